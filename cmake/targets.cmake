@@ -1,0 +1,43 @@
+# Adds every folder below the given ones that has a CMakeLists.txt.
+function(korvex_add_folders)
+    foreach(root ${ARGN})
+        file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${root}/CMakeLists.txt)
+        foreach(list ${lists})
+            get_filename_component(folder ${list} DIRECTORY)
+            add_subdirectory(${folder})
+        endforeach()
+    endforeach()
+endfunction()
+
+# korvex_library(name libraries...): the .cpp files of this folder, and what they may call.
+function(korvex_library name)
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# For the layers that every keystroke and every byte passes through. The dialogs only declare and
+# wait, so unless a build type says otherwise they are compiled for a short build.
+function(korvex_optimise name)
+    if(NOT CMAKE_BUILD_TYPE AND NOT KORVEX_SANITIZE AND NOT MSVC)
+        target_compile_options(${name} PRIVATE -O2)
+    endif()
+endfunction()
+
+# korvex_program(name libraries...): bin/<name>, from <name>/main.cpp.
+function(korvex_program name)
+    add_executable(${name} WIN32 main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+endfunction()
+
+# korvex_tests(name libraries...): tests/<name>_tests, from the .cpp files of this folder.
+function(korvex_tests name)
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    add_executable(${name}_tests ${sources})
+    target_link_libraries(${name}_tests PRIVATE ${ARGN} test_support)
+    set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+endfunction()

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "formats/numbers.h"
+#include "platform/path.h"
+
+#include <array>
+#include <vector>
+
+namespace korvex {
+
+/// A project record: 25 text fields of 44 bytes, numbered from 1, and CR LF. It keeps the bytes it read,
+/// so fields that nobody sets survive a save.
+class ProjRec {
+public:
+    static constexpr int fieldCount = 25;
+    static constexpr std::size_t fieldWidth = 44;
+    static constexpr std::size_t size = fieldCount * fieldWidth + 2;
+
+    ProjRec() : ProjRec(std::string_view{}) {}
+    explicit ProjRec(std::string_view bytes);
+
+    /// Trimmed.
+    std::string text(int field) const;
+    /// With its blanks.
+    std::string padded(int field) const;
+    float single(int field) const { return singleValue(padded(field)); }
+    int integer(int field) const { return integerPart(padded(field)); }
+
+    /// A text as it stands, a number as its numberText.
+    ProjRec& set(int field, std::string_view text);
+    template <class Number>
+    requires std::is_arithmetic_v<Number> ProjRec& set(int field, Number value) {
+        return set(field, numberText(value));
+    }
+
+    std::string_view bytes() const { return {bytes_.data(), size}; }
+    bool operator==(const ProjRec&) const = default;
+
+private:
+    std::array<char, size> bytes_;
+};
+
+/// A field of a project: `{8, 10}` is field 10 of record 8.
+struct FieldAt {
+    int record = 0;
+    int field = 0;
+};
+
+/// The records of a project, numbered from 1. Once it has a working copy, every write goes through to
+/// that file at once, because the generators read it. A write that fails changes nothing in memory.
+class RecordFile {
+public:
+    using Changes = std::vector<std::pair<int, ProjRec>>;
+
+    /// Blank records.
+    explicit RecordFile(int count = 0) : records_(count) {}
+    /// The first `count` records of a file; those that it lacks are blank.
+    RecordFile(const Path& file, int count);
+    /// As many records as the file has.
+    explicit RecordFile(const Path& file);
+
+    void keepWorkingCopy(const Path& file);
+    /// Replaces a project file whole or not at all. What it holds beyond our records stays.
+    void save(const Path& file) const;
+
+    int count() const { return static_cast<int>(records_.size()); }
+    /// A record that does not exist is blank.
+    ProjRec read(int number) const;
+    /// Writing past the end adds blank records.
+    void write(int number, const ProjRec& record) { write({{number, record}}); }
+    void write(const Changes& changes);
+
+    std::string text(FieldAt at) const { return read(at.record).text(at.field); }
+    float single(FieldAt at) const { return read(at.record).single(at.field); }
+    int integer(FieldAt at) const { return read(at.record).integer(at.field); }
+    template <class Value>
+    void set(FieldAt at, const Value& value) {
+        write(at.record, read(at.record).set(at.field, value));
+    }
+
+    std::string_view bytes() const;
+
+private:
+    void load(std::string_view bytes, std::size_t count);
+
+    std::vector<ProjRec> records_;
+    Path workingCopy_;
+};
+
+} // namespace korvex

@@ -1,0 +1,69 @@
+#include "forms/file_dialog.h"
+
+#include "forms/messages.h"
+#include "forms/qt_support.h"
+#include "platform/drives.h"
+#include "platform/files.h"
+
+#include <QFileDialog>
+
+namespace korvex {
+namespace {
+
+/// Qt takes the patterns from the brackets that end a description.
+QStringList nameFilters(const std::string& filter) {
+    const QStringList parts = toQt(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i].section('(', 0, 0) + '(' +
+                       QString{parts[i + 1]}.replace(';', ' ').replace("*.*", "*") + ')';
+    return filters;
+}
+
+/// A path with a drive can be typed on any system.
+Path chosenPath(const QString& host) {
+    const Path typed{fromQt(QFileInfo{host}.fileName())};
+    return typed.hasDrive() ? typed : fromHostPath(fromQt(host));
+}
+
+bool suits(const FileRequest& request, const Path& file) {
+    const BoxStyle style{request.title, Icon::Warning};
+    const auto agrees = [&](const char* question) {
+        return ask(file.text() + question, Choices::YesNo, style) == Answer::Yes;
+    };
+
+    if (fileExists(file))
+        return request.mode != FileRequest::SaveAsking || agrees("\n文件已存在。是否要替换它?");
+    if (request.mode == FileRequest::Open || !directoryExists(file.directory())) {
+        tell(file.text() + "\n找不到文件或路径。请检查文件名是否正确。", style);
+        return false;
+    }
+    return request.mode != FileRequest::OpenOrCreate || agrees("\n该文件不存在。是否创建该文件?");
+}
+
+} // namespace
+
+std::optional<Path> chooseFile(const FileRequest& request) {
+    const bool saves = request.mode == FileRequest::Save || request.mode == FileRequest::SaveAsking;
+    const Path directory = request.proposed.hasDrive() ? request.proposed.directory() : request.directory;
+    QWidget* owner = frontWindow();
+
+    // What exists is decided here and not by Qt, which would tell "a.091" from "A.091".
+    QFileDialog dialog{owner, toQt(request.title), toQt(hostPath(directory))};
+    dialog.setAcceptMode(saves ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(nameFilters(request.filter));
+    dialog.selectFile(toQt(request.proposed.name()));
+
+    std::optional<Path> chosen;
+    while (!chosen && dialog.exec() == QDialog::Accepted) {
+        Path file = chosenPath(dialog.selectedFiles().value(0));
+        if (file.extension().empty()) file = file + request.defaultExtension;
+        if (suits(request, file)) chosen = file;
+    }
+    if (owner) owner->activateWindow();
+    return chosen;
+}
+
+} // namespace korvex

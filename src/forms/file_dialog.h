@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/path.h"
+
+#include <optional>
+
+namespace korvex {
+
+struct FileRequest {
+    enum Mode {
+        Open,         ///< the file must exist
+        OpenAny,      ///< any name will do
+        OpenOrCreate, ///< asks before it takes a name that does not exist
+        Save,         ///< any name will do; the caller asks about overwriting
+        SaveAsking    ///< asks before it takes a name that exists
+    };
+
+    Mode mode = Open;
+    std::string title;
+    /// "筛板塔数据文件(*.091;*.COL)|*.091;*.COL", and further such pairs behind "|".
+    std::string filter;
+    /// Added to a name that has none: ".091"
+    std::string defaultExtension;
+    Path directory;
+    Path proposed;
+};
+
+/// Nothing if the designer cancels. The current directory stays where it is.
+std::optional<Path> chooseFile(const FileRequest& request);
+
+} // namespace korvex

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvex {
+
+enum class Icon { None, Information, Question, Warning, Critical };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+enum class Choices { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+
+struct BoxStyle {
+    /// Without one, the box bears the program's title.
+    std::optional<std::string> title;
+    Icon icon = Icon::None;
+    /// Without one, the first button.
+    std::optional<Answer> defaultAnswer;
+};
+
+// In the text of a box, "\n" breaks the line.
+
+void tell(std::string_view text, const BoxStyle& style = {});
+Answer ask(std::string_view text, Choices choices, const BoxStyle& style = {});
+
+/// With the title "警告" and the warning icon.
+void warn(std::string_view text);
+/// As warn, but the same text is not shown again until some window has closed.
+void warnOnce(std::string_view text);
+
+void setProgramTitle(std::string_view title);
+
+} // namespace korvex

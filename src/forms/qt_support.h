@@ -1,0 +1,49 @@
+#pragma once
+
+// Private to the forms layer.
+
+#include "forms/control.h"
+#include "platform/qt_text.h"
+
+#include <QColor>
+#include <QObject>
+
+class QComboBox;
+class QKeyEvent;
+class QValidator;
+
+namespace korvex {
+
+/// Runs a handler if there is one. For events that code causes: a Failure goes on to the caller.
+inline void fire(const Handler& handler) {
+    if (handler) Handler{handler}(); // a copy, because a handler may replace itself
+}
+
+/// For events that come from Qt: a Failure is shown here.
+void guarded(const Handler& handler);
+
+/// Hands the events of the objects it is installed on to a function.
+class EventFilter : public QObject {
+public:
+    explicit EventFilter(std::function<bool(QEvent&)> filter) : filter_(std::move(filter)) {}
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override { return filter_(*event); }
+    std::function<bool(QEvent&)> filter_;
+};
+
+inline QColor toQt(Colour colour) {
+    return {colour.red, colour.green, colour.blue};
+}
+
+Key keyOf(const QKeyEvent& event);
+/// Admits only what GBK can store.
+QValidator* newGbkValidator(QObject* parent);
+/// A drop-down list that neither completes, inserts nor picks of its own accord.
+QComboBox* newComboBox(bool editable);
+/// The window over which a message or a modal dialog opens; null if none is showing.
+QWidget* frontWindow();
+/// Lets warnOnce repeat itself.
+void forgetToldMessages();
+
+} // namespace korvex

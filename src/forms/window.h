@@ -1,0 +1,115 @@
+#pragma once
+
+#include "forms/layout.h"
+
+#include <optional>
+
+namespace korvex {
+
+class Button;
+class DocumentArea;
+
+/// A top-level window, centred on the screen. A subclass holds its controls as members, and its
+/// constructor lays them out, fills them and sets their handlers.
+class Window {
+public:
+    /// The window takes the size of its content.
+    Window(std::string_view name, std::string_view caption);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    virtual ~Window();
+
+    /// Runs once, after the window has first been painted.
+    Handler onShown;
+    /// The window has come to the front of the program's other windows, also when it is first shown.
+    Handler onActivate;
+    /// Takes the place of closing when the close box is pressed; it may call close().
+    Handler onCloseBox;
+    /// The window has closed, by whatever way.
+    Handler onClosed;
+    /// The pointer moves over the window's own background.
+    Handler onPointer;
+    /// A key that the control with the focus had no use for. Returning true takes it.
+    std::function<bool(Key)> onKeyDown;
+
+    std::string caption() const;
+    void setCaption(std::string_view caption);
+
+    /// Once for each window. The tab order is the order in which the controls are written here.
+    void layout(const Item& content);
+    /// These controls come first in the tab order; the others follow in reading order.
+    void setTabOrder(const ControlRefs& controls);
+    /// Lets the designer resize the window, which opens at this size.
+    void setResizable(int width, int height);
+    /// Enter and Esc press a button only where one is named.
+    void setDefaultButton(Button& button);
+    void setCancelButton(Button& button);
+
+    /// Shows the window, or raises it, and returns at once.
+    void show();
+    void showIn(DocumentArea& area);
+    /// Shows the window and returns when it has closed. For a program's main window.
+    void showAndWait();
+    /// As showAndWait, while the program's other windows take no input.
+    void showModal();
+    /// Closes without asking onCloseBox. A window closed before it was shown refuses to open.
+    void close();
+    bool isOpen() const { return state_ == State::Open; }
+    /// Paints now, for a text that must be seen during a long step.
+    void repaint();
+
+private:
+    friend class Control;
+    friend class MenuBar;
+    friend class Timer;
+    class Widget;
+    enum class State { New, Open, Closed };
+
+    void adopt(Control& control);
+    void forget(const Control& control);
+    void moveFocusTo(Control& control);
+    void focusEntered(Control& control);
+    void activated();
+    bool pressKey(Key key);
+    bool beginShowing();
+    QWidget& widget() const;
+
+    std::unique_ptr<Widget> widget_;
+    QWidget* unplaced_;
+    ControlRefs tabOrder_;
+    Control* focused_ = nullptr;
+    Control* firstFocus_ = nullptr;
+    Button* defaultButton_ = nullptr;
+    Button* cancelButton_ = nullptr;
+    State state_ = State::New;
+};
+
+/// A window that ends in OK or in Cancel. Its close box discards.
+class Dialog : public Window {
+public:
+    using Window::Window;
+
+    /// Shows the dialog modally. True if it was accepted.
+    bool run();
+    void accept();
+    bool accepted() const { return accepted_; }
+
+private:
+    bool accepted_ = false;
+};
+
+/// Runs a dialog and hands back what its `entered()` gives, or nothing if it was cancelled.
+template <class Editor, class... Arguments>
+auto runEditor(Arguments&&... arguments) {
+    Editor editor{std::forward<Arguments>(arguments)...};
+    return editor.run() ? std::optional{editor.entered()} : std::nullopt;
+}
+
+/// The part of a multiple-document frame in which its child windows open.
+/// Declare it before whatever owns those windows.
+class DocumentArea : public Control {
+public:
+    DocumentArea(Window* window, std::string_view name);
+};
+
+} // namespace korvex

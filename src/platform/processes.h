@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/path.h"
+
+#include <optional>
+#include <vector>
+
+namespace korvex {
+
+/// A bare name is looked for beside our executable, in `directory`, then on PATH; ".exe" is optional.
+std::optional<Path> findProgram(const std::string& name, const Path& directory);
+
+/// Runs a program hidden and returns when it has ended. Meanwhile our windows repaint and our timers
+/// run, but no input is taken. Fails if the program cannot be started; its exit status means nothing.
+void runAndWait(const Path& program, const std::vector<std::string>& arguments, const Path& directory);
+
+/// Starts a program that goes on beside ours.
+void startProgram(const Path& program, const std::vector<std::string>& arguments, const Path& directory);
+
+} // namespace korvex

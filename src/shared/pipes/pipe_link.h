@@ -1,0 +1,26 @@
+#pragma once
+
+#include "formats/binary.h"
+#include "shared/pipes/pipe_tables.h"
+
+namespace korvex {
+
+/// The bolts, nuts and gaskets of the pipe flanges. 400 bytes in a binary file.
+struct PipeLinkRec {
+    std::string BoltStandard, NutStandard, GasketStandard;
+    std::string BoltMaterial, NutMaterial, GasketMaterial;
+    std::string GasketName, GasketThickness, GasketTypeCode;
+    /// The number of material lists of the gasket standard; 0 for a custom gasket.
+    std::int16_t GasketKind = 0;
+    /// 1 hexagon bolt, 2 stud bolt, 3 fully threaded bolt; 0 while nothing is stored.
+    std::int16_t BoltKind = 0;
+
+    bool operator==(const PipeLinkRec&) const = default;
+};
+
+void walk(BinaryFields& io, PipeLinkRec& link);
+
+/// Writes the generators' fastener list "GPLink.Txt". A BoltKind below 1 becomes 1 in `link` too.
+void WriteBoltList(const Path& workDir, PipeLinkRec& link, PipeSeries series);
+
+} // namespace korvex

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shared/suite/installation.h"
+
+#include <optional>
+
+namespace korvex {
+
+/// The outside programs of one of our programs, as its section of Programs.ini names them. Everything
+/// runs in the working directory. What is not named, not found or cannot start fails, saying which.
+class Generators {
+public:
+    Generators(const Installation& installation, std::string section)
+        : installation_(installation), section_(std::move(section)) {}
+
+    /// The value of a key of the section: a program's file name, or some other name.
+    std::string setting(std::string_view key) const;
+
+    /// Runs the program of this key hidden, and waits for it.
+    void run(std::string_view key, const Texts& arguments = {}) const;
+    /// Starts AutoCAD without waiting.
+    void startAcad() const;
+
+    /// The lines that a failed generator has left; nothing if there is no such file.
+    std::optional<Texts> errorLines(std::string_view name = "Error") const;
+    /// Before a run that will look for it, because a stale one would pass for a new failure.
+    void removeErrorFile(std::string_view name = "Error") const;
+
+private:
+    const Installation& installation_;
+    std::string section_;
+};
+
+/// The value of a key in a section of the installation's Programs.ini.
+std::string programSetting(const Installation& installation, std::string_view section, std::string_view key);
+
+} // namespace korvex

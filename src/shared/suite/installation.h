@@ -1,0 +1,40 @@
+#pragma once
+
+#include "formats/text_file.h"
+
+#include <functional>
+
+namespace korvex {
+
+/// Where an office keeps its tables, its working files and AutoCAD.
+struct Installation {
+    Path TempDrive;  ///< `C:\`
+    Path WorkDir;    ///< `C:\ZqTemp\`
+    Path InstallDir; ///< `C:\Korvex\`
+    Path AcadDir;    ///< `C:\ACAD\`
+
+    /// Hears of each table that is missing or short.
+    std::function<void(const std::string&)> report;
+
+    /// `name` is taken in the installation directory: "Com\\MatName1.Txt".
+    Path file(std::string_view name) const { return InstallDir + name; }
+    Path picture(std::string_view name) const { return file("Bmp\\") + name; }
+    Path help(std::string_view name) const { return file("Help\\") + name; }
+
+    // A table that cannot be read is reported, and the caller goes on with what there is.
+
+    /// One trimmed entry a line.
+    Texts list(std::string_view name) const;
+    /// The lines as they stand, for fixed columns.
+    Texts lines(std::string_view name) const;
+    std::string bytes(std::string_view name) const;
+    /// What `read` has gathered before a fault stays. False after a fault.
+    bool readTable(std::string_view name, const std::function<void(ItemReader&)>& read) const;
+    /// Calls `readRow` until the table ends.
+    bool readRows(std::string_view name, const std::function<void(ItemReader&)>& readRow) const;
+};
+
+/// Reads the start-up file `C:\ZqDrive`. Table faults go to a message box.
+Installation readDriveConfig();
+
+} // namespace korvex

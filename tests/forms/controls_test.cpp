@@ -1,0 +1,119 @@
+#include "forms/desktop.h"
+#include "forms/file_dialog.h"
+#include "forms/forms.h"
+#include "forms/modeless.h"
+#include "forms/steppers.h"
+#include "forms/timer.h"
+#include "support/driver.h"
+
+namespace korvex {
+namespace {
+
+using Forms = WindowTest;
+
+TEST_F(Forms, AGridHoldsEachKeystrokeAtOnce) {
+    Texts edits;
+    const auto running = start([&] {
+        Dialog form{"Form", "表"};
+        Grid grid{&form, "grid", 3, 4};
+        grid.setRow(0, {"序号", "名称", "材料", "型式"});
+        grid.editorFor = [](Cell cell) {
+            return CellEditor{CellEditor::Kind(cell.column), {"Q235-A", "16MnR"}};
+        };
+        grid.onEdited = [&](Cell cell) { edits.push_back(grid.text(cell)); };
+        form.layout(grid);
+        form.run();
+    });
+    const Shown form = window("Form");
+    form.typeCell("grid", {1, 1}, "垫板").typeCell("grid", {2, 2}, "20").typeCell("grid", {2, 3}, "16MnR");
+    EXPECT_EQ(edits, (Texts{"垫", "垫板", "2", "20", "16MnR"}));
+
+    form.clickCell("grid", {2, 1}).press("7").press("Return").press("8");
+    EXPECT_EQ(form.cell("grid", {2, 1}), "7");
+    EXPECT_EQ(form.cell("grid", {2, 2}), "8");
+    EXPECT_EQ(form.cell("grid", {0, 0}), "序号");
+}
+
+TEST_F(Forms, TabsSpinButtonsTimersAndHintsAnswer) {
+    int count = 0;
+    const auto running = start([&] {
+        Dialog form{"Form", "页"};
+        Tabs tabs{&form, "tabs"};
+        TextBox first{&form, "first"}, second{&form, "second"};
+        SpinButton spin{&form, "spin"};
+        HintPanel hint{&form, "hint"};
+        Timer timer{&form, "timer", 60'000};
+        form.layout(
+            Column{tabs.holding({{"一", Fields{{"甲", first, spin}}}, {"二", Fields{{"乙", second}}}}), hint});
+        hint.showOnPointer({{second, "乙的提示"}});
+        spin.onUp = [&] { ++count; };
+        timer.onTick = [&] { count += 10; };
+        timer.start();
+        form.run();
+    });
+    const Shown form = window("Form");
+    form.click("spin/up").tick("timer");
+    EXPECT_EQ(count, 11);
+    EXPECT_EQ(form.press("Alt+Right").index("tabs"), 1);
+    EXPECT_EQ(form.point("second").text("hint"), "乙的提示");
+    EXPECT_EQ(form.type("first", "1").index("tabs"), 0);
+}
+
+TEST_F(Forms, AModelessWindowOpensOnceAloneOrInAFrame) {
+    struct Child : Window {
+        TextBox box{this, "box"};
+        Child() : Window("Child", "子窗口") { layout(box); }
+    };
+    for (const bool inFrame : {false, true}) {
+        const auto running = start([&] {
+            Window frame{"Frame", "主窗口"};
+            DocumentArea area{&frame, "area"};
+            Button open{&frame, "open", "打开"};
+            ModelessWindows children{inFrame ? &area : nullptr};
+            frame.layout(Column{open, area});
+            frame.setResizable(600, 400);
+            open.onClick = [&] { children.show("child", [] { return std::make_unique<Child>(); }); };
+            frame.showAndWait();
+        });
+        window("Frame").click("open");
+        window("Child").type("box", "kept");
+        window("Frame").click("open");
+        EXPECT_EQ(window("Child").text("box"), "kept");
+
+        window("Child").closeBox();
+        EXPECT_FALSE(isOpen("Child"));
+        window("Frame").click("open");
+        EXPECT_EQ(window("Child").text("box"), "");
+        window("Frame").closeBox();
+        EXPECT_TRUE(running.ended());
+    }
+}
+
+TEST_F(Forms, TheFileDialogFindsFilesInAnySpelling) {
+    putBytes("Tower.091", "");
+    const auto choosing = start([&] {
+        return chooseFile({.title = "打开",
+                           .filter = "塔(*.091;*.COL)|*.091;*.COL",
+                           .defaultExtension = ".091",
+                           .directory = installation.WorkDir});
+    });
+    const FileDialogSeen seen = answerFileDialog("none");
+    EXPECT_EQ(seen.directory, "C:\\ZqTemp");
+    EXPECT_EQ(seen.filters, Texts{"塔(*.091 *.COL)"});
+    EXPECT_TRUE(answer().text.starts_with("C:\\ZqTemp\\none.091\n找不到"));
+
+    answerFileDialog("c:\\zqtemp\\TOWER");
+    EXPECT_EQ(choosing.result()->text(), "c:\\zqtemp\\TOWER.091");
+}
+
+TEST_F(Forms, HelpOpensItsFileOrSaysThatItIsMissing) {
+    perform([&] { showHelp(installation.help("塔.HLP")); });
+    EXPECT_EQ(answer().text, "找不到帮助文件 C:\\Korvex\\Help\\塔.HLP。");
+
+    putBytes("C:\\Korvex\\Help\\塔.hlp", "");
+    perform([&] { showHelp(installation.help("塔.HLP")); });
+    EXPECT_EQ(takeHelpShown(), Texts{"塔.hlp"});
+}
+
+} // namespace
+} // namespace korvex

@@ -1,0 +1,123 @@
+#include "support/office.h"
+
+#include "drives/starter_drives.h"
+#include "platform/drives.h"
+#include "platform/files.h"
+#include "shared/suite/generators.h"
+#include "support/gui_thread.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <fmt/core.h>
+
+#include <sys/resource.h>
+
+namespace korvex {
+
+namespace fs = std::filesystem;
+
+OfficeTest::OfficeTest() {
+    QTemporaryDir drives{QDir::tempPath() + "/korvex-XXXXXX"};
+    drives.setAutoRemove(false);
+    root_ = drives.path().toStdString();
+    layOutDrives(STARTER_INSTALLATION, root_);
+    qputenv("KORVEX_DRIVES", root_.c_str());
+
+    installation = readDriveConfig();
+    installation.report = [this](const std::string& fault) { tableFaults_.push_back(fault); };
+    setCurrentDirectory(installation.WorkDir);
+}
+
+OfficeTest::~OfficeTest() {
+    EXPECT_EQ(tableFaults_, Texts{}) << "tables could not be read";
+    awaitStartedPrograms();
+    fs::current_path(fs::temp_directory_path());
+    fs::remove_all(root_);
+}
+
+Path OfficeTest::pathOf(std::string_view file) const {
+    const Path path{std::string{file}};
+    return path.hasDrive() ? path : installation.WorkDir / file;
+}
+
+bool OfficeTest::exists(std::string_view file) const {
+    return fileExists(pathOf(file));
+}
+
+std::string OfficeTest::bytesOf(std::string_view file) const {
+    return readBytes(pathOf(file));
+}
+
+Texts OfficeTest::linesOf(std::string_view file) const {
+    Texts lines = readLines(pathOf(file));
+    EXPECT_EQ(bytesOf(file), encodeLines(lines)) << file << " is not GBK with CR LF";
+    return lines;
+}
+
+void OfficeTest::putBytes(std::string_view file, std::string_view bytes) const {
+    makeDirectory(pathOf(file).directory());
+    writeBytes(pathOf(file), bytes);
+}
+
+void OfficeTest::putLines(std::string_view file, const Texts& lines) const {
+    putBytes(file, encodeLines(lines));
+}
+
+void OfficeTest::remove(std::string_view file) const {
+    fs::remove_all(hostPath(pathOf(file)));
+}
+
+void OfficeTest::writeStandIn(const Path& program, const Leaves& leaves, std::string_view script) const {
+    std::string commands = fmt::format(
+        "#!/bin/sh\nIFS='|'\nprintf '%s\\n' \"{}${{1+|}}$*\" >> '{}/runs'\nunset IFS\n", program.name(), root_);
+    for (const auto& [name, lines] : leaves) {
+        const Path prepared = Path{"C:\\StandIns"} / program.name() / name;
+        putLines(prepared.text(), lines);
+        // It takes the place of a file of that name in any spelling, as it would on Windows.
+        commands +=
+            fmt::format("find . -maxdepth 1 -iname '{0}' -delete; cp '{1}' '{0}'\n", name, hostPath(prepared));
+    }
+    putBytes(program.text(), commands + std::string{script} + '\n');
+    fs::permissions(hostPath(program), fs::perms::owner_all);
+}
+
+void OfficeTest::installStandIns(std::string_view section) const {
+    standInAcad();
+    bool inSection = false;
+    for (const std::string& line : readLines(installation.file("Programs.ini"))) {
+        if (line.starts_with('[')) inSection = line == fmt::format("[{}]", section);
+        if (inSection && !line.starts_with(';') && Path{line}.hasExtension(".exe"))
+            writeStandIn(pathOf(line.substr(line.find('=') + 1)), {}, {});
+    }
+}
+
+void OfficeTest::standIn(std::string_view section, std::string_view key, const Leaves& leaves,
+                         std::string_view script) const {
+    writeStandIn(pathOf(programSetting(installation, section, key)), leaves, script);
+}
+
+void OfficeTest::standInAcad(const Leaves& leaves, std::string_view script) const {
+    writeStandIn(installation.AcadDir / "Acad.exe", leaves, script);
+}
+
+Texts OfficeTest::takeRuns() const {
+    awaitStartedPrograms();
+    const Path log = fromHostPath(root_ + "/runs");
+    Texts runs = split(fileExists(log) ? readBytes(log) : "", '\n');
+    runs.pop_back();
+    removeFile(log);
+    return runs;
+}
+
+void OfficeTest::withFileSizeLimit(std::size_t bytes, const std::function<void()>& action) {
+    struct Limit {
+        rlimit before{};
+        ~Limit() { setrlimit(RLIMIT_FSIZE, &before); }
+    } limit;
+    getrlimit(RLIMIT_FSIZE, &limit.before);
+    const rlimit lowered{bytes, limit.before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &lowered);
+    action();
+}
+
+} // namespace korvex

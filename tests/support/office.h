@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shared/suite/installation.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+namespace korvex {
+
+/// A test on fresh drives with the starter installation, `C:\ZqTemp` being current. Files are named by
+/// their drive paths; a bare name is taken in the working directory.
+class OfficeTest : public testing::Test {
+protected:
+    OfficeTest();
+    ~OfficeTest() override;
+
+    /// Its table faults are gathered; one that the test has not taken fails the test.
+    Installation installation;
+    Texts takeTableFaults() { return std::exchange(tableFaults_, {}); }
+
+    bool exists(std::string_view file) const;
+    std::string bytesOf(std::string_view file) const;
+    /// Fails unless every line ends in CR LF.
+    Texts linesOf(std::string_view file) const;
+    void putBytes(std::string_view file, std::string_view bytes) const;
+    void putLines(std::string_view file, const Texts& lines) const;
+    void remove(std::string_view file) const;
+
+    /// The files that a stand-in leaves in the working directory: name and UTF-8 lines.
+    using Leaves = std::map<std::string, Texts>;
+
+    /// Stand-ins for AutoCAD and for every program of a section of Programs.ini. They leave nothing.
+    void installStandIns(std::string_view section) const;
+    /// The stand-in of one key. `script` is further shell commands, run in the working directory.
+    void standIn(std::string_view section, std::string_view key, const Leaves& leaves = {},
+                 std::string_view script = {}) const;
+    void standInAcad(const Leaves& leaves = {}, std::string_view script = {}) const;
+    /// The stand-ins that have run since the last call: "Acad.exe", "Convert.exe|c:\a b.col|.091".
+    Texts takeRuns() const;
+
+    /// Runs `action` while no file can grow beyond `bytes`, as on a disk that is full.
+    static void withFileSizeLimit(std::size_t bytes, const std::function<void()>& action);
+
+private:
+    Path pathOf(std::string_view file) const;
+    void writeStandIn(const Path& program, const Leaves& leaves, std::string_view script) const;
+
+    std::string root_;
+    Texts tableFaults_;
+};
+
+} // namespace korvex

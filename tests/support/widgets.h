@@ -1,0 +1,32 @@
+#pragma once
+
+// Private to the driver. All of this runs on the windows' thread.
+
+#include "platform/qt_text.h"
+
+#include <QWidget>
+
+namespace korvex {
+
+[[noreturn]] void refuse(const std::string& why);
+
+/// For a refusal: the message or the modal window that is showing.
+std::string whatIsInFront();
+
+/// Null if no such window is showing.
+QWidget* findWindow(const std::string& name);
+QWidget& windowNamed(const std::string& name);
+/// A control, a menu item or a timer. "a/b" is b inside a.
+QObject& objectNamed(QWidget& window, std::string_view name);
+
+/// Whether it would be seen with its tab page at the front.
+bool isShowable(const QWidget& widget, const QWidget& window);
+/// Throws unless the window can take input.
+void expectReachable(QWidget& window);
+
+/// What is wrong with the window's layout.
+std::vector<std::string> layoutFaults(QWidget& window);
+void saveShot(QWidget& window, const std::string& name);
+void saveShotOfEachPage(QWidget& window, const std::string& name);
+
+} // namespace korvex
