@@ -25,4 +25,9 @@ void WriteBoltList(const Path& workDir, PipeLinkRec& link, PipeSeries series) {
                      trim(link.GasketMaterial), trim(link.GasketTypeCode), trim(link.GasketThickness))});
 }
 
+void writeBoltListWithThickness(const Path& workDir, PipeLinkRec& link, PipeSeries series) {
+    if (isBlank(link.GasketThickness)) link.GasketThickness = "0.0";
+    WriteBoltList(workDir, link, series);
+}
+
 } // namespace korvex
