@@ -1,0 +1,141 @@
+#include "shared/flanges/connection_parts_editor.h"
+
+#include "formats/numbers.h"
+#include "platform/files.h"
+#include "shared/flanges/fastener_panel.h"
+
+namespace korvex::flanges {
+namespace {
+
+/// What a text of the record keeps of a box.
+std::string kept(std::string_view text) {
+    return trimRight(left(text, 44));
+}
+
+class ConnectionPartsEditor : public Dialog {
+public:
+    ConnectionPartsEditor(const Installation& installation, const ConnectionParts& parts,
+                          const ConnectionPartsOptions& options)
+        : Dialog("DPLink", options.caption), panel(this, installation) {
+        const Item custom = Row{Fields{{"垫片型式代码", customTypeCode}, {"垫片名称", customName}},
+                                Fields{{"垫片厚度(mm)", customThickness}, {"垫片材料", customMaterial}}};
+        layout(Column{panel.boltFrame(), panel.gasketFrame(),
+                      Overlay{panel.materialFrame(), customFrame.holding(custom)},
+                      Group{"接管尺寸类型", series.across(), "Frame4"}, Buttons{ok, cancel}});
+
+        panel.onGasketStandard = [this] { showGasketBoxes(); };
+        showGasketBoxes();
+        series.select(parts.series == PipeSeries::Metric ? 0 : 1);
+
+        if (!options.companionFile.empty() && fileExists(options.companionFile)) {
+            const auto stored = decodeBlock<PipeLinkRec>(readBytes(options.companionFile));
+            if (stored.BoltKind > 0) showStored(stored);
+        } else if (options.PipeLinkLoaded) {
+            showStored(parts.link);
+        }
+
+        ok.onClick = [this, &installation, &options] {
+            confirmed = {gathered(), static_cast<PipeSeries>(series.index())};
+            if (!options.companionFile.empty())
+                replaceFileStart(options.companionFile, encodeBlock(confirmed.link));
+            options.writeBoltList(installation.WorkDir, confirmed.link, confirmed.series);
+            accept();
+        };
+        cancel.onClick = [this] { close(); };
+    }
+
+    ConnectionParts entered() const { return confirmed; }
+
+private:
+    void showGasketBoxes() {
+        const bool custom = panel.isCustomGasket();
+        setVisible({panel.materialBox, panel.gasketName, panel.gasketThickness, panel.gasketType}, !custom);
+        customFrame.setVisible(custom);
+    }
+
+    void showStored(const PipeLinkRec& link) {
+        panel.boltStandard.setText(trim(link.BoltStandard));
+        panel.nutStandard.setText(trim(link.NutStandard));
+        panel.boltMaterial.setText(trim(link.BoltMaterial));
+        panel.nutMaterial.setText(trim(link.NutMaterial));
+        if (link.BoltKind >= 1 && link.BoltKind <= 3) panel.boltKind.select(link.BoltKind - 1);
+        panel.gasketStandard.selectText(trim(left(link.GasketStandard, 30)));
+
+        if (link.GasketKind < 1) {
+            customTypeCode.setText(trim(link.GasketTypeCode));
+            customThickness.setText(trim(link.GasketThickness));
+            customName.setText(trim(link.GasketName));
+            customMaterial.setText(trim(link.GasketMaterial));
+            return;
+        }
+        panel.gasketThickness.setText(trim(link.GasketThickness));
+        panel.gasketName.setText(trim(link.GasketName));
+        panel.selectTypeCode(trim(link.GasketTypeCode));
+        if (link.GasketKind == materialListCount)
+            showMaterialCodes(trim(link.GasketMaterial));
+        else
+            showMaterialNames(trim(link.GasketMaterial), std::min<int>(link.GasketKind, materialListCount));
+    }
+
+    /// The last list takes all that is left of the text.
+    void showMaterialNames(std::string text, int lists) {
+        int list = 0;
+        for (; list + 1 < lists && contains(text, "/"); ++list) {
+            const std::size_t slash = text.find('/');
+            panel.materials[list].setText(text.substr(0, slash));
+            text.erase(0, slash + 1);
+        }
+        panel.materials[list].setText(text);
+    }
+
+    /// The digits are those of a spiral-wound gasket: outer ring, metal strip, filler, inner ring.
+    void showMaterialCodes(const std::string& codes) {
+        const auto digit = [&](int place) { return integerPart(mid(codes, place, 1)); };
+        const int positions[] = {digit(1), digit(4) == 5 ? 4 : digit(4), digit(2) - 2, digit(3) - 1};
+
+        panel.materials[0].setText(codes);
+        for (int list = 0; list < materialListCount; ++list)
+            if (positions[list] >= 0 && positions[list] < panel.materials[list].count())
+                panel.materials[list].select(positions[list]);
+    }
+
+    PipeLinkRec gathered() const {
+        const bool custom = panel.isCustomGasket();
+        return {.BoltStandard = kept(panel.boltStandard.text()),
+                .NutStandard = kept(panel.nutStandard.text()),
+                .GasketStandard = kept(panel.gasketStandard.text()),
+                .BoltMaterial = kept(panel.boltMaterial.text()),
+                .NutMaterial = kept(panel.nutMaterial.text()),
+                .GasketMaterial = kept(custom ? customMaterial.text() : panel.materialText("")),
+                .GasketName = kept((custom ? customName : panel.gasketName).text()),
+                .GasketThickness = kept((custom ? customThickness : panel.gasketThickness).text()),
+                .GasketTypeCode = kept(custom ? customTypeCode.text() : panel.typeCode()),
+                .GasketKind = toInt16(custom ? 0 : panel.gasketKind()),
+                .BoltKind = toInt16(panel.boltKind.index() + 1)};
+    }
+
+    FastenerPanel panel;
+    Frame customFrame{this, "Frame5", "自定义垫片参数"};
+    TextBox customTypeCode{this, "Text1(0)"}, customThickness{this, "Text1(1)"}, customName{this, "Text1(2)"},
+        customMaterial{this, "Text1(3)"};
+    Options series{this, "MnORInOption", {"公制管", "英制管"}};
+    Button ok{this, "SSCommand1", "确  认"}, cancel{this, "SSCommand2", "取  消"};
+    ConnectionParts confirmed;
+};
+
+} // namespace
+
+Path PipeLinkFile(const Path& project) {
+    const Path name{trim(project.text())};
+    for (const std::string extension : {".04", ".041", ".05", ".051", ".06", ".061"})
+        if (name.hasExtension(extension)) return name.withExtension(".F" + extension.substr(2));
+    return {};
+}
+
+std::optional<ConnectionParts> editConnectionParts(const Installation& installation,
+                                                   const ConnectionParts& parts,
+                                                   const ConnectionPartsOptions& options) {
+    return runEditor<ConnectionPartsEditor>(installation, parts, options);
+}
+
+} // namespace korvex::flanges

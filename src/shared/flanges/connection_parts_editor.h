@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shared/pipes/pipe_link.h"
+
+#include <optional>
+
+namespace korvex::flanges {
+
+struct ConnectionParts {
+    PipeLinkRec link;
+    PipeSeries series = PipeSeries::Metric;
+
+    bool operator==(const ConnectionParts&) const = default;
+};
+
+struct ConnectionPartsOptions {
+    /// Whether `link` is a stored choice, to be shown. Otherwise the lists open on their first entries.
+    bool PipeLinkLoaded = false;
+    std::string caption = "连接件";
+    /// If this file exists, it takes the place of `link` and of PipeLinkLoaded. OK writes it.
+    Path companionFile;
+    /// OK runs it for the working directory. What it changes in the record is handed back.
+    std::function<void(const Path& workDir, PipeLinkRec&, PipeSeries)> writeBoltList = WriteBoltList;
+};
+
+/// The companion file of an exchanger project: X.F51 for X.051. Empty for any other name.
+Path PipeLinkFile(const Path& project);
+
+/// The bolts, nuts and gaskets of the pipe flanges, and the pipe series. Needs no project.
+std::optional<ConnectionParts> editConnectionParts(const Installation& installation,
+                                                   const ConnectionParts& parts,
+                                                   const ConnectionPartsOptions& options = {});
+
+} // namespace korvex::flanges

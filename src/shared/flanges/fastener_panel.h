@@ -1,0 +1,53 @@
+#pragma once
+
+#include "forms/forms.h"
+#include "shared/flanges/fastener_tables.h"
+
+namespace korvex::flanges {
+
+/// The bolt, nut and gasket controls of a connection-parts dialog. It starts on the first entry of every
+/// list, and shows the types and materials of whichever gasket standard is selected.
+class FastenerPanel {
+public:
+    FastenerPanel(Window* window, const Installation& installation);
+
+    // For the layout.
+    Item boltFrame();
+    Item gasketFrame();
+    Item materialFrame();
+
+    /// Runs after another gasket standard has been shown. The custom entry changes nothing in the panel.
+    Handler onGasketStandard;
+
+    bool isCustomGasket() const { return gasketStandard.index() == customGasketPosition; }
+    /// The number of material lists that the table gives the selected standard.
+    int gasketKind() const;
+    /// Of four lists, the codes of the chosen materials, with `betweenCodes` between them; of fewer lists,
+    /// their texts joined by "/".
+    std::string materialText(std::string_view betweenCodes) const;
+    /// Empty while no type is selected.
+    std::string typeCode() const { return entryAt(gasket_.typeCodes, gasketType.index()); }
+    /// A code that no type on offer has leaves the selection as it is.
+    void selectTypeCode(std::string_view code);
+    /// Empty while the nut standard is a typed text.
+    std::string nutCode() const { return entryAt(tables_.nutStandards, nutStandard.index()).code; }
+    const std::string& gasketCode() const { return gasket_.GasketCode; }
+
+    ComboBox boltStandard, nutStandard, boltMaterial, nutMaterial;
+    Options boltKind;
+    PickList gasketStandard, gasketType;
+    TextBox gasketName, gasketThickness;
+    Frame materialBox;
+    Controls<Label> materialCaptions;
+    Controls<ComboBox> materials;
+
+private:
+    void FillStandardLists();
+    void ShowGasketStandard();
+
+    const Installation& installation_;
+    FastenerTables tables_;
+    GasketStandardFile gasket_;
+};
+
+} // namespace korvex::flanges

@@ -1,0 +1,90 @@
+#include "shared/flanges/connection_parts_editor.h"
+
+#include "support/driver.h"
+
+namespace korvex::flanges {
+namespace {
+
+TEST(CompanionFile, BelongsToExchangerProjectsOnly) {
+    EXPECT_EQ(PipeLinkFile(Path{"D:\\W\\X.051 "}).text(), "D:\\W\\X.F51");
+    EXPECT_EQ(PipeLinkFile(Path{"X.06"}).text(), "X.F6");
+    for (const char* name : {"X.091", "D:\\W.05\\X", ""}) EXPECT_TRUE(PipeLinkFile(Path{name}).empty()) << name;
+}
+
+struct ConnectionPartsEditor : WindowTest {
+    auto edit(const ConnectionParts& parts = {}, const ConnectionPartsOptions& options = {}) {
+        return start([=, this] { return editConnectionParts(installation, parts, options); });
+    }
+
+    void expectUnchangedByReopening(const ConnectionParts& parts) {
+        const auto editing = edit(parts, {.PipeLinkLoaded = true});
+        window("DPLink").click("SSCommand1");
+        EXPECT_EQ(editing.result(), parts);
+    }
+};
+
+TEST_F(ConnectionPartsEditor, WritesTheFastenerListOfASpiralWoundGasket) {
+    const auto editing = edit();
+    window("DPLink")
+        .fill({{"LCmd(2)", "35"}, {"LCmd(4)", "HG20610-97"}, {"LCmd(5)", "带内外环型"}, {"Text(1)", "4.5"}})
+        .pick("CmbCL(0)", "碳钢")
+        .pick("CmbCL(1)", "00Cr17Ni14Mo2")
+        .pick("CmbCL(3)", "聚四氟乙烯带")
+        .click("Op1(1)")
+        .click("MnORInOption(1)")
+        .click("SSCommand1");
+
+    EXPECT_EQ(linesOf("GPLink.Txt"),
+              (Texts{"1", "'GB/T5782-2000','双头螺栓','35'", "'GB/T6170-2000','螺母','Q235-A'",
+                     "'HG20610-97','缠绕式垫片','1235','D','01273000',4.5"}));
+    expectUnchangedByReopening(*editing.result());
+}
+
+TEST_F(ConnectionPartsEditor, KeepsACustomGasketApartFromTheStandardBoxes) {
+    const auto editing = edit();
+    const Shown dialog = window("DPLink").pick("LCmd(4)", 5);
+    EXPECT_FALSE(dialog.visible("Frame3") || dialog.visible("Text(0)") || dialog.visible("LCmd(5)"));
+    dialog.fill({{"Text1(0)", "X"}, {"Text1(1)", "2"}, {"Text1(2)", "垫"}, {"Text1(3)", "铜"}})
+        .click("SSCommand1");
+
+    EXPECT_EQ(linesOf("GPLink.Txt")[3], "'自定义','垫','铜','X','01273000',2");
+    EXPECT_EQ(editing.result()->link.GasketKind, 0);
+    expectUnchangedByReopening(*editing.result());
+}
+
+TEST_F(ConnectionPartsEditor, SplitsStoredMaterialsAndTakesTheTypeCodeByPosition) {
+    putLines("C:\\Korvex\\Tube\\DP.BZH", {"T,3"});
+    const std::string list = "'c','a','','','','','','','','','','','','','','','','',''";
+    putLines("C:\\Korvex\\Tube\\T.Gs", {"'','垫片','',''", "'t1','t2','t3','','',''", "'c1','c2','c3','','',''",
+                                        "2,3,0,0,0,0", list, list, list});
+    const PipeLinkRec link{.GasketStandard = "T", .GasketMaterial = "A/B/C/D", .GasketKind = 3, .BoltKind = 3};
+
+    const auto editing = edit({link}, {.PipeLinkLoaded = true});
+    const Shown dialog = window("DPLink");
+    EXPECT_EQ(dialog.texts({"CmbCL(0)", "CmbCL(1)", "CmbCL(2)"}), (Texts{"A", "B", "C/D"}));
+    EXPECT_EQ(dialog.items("LCmd(5)"), (Texts{"t2", "t3"}));
+    dialog.pick("LCmd(5)", "t2").click("SSCommand1");
+    EXPECT_EQ(editing.result()->link.GasketTypeCode, "c1");
+    EXPECT_EQ(editing.result()->link.GasketMaterial, "A/B/C/D");
+}
+
+TEST_F(ConnectionPartsEditor, PrefersTheCompanionFileAndKeepsItsTail) {
+    const Path companion{"C:\\ZqTemp\\X.F5"};
+    putBytes("X.F5", encodeBlock(PipeLinkRec{.BoltMaterial = "40Cr", .BoltKind = 2}) + "tail");
+
+    const auto editing = edit({{.BoltMaterial = "35", .BoltKind = 1}}, {true, "连接件", companion});
+    EXPECT_EQ(window("DPLink").text("LCmd(2)"), "40Cr");
+    window("DPLink").type("LCmd(3)", "45").click("SSCommand1");
+    EXPECT_EQ(bytesOf("X.F5"), encodeBlock(editing.result()->link) + "tail");
+}
+
+TEST_F(ConnectionPartsEditor, OpensOnTheCurrentSeriesAndWritesNothingWhenCancelled) {
+    const auto editing = edit({.series = PipeSeries::Imperial});
+    EXPECT_TRUE(window("DPLink").checked("MnORInOption(1)"));
+    window("DPLink").click("SSCommand2");
+    EXPECT_EQ(editing.result(), std::nullopt);
+    EXPECT_FALSE(exists("GPLink.Txt"));
+}
+
+} // namespace
+} // namespace korvex::flanges
