@@ -58,7 +58,7 @@ void WriteGeneratorInputs(const Path& workDir, Project& project, const InputOpti
     constructionLine(newFile(), project).save(workDir / "hrqxings.da");
     newFile().line("'aaa'", project.construction.stance).save(workDir / "zt8.da");
     tube_layout::writeTieRodDiameter(workDir, project.tieRods.TieRodDiameter);
-    WriteBoltList(workDir, project.pipeLink, project.pipeSeries);
+    writeBoltListWithThickness(workDir, project.pipeLink, project.pipeSeries);
 }
 
 } // namespace korvex::exchangers

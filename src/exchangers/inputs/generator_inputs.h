@@ -17,7 +17,7 @@ struct InputOptions {
 /// Writes every input file of the generators into `workDir`, which is made if it is missing.
 ///
 /// On the way it brings the project up to date: the nozzle counts, the azimuth of nozzles in the middle of
-/// a head, the tube-joint text of the requirements, and what WriteBoltList completes. None of that counts as
+/// a head, the tube-joint text of the requirements, and what the bolt list completes. None of that counts as
 /// a change by the designer.
 void WriteGeneratorInputs(const Path& workDir, Project& project, const InputOptions& options);
 

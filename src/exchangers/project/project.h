@@ -27,6 +27,14 @@ struct Construction {
 
 constexpr int nozzleRoom = 50;
 
+/// The connection parts as they were read, so that texts nobody changes keep their bytes wherever the block
+/// moves. It is no part of a project's value.
+struct PipeLinkImage {
+    std::array<char, 400> bytes{};
+
+    bool operator==(const PipeLinkImage&) const { return true; }
+};
+
 /// One exchanger, of any construction.
 struct Project {
     Construction construction;
@@ -51,8 +59,7 @@ struct Project {
     ChannelFlangeBlock channelFlange;
     BlankNumberBlock blankParts;
     PipeLinkRec pipeLink;
-    /// `pipeLink` as it was read, so that texts nobody changes keep their bytes wherever the block moves.
-    FixedText<400> storedPipeLink;
+    PipeLinkImage storedPipeLink;
     PipeSeries pipeSeries = PipeSeries::Metric;
 
     bool hasUTubes() const { return construction.body == Body::UTube; }

@@ -226,7 +226,7 @@ Path PipeLinkFile(const Path& projectFile) {
 std::optional<PipeLinkRec> readPipeLinkFile(const Path& projectFile) {
     const Path file = PipeLinkFile(projectFile);
     const std::string bytes = fileExists(file) ? readBytes(file) : "";
-    if (bytes.size() < sizeof(Project::storedPipeLink)) return {};
+    if (bytes.size() < sizeof(PipeLinkImage)) return {};
     return decodeBlock<PipeLinkRec>(bytes);
 }
 
