@@ -104,6 +104,7 @@ public:
         };
         QWidget* editor = wanted.kind == CellEditor::Text ? new QLineEdit : listEditor(wanted, store);
         editor->setParent(parent);
+        editor->setObjectName(toQt(wanted.name));
         if (QLineEdit* line = lineOf(editor)) {
             line->setValidator(newGbkValidator(line));
             line->setMaxLength(wanted.maxLength);

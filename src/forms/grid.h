@@ -20,6 +20,8 @@ struct CellEditor {
     Kind kind = Text;
     std::vector<std::string> items;
     int maxLength = 255;
+    /// The editor's own name, where it has one.
+    std::string name{};
 };
 
 /// A table that edits in its own cells. Row 0 and column 0 are fixed and hold the headings, so the
