@@ -38,6 +38,8 @@ public:
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 9);
         corner->setObjectName("corner");
         corner->setTextFormat(Qt::PlainText);
+        corner->setAlignment(Qt::AlignCenter);
+        verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     }
 
     QSize sizeHint() const override { return minimumSize(); }

@@ -96,6 +96,11 @@ void Window::setTabOrder(const ControlRefs& controls) {
     tabOrder_.insert(tabOrder_.begin(), controls.begin(), controls.end());
 }
 
+void Window::moveToEndOfTabOrder(Control& control) {
+    std::erase_if(tabOrder_, [&](const Control& other) { return &other == &control; });
+    tabOrder_.emplace_back(control);
+}
+
 void Window::setResizable(int width, int height) {
     widget_->setWindowFlags(Qt::Window);
     widget_->openingSize = {width, height};

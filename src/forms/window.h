@@ -39,6 +39,7 @@ public:
     void layout(const Item& content);
     /// These controls come first in the tab order; the others follow in reading order.
     void setTabOrder(const ControlRefs& controls);
+    void moveToEndOfTabOrder(Control& control);
     /// Lets the designer resize the window, which opens at this size.
     void setResizable(int width, int height);
     /// Enter and Esc press a button only where one is named.

@@ -1,0 +1,99 @@
+#include "towers/recent_files.h"
+#include "towers/tower_test.h"
+
+namespace korvex::towers {
+namespace {
+
+using TowerFiles = TowerTest;
+
+TEST_F(TowerFiles, AFailedSaveKeepsTheOldFileAndTheProgram) {
+    launchWith({{{7, 1}, "800"}});
+    const std::string before = bytesOf("T.091");
+    main.choose("Dtddz");
+    window("Dtddz_F").type("dzbc", "600").click("tddzok");
+
+    withFileSizeLimit(100'000, [&] {
+        main.closeBox();
+        EXPECT_EQ(answer(Answer::Yes).text, "当前数据文件 C:\\ZQTEMP\\T.091 已打开!\n是否要保存?");
+    });
+    EXPECT_TRUE(answer().text.starts_with("无法写入文件 C:\\ZQTEMP\\T.091"));
+    EXPECT_EQ(bytesOf("T.091"), before);
+
+    main.choose("ExitMainForm");
+    answer(Answer::Cancel);
+    EXPECT_EQ(saved().text({130, 3}), "600");
+}
+
+TEST_F(TowerFiles, NewAsksBeforeItTakesAnExistingName) {
+    launchWith({{{7, 1}, "800"}});
+    putBytes("T.COL", "");
+    main.choose("AddFile");
+    for (const char* name : {"t", "t.col"}) {
+        EXPECT_EQ(answerFileDialog(name).title, "输入新建文件名");
+        EXPECT_EQ(answer(Answer::No).text, "文件 C:\\ZQTEMP\\T.091 已存在!\n是否要覆盖该文件?");
+    }
+    cancelFileDialog();
+    EXPECT_EQ(saved().text({7, 1}), "800");
+
+    main.choose("AddFile");
+    answerFileDialog("t");
+    answer(Answer::Yes);
+    EXPECT_EQ(main.caption(), "筛板塔   [C:\\ZQTEMP\\T.091]");
+    EXPECT_EQ(saved().text({7, 1}), "");
+}
+
+TEST_F(TowerFiles, AnOldFileOpensOnlyIfTheConverterLeavesAProject) {
+    launchWith({});
+    putBytes("My Old.COL", "");
+    standIn("Trayla", "Converter");
+    main.choose("OpenFile");
+    answerFileDialog("My Old.COL");
+    EXPECT_TRUE(contains(answer().text, "转换失败"));
+    EXPECT_EQ(takeRuns(), Texts{"TowerConverter.exe|c:\\zqtemp\\my old.col|.091"});
+    EXPECT_EQ(main.caption(), "筛板塔  [C:\\ZQTEMP\\T.091]");
+
+    standIn("Trayla", "Converter", {{"my old.091", {"short"}}});
+    main.choose("OpenFile");
+    answerFileDialog("My Old.COL");
+    EXPECT_EQ(main.caption(), "筛板塔   [C:\\ZQTEMP\\MY OLD.091]");
+    EXPECT_EQ(bytesOf("091").size(), 551'000U);
+}
+
+TEST_F(TowerFiles, SaveAsRenamesTheProjectAndKeepsALongerFilesTail) {
+    launchWith({{{7, 1}, "800"}}, packon1Profile());
+    putBytes("U.03", std::string(440'800, 'x') + "tail");
+    main.choose("SaveFileAs");
+    EXPECT_EQ(answerFileDialog("u").proposed, "T.03");
+    answer(Answer::Yes);
+    EXPECT_EQ(main.caption(), " 填料塔  [C:\\ZQTEMP\\U.03]");
+    EXPECT_EQ(bytesOf("U.03"), bytesOf("T.03") + "tail");
+}
+
+TEST_F(TowerFiles, ARecentFileHasItsWorkingCopyBesideItInTheTrayTowersOnly) {
+    putBytes("C:\\Data\\A.09", "");
+    putBytes("C:\\Data\\B.03", "");
+    putLines("TaqFile.Lst", {"c:\\data\\a.09", "C:\\DATA\\B.03"});
+
+    launch(valvin1Profile());
+    EXPECT_EQ(main.enabledItems("File_Menu").back(), "AppName(1)");
+    main.choose("AppName(1)").choose("AppName(1)");
+    EXPECT_EQ(main.caption(), "浮阀塔  [C:\\DATA\\A.09]");
+    EXPECT_TRUE(exists("C:\\Data\\09"));
+
+    launch(packon1Profile());
+    main.choose("AppName(1)");
+    EXPECT_TRUE(exists("C:\\ZqTemp\\03"));
+    remove("C:\\Data\\B.03");
+    main.choose("AppName(1)");
+    EXPECT_TRUE(contains(answer().text, "文件不存在"));
+}
+
+TEST_F(TowerFiles, TheRecentListPutsTheCurrentProjectFirstAndDropsWhatIsGone) {
+    for (const char* file : {"C:\\A.091", "C:\\B.09"}) putBytes(file, "");
+    putLines("TaqFile.Lst", {"c:\\b.09", "C:\\GONE.091", "c:\\a.091", "", "C:\\B.09"});
+    UpdateFileList(installation.WorkDir, Path{"C:\\A.091"});
+    EXPECT_EQ(linesOf("TaqFile.Lst"), (Texts{"C:\\A.091", "C:\\B.09", "C:\\B.09"}));
+}
+
+} // namespace
+} // namespace korvex::towers
