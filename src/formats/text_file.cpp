@@ -39,6 +39,11 @@ bool ItemReader::atEnd() const {
     return content_.find_first_not_of(" \t\n", at_) == std::string::npos;
 }
 
+bool ItemReader::atQuote() const {
+    const std::size_t next = content_.find_first_not_of(" \t", at_);
+    return next != std::string::npos && content_[next] == '"';
+}
+
 std::string ItemReader::text() {
     return item(",\n");
 }

@@ -20,6 +20,8 @@ public:
 
     /// Whether nothing but blanks and line ends is left.
     bool atEnd() const;
+    /// Whether the next item stands in double quotes.
+    bool atQuote() const;
 
     std::string text();
     double number();

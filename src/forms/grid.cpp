@@ -250,6 +250,13 @@ CellBlock Grid::selection() const {
     return {{range.topRow() + 1, range.leftColumn() + 1}, {range.bottomRow() + 1, range.rightColumn() + 1}};
 }
 
+void Grid::setSelection(CellBlock block) {
+    auto* table = as<GridWidget>();
+    table->clearSelection();
+    table->setRangeSelected(
+        {block.first.row - 1, block.first.column - 1, block.last.row - 1, block.last.column - 1}, true);
+}
+
 void Grid::edit() {
     setFocus();
     auto* table = as<GridWidget>();

@@ -58,6 +58,8 @@ public:
     Cell current() const;
     void setCurrent(Cell cell);
     CellBlock selection() const;
+    /// The current cell stays where it is.
+    void setSelection(CellBlock block);
     /// Opens the current cell's editor and gives it the focus.
     void edit();
 };

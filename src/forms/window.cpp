@@ -184,6 +184,11 @@ void Window::showIn(DocumentArea& area) {
     documents->setActiveSubWindow(frame);
 }
 
+void Window::moveToCorner() {
+    if (widget_->frame) return widget_->frame->move(0, 0);
+    widget_->move(widget_->screen()->availableGeometry().topLeft());
+}
+
 void Window::showAndWait() {
     show();
     if (!isOpen()) return;

@@ -49,6 +49,8 @@ public:
     /// Shows the window, or raises it, and returns at once.
     void show();
     void showIn(DocumentArea& area);
+    /// Moves a shown window to the top left corner of its document area, or else of the screen.
+    void moveToCorner();
     /// Shows the window and returns when it has closed. For a program's main window.
     void showAndWait();
     /// As showAndWait, while the program's other windows take no input.

@@ -32,6 +32,10 @@ void prepare(QProcess& process, const Path& program, const std::vector<std::stri
 
 } // namespace
 
+Path programDirectory() {
+    return fromHostPath(fromQt(QCoreApplication::applicationDirPath()));
+}
+
 std::optional<Path> findProgram(const std::string& name, const Path& directory) {
     const Path given{name};
     const Path other = given.hasExtension(".exe") ? given.withExtension("") : given + ".exe";

@@ -7,6 +7,9 @@
 
 namespace korvex {
 
+/// Where our own executable lies.
+Path programDirectory();
+
 /// A bare name is looked for beside our executable, in `directory`, then on PATH; ".exe" is optional.
 std::optional<Path> findProgram(const std::string& name, const Path& directory);
 
