@@ -1,0 +1,64 @@
+#include "formats/numbers.h"
+
+#include "platform/failure.h"
+
+#include <gtest/gtest.h>
+
+namespace korvex {
+namespace {
+
+TEST(Numbers, ATextIsWorthItsLeadingNumber) {
+    const std::pair<const char*, double> cases[] = {
+        {"", 0},      {" 1 000mm", 1000}, {"-.5", -.5}, {"+5.", 5}, {"1.2.3", 1.2},
+        {"1d2", 100}, {"2e", 2},          {"inf", 0},   {"--5", 0}, {"1,5", 1}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(numberValue(text), value) << text;
+}
+
+TEST(Numbers, RoundDownOrHalfToEven) {
+    EXPECT_EQ(integerPart("3.9"), 3);
+    EXPECT_EQ(integerPart("-0.1"), -1);
+    EXPECT_EQ(roundedValue("2.5"), 2);
+    EXPECT_EQ(roundedValue("3.5"), 4);
+    EXPECT_EQ(toInt16("32767.4"), 32767);
+    EXPECT_THROW(toInt16("32767.5"), Failure);
+}
+
+TEST(Numbers, ParsingRefusesAllButAPlainDecimal) {
+    const std::pair<const char*, float> plain[] = {
+        {"", 0}, {" 12.5 ", 12.5}, {"+5", 5}, {"-.5", -.5}, {"-.", 0}};
+    for (const auto& [text, value] : plain) EXPECT_EQ(ParseNumberText(text), value) << text;
+    for (const char* text : {".", "-", "1.2.3", "5-", "--5", "1e3", "1 000", "1,5", "abc"})
+        EXPECT_EQ(ParseNumberText(text), malformedNumber) << text;
+}
+
+TEST(Numbers, AreWrittenWithSevenDigitsAndNoLeadingZero) {
+    const std::pair<float, const char*> cases[] = {{0, "0"},
+                                                   {.5, ".5"},
+                                                   {-2.5, "-2.5"},
+                                                   {3000, "3000"},
+                                                   {.1F, ".1"},
+                                                   {1 / 3.F, ".3333333"},
+                                                   {9999999, "9999999"},
+                                                   {1e7, "1E+07"},
+                                                   {2.5e7, "2.5E+07"},
+                                                   {.0001F, ".0001"},
+                                                   {1.5e-9F, "1.5E-09"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(numberText(value), text);
+    EXPECT_EQ(numberText(1 / 3.), ".333333333333333");
+    EXPECT_EQ(BasicNumberText(.5F), " .5");
+    EXPECT_EQ(FormatNumberText(0), "");
+    EXPECT_EQ(FormatNumberText(-.5), "-0.5");
+}
+
+TEST(Numbers, DigitsAreAddedButNeverCut) {
+    const struct {
+        float value;
+        int digits;
+        const char* text;
+    } cases[] = {{0, -1, "0"},   {9, -1, "9.0"},    {10, -1, "10"},   {-5, -1, "-5"},
+                 {0, 2, "0.00"}, {-.5, 2, "-0.50"}, {1.25, 1, "1.25"}};
+    for (const auto& [value, digits, text] : cases) EXPECT_EQ(FormatNumberDigits(value, digits), text);
+}
+
+} // namespace
+} // namespace korvex
