@@ -27,7 +27,7 @@ public:
 
     GridWidget() {
         setSelectionMode(ContiguousSelection);
-        setEditTriggers(AnyKeyPressed | DoubleClicked | SelectedClicked | EditKeyPressed);
+        setEditTriggers(AnyKeyPressed | DoubleClicked | EditKeyPressed);
         setTabKeyNavigation(false);
         setCornerButtonEnabled(false);
         setAttribute(Qt::WA_InputMethodEnabled);
@@ -77,6 +77,17 @@ private:
         corner->setGeometry(frameWidth(), frameWidth(), viewportMargins().left(), viewportMargins().top());
     }
 
+    /// A click on the current cell opens its editor. Qt's own trigger for that waits, and drops keys meanwhile.
+    void mousePressEvent(QMouseEvent* event) override {
+        pressedCurrent_ = event->button() == Qt::LeftButton && indexAt(event->pos()) == currentIndex();
+        QTableWidget::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QTableWidget::mouseReleaseEvent(event);
+        if (pressedCurrent_ && !isEditing() && indexAt(event->pos()) == currentIndex()) edit(currentIndex());
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (keyOf(*event) != Key::Enter || isEditing()) return QTableWidget::keyPressEvent(event);
         setCurrentIndex(moveCursor(MoveNext, Qt::NoModifier));
@@ -87,6 +98,8 @@ private:
         if (hint == QAbstractItemDelegate::SubmitModelCache)
             setCurrentIndex(moveCursor(MoveNext, Qt::NoModifier));
     }
+
+    bool pressedCurrent_ = false;
 };
 
 /// Stores every keystroke, so that no command finds a cell behind what is on screen.

@@ -22,9 +22,25 @@ public:
     }
 };
 
+class LabelWidget : public QLabel {
+public:
+    /// A hint must not make the window jump, so from now on the text has no say in the size.
+    void keepSize() {
+        keepsSize_ = true;
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setMaximumHeight(minimumHeight());
+    }
+
+    QSize sizeHint() const override { return keepsSize_ ? minimumSize() : QLabel::sizeHint(); }
+
+private:
+    bool keepsSize_ = false;
+};
+
 } // namespace
 
-Label::Label(Window* window, std::string_view name, std::string_view text) : Control(window, name, new QLabel) {
+Label::Label(Window* window, std::string_view name, std::string_view text)
+    : Control(window, name, new LabelWidget) {
     as<QLabel>()->setTextFormat(Qt::PlainText);
     clickByMouse();
     setText(text);
@@ -64,9 +80,7 @@ HintPanel::HintPanel(Window* window, std::string_view name, int lines) : Label(w
     setHeight(lines);
     setColour({0, 60, 140});
     setBackground({255, 255, 236});
-    // A hint must not make the window jump, so the text has no say in the panel's size.
-    as<QLabel>()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    as<QLabel>()->setMaximumHeight(as<QLabel>()->minimumHeight());
+    as<LabelWidget>()->keepSize();
 }
 
 void HintPanel::showOnFocus(const std::vector<Hint>& hints) {
