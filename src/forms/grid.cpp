@@ -59,7 +59,6 @@ public:
             return nullptr;
         if (cell.row == 0) return horizontalHeaderItem(cell.column - 1);
         if (cell.column == 0) return verticalHeaderItem(cell.row - 1);
-        if (!item(cell.row - 1, cell.column - 1)) setItem(cell.row - 1, cell.column - 1, new QTableWidgetItem);
         return item(cell.row - 1, cell.column - 1);
     }
 
@@ -214,7 +213,9 @@ std::string Grid::text(Cell cell) const {
 
 void Grid::setText(Cell cell, std::string_view text) {
     if (cell == Cell{0, 0}) return as<GridWidget>()->corner->setText(toQt(text));
-    if (QTableWidgetItem* item = as<GridWidget>()->itemOf(cell)) item->setText(toQt(text));
+    if (QTableWidgetItem* item = as<GridWidget>()->itemOf(cell)) return item->setText(toQt(text));
+    QAbstractItemModel* model = as<GridWidget>()->model();
+    model->setData(model->index(cell.row - 1, cell.column - 1), toQt(text));
 }
 
 void Grid::setRow(int row, const std::vector<std::string>& texts) {
@@ -273,7 +274,7 @@ void Grid::setSelection(CellBlock block) {
 void Grid::edit() {
     setFocus();
     auto* table = as<GridWidget>();
-    if (table->isVisible() && !table->isEditing()) table->editItem(table->itemOf(current()));
+    if (table->isVisible() && !table->isEditing()) table->edit(table->currentIndex());
 }
 
 } // namespace korvex
