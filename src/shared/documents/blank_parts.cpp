@@ -1,0 +1,73 @@
+#include "shared/documents/blank_parts.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace korvex::documents {
+
+std::vector<DrawingRegion> drawingRegions(VesselKind kind) {
+    switch (kind) {
+    case VesselKind::Vertical:
+        return {{"筒体左半部分", "void11.Bmp"},   {"筒体右半部分", "void11.Bmp"},
+                {"上封头左半部分", "void32.Bmp"}, {"上封头右半部分", "void33.Bmp"},
+                {"下封头左半部分", "void12.Bmp"}, {"下封头右半部分", "void13.Bmp"}};
+    case VesselKind::Horizontal:
+        return {{"筒体上半部分", "void21.Bmp"},   {"筒体下半部分", "void21.Bmp"},
+                {"左封头上半部分", "void23.Bmp"}, {"左封头下半部分", "void24.Bmp"},
+                {"右封头上半部分", "void25.Bmp"}, {"右封头下半部分", "void26.Bmp"}};
+    case VesselKind::Tower:
+        return {{"筒体左半部分", "void31.Bmp"},
+                {"筒体右半部分", "void31.Bmp"},
+                {"上封头左半部分", "void32.Bmp"},
+                {"上封头右半部分", "void33.Bmp"}};
+    }
+    return {};
+}
+
+BlankNumberOptions agitatedVesselBlankNumbers() {
+    return {.shellLimit = 2, .helpFile = "夹套容器.HLP"};
+}
+
+BlankNumberOptions verticalVesselBlankNumbers() {
+    return {.distanceLabel = "定位尺寸 c :", .notchLabel = "缺口宽度 d :", .helpFile = "立式容器.HLP"};
+}
+
+std::optional<std::string> checkBlankNumbers(const std::vector<BlankNumber>& numbers) {
+    std::string faults;
+    for (int i = 0; i < std::ssize(numbers); ++i) {
+        const BlankNumber& number = numbers[i];
+        if (std::ranges::none_of(number.parts, &BlankPart::isNamed)) continue;
+        if (number.region == 0 || number.distance == 0) faults += fmt::format("---第 {}个空件号---\n", i + 1);
+        if (number.region == 0) faults += "     安装部位没有输入；\n";
+        if (number.distance == 0) faults += "     定位尺寸 c 没有输入；\n";
+    }
+    if (faults.empty()) return std::nullopt;
+    return "空件号输入数据错误: \n" + faults + "\n请修改数据!";
+}
+
+PlacedPartOptions floatingHeadPlacedParts() {
+    return {.limit = 5,
+            .helpFile = "浮头.HLP",
+            .showsHelp = false,
+            .showsNotchWidth = false,
+            .hintsAxes = true,
+            .listsEveryPlace = false,
+            .nameWidth = 20,
+            .check = checkPositions};
+}
+
+std::optional<std::string> checkPositions(const PlacedParts& parts) {
+    std::string faults;
+    for (int i = 0; i < std::ssize(parts); ++i) {
+        const PlacedPart& placed = parts[i];
+        if (!placed.part.isNamed()) continue;
+        if (placed.x == 0 || placed.y == 0) faults += fmt::format("---第 {}个空件号输入错---\n", i + 1);
+        if (placed.x == 0) faults += "    安装尺寸 x 没有输入;\n";
+        if (placed.y == 0) faults += "    安装尺寸 y 没有输入;\n";
+    }
+    if (faults.empty()) return std::nullopt;
+    return "空件号数据输入错误:\n" + faults + "\n请修改数据！";
+}
+
+} // namespace korvex::documents

@@ -1,0 +1,173 @@
+#include "forms/modeless.h"
+#include "shared/documents/requirement_forms.h"
+#include "support/driver.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace korvex::documents {
+namespace {
+
+using Form = RequirementsForm;
+
+TEST(PaintRules, SplitAtTheFirstComma) {
+    const std::pair<const char*, Paint> cases[] = {
+        {" 外,红丹 ", {"外", "红丹"}}, {"a,b,c", {"a", "b,c"}}, {"a,", {"a", ""}}, {",b", {}}, {"ab", {}}};
+    for (const auto& [field, paint] : cases) EXPECT_EQ(splitPaint(field), paint) << field;
+}
+
+class RequirementsEditor : public WindowTest {
+protected:
+    auto edit(const Form& form, const Requirements& requirements = {}) {
+        return start([this, form, requirements] { return editRequirements(installation, requirements, form); });
+    }
+};
+
+TEST_F(RequirementsEditor, EveryFormShowsEachFieldOnceAndHandsItBack) {
+    const Path work = installation.WorkDir;
+    const struct {
+        Form form;
+        std::vector<int> groupSizes;
+        std::vector<Slot> notShown;
+        std::string file;
+    } cases[] = {
+        {towerRequirements(), {21, 13, 16}},
+        {agitatedVesselRequirements(work), {19, 8, 14, 3, 25}, {{5, 18}}, "sb8.yq"},
+        {verticalVesselRequirements(work), {19, 10, 13}, {}, "sb2.yq"},
+        {horizontalVesselRequirements(work), {19, 10, 13}, {}, "sb1.yq"},
+        {sphereRequirements(work), {21, 7, 14}, {}, "sb10.yq"},
+        {horizontalUTubeRequirements(), {19, 14, 17, 10}, {{1, 8}, {2, 9}}},
+        {floatingHeadRequirements(installation.TempDrive), {19, 14, 17, 10}, {{1, 8}, {2, 9}}, "C:\\sb1.yq"},
+    };
+    for (const auto& variant : cases) {
+        SCOPED_TRACE(variant.form.window);
+        Requirements stored;
+        std::vector<Slot> shown;
+        const auto put = [&](Slot slot) {
+            shown.push_back(slot);
+            stored[slot] = fmt::format("{},{}", slot.group, slot.field);
+        };
+        for (const Form::Entry& entry : variant.form.entries())
+            if (entry.kind != Form::PaintMaterial) put(entry.slot);
+        for (const Form::DesignRow& row : variant.form.designRows) put(row.first), put(row.second);
+        for (int group = 1; group <= std::ssize(variant.groupSizes); ++group)
+            for (int field = 1; field <= variant.groupSizes[group - 1]; ++field)
+                EXPECT_EQ(std::ranges::count(shown, Slot{group, field}),
+                          indexOf(variant.notShown, Slot{group, field}) < 0)
+                    << group << ", " << field;
+        for (const Form::Copy& copy : variant.form.copies) stored[copy.to] = stored.text(copy.from);
+        stored.weldRods = {.materials = {"20R", "16MnR"}, .rods = {{{"J427", "J507"}, {}, {"outside"}}}};
+
+        const auto editing = edit(variant.form, stored);
+        window(variant.form.window).click("Command1");
+        EXPECT_EQ(editing.result(), stored);
+        if (variant.file.empty()) continue;
+        EXPECT_EQ(bytesOf(variant.file), "\r\n");
+    }
+}
+
+TEST_F(RequirementsEditor, TowerTextsShowCutButAreStoredAsTyped) {
+    const std::string wide(50, 'x');
+    const auto editing = edit(towerRequirements(), {.groups = {{wide}, {wide}}});
+    window("GJiShu4_form").type("Comb1", wide).pick("Com9", "支座").type("Com8", "红丹").click("Command1");
+    const Requirements& stored = editing.result().value();
+    EXPECT_EQ(stored.text({1, 1}).size(), 30U);
+    EXPECT_EQ(stored.text({2, 1}).size(), 40U);
+    EXPECT_EQ(stored.text({3, 1}).size(), 44U);
+    EXPECT_EQ(stored.text({2, 9}), "支座,红丹");
+}
+
+TEST_F(RequirementsEditor, HalfAPaintPairIsRefusedAndNothingIsWritten) {
+    const auto editing = edit(agitatedVesselRequirements(installation.WorkDir));
+    window("Gjishu3_Form").type("Co3_6", "红丹").click("Command1");
+    EXPECT_EQ(answer().text, "用户输入油漆部位,油漆标准数据有误.\n应同时输入不能只输一项, 或都不输");
+    window("Gjishu3_Form").click("Command3");
+    EXPECT_EQ(editing.result(), std::nullopt);
+    EXPECT_FALSE(exists("sb8.yq"));
+}
+
+TEST_F(RequirementsEditor, RodsAreTakenOnlyForNamedPairsAndTheLastMaterialCounts) {
+    const auto editing = edit(towerRequirements(), {.weldRods = {.materials = {"20R", "", "after a gap"}}});
+    const Shown dialog = window("GJiShu4_form");
+    EXPECT_EQ(dialog.cell("Grid2", {3, 1}), "");
+    EXPECT_ANY_THROW(dialog.typeCell("Grid2", {1, 3}, "J422"));
+    dialog.typeCell("Grid2", {1, 2}, "J427").clickCell("Grid2", {2, 1}).pick("Combo26", "16MnR");
+    EXPECT_EQ(dialog.cell("Grid2", {0, 3}), "16MnR");
+    dialog.click("Command1");
+
+    const WeldRods& table = editing.result()->weldRods;
+    EXPECT_EQ(table, (WeldRods{.materials = {"20R", "16MnR"}, .rods = {{{"J427"}}}}));
+    EXPECT_EQ(table.count(), 2);
+}
+
+TEST_F(RequirementsEditor, GridsCanBeFilledInByKeyboard) {
+    const auto editing = edit(exchangerRequirements());
+    const Shown dialog = window("ghjishu_form");
+    for (const char* key : {"2", "5", "Return", "4", "Down", "3", "Return"}) dialog.press(key);
+    dialog.turnTo("js", 3).focus("Grid2");
+    for (const char* key : {"2", "0", "Return", "4", "2", "Return"}) dialog.press(key);
+    dialog.click("Command1");
+
+    const Requirements& stored = editing.result().value();
+    EXPECT_EQ(stored.text({ShellDesignTexts, 1}), "25");
+    EXPECT_EQ(stored.text({TubeDesignTexts, 1}), "4");
+    EXPECT_EQ(stored.text({TubeDesignTexts, 2}), "3");
+    EXPECT_EQ(stored.weldRods, (WeldRods{.materials = {"20"}, .rods = {{{"42"}}}}));
+}
+
+TEST_F(RequirementsEditor, FloatingHeadHidesZerosButNotARangeFromZero) {
+    const auto editing =
+        edit(floatingHeadRequirements(installation.TempDrive), {.groups = {{"0.0", "2.0", "0", "0/40"}}});
+    const Shown dialog = window("ghjishu_form");
+    EXPECT_EQ(dialog.cell("Grid1", {1, 1}), "");
+    EXPECT_EQ(dialog.cell("Grid1", {2, 1}), "2.0");
+    EXPECT_EQ(dialog.cell("Grid1", {4, 1}), "0/40");
+    dialog.clickCell("Grid1", {9, 2}).pick("Combo21", "易燃").click("Command1");
+    EXPECT_EQ(editing.result()->text({TubeDesignTexts, 10}), "易燃");
+    EXPECT_EQ(editing.result()->weldRods,
+              (WeldRods{.materials = {"Q235-A", "0Cr19Ni9"}, .rods = {{{"J422"}}}}));
+}
+
+TEST_F(RequirementsEditor, TheSoilClassIsStoredAsItsPlaceInTheList) {
+    Requirements stored;
+    stored[{1, 10}] = "2";
+    const auto editing = edit(sphereRequirements(installation.WorkDir), stored);
+    EXPECT_EQ(window("gjishu2_form").index("Co10"), 1);
+    window("gjishu2_form").pick("Co10", 2).focus("Tx1").press("Return");
+    EXPECT_EQ(editing.result()->text({1, 10}), "3");
+}
+
+TEST_F(RequirementsEditor, ARunConfirmsWithoutAWindowUnlessThePaintIsIncomplete) {
+    std::optional<ModelessWindows> windows;
+    std::optional<Requirements> stored;
+    Requirements given;
+    const auto run = [&] {
+        if (!windows) windows.emplace();
+        confirmRequirements(*windows, "requirements", installation, given, exchangerRequirements(),
+                            [&](const Requirements& value) { stored = value; });
+    };
+    given[{TubeDesignTexts, 8}] = " 35 ";
+    given[{ExtraDesignTexts, 9}] = " 焊接";
+    given[{ExtraDesignTexts, 12}] = "外 , 红丹";
+    perform(run);
+    EXPECT_FALSE(isOpen("ghjishu_form"));
+    EXPECT_EQ(stored.value().text({ShellDesignTexts, 8}), "35");
+    EXPECT_EQ(stored->text({ExtraDesignTexts, 9}), " 焊接");
+    EXPECT_EQ(stored->text({ExtraDesignTexts, 12}), "外,红丹");
+
+    stored.reset();
+    given[{ExtraDesignTexts, 12}] = "外,";
+    perform(run);
+    EXPECT_EQ(answer().title, "油漆部位,油漆标准数据输入错误");
+    EXPECT_EQ(stored, std::nullopt);
+
+    window("ghjishu_form").type("Combo2", "银粉漆");
+    perform(run);
+    EXPECT_FALSE(isOpen("ghjishu_form"));
+    EXPECT_EQ(stored.value().text({ExtraDesignTexts, 12}), "外,银粉漆");
+    perform([&] { windows.reset(); });
+}
+
+} // namespace
+} // namespace korvex::documents
