@@ -1,0 +1,125 @@
+#include "sphere/project_files.h"
+
+#include "forms/desktop.h"
+#include "forms/file_dialog.h"
+#include "forms/messages.h"
+#include "platform/drives.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/processes.h"
+#include "sphere/snapshot.h"
+
+namespace korvex::sphere {
+namespace {
+
+constexpr const char* projectFilter = "球罐(*.10)|*.10";
+
+bool agrees(std::string_view question, std::optional<Answer> preselected = {}) {
+    return ask(question, Choices::YesNo, {"警告", Icon::Question, preselected}) == Answer::Yes;
+}
+
+} // namespace
+
+ProjectFiles::ProjectFiles(Project& project, const Installation& installation, const Generators& generators)
+    : project_(project), installation_(installation), generators_(generators),
+      ResultDir(installation.TempDrive + "ZqResult") {
+    if (!directoryExists(ResultDir)) ResultDir = currentDirectory();
+}
+
+bool ProjectFiles::create() {
+    if (!project_.DataSaved && !offerToSave()) return false;
+    replace(RecordFile{at::recordCount}, Path{Project::untitled});
+    return true;
+}
+
+bool ProjectFiles::OpenSphereFile(const Path& file) {
+    if (file == project_.ProjectFileName) {
+        project_.NewFileFlag = false;
+        return true;
+    }
+    if ((!project_.DataSaved || project_.NewFileFlag) && !offerToSave()) return false;
+    if (!project_.ProjectFileName.empty() && agrees("是否保存当前进度?")) saveProgress();
+
+    RecordFile records;
+    try {
+        records = RecordFile{file, at::recordCount};
+    } catch (const Failure&) {
+        tell("数据文件有错,请重试", {"错误信息", Icon::Warning});
+        return false;
+    }
+    replace(std::move(records), file);
+    return true;
+}
+
+void ProjectFiles::replace(RecordFile records, const Path& name) {
+    records.keepWorkingCopy(installation_.WorkDir / "desdata");
+    const bool isImperial = records.integer(at::pipeSeries) == 1;
+    project_ = {.records = std::move(records),
+                .ProjectFileName = name,
+                .ImperialFlag = isImperial ? PipeSeries::Imperial : PipeSeries::Metric};
+    project_.DataSaved = project_.hasFile();
+    project_.NewFileFlag = !project_.hasFile();
+    onReplaced();
+}
+
+std::optional<Path> ProjectFiles::choose() const {
+    return chooseFile({.filter = projectFilter, .directory = ResultDir});
+}
+
+std::optional<Path> ProjectFiles::chooseAndConvert() const {
+    const auto chosen = chooseFile({.filter = "球罐(*.10,*.zmv)|*.10;*.zmv", .directory = ResultDir});
+    if (!chosen) return std::nullopt;
+
+    const Path file = chosen->lower();
+    if (file.hasExtension(".10")) return file;
+    if (!file.hasExtension(".zmv")) throw Failure("文件后缀必须是 .10 或 .zmv，请修改文件名");
+
+    generators_.run("Converter", {file.text(), ".10"});
+    const Path converted = file.withExtension(".10");
+    if (!fileExists(converted)) throw Failure("转换失败，没有生成文件 " + converted.text() + "。");
+    return converted;
+}
+
+bool ProjectFiles::offerToSave() {
+    return !agrees("当前文件还没存盘,是否存盘?") || save();
+}
+
+bool ProjectFiles::save() {
+    return project_.hasFile() ? SaveSphereFile(project_.ProjectFileName) : saveUnderNewName(programDirectory());
+}
+
+bool ProjectFiles::saveUnderNewName(const Path& directory) {
+    const auto file = chooseFile({.mode = FileRequest::Save, .filter = projectFilter, .directory = directory});
+    if (!file || (fileExists(*file) && !agrees("是否覆盖已有的文件?", Answer::No))) return false;
+    if (!SaveSphereFile(*file)) return false;
+    project_.ProjectFileName = *file;
+    return true;
+}
+
+bool ProjectFiles::SaveSphereFile(const Path& file) {
+    try {
+        const BusyPointer busy;
+        project_.records.save(file);
+    } catch (const Failure&) {
+        tell("Error occurred while trying to close file, please retry.", {.icon = Icon::Warning});
+        return false;
+    }
+    project_.DataSaved = true;
+    return true;
+}
+
+Path ProjectFiles::progressFile() const {
+    return snapshotOf(project_.hasFile() ? project_.ProjectFileName
+                                         : installation_.WorkDir / Project::untitled);
+}
+
+void ProjectFiles::saveProgress() const {
+    if (const auto fault = SaveSnapshot(installation_.WorkDir, progressFile()))
+        warn("当前进度没有保存。\n" + *fault);
+}
+
+bool ProjectFiles::restoreProgress() const {
+    return LoadSnapshot(installation_.WorkDir, progressFile());
+}
+
+} // namespace korvex::sphere

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shared/suite/generators.h"
+#include "sphere/project.h"
+
+namespace korvex::sphere {
+
+/// Creates, opens and saves the project, with the questions that go with that. A command that returns
+/// false has been cancelled or has reported its failure, and the project is as it was.
+class ProjectFiles {
+public:
+    ProjectFiles(Project& project, const Installation& installation, const Generators& generators);
+
+    /// Runs when another project has taken the place of the open one.
+    std::function<void()> onReplaced;
+
+    bool create();
+    /// Does nothing to the project that is open already.
+    bool OpenSphereFile(const Path& file);
+    /// Asks for a project to open.
+    std::optional<Path> choose() const;
+    /// As `choose`, but a file of the older format may be picked, and is converted.
+    std::optional<Path> chooseAndConvert() const;
+
+    bool save();
+    bool saveAs() { return saveUnderNewName(ResultDir); }
+    /// Keeps the generators' intermediate files beside the project.
+    void saveProgress() const;
+    /// Whether progress had been kept and is back in the working directory.
+    bool restoreProgress() const;
+
+private:
+    bool offerToSave();
+    bool saveUnderNewName(const Path& directory);
+    bool SaveSphereFile(const Path& file);
+    void replace(RecordFile records, const Path& name);
+    Path progressFile() const;
+
+    Project& project_;
+    const Installation& installation_;
+    const Generators& generators_;
+    Path ResultDir;
+};
+
+} // namespace korvex::sphere

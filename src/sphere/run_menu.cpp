@@ -1,0 +1,58 @@
+#include "sphere/run_menu.h"
+
+#include "forms/desktop.h"
+#include "platform/files.h"
+
+namespace korvex::sphere {
+
+void RunMenu::addItems() {
+    for (const Drawing& drawing : drawings_) {
+        MenuRow row = drawing.kind == Drawing::Submenu
+                          ? submenu(drawing.name, drawing.caption, {})
+                          : command(drawing.name, drawing.caption, [this, &drawing] { draw(drawing); });
+        row.visible = drawing.code == 0;
+        menus_.addTo(drawing.parent, row);
+    }
+}
+
+void RunMenu::ShowPartMenus() {
+    const Path list = installation_.WorkDir / "jt.inf";
+    if (!fileExists(list)) return;
+
+    const std::set<int> codes = readDrawingCodes(list);
+    menus_["Component"].setVisible(true);
+    for (const Drawing& drawing : drawings_)
+        if (codes.contains(drawing.code)) menus_[drawing.name].setVisible(true);
+}
+
+void RunMenu::HidePartMenus() {
+    menus_["Component"].setVisible(false);
+    for (const Drawing& drawing : drawings_) menus_[drawing.name].setVisible(drawing.code == 0);
+}
+
+void RunMenu::draw(const Drawing& drawing) {
+    if (drawing.kind == Drawing::Idle) return;
+    if (drawing.kind != Drawing::Part && counted_.insert(drawing.name).second) ++RunCount;
+    if (drawing.kind == Drawing::PolePlate) return runChecked(drawing.generator, drawing.arguments);
+
+    RunGenerator(drawing.generator, drawing.arguments);
+    StartAcad();
+}
+
+void RunMenu::runChecked(std::string_view generator, const Texts& arguments) {
+    generators_.removeErrorFile();
+    RunGenerator(generator, arguments);
+    if (!generators_.errorLines()) StartAcad();
+}
+
+void RunMenu::RunGenerator(std::string_view generator, const Texts& arguments) const {
+    const BusyPointer busy;
+    generators_.run(generator, arguments);
+}
+
+void RunMenu::StartAcad() {
+    ShowPartMenus(); // first, because the drawings can be made even where AutoCAD is missing
+    generators_.startAcad();
+}
+
+} // namespace korvex::sphere

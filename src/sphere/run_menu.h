@@ -1,0 +1,39 @@
+#pragma once
+
+#include "forms/menus.h"
+#include "shared/suite/generators.h"
+#include "sphere/drawings.h"
+
+namespace korvex::sphere {
+
+/// Runs the generators, and offers the component drawings that they list.
+class RunMenu {
+public:
+    RunMenu(MenuBar& menus, const Installation& installation, const Generators& generators)
+        : menus_(menus), installation_(installation), generators_(generators) {}
+
+    /// The steps since start-up that make progress worth saving.
+    int RunCount = 0;
+
+    /// Fills the submenu `Component`.
+    void addItems();
+    /// Adds what "jt.inf" lists to the items already shown.
+    void ShowPartMenus();
+    void HidePartMenus();
+
+    void drawAssembly() { runChecked("AssemblyGen", {}); }
+
+private:
+    void draw(const Drawing& drawing);
+    void runChecked(std::string_view generator, const Texts& arguments);
+    void RunGenerator(std::string_view generator, const Texts& arguments) const;
+    void StartAcad();
+
+    MenuBar& menus_;
+    const Installation& installation_;
+    const Generators& generators_;
+    const std::vector<Drawing> drawings_ = componentDrawings();
+    std::set<std::string> counted_;
+};
+
+} // namespace korvex::sphere

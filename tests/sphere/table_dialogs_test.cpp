@@ -1,0 +1,61 @@
+#include "sphere_test.h"
+
+namespace korvex::sphere {
+namespace {
+
+using SphereTables = SphereTest;
+
+TEST_F(SphereTables, ShellWeldsStoreCodesAndCountTheirMethods) {
+    open();
+    const Shown welds = edit("ShellNodeItem", "ShellNodeTable");
+    EXPECT_EQ(welds.text("Label1"), "焊接方式:");
+    welds.pick("Combo(0)", "自动焊").press("Right").shoot("ShellNodeTable-grooves").click("Groove(0)");
+    EXPECT_FALSE(welds.checked("Groove(0)") || welds.visible("Combo(0)"));
+    welds.clickCell("ShellNode", {2, 3}).pick("Combo(1)", 1).type("Combo(1)", "typed");
+    welds.clickCell("ShellNode", {3, 1}).pick("Combo(0)", "手工焊").press("Return");
+    EXPECT_EQ((Texts{stored(13), stored(14), stored(15), stored(11)}),
+              (Texts{"2|1", "||环焊缝焊接尺寸", "1", "||||||||||2"}));
+}
+
+TEST_F(SphereTables, NozzleWeldsEndAnEntryWithEnter) {
+    open();
+    const Shown welds = edit("TubeNodeItem", "TubeNode");
+    welds.clickCell("NodeTable", {10, 1}).click("NodeButton(4)");
+    welds.clickCell("NodeTable", {10, 3}).type("Text1", "12").press("Return");
+    EXPECT_EQ(welds.text("Text1"), "");
+    EXPECT_EQ(main.text("SSPanel1/Label1"), "指法兰、厚壁管、整体锻件");
+    welds.press("Right")
+        .pick("Combo(1)", 1)
+        .press("Right")
+        .pick("Combo(0)", 1)
+        .shoot("TubeNode-list")
+        .click("Command1");
+    EXPECT_EQ(stored(66), "3||12|下极板|接管与法兰对接焊缝");
+}
+
+TEST_F(SphereTables, ExtraPartsArePastedCellForCell) {
+    RecordFile records{68};
+    records.write(17, ProjRec{}.set(2, "垫 圈").set(9, "kept"));
+    records.write(18, ProjRec{}.set(1, " GB 93").set(2, "螺母"));
+    open(records);
+
+    const Shown shell = edit("NullPartItem", "NullPart");
+    shell.press("Shift+Right").press("Shift+Down").press("Ctrl+Y");
+    EXPECT_EQ(shell.text("Text1"), "");
+    shell.clickCell("NullTable", {4, 1}).choose("mnuEditItem(2)");
+    EXPECT_EQ(answer().text, "空间不够！取消操作");
+
+    const Shown columns = edit("NullSupItem", "NullSup");
+    columns.clickCell("NullTable", {5, 1}).choose("mnuEditItem(2)");
+    columns.clickCell("NullTable", {6, 3}).pick("Combo1", 0);
+    const std::string material = columns.text("Combo1");
+    columns.clickCell("NullTable", {6, 4}).type("Text1", "8").press("Return");
+    shell.click("Command1");
+
+    EXPECT_EQ((Texts{stored(29), stored(30), stored(21)}),
+              (Texts{"|垫 圈", " GB 93|螺母|" + material + "|8", "||||1"}));
+    EXPECT_EQ((Texts{stored(17), stored(18), stored(11)}), (Texts{"||||||||kept", "", "|||||||||||0"}));
+}
+
+} // namespace
+} // namespace korvex::sphere
