@@ -73,7 +73,8 @@ bool Control::filter(QEvent& event) {
     case QEvent::MouseMove:
         fire(pointerHint_);
         fire(onPointer);
-        return false;
+        // Qt would pass the move on to the frame around the control, whose hint would replace this one.
+        return static_cast<QMouseEvent&>(event).buttons() == Qt::NoButton;
     case QEvent::Leave: fire(onPointerLeft); return false;
     case QEvent::MouseButtonRelease: {
         const Qt::MouseButton button = static_cast<QMouseEvent&>(event).button();

@@ -101,6 +101,12 @@ void Window::moveToEndOfTabOrder(Control& control) {
     tabOrder_.emplace_back(control);
 }
 
+void Window::removeCloseBox() {
+    widget().setWindowFlags((widget().windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                            ~Qt::WindowCloseButtonHint);
+    onCloseBox = [] {}; // a window manager may offer one all the same
+}
+
 void Window::setResizable(int width, int height) {
     widget_->setWindowFlags(Qt::Window);
     widget_->openingSize = {width, height};

@@ -42,6 +42,8 @@ public:
     void moveToEndOfTabOrder(Control& control);
     /// Lets the designer resize the window, which opens at this size.
     void setResizable(int width, int height);
+    /// For a window that only its own buttons close. Before it is shown.
+    void removeCloseBox();
     /// Enter and Esc press a button only where one is named.
     void setDefaultButton(Button& button);
     void setCancelButton(Button& button);
