@@ -1,0 +1,41 @@
+#include "exchangers/floating_head/dialogs/list_files.h"
+
+#include "formats/print_file.h"
+#include "forms/messages.h"
+#include "platform/files.h"
+
+namespace korvex::floating_head {
+
+Path FqDir(const Installation& installation) {
+    return installation.file("fq\\");
+}
+
+Path MatNameFile(const Installation& installation) {
+    return installation.file("com\\MATNAME8.TXT");
+}
+
+void fillCombo(List& combo, std::string_view value, const Path& listFile) {
+    const std::string wanted = cutAtDoubleBlank(trim(value));
+    int match = 0;
+
+    combo.clear();
+    if (!fileExists(listFile))
+        reportMissingFile(listFile);
+    else
+        for (const std::string& line : readLines(listFile)) {
+            const std::string entry = cutAtDoubleBlank(trim(line));
+            if (entry == wanted) match = combo.count();
+            combo.add(entry);
+        }
+
+    if (match > 0)
+        combo.select(wanted.empty() ? 0 : match);
+    else
+        combo.setText(wanted);
+}
+
+void reportMissingFile(const Path& file) {
+    tell("找不到" + file.text() + "文件!", {.icon = Icon::Critical});
+}
+
+} // namespace korvex::floating_head
