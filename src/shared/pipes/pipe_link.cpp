@@ -12,12 +12,12 @@ void walk(BinaryFields& io, PipeLinkRec& link) {
     io(link.GasketKind, link.BoltKind);
 }
 
-void WriteBoltList(const Path& workDir, PipeLinkRec& link, PipeSeries series) {
+void WriteBoltList(const Path& workDir, PipeLinkRec& link, PipeSeries series, std::string_view name) {
     if (link.BoltKind < 1) link.BoltKind = 1;
     const char* bolt = link.BoltKind == 1 ? "六角螺栓" : link.BoltKind == 2 ? "双头螺栓" : "全螺纹螺栓";
 
     writeLines(
-        workDir / "GPLink.Txt",
+        workDir / name,
         {series == PipeSeries::Metric ? "0" : "1",
          fmt::format("'{}','{}','{}'", trim(link.BoltStandard), bolt, trim(link.BoltMaterial)),
          fmt::format("'{}','螺母','{}'", trim(link.NutStandard), trim(link.NutMaterial)),
@@ -25,7 +25,8 @@ void WriteBoltList(const Path& workDir, PipeLinkRec& link, PipeSeries series) {
                      trim(link.GasketMaterial), trim(link.GasketTypeCode), trim(link.GasketThickness))});
 }
 
-void writeBoltListWithThickness(const Path& workDir, PipeLinkRec& link, PipeSeries series) {
+void writeBoltListWithThickness(const Path& workDir, PipeLinkRec& link, PipeSeries series,
+                                std::string_view name) {
     if (isBlank(link.GasketThickness)) link.GasketThickness = "0.0";
     WriteBoltList(workDir, link, series);
 }

@@ -20,9 +20,11 @@ struct PipeLinkRec {
 
 void walk(BinaryFields& io, PipeLinkRec& link);
 
-/// Writes the generators' fastener list "GPLink.Txt". A BoltKind below 1 becomes 1 in `link` too.
-void WriteBoltList(const Path& workDir, PipeLinkRec& link, PipeSeries series);
+/// Writes the generators' fastener list. A BoltKind below 1 becomes 1 in `link` too.
+void WriteBoltList(const Path& workDir, PipeLinkRec& link, PipeSeries series,
+                   std::string_view name = "GPLink.Txt");
 /// The exchangers' form of it: an empty gasket thickness first becomes "0.0", in `link` too.
-void writeBoltListWithThickness(const Path& workDir, PipeLinkRec& link, PipeSeries series);
+void writeBoltListWithThickness(const Path& workDir, PipeLinkRec& link, PipeSeries series,
+                                std::string_view name = "GPLink.Txt");
 
 } // namespace korvex

@@ -23,7 +23,7 @@ void writeGeneratorInputs(FtHrqRecord& data, PipeSeries series, const Path& work
     writer.writeChannelCoverInputs();
     writer.writeTechDataInputs();
     writer.writeNozzleInputs();
-    WriteBoltList(workDir, link, series);
+    WriteBoltList(workDir, link, series, "GPLink.txt");
     writer.writeWeldDetailInputs();
     writer.writeSlideRailInputs();
     writer.writeBundleInputs();

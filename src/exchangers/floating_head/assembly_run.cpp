@@ -1,0 +1,48 @@
+#include "exchangers/floating_head/assembly_run.h"
+
+#include "exchangers/floating_head/component_drawings.h"
+#include "exchangers/floating_head/inputs/generator_inputs.h"
+#include "exchangers/floating_head/record/checks.h"
+
+namespace korvex::floating_head {
+namespace {
+
+constexpr struct {
+    const char *generator, *text;
+} chain[] = {
+    {"AssemblyPreprocessor", "预处理总图数据..."},
+    {"AssemblyProcessor", "处理总图数据..."},
+    {"Bundle", "处理管束数据..."},
+    {"AssemblyProcessor", "预处理总图模块..."},
+    {"AssemblyDrawing", "处理总图模块..."},
+};
+
+} // namespace
+
+void runAssembly(MainWindow& frame) {
+    const Path& workDir = frame.installation.WorkDir;
+    frame.enterWorkDir();
+    frame.saveProject();
+    frame.writeInputs();
+
+    unCheckedMenu(frame.menus);
+    frame.menus["Component"].setEnabled(false);
+    frame.menus["Asemble"].setEnabled(checkTubeLayoutFile(frame.FtHrqData).empty());
+    if (tellFaults(runDataChecks(frame.FtHrqData, workDir))) return;
+
+    frame.generators.removeErrorFile();
+    frame.messages.clear();
+    frame.messages.addLine("");
+    frame.messages.addMessage("正在运行总图程序");
+    for (const auto& step : chain) {
+        frame.messages.addMessage(step.text);
+        frame.generators.run(step.generator);
+        if (const auto report = frame.generators.errorLines()) return frame.messages.showErrorFile(*report);
+    }
+
+    frame.menus["Component"].setEnabled(true);
+    writeComponentRecord(frame.FtHrqData, workDir);
+    frame.showDrawing();
+}
+
+} // namespace korvex::floating_head

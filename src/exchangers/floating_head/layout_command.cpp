@@ -1,0 +1,156 @@
+#include "exchangers/floating_head/layout_command.h"
+
+#include "exchangers/floating_head/dialogs/layout_instructions.h"
+#include "exchangers/floating_head/inputs/layout_script.h"
+#include "platform/files.h"
+#include "shared/tube_layout/pattern_file.h"
+#include "shared/tube_layout/results.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace korvex::floating_head {
+namespace {
+
+using namespace tube_layout;
+
+/// Keeps the Run menu disabled while it lives, and beyond that for as long as AutoCAD has the layout.
+class RunMenuLock {
+public:
+    explicit RunMenuLock(MainWindow& frame) : frame_(frame) { frame.menus["Drawing"].setEnabled(false); }
+    RunMenuLock(const RunMenuLock&) = delete;
+    RunMenuLock& operator=(const RunMenuLock&) = delete;
+    ~RunMenuLock() {
+        frame_.enableMenu(true);
+        frame_.messages.setClosable(!frame_.layoutWait.waiting());
+    }
+
+private:
+    MainWindow& frame_;
+};
+
+void addMessages(MainWindow& frame, const Texts& messages) {
+    for (const std::string& message : messages) frame.messages.addMessage(message);
+}
+
+/// Takes the tie rods and the number of tubes that the generators have found.
+void takeCounts(MainWindow& frame) {
+    const LayoutCounts counts = readLayoutCounts(frame.installation.WorkDir, CountsEnd::AtTubes);
+    if (std::ssize(counts.tieRods) > mostTieRods)
+        tell(fmt::format("拉杆数量超限，请修改布管图。\n\n程序最多允许{}根，当前拉杆数为{}根。", mostTieRods,
+                         counts.tieRods.size()),
+             {.icon = frame.MessageStyle});
+
+    std::vector<PointXY> positions;
+    for (const auto& rod : counts.tieRods) positions.push_back({rod.x, rod.y});
+    frame.FtHrqData.body.bundle.tubes.count = toInt16(counts.tubes);
+    setTieRodPositions(frame.FtHrqData, positions);
+}
+
+/// Has a new layout generated or the existing one read. False if the command is to stop.
+bool prepareLayout(MainWindow& frame) {
+    const Path layout = layoutFile(frame.FtHrqData);
+    const Answer modify =
+        fileExists(layout)
+            ? ask("布管数据文件已生成，要修改吗？\n\n选‘是’修改，‘否’重新生成。", Choices::YesNoCancel)
+            : Answer::No;
+    if (modify == Answer::Cancel) return false;
+
+    frame.generators.removeErrorFile("information.txt");
+    if (modify == Answer::Yes)
+        frame.generators.run("LayoutReader", {layout.text(), "f"});
+    else
+        frame.generators.run("LayoutGenerator", {"f"});
+
+    if (const auto refusal = readLayoutRefusal(frame.installation.WorkDir)) {
+        tell(*refusal);
+        return false;
+    }
+    if (modify == Answer::No) removeFile(layout);
+    return true;
+}
+
+void writeScript(MainWindow& frame) {
+    const Path& workDir = frame.installation.WorkDir;
+    const int initialTubes = readInitialTubeCount(workDir);
+    if (fileExists(layoutCountsFile(workDir))) takeCounts(frame);
+    writeLines(workDir / "tzq.scr", layoutScript(frame.FtHrqData, initialTubes));
+}
+
+void postProcess(MainWindow& frame) {
+    const Path& workDir = frame.installation.WorkDir;
+    BundleBlock& bundle = frame.FtHrqData.body.bundle;
+
+    addMessages(frame, {"修正隔板槽位置参数...", "这可能改变管板数据中的[隔板槽位置]数据。"});
+    frame.generators.run("LayoutPostProcessor", {layoutFile(frame.FtHrqData).text(), "f"});
+    addMessages(frame,
+                {"处理拉杆数量、拉杆坐标和换热管数量参数...", "这些参数您可以在[拉杆]和[换热管]数据中看到。"});
+
+    const float groovePos = hasOffCentreGrooves(frame.FtHrqData.mainPara)
+                                ? std::floor(readPartitionDistances(workDir, 1).front())
+                                : bundle.tubesheet.groovePos;
+    const std::int16_t cutDist = toInt16(readCutDistance(workDir));
+    takeCounts(frame);
+    bundle.tubesheet.groovePos = groovePos;
+    bundle.baffles.cutDist = cutDist;
+
+    if (bundle.tieRods.count < 1) tell("拉杆数量可能有误，请检查一下。", {.icon = frame.MessageStyle});
+    frame.MessageStyle = Icon::Warning;
+    tell(fmt::format("当前换热管数为{}根，拉杆数为{}根。", bundle.tubes.count, bundle.tieRods.count),
+         {.icon = frame.MessageStyle});
+
+    frame.saveProject();
+    frame.messages.addMessage("布管处理已全部完成。");
+    frame.menus["Asemble"].setEnabled(true);
+    frame.menus["Component"].setEnabled(false);
+}
+
+void awaitEdit(MainWindow& frame, const LayoutParams& params) {
+    frame.layoutWait.start(frame.installation.WorkDir, [&frame, params] {
+        // An editor that is open now would store its older values over the results.
+        if (frame.busy()) return awaitEdit(frame, params);
+
+        const RunMenuLock lock{frame};
+        ReadBackTubeLayout(frame.installation.WorkDir, layoutFile(frame.FtHrqData), params, Spacing::Zones);
+        tell("布管图文件已经形成");
+        removeMarker(frame.installation.WorkDir);
+        postProcess(frame);
+    });
+}
+
+void handToAcad(MainWindow& frame) {
+    const FtHrqRecord& data = frame.FtHrqData;
+    const BundleBlock& bundle = data.body.bundle;
+    prepareEdit(frame.installation.WorkDir, layoutFile(data), bundle.tieRods.diam);
+    frame.generators.startAcad();
+    awaitEdit(frame, {data.mainPara.diameter, data.mainPara.tubeDiam, bundle.tubesheet.pitch,
+                      bundle.tubesheet.pattern, bundle.tieRods.diam});
+}
+
+} // namespace
+
+void editTubeLayout(MainWindow& frame) {
+    const RunMenuLock lock{frame};
+    frame.messages.clear();
+    frame.enterWorkDir();
+    frame.messages.addMessage("修改布管数据");
+    frame.writeInputs();
+    frame.messages.addMessage("准备布管参数...");
+    if (!prepareLayout(frame)) return;
+    writeScript(frame);
+
+    frame.messages.setClosable(false);
+    addMessages(frame, {"处理布管参数...", "由于数据量较大,这个过程可能需要几分钟或更长",
+                        "时间,请耐心等待。 如果在AutoCAD中修改完布管",
+                        "图没有使用SHEET命令退出，请不要再等， 从[文", "件操作]菜单退出本程序重新运行。"});
+
+    if (confirmLayoutEdit(frame.FtHrqData.body.bundle.tieRods.diam))
+        handToAcad(frame);
+    else if (fileExists(layoutFile(frame.FtHrqData)))
+        postProcess(frame);
+    else
+        frame.withdrawDrawings();
+}
+
+} // namespace korvex::floating_head

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "exchangers/floating_head/message_window.h"
+#include "exchangers/floating_head/recent_files.h"
+#include "exchangers/floating_head/record/record.h"
+#include "forms/messages.h"
+#include "forms/texts.h"
+#include "forms/window.h"
+#include "shared/pipes/pipe_tables.h"
+#include "shared/suite/generators.h"
+#include "shared/tube_layout/hand_off.h"
+
+namespace korvex::floating_head {
+
+constexpr auto programTitle = "浮头式换热器";
+
+/// The program's state and what its commands share. The commands themselves are functions of it.
+class MainWindow : public Window {
+public:
+    using Command = std::function<void(MainWindow&)>;
+
+    explicit MainWindow(const Installation& installation);
+
+    const Installation& installation;
+    const Generators generators{installation, "Floatix"};
+    const RecentFiles recentFiles{installation.WorkDir};
+
+    FtHrqRecord FtHrqData;
+    /// Empty until the first project is open.
+    Path ProjectFileName;
+    /// The series of the fastener list. The connection-parts editor sets it without changing the record.
+    PipeSeries ImperialFlag = PipeSeries::Metric;
+    /// The icon of those messages about the tube layout that have none of their own.
+    Icon MessageStyle = Icon::None;
+
+    MenuBar menus{this};
+    MessageWindow messages{menus};
+    tube_layout::MarkerWait layoutWait{this, "Timer1"};
+
+    /// A menu item that runs a command on this window.
+    MenuRow item(std::string name, std::string caption, Command run);
+    /// Whether a command is under way, with its dialog open or its generator running.
+    bool busy() const { return busy_; }
+
+    /// The menus that need an open project.
+    void enableMenu(bool enabled);
+    /// Writes FtHrqData to the project file.
+    void saveProject() const { writeProject(ProjectFileName, FtHrqData); }
+    /// After a change that the tube layout rests on. Each reason ends in "\n".
+    void requireTubeLayout(const std::string& reasons);
+    /// Disables the assembly and the component drawings.
+    void withdrawDrawings();
+
+    /// Before anything that runs a generator.
+    void enterWorkDir() const;
+    void writeInputs();
+    /// Starts AutoCAD on what the generators have just drawn.
+    void showDrawing() const;
+
+private:
+    void perform(const Command& run);
+
+    Label title_{this, "Label1", programTitle};
+    bool busy_ = false;
+};
+
+/// Shows the messages of a failed check, one box after the other. False if there were none.
+bool tellFaults(const Texts& faults);
+
+} // namespace korvex::floating_head

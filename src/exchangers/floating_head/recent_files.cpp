@@ -1,0 +1,29 @@
+#include "exchangers/floating_head/recent_files.h"
+
+#include "formats/text_file.h"
+#include "forms/messages.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+
+namespace korvex::floating_head {
+
+RecentFiles::RecentFiles(const Path& workDir) : file_(workDir / "memfile.nam") {
+    constexpr std::size_t room = 5;
+    if (!fileExists(file_)) return;
+    for (const std::string& line : readLines(file_))
+        if (entries_.size() < room) entries_.push_back(trimRight(line));
+}
+
+void RecentFiles::writeMemFile(const Path& saved) const {
+    Texts lines{saved.text()};
+    for (const std::string& entry : entries_)
+        if (!entry.empty() && entry != saved.text()) lines.push_back(entry);
+
+    try {
+        writeLines(file_, lines);
+    } catch (const Failure& failure) {
+        warn(failure.what());
+    }
+}
+
+} // namespace korvex::floating_head
