@@ -25,8 +25,7 @@ void WriteBoltList(const Path& workDir, PipeLinkRec& link, PipeSeries series, st
                      trim(link.GasketMaterial), trim(link.GasketTypeCode), trim(link.GasketThickness))});
 }
 
-void writeBoltListWithThickness(const Path& workDir, PipeLinkRec& link, PipeSeries series,
-                                std::string_view name) {
+void writeBoltListWithThickness(const Path& workDir, PipeLinkRec& link, PipeSeries series) {
     if (isBlank(link.GasketThickness)) link.GasketThickness = "0.0";
     WriteBoltList(workDir, link, series);
 }

@@ -24,7 +24,6 @@ void walk(BinaryFields& io, PipeLinkRec& link);
 void WriteBoltList(const Path& workDir, PipeLinkRec& link, PipeSeries series,
                    std::string_view name = "GPLink.Txt");
 /// The exchangers' form of it: an empty gasket thickness first becomes "0.0", in `link` too.
-void writeBoltListWithThickness(const Path& workDir, PipeLinkRec& link, PipeSeries series,
-                                std::string_view name = "GPLink.Txt");
+void writeBoltListWithThickness(const Path& workDir, PipeLinkRec& link, PipeSeries series);
 
 } // namespace korvex
