@@ -35,7 +35,8 @@ private:
 /// How the lists differ between the programs.
 struct CatalogueRules {
     StandardsListed standards = StandardsListed::OfTheSeries;
-    /// The DN list holds the standard's whole table, whatever the pressure (the towers).
+    /// The DN list holds the standard's whole table, whatever the pressure, and nothing is selected again
+    /// while no facing is chosen (the towers).
     bool everyDn = false;
     /// A refilled pressure or DN list selects its earlier text again, if it still offers it.
     bool reselects = true;

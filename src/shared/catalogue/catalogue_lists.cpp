@@ -14,10 +14,11 @@ std::string facingShown(const List& facing) {
     return isBlank(facing.text()) ? facing.item(0) : facing.text();
 }
 
-void refill(const CatalogueRules& rules, List& list, const Texts& items) {
+void refill(const CatalogueRules& rules, List& list, const List& facing, const Texts& items) {
     const std::string earlier = list.text();
     list.setItems(items);
-    if (rules.reselects) selectNumber(list, earlier);
+    const bool waitsForFacing = rules.everyDn && isBlank(facing.text());
+    if (rules.reselects && !waitsForFacing) selectNumber(list, earlier);
 }
 
 } // namespace
@@ -42,11 +43,11 @@ void Creat_MfmCmd(Catalogue& catalogue, const List& standard, List& facing) {
 }
 
 void Creat_YaLiCmd(const Catalogue& catalogue, List& pressure, const List& facing) {
-    refill(catalogue.rules(), pressure, catalogue.standard().pressures(facingShown(facing)));
+    refill(catalogue.rules(), pressure, facing, catalogue.standard().pressures(facingShown(facing)));
 }
 
 void Creat_DGCmd(const Catalogue& catalogue, const List& pressure, List& dn, const List& facing) {
-    refill(catalogue.rules(), dn, catalogue.diameters(facingShown(facing), pressure.text()));
+    refill(catalogue.rules(), dn, facing, catalogue.diameters(facingShown(facing), pressure.text()));
 }
 
 bool selectNumber(List& list, std::string_view number) {

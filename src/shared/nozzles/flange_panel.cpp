@@ -65,17 +65,14 @@ Item FlangePanel::item() {
                               {label(6, labels.pipeMaterial), pipeMaterial_}};
     flange.insert(flange.begin() + (page_.facingFirst ? 1 : 3), Field{label(3, labels.facing), facing_});
 
-    return Row{
-        Group{"法兰数据", Fields{flange}, "Frame1"},
-        Group{"接管外径和壁厚",
-              Fields{{label(7, labels.outsideDiameter), outsideDiameter_}, {label(8, labels.wall), wall_}},
-              "Frame2"},
-        Group{"补强圈参数",
-              Fields{{label(12, labels.padType), padType_},
+    const Fields pipe{{label(7, labels.outsideDiameter), outsideDiameter_}, {label(8, labels.wall), wall_}};
+    const Fields pad{{label(12, labels.padType), padType_},
                      {named("Label14", labels.padDiameter), padDiameter_},
                      {label(10, labels.padWall), padWall_},
-                     {label(11, labels.padMaterial), padMaterial_}},
-              "Frame3"}};
+                     {label(11, labels.padMaterial), padMaterial_}};
+
+    return Row{Group{"法兰数据", Fields{flange}, "Frame1"},
+               Column{Group{"接管外径和壁厚", pipe, "Frame2"}, Group{"补强圈参数", pad, "Frame3"}}};
 }
 
 ControlRefs FlangePanel::fields() {

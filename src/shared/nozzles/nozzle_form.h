@@ -78,6 +78,8 @@ struct PlacementPage {
     bool boxesRequired = false;
     /// Empty where the page has a sketch of its own in the place of pictures.
     std::string pictureFolder;
+    /// The sketch measures L from the bottom of the shell, not from its top.
+    bool measuredFromBelow = false;
     /// Shown while the pointer is over the azimuth.
     std::string azimuthPicture;
     /// The angle b for a nozzle whose angle was typed as -1; nothing leaves it.

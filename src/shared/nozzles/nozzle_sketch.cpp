@@ -14,7 +14,7 @@ void dimension(PictureBox& picture, Point from, Point to, Point namedAt, std::st
     picture.text(namedAt, name, colours::blue);
 }
 
-void drawElevation(PictureBox& picture) {
+void drawElevation(PictureBox& picture, double datum) {
     picture.arc({90, 100}, 65, 0, 180, wall, 0.5);
     picture.lines({{25, 245}, {25, 100}, {155, 100}, {155, 245}}, wall);
     picture.line({90, 15}, {90, 250}, axis);
@@ -27,8 +27,8 @@ void drawElevation(PictureBox& picture) {
     picture.lines({{200, 160}, {128, 160}, {116, 176}, {200, 176}});
     picture.line({200, 153}, {200, 183}, wall);
     picture.line({108, 168}, {222, 168}, axis);
-    picture.line({155, 100}, {220, 100}, measure);
-    dimension(picture, {215, 100}, {215, 168}, {202, 124}, "L");
+    picture.line({155, datum}, {220, datum}, measure);
+    dimension(picture, {215, datum}, {215, 168}, {220, (datum + 168) / 2 - 10}, "L");
     dimension(picture, {155, 197}, {200, 197}, {172, 199}, "H");
     dimension(picture, {116, 197}, {155, 197}, {131, 199}, "T");
     picture.arc({116, 176}, 14, 0, 53, measure);
@@ -55,9 +55,9 @@ void drawPlan(PictureBox& picture) {
 
 } // namespace
 
-void drawNozzleSketch(PictureBox& picture) {
+void drawNozzleSketch(PictureBox& picture, bool measuredFromBelow) {
     picture.setScale({0, 0}, {420, 260});
-    drawElevation(picture);
+    drawElevation(picture, measuredFromBelow ? 245 : 100);
     drawPlan(picture);
 }
 

@@ -5,6 +5,6 @@
 namespace korvex::nozzles {
 
 /// An upright vessel with a head nozzle and a shell nozzle, and its plan, with H, L, β, b, C1 and T marked.
-void drawNozzleSketch(PictureBox& picture);
+void drawNozzleSketch(PictureBox& picture, bool measuredFromBelow);
 
 } // namespace korvex::nozzles

@@ -30,7 +30,7 @@ PlacementPanel::PlacementPanel(Window* window, HintPanel& prompt, const Installa
 
     purpose_.setItems(catalogue::nozzlePurposes(installation));
     purpose_.select(0);
-    if (page.pictureFolder.empty()) drawNozzleSketch(picture_);
+    if (page.pictureFolder.empty()) drawNozzleSketch(picture_, page.measuredFromBelow);
 
     for (const Place& place : page.places) place_.add(place.name);
     if (page.startsOnFirstPlace) place_.select(0);

@@ -78,7 +78,8 @@ NozzleForm towerForm(const Rooms& rooms) {
                                      {"内伸长度 T (mm)", innerLengthHint}}},
                           .places = places,
                           .viewCanBeTyped = true,
-                          .boxesRequired = true},
+                          .boxesRequired = true,
+                          .measuredFromBelow = true},
             .check = checkHeight,
             .numbers = Numbers::LongPosition,
             .tableChecks = {withinRooms(places, rooms)}};

@@ -1,6 +1,7 @@
 #include "shared/nozzles/vessel_forms.h"
 
 #include "nozzle_test.h"
+#include "platform/files.h"
 
 namespace korvex::nozzles {
 namespace {
@@ -114,6 +115,18 @@ TEST_F(VesselNozzles, MustNotOverlapOverflowOrOutgrowTheirRoom) {
     EXPECT_EQ(answer().text, "上封头接管数超界!(最多2个)");
     dialog.click(next).click(mark).click(save);
     EXPECT_EQ(editing.result(), (std::vector{nozzles[1], nozzles[2], nozzles[3]}));
+}
+
+TEST_F(VesselNozzles, OfferHelpInAMenuOrOnAButton) {
+    makeDirectory(installation.file("Help"));
+    for (const char* file : {"夹套容器.HLP", "立式容器.HLP"}) writeBytes(installation.help(file), "");
+    {
+        const auto editing = edit({}, agitatedVesselForm(rooms, true));
+        window("Gpipe").choose("HELPPIPE");
+    }
+    const auto editing = edit({}, verticalVesselForm(rooms));
+    window("Gpipe").click("HEKPPIPE");
+    EXPECT_EQ(takeHelpShown(), (Texts{"夹套容器.HLP", "立式容器.HLP"}));
 }
 
 TEST_F(VesselNozzles, MustLieOnAHorizontalVessel) {
