@@ -1,0 +1,66 @@
+#include "exchangers/editors/component_dialog.h"
+
+#include "forms/desktop.h"
+
+#include <utility>
+
+namespace korvex::exchangers {
+
+Fault lastFault(const std::vector<Check>& checks) {
+    Fault fault;
+    for (const Check& check : checks)
+        if (check.failed) fault = check.message;
+    return fault;
+}
+
+std::vector<Options::Entry> numberedFrom(int firstIndex, std::string_view name, const Texts& captions) {
+    std::vector<Options::Entry> entries;
+    for (const std::string& caption : captions) entries.push_back({elementName(name, firstIndex++), caption});
+    return entries;
+}
+
+void storeChoice(std::int16_t& code, const Options& options, int firstCode) {
+    if (options.index() >= 0) code = toInt16(firstCode + options.index());
+}
+
+void storeIfChanged(float& field, const TextBox& box) {
+    if (!sameValue(box.text(), numberText(field))) field = singleValue(box.text());
+}
+
+void offer(ComboBox& list, const Texts& items, std::string_view text) {
+    list.setItems(items);
+    list.setText(text);
+}
+
+ComponentDialog::ComponentDialog(EditorHost& host, const Form& form)
+    : Dialog(form.name, form.caption), host(host), project(host.project), helpFile(host.options.helpFile),
+      ok(this, form.okName, "确  认"), cancel(this, form.cancelName, "取  消"),
+      help(this, form.helpName, "帮  助") {
+    ok.onClick = [this, refusal = form.refusal] { confirm(refusal); };
+    cancel.onClick = [this] { close(); };
+    help.onClick = [this] {
+        if (!helpFile.empty()) showHelp(this->host.installation.help(helpFile));
+    };
+}
+
+void ComponentDialog::confirm(const BoxStyle& refusal) {
+    if (const Fault fault = error0()) return tell(*fault, refusal);
+    Project edited = project;
+    store(edited);
+
+    const Project before = std::exchange(host.project, std::move(edited));
+    host.markChanged();
+    switchMenus(before);
+    accept();
+}
+
+void ComponentDialog::withdrawRuns() const {
+    if (!host.options.withdrawsRuns) return;
+    for (const char* item : {"Asemble", "lbjsj", "Component"}) host.enableItem(item, false);
+}
+
+void ComponentDialog::showSketch(PictureBox& box, const std::string& name) const {
+    box.load(name.empty() ? Path{} : host.installation.picture(name));
+}
+
+} // namespace korvex::exchangers
