@@ -272,8 +272,9 @@ void Grid::setSelection(CellBlock block) {
 }
 
 void Grid::edit() {
-    setFocus();
     auto* table = as<GridWidget>();
+    if (table->isEditing()) return; // taking the focus would close the editor
+    setFocus();
     if (table->isVisible() && !table->isEditing()) table->edit(table->currentIndex());
 }
 

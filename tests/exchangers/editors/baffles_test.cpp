@@ -44,12 +44,14 @@ TEST_F(Baffles, KeepsUnequalSpacingsWhileTheCountChanges) {
     dialog.typeCell("Grid1", {3, 1}, "444").type("zlb_number", "20000").click("cmd_ok");
     EXPECT_EQ(answer().text, "不等间距折流板不能多于50块");
 
-    dialog.type("zlb_number", "6").typeCell("Grid1", {5, 1}, "555.5").press("Return").shoot("baffles-unequal");
+    dialog.type("zlb_number", "6").typeCell("Grid1", {4, 1}, "330").press("Return");
+    EXPECT_EQ(dialog.focused(), "Grid1");
+    EXPECT_EQ(dialog.press("Return").focused(), "tem_txt");
+    dialog.press("Backspace").press("5").press(".").press("5").shoot("baffles-unequal");
     EXPECT_EQ(dialog.rows("Grid1"), 6);
     EXPECT_EQ(dialog.cell("Grid1", {5, 0}), "第 5～ 6块折流板间距");
     dialog.click("cmd_ok");
-    EXPECT_EQ(project.baffles,
-              (BaffleData{6, 6, 0, "", 1, 1, 1, 400, 0, {300, 310, 444, 330, 555.5F, 350.5F}}));
+    EXPECT_EQ(project.baffles, (BaffleData{6, 6, 0, "", 1, 1, 1, 400, 0, {300, 310, 444, 330, 5.5F, 350.5F}}));
 }
 
 } // namespace
