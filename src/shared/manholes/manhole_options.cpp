@@ -5,34 +5,46 @@ namespace {
 
 using namespace openings;
 
-const StandardRules::MovedClass lowPressureHandhole{"JB590-79", 6, 2}, hingedManhole{"JB581-79", 5, 4};
+// Functions rather than constants, so that a program's constant profile may hold its options.
 
-const ManholeWording towerWording{.windowName = "YManHole_Form",
-                                  .listPrefix = "cmb",
-                                  .showList = "显示已输入人孔内容",
-                                  .heading = "编号  标准号  压力 直径",
-                                  .facing = "密 封  面",
-                                  .manholeHeight = "人孔伸出筒体长度     mm",
-                                  .padMaterial = "材 料",
-                                  .gasketFrame = "垫片",
-                                  .gasketName = "名 称",
-                                  .gasketType = "型 式",
-                                  .crowdedHandhole = "人孔"};
+StandardRules standardRules(bool movesJb581) {
+    StandardRules rules{{{"JB590-79", 6, 2}}};
+    if (movesJb581) rules.movedClasses.push_back({"JB581-79", 5, 4});
+    return rules;
+}
 
-const ManholeWording vesselWording{.windowName = "ymanhole_Form",
-                                   .listPrefix = "Cmb",
-                                   .showList = "  显示已输入人孔内容",
-                                   .heading = "编号 标准号 压力 直径",
-                                   .facing = "密 封  面  ",
-                                   .manholeHeight = "人孔高度 mm",
-                                   .padMaterial = "材    料",
-                                   .gasketFrame = "垫  片",
-                                   .gasketName = "名   称",
-                                   .gasketType = "型   式",
-                                   .crowdedHandhole = "手孔"};
+ManholeWording towerWording() {
+    return {.windowName = "YManHole_Form",
+            .listPrefix = "cmb",
+            .showList = "显示已输入人孔内容",
+            .heading = "编号  标准号  压力 直径",
+            .facing = "密 封  面",
+            .manholeHeight = "人孔伸出筒体长度     mm",
+            .padMaterial = "材 料",
+            .gasketFrame = "垫片",
+            .gasketName = "名 称",
+            .gasketType = "型 式",
+            .crowdedHandhole = "人孔"};
+}
 
-const ByPlace<std::string> uprightAngleHints{"与壳体法线的夹角,顺时针方向为正,逆时针方向为负",
-                                             "与中心线的夹角,顺时针方向为正,逆时针方向为负,法向1"};
+ManholeWording vesselWording() {
+    return {.windowName = "ymanhole_Form",
+            .listPrefix = "Cmb",
+            .showList = "  显示已输入人孔内容",
+            .heading = "编号 标准号 压力 直径",
+            .facing = "密 封  面  ",
+            .manholeHeight = "人孔高度 mm",
+            .padMaterial = "材    料",
+            .gasketFrame = "垫  片",
+            .gasketName = "名   称",
+            .gasketType = "型   式",
+            .crowdedHandhole = "手孔"};
+}
+
+ByPlace<std::string> uprightAngleHints() {
+    return {"与壳体法线的夹角,顺时针方向为正,逆时针方向为负",
+            "与中心线的夹角,顺时针方向为正,逆时针方向为负,法向1"};
+}
 
 /// `family` begins the names of the pictures.
 Places placesOf(Limits limits, const ByPlace<Texts>& views, const std::string& family) {
@@ -49,9 +61,9 @@ ManholeOptions towerManholes(ManHoleKind kind) {
     const std::string datum = "裙座：以基础为基准，耳式支座：以下焊缝线为基准";
     return {.kind = kind,
             .places = placesOf({.shell = 20, .heads = 2}, towerViewChoices, "ytpic"),
-            .standards = {{lowPressureHandhole, hingedManhole}},
+            .standards = standardRules(true),
             .designation = towerDesignation,
-            .wording = towerWording,
+            .wording = towerWording(),
             .hints = {.position = {datum, datum}},
             .keepsMaterial = true,
             .picksSoleDiameterFirst = true};
@@ -62,22 +74,22 @@ ManholeOptions agitatedVesselManholes(ManHoleKind kind) {
     places.locations = {"封头"};
     return {.kind = kind,
             .places = places,
-            .standards = {{lowPressureHandhole}},
+            .standards = standardRules(false),
             .designation = agitatedDesignation,
-            .wording = vesselWording,
-            .hints = {.position = {hints::fromTopSeam, hints::fromTopSeam}, .angle = uprightAngleHints}};
+            .wording = vesselWording(),
+            .hints = {.position = {hints::fromTopSeam, hints::fromTopSeam}, .angle = uprightAngleHints()}};
 }
 
 ManholeOptions verticalVesselManholes(ManHoleKind kind) {
     return {.kind = kind,
             .places = placesOf({.shell = 2, .heads = 1}, uprightViewChoices, "ylpic"),
-            .standards = {{lowPressureHandhole, hingedManhole}},
+            .standards = standardRules(true),
             .designation = vesselDesignation,
-            .wording = vesselWording,
+            .wording = vesselWording(),
             .hints = {.onFocus = true,
                       .clearing = ManholeHints::Clearing::BackgroundAndCommands,
                       .position = {.shell = hints::fromTopSeam},
-                      .angle = uprightAngleHints}};
+                      .angle = uprightAngleHints()}};
 }
 
 ManholeOptions horizontalVesselManholes(ManHoleKind kind, const Walls& walls) {
@@ -87,9 +99,9 @@ ManholeOptions horizontalVesselManholes(ManHoleKind kind, const Walls& walls) {
     places.walls = walls;
     return {.kind = kind,
             .places = places,
-            .standards = {{lowPressureHandhole}},
+            .standards = standardRules(false),
             .designation = vesselDesignation,
-            .wording = vesselWording,
+            .wording = vesselWording(),
             .hints = {.onFocus = true,
                       .clearing = ManholeHints::Clearing::Nothing,
                       .position = {.shell = hints::fromLeftSeam}},
