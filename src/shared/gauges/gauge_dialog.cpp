@@ -1,0 +1,169 @@
+#include "shared/gauges/gauge_dialog.h"
+
+#include "formats/numbers.h"
+#include "forms/desktop.h"
+#include "shared/catalogue/catalogue_lists.h"
+
+namespace korvex::gauges {
+namespace {
+
+Texts readSecondMaterials(const Installation& installation, std::string_view table) {
+    Texts materials;
+    installation.readTable(table, [&](ItemReader& in) {
+        while (materials.size() < gaugeStandards().size()) {
+            in.skip(5);
+            materials.push_back(trim(in.text()));
+        }
+    });
+    return materials;
+}
+
+void offerOnly(ComboBox& list, const std::string& item) {
+    list.setItems({item});
+    list.select(0);
+}
+
+void showText(ComboBox& list, const std::string& text) {
+    if (!list.selectText(text)) list.setText(text);
+}
+
+} // namespace
+
+GaugeDialog::GaugeDialog(const Installation& installation, const std::vector<Gauge>& gauges, const Form& form)
+    : Dialog(form.name, form.caption), bar(*this, prompt, installation, form.bar, gauges),
+      length(this, form.lengthName), secondMaterials(readSecondMaterials(installation, form.materialTable)),
+      help(this, form.helpName, "帮助") {
+    for (const GaugeStandard& listed : gaugeStandards()) standard.add(listed.name);
+    pipeMaterial.setItems(catalogue::pipeMaterials(installation));
+    pipeMaterial.select(0);
+    flangeMaterial.setItems(catalogue::flangeMaterials(installation));
+    flangeMaterial.select(0);
+    facing.select(0);
+    for (Options* options : {&structure, &material, &bottomPart}) options->select(0);
+
+    standard.onClick = [this] { chooseStandard(); };
+    length.onClick = [this] { chooseLength(); };
+    dn.onClick = [this] { proposePipe(); };
+    structure.onClick = bottomPart.onClick = [this] {
+        if (length.index() >= 0) weight.setText(tableWeight().value_or(""));
+    };
+    help.onClick = [file = installation.help(form.helpFile)] { showHelp(file); };
+
+    bar.onShow = [this](const Gauge& gauge) { show(gauge); };
+    bar.onStore = [this](Gauge& gauge) { store(gauge); };
+    bar.colourWithRecord({nozzle1, nozzle2, position1, position2, pipeDiameter, pipeWall, projection, weight,
+                          shellNozzlePosition, standard, length, pipeMaterial, flangeMaterial, flangeStandard,
+                          pressure, dn, facing, mounting, head});
+}
+
+void GaugeDialog::start() {
+    standard.select(0);
+    bar.start();
+}
+
+Item GaugeDialog::gaugeFields() {
+    return Column{Fields{{"液面计标准号", standard}, {"液面计长度", length}, {"液面计重量", weight}},
+                  Row{Group{"液面计结构形式", structure.down()}, Group{"液面计材料", material.down()},
+                      bottomFrame.holding(bottomPart.down())}};
+}
+
+Item GaugeDialog::flangeFields() {
+    return Fields{{"标准号", flangeStandard},
+                  {"公称压力", pressure},
+                  {"公称直径", dn},
+                  {"密封面形式", facing},
+                  {"法兰材料", flangeMaterial}};
+}
+
+void GaugeDialog::chooseStandard() {
+    const GaugeStandard& chosen = standardNamed(standard.trimmed());
+    bottomFrame.setVisible(chosen.hasBottomPart());
+    length.setItems(chosen.lengths);
+    length.select(0);
+    offerOnly(flangeStandard, chosen.flangeStandard);
+    offerOnly(pressure, chosen.pressure);
+    offerOnly(dn, "20");
+
+    const std::string second = entryAt(secondMaterials, standard.index());
+    if (!second.empty() && second != "0") material[1].setCaption(second);
+}
+
+void GaugeDialog::chooseLength() {
+    offerShellNozzle();
+    weight.setText(tableWeight().value_or(""));
+}
+
+void GaugeDialog::offerShellNozzle() {
+    const bool reachesShell = singleValue(position1.text()) + singleValue(length.text()) > shellNozzleLimit;
+    shellNozzlePosition.setVisible(reachesShell);
+    if (!reachesShell) shellNozzlePosition.setText("0");
+}
+
+/// Every gauge has nozzles of DN 20.
+void GaugeDialog::proposePipe() {
+    pipeDiameter.setText("25");
+    pipeWall.setText("2.5");
+}
+
+std::optional<std::string> GaugeDialog::tableWeight() const {
+    return LookupWeight(standard.index(), length.index(), structure.index() == 1, bottomPart.index() == 1);
+}
+
+/// What proposes values comes first, so that the stored ones have the last word.
+void GaugeDialog::show(const Gauge& gauge) {
+    showText(standard, gauge.standard);
+    showText(flangeStandard, gauge.flangeStandard);
+    if (!catalogue::selectNumber(pressure, gauge.flangePressure)) pressure.setText(gauge.flangePressure);
+    showText(dn, gauge.flangeDn);
+    position1.setText(gauge.position1);
+    showText(length, gauge.length);
+    offerShellNozzle();
+
+    const int style = integerPart(gauge.style);
+    structure.select(style == 1 || style == 10 || style == 11 ? 0 : 1);
+    bottomPart.select(style == 1 || style == 10 || style == 12 ? 0 : 1);
+    material.select(integerPart(gauge.material) == 0 ? 0 : 1);
+    facing.select(integerPart(gauge.facing) == 1 ? 1 : 0);
+    mounting.select(integerPart(gauge.mounting) - 1);
+    head.select(integerPart(gauge.head) - 1);
+
+    nozzle1.setText(gauge.nozzle1);
+    nozzle2.setText(gauge.nozzle2);
+    position2.setText(gauge.position2);
+    pipeDiameter.setText(gauge.pipeDiameter);
+    pipeWall.setText(gauge.pipeWall);
+    projection.setText(gauge.projection);
+    pipeMaterial.setText(gauge.pipeMaterial);
+    flangeMaterial.setText(gauge.flangeMaterial);
+    weight.setText(gauge.weight);
+    shellNozzlePosition.setText(gauge.shellNozzlePosition);
+}
+
+void GaugeDialog::store(Gauge& gauge) const {
+    const auto shown = [](const Input& input) { return trim(left(input.text(), 20)); };
+    gauge = {.nozzle1 = shown(nozzle1),
+             .nozzle2 = shown(nozzle2),
+             .position1 = shown(position1),
+             .position2 = shown(position2),
+             .pipeDiameter = shown(pipeDiameter),
+             .pipeWall = shown(pipeWall),
+             .projection = shown(projection),
+             .pipeMaterial = shown(pipeMaterial),
+             .flangeStandard = shown(flangeStandard),
+             .flangeDn = shown(dn),
+             .flangePressure = shown(pressure),
+             .facing = facing.index() == 0 ? "5" : "1",
+             .standard = shown(standard),
+             .style = numberText(10 + 2 * structure.index() + bottomPart.index()),
+             .pressureClass = pressureClassOf(pressure.text()),
+             .length = shown(length),
+             .material = numberText(material.index()),
+             .flangeMaterial = shown(flangeMaterial),
+             .weight = tableWeight().value_or(shown(weight)),
+             .shellNozzlePosition = shown(shellNozzlePosition),
+             .mounting = numberText(mounting.index() + 1),
+             .head = numberText(head.index() + 1),
+             .spareCode = gauge.spareCode};
+}
+
+} // namespace korvex::gauges
