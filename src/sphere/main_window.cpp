@@ -26,12 +26,9 @@ enum class From { Menu, Toolbar };
 class MainWindow : public Window {
 public:
     explicit MainWindow(const Installation& office) : Window("Sphere", "球罐设备"), installation(office) {
-        layout(Column{Row{toolbar.holding(Toolbar{newButton, openButton, saveButton, gap(8), runButton, gap(8),
-                                                  exitButton}),
-                          hintPanel.holding(hint)},
-                      area});
+        const Toolbar tools{newButton, openButton, saveButton, gap(8), runButton, gap(8), exitButton};
+        layout(Column{Fields{{toolbar.holding(tools), hintPanel.holding(hint)}}, area});
         setResizable(1100, 690);
-        hint.setWidth(84);
         addMenus();
         wireToolbar();
 
