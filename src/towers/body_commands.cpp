@@ -3,6 +3,7 @@
 #include "shared/skirt/skirt_editor.h"
 #include "towers/course_editor.h"
 #include "towers/davit_editor.h"
+#include "towers/flange_commands.h"
 #include "towers/main_parameters_editor.h"
 
 namespace korvex::towers {
@@ -40,6 +41,7 @@ void enterSkirt(Tower& tower) {
 /// The kind is stored even if its editor is cancelled.
 void chooseSupport(Tower& tower, int kind) {
     if (kind == OnSkirt) enterSkirt(tower);
+    if (kind == OnLugs) enterSupport(tower);
     tower.records.set(at::supportKind, kind);
 }
 
@@ -49,12 +51,10 @@ void enterMainParameters(Tower& tower) {
     const Main stored = mainFields.load(tower.records, at::mainParameters);
     if (stored.supportKind == NoSupport) chooseSupport(tower, NoSupport);
 
-    const BodyEditors editors{.flanges =
-                                  [&](int) {
-                                      return tower.records.integer({7, 2});
-                                  },
+    const BodyEditors editors{.flanges = [&](int dn) { return enterFlangePairs(tower, dn); },
                               .courses = [&](int count) { return enterCourses(tower, count); },
-                              .support = [&](int kind) { chooseSupport(tower, kind); }};
+                              .support = [&](int kind) { chooseSupport(tower, kind); },
+                              .connectionParts = [&] { enterConnectionParts(tower); }};
     if (const auto edited = editMainParameters(tower.installation, stored, editors))
         mainFields.store(tower.records, at::mainParameters, *edited);
 }

@@ -1,4 +1,5 @@
 #include "towers/body_commands.h"
+#include "towers/flange_commands.h"
 #include "towers/packed_drawings.h"
 #include "towers/profile.h"
 #include "towers/tray_drawings.h"
@@ -14,7 +15,7 @@ InputMenu componentMenu() {
              {"Dttsk", "手孔"},
              {"Dttsj", "视镜"},
              {"Ymj", "液面计"},
-             {"Jqq", "加强圈"},
+             {"Jqq", "加强圈", enterRings},
              {"Dtddz", "塔顶吊柱", enterDavit},
              {"Dtdwg", "塔底弯管"},
              {"Dug", "焊接节点图"},

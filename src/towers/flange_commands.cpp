@@ -1,0 +1,122 @@
+#include "towers/flange_commands.h"
+
+#include "shared/flanges/connection_parts_editor.h"
+#include "shared/flanges/equipment_flange.h"
+#include "shared/rings/ring_editor.h"
+#include "shared/supports/support_editor.h"
+
+#include <algorithm>
+
+namespace korvex::towers {
+namespace {
+
+using flanges::FlangeData;
+using flanges::FlangeJoint;
+using rings::Ring;
+using supports::SupportRec;
+
+constexpr RecordList flangePairs{{7, 2}, {10, 5}, {70, 5}};
+constexpr RecordList stiffeningRings{{8, 1}, {15, 5}};
+constexpr int supportRecord = 240;
+
+/// Every pair's record repeats what the pairs share.
+struct FlangePair {
+    float height = 0;
+    FlangeData shared;
+};
+
+template <auto... Members>
+constexpr auto sharedField(int number) {
+    return field<&FlangePair::shared, Members...>(number);
+}
+
+template <auto Member>
+constexpr auto jointField(int number) {
+    return sharedField<&FlangeData::joint, Member>(number);
+}
+
+constexpr auto pairFields =
+    fields(field<&FlangePair::height>(1), sharedField<&FlangeData::PN>(2),
+           sharedField<&FlangeData::StdIndex>(3), sharedField<&FlangeData::FacingCode>(4),
+           jointField<&FlangeJoint::FlangeMat>(5), jointField<&FlangeJoint::RingMat>(6),
+           jointField<&FlangeJoint::StudStd>(7), jointField<&FlangeJoint::StudMat>(8),
+           jointField<&FlangeJoint::NutStd>(9), jointField<&FlangeJoint::NutMat>(10),
+           jointField<&FlangeJoint::GasketStd>(11), jointField<&FlangeJoint::GasketMat>(12),
+           jointField<&FlangeJoint::GasketThick>(13), sharedField<&FlangeData::PairCount>(14));
+
+/// A text that is read as the number it holds: "0.5", and "0" for a blank.
+struct Decimal : Untrimmed {
+    static void read(const std::string& text, std::string& value) {
+        value = FormatNumberDigits(singleValue(text), 0);
+    }
+};
+
+using Link = PipeLinkRec;
+constexpr auto linkFields =
+    fields(field<&Link::BoltMaterial>(1, Untrimmed{}), field<&Link::BoltStandard>(2, Untrimmed{}),
+           field<&Link::NutMaterial>(3, Untrimmed{}), field<&Link::NutStandard>(4, Untrimmed{}),
+           field<&Link::GasketMaterial>(5, Untrimmed{}), field<&Link::GasketThickness>(6, Decimal{}),
+           field<&Link::GasketStandard>(7, Untrimmed{}), field<&Link::GasketName>(8, Untrimmed{}),
+           field<&Link::BoltKind>(9, Rounded{}), field<&Link::GasketTypeCode>(10, Untrimmed{}),
+           field<&Link::GasketKind>(11, Rounded{}));
+
+constexpr auto supportFields =
+    fields(field<&SupportRec::SupportCount>(1), field<&SupportRec::SupportAngle>(2),
+           field<&SupportRec::SupportHeight>(3), field<&SupportRec::SupportViewSide>(4),
+           field<&SupportRec::SupportNumber>(5), field<&SupportRec::SupportCategory>(6),
+           field<&SupportRec::PadMaterial>(7), field<&SupportRec::PadThickness>(8),
+           field<&SupportRec::SupportModel>(9));
+
+constexpr auto ringFields =
+    fields(field<&Ring::RingPos>(1), field<&Ring::RingMount>(2), field<&Ring::RingProfile>(3),
+           field<&Ring::RingSize>(4), field<&Ring::RingMaterial>(5), field<&Ring::RingWidth>(6),
+           field<&Ring::RingThick>(7));
+
+FlangeData loadFlanges(const RecordFile& records, int dn) {
+    const std::vector<FlangePair> pairs = loadList(records, flangePairs, pairFields);
+    FlangeData flange = pairs.empty() ? FlangeData{} : pairs.back().shared;
+    flange.DN = dn;
+    // The count in the main parameters can be lowered by hand, which the pairs' own count does not follow.
+    flange.PairCount = std::clamp<std::int16_t>(flange.PairCount, 0, toInt16(static_cast<int>(pairs.size())));
+    for (const FlangePair& pair : pairs) flange.Height.push_back(pair.height);
+    return flange;
+}
+
+} // namespace
+
+int enterFlangePairs(Tower& tower, int dn) {
+    const FlangeData stored = loadFlanges(tower.records, dn);
+    const FlangeData flange =
+        flanges::editEquipmentFlange(tower.installation, stored, flanges::towerFlangeForm()).value_or(stored);
+
+    std::vector<FlangePair> pairs;
+    for (int i = 0; i < flange.PairCount; ++i) pairs.push_back({flange.Height[i], flange});
+    storeList(tower.records, flangePairs, pairFields, pairs);
+    return flange.PairCount;
+}
+
+void enterConnectionParts(Tower& tower) {
+    const flanges::ConnectionParts stored{linkFields.load(tower.records, at::connectionParts),
+                                          tower.pipeSeries};
+    flanges::ConnectionParts parts =
+        flanges::editConnectionParts(tower.installation, stored, {.PipeLinkLoaded = stored.link.BoltKind > 0})
+            .value_or(stored);
+
+    linkFields.store(tower.records, at::connectionParts, parts.link);
+    tower.pipeSeries = parts.series;
+    WriteBoltList(tower.installation.WorkDir, parts.link, parts.series);
+}
+
+void enterSupport(Tower& tower) {
+    const SupportRec stored = supportFields.load(tower.records, supportRecord);
+    const auto edited = supports::editSupport(tower.installation, stored, supports::towerSupportForm());
+    supportFields.store(tower.records, supportRecord, edited.value_or(stored));
+}
+
+void enterRings(Tower& tower) {
+    const rings::Rings stored = loadList(tower.records, stiffeningRings, ringFields);
+    const auto edited = rings::editRings(tower.installation, stored, rings::towerRingForm());
+    storeList(tower.records, stiffeningRings, ringFields, edited.value_or(stored));
+}
+
+} // namespace korvex::towers

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "towers/tower.h"
+
+namespace korvex::towers {
+
+// The first three open from the main parameters.
+
+/// For a shell of this diameter. Tells the number of pairs that the tower then has.
+int enterFlangePairs(Tower& tower, int dn);
+/// Writes the fastener list even after Cancel.
+void enterConnectionParts(Tower& tower);
+void enterSupport(Tower& tower);
+void enterRings(Tower& tower);
+
+} // namespace korvex::towers

@@ -1,0 +1,84 @@
+#include "tower_test.h"
+
+namespace korvex::towers {
+namespace {
+
+struct FlangeCommands : TowerTest {
+    Shown openMainParameters(const Contents& contents) {
+        launchWith(contents);
+        main.choose("MainData");
+        return window("Dztcs");
+    }
+};
+
+TEST_F(FlangeCommands, PutTheSixthPairIntoTheSecondBlock) {
+    const Shown body = openMainParameters({{{7, 1}, "1000"}, {{70, 20}, "kept"}});
+    body.click("sbflfs");
+    const Shown dialog = window("Flange_Form");
+    dialog.pick("Combo1", 0).pick("Combo2", ".6").pick("Combo4", "衬环平面 PII").type("Text2", "6");
+    dialog.pick("Combo13", 0).type("Text1", "3").pick("Combo6", "20R").pick("Combo8", "铝");
+    dialog.pick("Combo11", 0).pick("Combo12", 1).type("Combo9", "35").type("Combo10", "25");
+    for (int pair = 1; pair <= 6; ++pair)
+        dialog.type("Distance", numberText(pair * 1000)).click("SpinButton1/up");
+    dialog.click("CmOk");
+    EXPECT_EQ(body.text("sbflfs"), "6");
+
+    body.click("sbflfs");
+    window("Flange_Form").click("CmOk");
+    body.click("ztcsx");
+    const RecordFile file = saved();
+    EXPECT_EQ(fieldsOf(file, 70, 14), (Texts{"6000", ".6", "1", "8", "20R", "铝", "JB/T4707-2000", "35",
+                                             "GB/T3077-1999", "25", "JB/T4704-2000", "石棉橡胶", "3", "6"}));
+    EXPECT_EQ((Texts{file.text({14, 1}), file.text({15, 1}), file.text({7, 2}), file.text({70, 20})}),
+              (Texts{"5000", "", "6", "kept"}));
+}
+
+TEST_F(FlangeCommands, StoreTheConnectionPartsAndWriteTheFastenerList) {
+    const Shown body = openMainParameters({});
+    body.click("gfl_ljj");
+    window("DPLink").click("SSCommand2");
+    EXPECT_EQ(linesOf("GPLink.Txt"),
+              (Texts{"0", "'','六角螺栓',''", "'','螺母',''", "'','','','','01273000',0"}));
+
+    body.click("gfl_ljj");
+    window("DPLink")
+        .pick("LCmd(4)", "HG20609-97")
+        .type("Text(1)", ".5")
+        .click("MnORInOption(1)")
+        .click("SSCommand1");
+    body.click("gfl_ljj");
+    window("DPLink").click("SSCommand1");
+    EXPECT_EQ(linesOf("GPLink.Txt"),
+              (Texts{"1", "'GB/T5782-2000','六角螺栓','Q235-A'", "'GB/T6170-2000','螺母','Q235-A'",
+                     "'HG20609-97','金属包覆垫','纯铝板/柔性石墨','RF','01273000',0.5"}));
+    body.click("ztcsx");
+    EXPECT_EQ(fieldsOf(saved(), 6, 11),
+              (Texts{"Q235-A", "GB/T5782-2000", "Q235-A", "GB/T6170-2000", "纯铝板/柔性石墨", "0.5",
+                     "HG20609-97", "金属包覆垫", "1", "RF", "2"}));
+}
+
+TEST_F(FlangeCommands, StoreTheSupportAndItsKind) {
+    const Shown body = openMainParameters({{{240, 1}, "3.7"}});
+    body.click("zzxs2");
+    const Shown dialog = window("JSupport_Form").click("Option2").type("Text2", "45").type("Text3", "900");
+    dialog.pick("Combo1", 0).pick("Combo2", 0).pick("Combo3", 4).pick("Combo4", "20R").click("Command1");
+    body.click("ztcsx");
+
+    const RecordFile file = saved();
+    EXPECT_EQ(fieldsOf(file, 240, 9), (Texts{"3", "45", "900", "-1", "5", "2", "20R", "14", "1"}));
+    EXPECT_EQ(file.text({7, 4}), "2");
+}
+
+TEST_F(FlangeCommands, KeepTheRingsWithinTheirRecords) {
+    launchWith({{{8, 1}, "9"}, {{20, 1}, "manhole"}});
+    main.choose("Jqq");
+    const Shown dialog = window("SsForm").type("Position", "1500.0").click("Instal2").pick("sstyle", "扁钢");
+    dialog.type("barThick", "8").type("barWidth", "60").pick("SMaterial", "16Mn").click("CmOk");
+
+    const RecordFile file = saved();
+    EXPECT_EQ(fieldsOf(file, 15, 7), (Texts{"1500", "2", "5", "", "16Mn", "60", "8"}));
+    EXPECT_EQ((Texts{file.text({8, 1}), file.text({20, 1})}), (Texts{"5", "manhole"}));
+}
+
+} // namespace
+} // namespace korvex::towers
