@@ -20,7 +20,8 @@ struct ConnectionPartsOptions {
     /// If this file exists, it takes the place of `link` and of PipeLinkLoaded. OK writes it.
     Path companionFile;
     /// OK runs it for the working directory. What it changes in the record is handed back.
-    std::function<void(const Path& workDir, PipeLinkRec&, PipeSeries)> writeBoltList = WriteBoltList;
+    std::function<void(const Path& workDir, PipeLinkRec&, PipeSeries)> writeBoltList =
+        [](const Path& workDir, PipeLinkRec& link, PipeSeries series) { WriteBoltList(workDir, link, series); };
 };
 
 /// The companion file of an exchanger project: X.F51 for X.051. Empty for any other name.

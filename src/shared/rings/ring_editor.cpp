@@ -86,8 +86,7 @@ private:
     void arrange() {
         const RingLabels& labels = form.labels;
         const Fields section{{named("Label2", labels.profile), profile},
-                             {named("Label3", labels.size), size},
-                             {named("LbThick", labels.thickness), thickness},
+                             {Overlay{sizeLabel, thicknessLabel}, Overlay{size, thickness}},
                              {named("LbWidth", labels.width), width},
                              {named("Label4", labels.material), material}};
         const Column ring{
@@ -100,7 +99,7 @@ private:
         layout(Column{Row{ring, picture},
                       Row{prompt, Buttons{ok, cancel, Item{help}.onlyIf(!form.helpFile.empty())}}});
 
-        setVisible({thickness, width}, false);
+        setVisible({thicknessLabel, thickness, width}, false);
         ringNumber.setBold(true);
         ringNumber.centre();
         ringNumber.setWidth(2);
@@ -198,8 +197,8 @@ private:
     void showProfile() {
         if (profile.index() < 0) return;
         const bool flat = shownProfile().code == flatBar;
-        setVisible({thickness, width}, flat);
-        size.setVisible(!flat);
+        setVisible({thicknessLabel, thickness, width}, flat);
+        setVisible({sizeLabel, size}, !flat);
         if (!flat) FillSNumber();
     }
 
@@ -241,6 +240,7 @@ private:
     TextBox position{this, "Position"}, thickness{this, "barThick"}, width{this, "barWidth"};
     Options mounting{this, {{"Instal1", form.walls[0]}, {"Instal2", form.walls[1]}}};
     PickList profile{this, "sstyle", 16}, size{this, "sNumber", 16};
+    Label sizeLabel{this, "Label3", form.labels.size}, thicknessLabel{this, "LbThick", form.labels.thickness};
     ComboBox material{this, "SMaterial", form.materials};
     PictureBox picture{this, "SRPicture", 240, 180};
     Button ok{this, "CmOk", "确  认"}, cancel{this, "CmCancel", "取  消"}, help{this, "CmHelp", "帮  助"};
