@@ -44,7 +44,7 @@ void DesignGrid::gather(Requirements& requirements) const {
 WeldRodGrid::WeldRodGrid(Window* window, const Installation& installation, const WeldRods& shown)
     : Grid(window, "Grid2", WeldRods::room + 1, firstRodColumn + WeldRods::room, WeldRods::room),
       table_(shown) {
-    setColumnWidths({2, 15, 13, 13, 13, 13, 13});
+    setColumnWidths({2, 17, 14, 14, 14, 14, 14});
     setText({0, materialColumn}, "材料");
     for (int row = 1; row <= WeldRods::room; ++row)
         setRow(row, {std::to_string(row), table_.materials[row - 1]});

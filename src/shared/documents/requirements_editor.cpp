@@ -82,13 +82,14 @@ private:
             items.push_back(section.frame.empty() ? Item{Fields{fields}}
                                                   : Item{Group{section.frame, Fields{fields}}});
         }
+        items.push_back(stretch());
         return Column{items};
     }
 
     Input& add(const Installation& installation, const Form::Entry& entry) {
-        constexpr int width = 24;
-        ComboBox* list = entry.list == 0 ? nullptr : &lists.emplace_back(this, entry.control, width);
-        Input& input = list ? static_cast<Input&>(*list) : texts.emplace_back(this, entry.control, width);
+        constexpr int listWidth = 20, textWidth = 16;
+        ComboBox* list = entry.list == 0 ? nullptr : &lists.emplace_back(this, entry.control, listWidth);
+        Input& input = list ? static_cast<Input&>(*list) : texts.emplace_back(this, entry.control, textWidth);
         boxes.push_back({entry, &input, list});
 
         if (list) list->setItems(requirementList(installation, entry.list));

@@ -60,6 +60,8 @@ TEST_F(RequirementsEditor, EveryFormShowsEachFieldOnceAndHandsItBack) {
         stored.weldRods = {.materials = {"20R", "16MnR"}, .rods = {{{"J427", "J507"}, {}, {"outside"}}}};
 
         const auto editing = edit(variant.form, stored);
+        for (int page = 0; page < std::ssize(variant.form.pageCaptions); ++page)
+            window(variant.form.window).turnTo("js", page); // looks for what is clipped on each page
         window(variant.form.window).click("Command1");
         EXPECT_EQ(editing.result(), stored);
         if (variant.file.empty()) continue;
