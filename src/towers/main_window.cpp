@@ -6,6 +6,7 @@
 #include "shared/suite/about.h"
 #include "towers/body_commands.h"
 #include "towers/component_record.h"
+#include "towers/document_commands.h"
 #include "towers/project_files.h"
 
 #include <algorithm>
@@ -64,8 +65,8 @@ private:
     }
 
     MenuRow inputMenu() {
-        MenuRows rows{command("TuQian", "图签数据", {}).disabled(),
-                      command("Dtaq_Jsyq", "技术要求", {}).disabled(),
+        MenuRows rows{command("TuQian", "图签数据", [this] { enter(enterTitleBlock, true); }),
+                      command("Dtaq_Jsyq", "技术要求", [this] { enter(enterRequirements, false); }),
                       command("MainData", "主体参数", [this] { enter(enterMainParameters, true); })};
         for (const InputMenu& menu : profile.inputs) {
             MenuRows items;

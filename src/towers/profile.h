@@ -1,5 +1,6 @@
 #pragma once
 
+#include "towers/commands.h"
 #include "towers/drawings.h"
 
 namespace korvex::towers {
@@ -7,8 +8,7 @@ namespace korvex::towers {
 /// An item of a data-input submenu.
 struct InputRow {
     std::string name, caption;
-    /// Moves the component's records to its editor and back.
-    std::function<void(Tower&)> edit;
+    Command edit;
     /// The ranges of shell diameters, ends included, for which the item is offered. None means all.
     std::vector<std::pair<int, int>> diameters{};
 };

@@ -1,0 +1,67 @@
+#include "towers/fitting_commands.h"
+
+#include "shared/internals/demister.h"
+#include "shared/internals/gas_baffle.h"
+#include "shared/vortex/vortex_editor.h"
+
+namespace korvex::towers {
+namespace {
+
+constexpr int demisterRecord = 185, vortexRecord = 196, baffleRecord = 250;
+
+using D = internals::DemisterRec;
+constexpr auto demisterFields =
+    fields(field<&D::HT>(1), field<&D::Locate>(2), field<&D::H>(3), field<&D::StandardNo>(4), field<&D::Dg1>(5),
+           field<&D::Xsdh>(6), field<&D::Wkdh>(7), field<&D::Cldh>(8));
+
+using V = vortex::VortexRec;
+constexpr auto vortexFields =
+    fields(field<&V::PosR>(1), field<&V::NozzleDN>(2), field<&V::BreakerType>(3), field<&V::Projection>(4),
+           field<&V::Material>(5), field<&V::Width>(6), field<&V::Angle>(7));
+
+struct BaffleForm {
+    static void read(const std::string& code, std::string& form) {
+        form = trim(code) == "1" ? internals::coneBaffle : internals::flatBaffle;
+    }
+    static std::string write(const std::string& form) {
+        return trim(form) == internals::coneBaffle ? "1" : "2";
+    }
+};
+
+using B = internals::BaffleRec;
+constexpr auto baffleFields =
+    fields(field<&B::radius>(1), field<&B::nozzleDiameter>(2), field<&B::form>(3, BaffleForm{}),
+           field<&B::thickness>(4), field<&B::material>(5));
+
+} // namespace
+
+Command demisterCommand(FieldAt flag) {
+    return [flag](Tower& tower) {
+        const D stored = demisterFields.load(tower.records, demisterRecord);
+        const D demister = editDemister(tower.installation, stored, tower.ShellDN()).value_or(stored);
+        demisterFields.store(tower.records, demisterRecord, demister);
+        tower.records.set(flag, isBlank(demister.H) ? 0 : 1);
+    };
+}
+
+Command vortexBreakerCommand(FieldAt flag) {
+    return [flag](Tower& tower) {
+        const V stored = vortexFields.load(tower.records, vortexRecord);
+        const V breaker =
+            editVortexBreaker(tower.installation, stored, vortex::towerVortexForm()).value_or(stored);
+        vortexFields.store(tower.records, vortexRecord, breaker);
+        tower.records.set(flag, breaker.NozzleDN < 1 ? 0 : 1);
+    };
+}
+
+Command gasBaffleCommand(FieldAt flag) {
+    return [flag](Tower& tower) {
+        const internals::EditedBaffle stored{baffleFields.load(tower.records, baffleRecord),
+                                             tower.records.integer(flag) >= 1};
+        const auto edited = editGasBaffle(tower.installation, stored.baffle).value_or(stored);
+        baffleFields.store(tower.records, baffleRecord, edited.baffle);
+        tower.records.set(flag, edited.present ? 1 : 0);
+    };
+}
+
+} // namespace korvex::towers
