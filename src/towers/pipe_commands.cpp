@@ -37,9 +37,20 @@ constexpr auto bottomPipeFields =
               field<&P::facing>(11), field<&P::pipeMaterial>(15), field<&P::flangeMaterial>(16),
               field<&P::purpose>(17), field<&P::bendRadius>(18));
 
-constexpr auto showerHeadFields = withPad(fields(field<&P::number>(1), field<&P::azimuth>(2), field<&P::innerJoint>(3), field<&P::height>(4), field<&P::dn>(5), field<&P::outsideDiameter>(6), field<&P::wall>(7), field<&P::projection>(8), field<&P::sprayAngle>(9), field<&P::inletPressure>(10), field<&P::holeDiameter>(11), field<&P::holeCount>(12), field<&P::standard>(13), field<&P::pressure>(14), field<&P::facing>(15), field<&P::pipeMaterial>(16), field<&P::flangeMaterial>(17), field<&P::purpose>(21)), 18);
+constexpr auto showerHeadFields = withPad(
+    fields(field<&P::number>(1), field<&P::azimuth>(2), field<&P::innerJoint>(3), field<&P::height>(4),
+           field<&P::dn>(5), field<&P::outsideDiameter>(6), field<&P::wall>(7), field<&P::projection>(8),
+           field<&P::sprayAngle>(9), field<&P::inletPressure>(10), field<&P::holeDiameter>(11),
+           field<&P::holeCount>(12), field<&P::standard>(13), field<&P::pressure>(14), field<&P::facing>(15),
+           field<&P::pipeMaterial>(16), field<&P::flangeMaterial>(17), field<&P::purpose>(21)),
+    18);
 
-constexpr auto straightSprayerFields = withPad(placed, 16).with(field<&P::dn>(4), field<&P::outsideDiameter>(5), field<&P::wall>(6), field<&P::projection>(7), field<&P::holeCount>(8), field<&P::holeSpacing>(9), field<&P::holeDiameter>(10), field<&P::standard>(11), field<&P::pressure>(12), field<&P::facing>(13), field<&P::pipeMaterial>(14), field<&P::flangeMaterial>(15), field<&P::purpose>(19));
+constexpr auto straightSprayerFields =
+    withPad(placed, 16)
+        .with(field<&P::dn>(4), field<&P::outsideDiameter>(5), field<&P::wall>(6), field<&P::projection>(7),
+              field<&P::holeCount>(8), field<&P::holeSpacing>(9), field<&P::holeDiameter>(10),
+              field<&P::standard>(11), field<&P::pressure>(12), field<&P::facing>(13),
+              field<&P::pipeMaterial>(14), field<&P::flangeMaterial>(15), field<&P::purpose>(19));
 
 const FieldMap<P>& fieldsOf(PipeKind kind) {
     switch (kind) {
