@@ -35,7 +35,8 @@ InputMenu componentMenu(const Command& enterNozzles) {
 
 std::vector<InputMenu> trayTowerInputs(TrayKind kind) {
     using namespace trayCount;
-    const Diameters onePiece{{300, 300}, {350, 350}, {400, 400}, {450, 450}, {500, 500}, {600, 600}, {700, 700}};
+    const Diameters onePiece{{300, 300}, {350, 350}, {400, 400}, {450, 450},
+                             {500, 500}, {600, 600}, {700, 700}};
     const Diameters singlePass{{800, 2600}}, doublePass{{1800, 4000}};
     const auto tees = [](int type) { return RecordList{teeDistributors(type), {272 + 10 * type, 10}}; };
 
@@ -52,7 +53,8 @@ std::vector<InputMenu> trayTowerInputs(TrayKind kind) {
               {"QTCKDB", "气体出口挡板", gasBaffleCommand(gasBaffles), noDiameter}}},
             {"Dfpqxz",
              "分配器",
-             {{"Dzgfpq", "直管分配器", pipesCommand(PipeKind::StraightDistributor, {straightDistributors, {272, 10}}), singlePass},
+             {{"Dzgfpq", "直管分配器",
+               pipesCommand(PipeKind::StraightDistributor, {straightDistributors, {272, 10}}), singlePass},
               {"Dwgplq", "弯管喷淋器", pipesCommand(PipeKind::BentSprayer, {bentSprayers, {262, 10}})},
               {"Dqkplq", "缺口喷淋器", pipesCommand(PipeKind::NotchedSprayer, {notchedSprayers, {252, 10}})},
               {"Tfpq_1", "T型分配器1", {}, singlePass},
@@ -70,13 +72,18 @@ std::vector<InputMenu> packedTowerInputs() {
              "内件",
              {{"Dlpt", "莲蓬头", pipesCommand(PipeKind::ShowerHead, packedList(showerHeads, 140, 301))},
               {"Ddgplq", "多管喷淋器", {}, {{400, 3000}}},
-              {"Dzgplq", "直管喷淋器", pipesCommand(PipeKind::StraightSprayer, packedList(straightSprayers, 150, 321))},
+              {"Dzgplq", "直管喷淋器",
+               pipesCommand(PipeKind::StraightSprayer, packedList(straightSprayers, 150, 321))},
               {"Dwgplq", "弯管喷淋器", pipesCommand(PipeKind::BentSprayer, packedList(bentSprayers, 155, 331))},
-              {"Dqkplq", "缺口喷淋器", pipesCommand(PipeKind::NotchedSprayer, packedList(notchedSprayers, 160, 341))},
+              {"Dqkplq", "缺口喷淋器",
+               pipesCommand(PipeKind::NotchedSprayer, packedList(notchedSprayers, 160, 341))},
               {"Dytfpp", "液体分配盘", distributorPlatesCommand(), {{1400, 4600}}},
               {"Dtlyb", "填料压板", holdDownPlatesCommand(), {{500, 4600}}},
               {"Dtlsb", "填料栅板", supportGridsCommand(), {{200, 4600}}},
-              {"Bwtlzc", "气体喷射填料支承板(波纹板)", gasInjectionPlatesCommand(), {{400, 800}, {1200, 2400}, {2600, 4000}}},
+              {"Bwtlzc",
+               "气体喷射填料支承板(波纹板)",
+               gasInjectionPlatesCommand(),
+               {{400, 800}, {1200, 2400}, {2600, 4000}}},
               {"Dzfpz", "再分配锥", conesCommand(), {{300, 4600}}},
               {"DCmqnew", "丝网除沫器", demisterCommand(demisters)},
               {"Dfwldb", "防涡流挡板", vortexBreakerCommand(vortexBreakers)},
