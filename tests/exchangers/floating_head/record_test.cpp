@@ -162,18 +162,5 @@ TEST_F(FloatingHeadRecord, TheChecksStopAtTheFirstFault) {
     EXPECT_EQ(faults(), Texts{});
 }
 
-TEST(NozzleTableCheck, CountsTheShellNozzlesOfACompleteTableOnly) {
-    FtHrqRecord data = sampleProject();
-    data.outCapNozzlesFlanged = 1;
-    std::vector rows{nozzle("a", 1, 1), nozzle("c", 2, 1), nozzle("d", 2, 1), nozzle("e", 2, 2),
-                     nozzle("f", 3, 1)};
-    EXPECT_EQ(checkNozzleTable(data, rows), (Texts{"缺少管箱下接管!", "缺少外头盖下接管!"}));
-    EXPECT_EQ(data.body.shell.base.nozzleCount, 2);
-
-    rows.insert(rows.end(), {nozzle("b", 1, 2), nozzle("g", 3, 2)});
-    EXPECT_EQ(checkNozzleTable(data, rows), Texts{});
-    EXPECT_EQ(data.body.shell.base.nozzleCount, 3);
-}
-
 } // namespace
 } // namespace korvex::floating_head

@@ -14,7 +14,7 @@ using enum NozzleEntry::Side;
 struct NeededNozzle {
     NozzleEntry::Location location;
     NozzleEntry::Side side;
-    const char *missingInProject, *missingInTable;
+    const char* message;
 
     int countIn(std::span<const NozzleEntry> nozzles) const {
         return static_cast<int>(std::ranges::count_if(nozzles, [this](const NozzleEntry& nozzle) {
@@ -27,20 +27,16 @@ struct NeededNozzle {
 };
 
 constexpr NeededNozzle neededNozzles[] = {
-    {OnChannel, Upper, "管箱缺少上接管!", "缺少管箱上接管!"},
-    {OnChannel, Lower, "管箱缺少下接管!", "缺少管箱下接管!"},
-    {OnShell, Upper, "壳体缺少上接管!", "缺少壳体上接管!"},
-    {OnShell, Lower, "壳体缺少下接管!", "缺少壳体下接管!"},
-    {OnShellCover, Upper, "缺少外头盖上接管!", "缺少外头盖上接管!"},
-    {OnShellCover, Lower, "缺少外头盖下接管!", "缺少外头盖下接管!"},
+    {OnChannel, Upper, "管箱缺少上接管!"},      {OnChannel, Lower, "管箱缺少下接管!"},
+    {OnShell, Upper, "壳体缺少上接管!"},        {OnShell, Lower, "壳体缺少下接管!"},
+    {OnShellCover, Upper, "缺少外头盖上接管!"}, {OnShellCover, Lower, "缺少外头盖下接管!"},
 };
 
 Texts checkNozzleSides(const FtHrqRecord& data) {
     Texts faults;
     for (const NeededNozzle& needed : neededNozzles) {
         const auto nozzles = needed.location == OnShellCover ? shellCoverNozzles(data) : bodyNozzles(data);
-        if (needed.appliesTo(data) && needed.countIn(nozzles) == 0)
-            faults.emplace_back(needed.missingInProject);
+        if (needed.appliesTo(data) && needed.countIn(nozzles) == 0) faults.emplace_back(needed.message);
     }
     return faults;
 }
@@ -66,18 +62,6 @@ Texts runDataChecks(const FtHrqRecord& data, const Path& workDir) {
     if (hasEccentricNozzles(data.mainPara) && std::abs(data.body.tubeBox.base.nozzleOffset) < 10)
         return {"请修改管箱接管安装偏心距!"};
     return {};
-}
-
-Texts checkNozzleTable(FtHrqRecord& data, std::span<const NozzleEntry> rows) {
-    Texts faults;
-    int onShell = 0;
-    for (const NeededNozzle& needed : neededNozzles) {
-        const int count = needed.countIn(rows);
-        if (needed.appliesTo(data) && count == 0) faults.emplace_back(needed.missingInTable);
-        if (needed.location == OnShell) onShell += count;
-    }
-    if (faults.empty()) data.body.shell.base.nozzleCount = static_cast<std::int16_t>(onShell);
-    return faults;
 }
 
 } // namespace korvex::floating_head

@@ -11,7 +11,4 @@ Texts runDataChecks(const FtHrqRecord& data, const Path& workDir);
 /// The first of these checks.
 Texts checkTubeLayoutFile(const FtHrqRecord& data);
 
-/// For the rows of the nozzle editor. A table that passes sets the number of shell nozzles.
-Texts checkNozzleTable(FtHrqRecord& data, std::span<const NozzleEntry> rows);
-
 } // namespace korvex::floating_head
