@@ -13,7 +13,9 @@ namespace korvex {
 using Node = Item::Node;
 
 Frame::Frame(Window* window, std::string_view name, std::string_view caption)
-    : Control(window, name, new QGroupBox{toQt(caption)}) {}
+    : Control(window, name, new QGroupBox{toQt(caption)}) {
+    clickByMouse();
+}
 
 std::string Frame::caption() const {
     return fromQt(as<QGroupBox>()->title());

@@ -1,20 +1,9 @@
 #include "shared/internals/choices.h"
 
 #include "formats/numbers.h"
-#include "forms/lists.h"
+#include "shared/catalogue/catalogue_lists.h"
 
 namespace korvex::internals {
-namespace {
-
-int positionOf(const List& list, const std::string& text) {
-    if (text.empty()) return -1;
-    if (list.find(text) >= 0 || numberValue(text) == 0) return list.find(text);
-    for (int position = 0; position < list.count(); ++position)
-        if (sameValue(list.item(position), text)) return position;
-    return -1;
-}
-
-} // namespace
 
 Texts filledLines(const Installation& installation, std::string_view table) {
     Texts lines = installation.lines(table);
@@ -47,10 +36,14 @@ std::string materialClass(std::string_view material) {
 }
 
 void showStored(Input& input, std::string_view stored) {
-    if (auto* list = dynamic_cast<PickList*>(&input))
-        list->select(positionOf(*list, trim(stored)));
-    else
-        input.setText(trim(stored));
+    const std::string text = trim(stored);
+    auto* list = dynamic_cast<PickList*>(&input);
+    if (!list) {
+        input.setText(text);
+        return;
+    }
+    if (!text.empty() && list->selectText(text)) return;
+    if (numberValue(text) == 0 || !catalogue::selectNumber(*list, text)) list->select(-1);
 }
 
 } // namespace korvex::internals

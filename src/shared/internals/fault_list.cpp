@@ -37,6 +37,12 @@ void FaultList::needHeight(std::string_view height, float ShellHeight) {
     needBelowTop(height, ShellHeight);
 }
 
+void FaultList::needWholePad(std::string_view diameter, std::string_view thickness) {
+    const float across = ParseNumberText(diameter), thick = ParseNumberText(thickness);
+    addIf(across < 0 || (across == 0 && thick > 0), ". 补强圈外径");
+    addIf(thick < 0 || (thick == 0 && across > 0), ". 补强圈壁厚");
+}
+
 std::string FaultList::message(FaultSpacing spacing) const {
     std::string text = "下列数据没有填写或填写错误，请核对：";
     int number = 0;

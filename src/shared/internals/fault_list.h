@@ -23,6 +23,8 @@ public:
                       std::string_view fault = ". 安装高度 (超过筒体总高度<");
     /// An installation height above 0 and below the top of the shell.
     void needHeight(std::string_view height, float ShellHeight);
+    /// A reinforcing pad has both a diameter and a thickness, or neither.
+    void needWholePad(std::string_view diameter, std::string_view thickness);
 
     const Texts& faults() const { return faults_; }
     bool empty() const { return faults_.empty(); }

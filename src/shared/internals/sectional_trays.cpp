@@ -73,7 +73,7 @@ private:
                                  {"凹受液盘深度", ifSinglePass(panDepth)},
                                  {"卡子型号", ifSinglePass(clampType)}},
                           Group{"支承圈结构型式", ringForm}.onlyIf(singlePass()),
-                          Group{"塔盘板材料", material, "Frame3"}};
+                          Group{"塔盘板材料", material, "Frame3"}, stretch()};
         const Group weir{"溢流堰", Fields{{"溢流堰高度Hw", weirHeight}, {"溢流堰板厚度", weirThickness}},
                          "Frame4"};
         const Group downcomer{"降液管",
