@@ -1,0 +1,74 @@
+#include "support/driver.h"
+#include "vessels/pipework/coil_editor.h"
+#include "vessels/pipework/gas_outlet_editor.h"
+#include "vessels/pipework/steam_inlet_editor.h"
+
+namespace korvex::vessels {
+namespace {
+
+using SmallNozzles = WindowTest;
+
+const SteamInletRec inlet{"s1", 2,   90, 300,   57,   3.5F,   150,    "HG20595", 50, 6.3F,
+                          7,    130, 6,  "20R", "20", "16Mn", "进口", 1,         3};
+
+TEST_F(SmallNozzles, SecondSteamInletStartsFromTheFirst) {
+    const auto editing = start([&] { return editSteamInlets(installation, {inlet}); });
+    const Shown dialog = window("inpipe_Form");
+    dialog.click("Command3").type("Text1", "s2").pick("Combo10", "图d").pick("Combo2", "40");
+    EXPECT_EQ(dialog.items("List1"), (Texts{"s1 图b", "s2 图d"}));
+    EXPECT_EQ(dialog.text("Label18"), "接管可不要补强");
+    dialog.click("Command1");
+    EXPECT_EQ(answer().text, "所填数据不完整，请检查！");
+
+    const SteamInletRec second{"s2", 4, 0, 0,     45,   3.5F,   0,      "HG20595", 40, 6.3F,
+                               7,    0, 6, "20R", "20", "16Mn", "进口", 0,         3};
+    EXPECT_EQ(editing.result(), (std::vector{inlet, second}));
+}
+
+TEST_F(SmallNozzles, DeleteMarksTheSteamInletOnShow) {
+    SteamInletRec other = inlet;
+    other.PipeNo = "s2";
+    const auto editing = start([&] { return editSteamInlets(installation, {inlet, other}); });
+    window("inpipe_Form").pick("List1", 0).click("Command3").click("Command4").click("Command1");
+    EXPECT_EQ(editing.result(), std::vector{inlet});
+}
+
+TEST_F(SmallNozzles, GasOutletNeedsTypeAndMaterial) {
+    const auto editing = start([&] { return editGasOutlet(installation, {}); });
+    const Shown dialog = window("OutPipe_Form");
+    EXPECT_EQ(dialog.click("Text3").text("Label5"), "北为0度，顺时针方向为正");
+    dialog.fill({{"Text1", " v "}, {"Combo1", "20"}}).click("Command1");
+    EXPECT_EQ(answer().icon, Icon::Critical);
+    dialog.pick("Combo2", "图 b").click("Command1");
+    EXPECT_EQ(editing.result(), (GasOutletRec{"v", 2, 0, "20"}));
+
+    const auto deleting = start([&] { return editGasOutlet(installation, *editing.result()); });
+    window("OutPipe_Form").click("Command3");
+    EXPECT_EQ(deleting.result(), GasOutletRec{});
+}
+
+TEST_F(SmallNozzles, IncompleteCoilIsWarnedOfAndKept) {
+    const auto editing = start([&] { return editCoil(installation, {}); });
+    const Shown dialog = window("Snake2_Form");
+    dialog.type("Text1", "12345678901").pick("Combo1", "HG20594").pick("Combo8", "80").pick("Combo9", "0.6");
+    EXPECT_EQ(dialog.items("Combo9"), (Texts{"0.6", "1", "1.6", "2.5", "4"}));
+    dialog.pick("Combo2", "全平面").pick("Combo10", 6).click("Command1");
+    answer();
+    const CoilRec coil{.CoilNo1 = "1234567890",
+                       .CoilTubeOD = 89,
+                       .CoilFlangeStd = "HG20594",
+                       .CoilDN = 80,
+                       .CoilPN = 0.6F,
+                       .CoilFacing = 2,
+                       .CoilPadOD = 180,
+                       .CoilGroove = 7};
+    EXPECT_EQ(editing.result(), coil);
+
+    const auto again = start([&] { return editCoil(installation, coil); });
+    window("Snake2_Form").click("Command1");
+    answer();
+    EXPECT_EQ(again.result(), coil);
+}
+
+} // namespace
+} // namespace korvex::vessels
