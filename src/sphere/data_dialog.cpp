@@ -14,12 +14,16 @@ DataDialog::DataDialog(Host program, std::string_view name, std::string_view cap
         accept();
     };
     cancel.onClick = [this] { close(); };
-    help.onClick = [] { showHelp(programDirectory() / "ZUVUZ.HLP"); };
+    help.onClick = showDialogHelp;
 }
 
 void DataDialog::explain(Control& control, const std::string& hint) {
     control.onPointer = [this, hint] { host.showHint(hint); };
     onPointer = [this] { host.showHint(""); };
+}
+
+void showDialogHelp() {
+    showHelp(programDirectory() / "ZUVUZ.HLP");
 }
 
 void zeroIfBlank(ProjRec& record, FieldAt count) {

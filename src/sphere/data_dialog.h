@@ -20,6 +20,8 @@ protected:
     Button ok{this, "Command1", "确定"}, cancel{this, "Command2", "取消"}, help{this, "Command3", "帮助"};
 };
 
+void showDialogHelp();
+
 /// The generators read a count even where its table has never been opened.
 void zeroIfBlank(ProjRec& record, FieldAt count);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/manholes/manhole.h"
 #include "shared/pipes/pipe_tables.h"
 #include "sphere/record_map.h"
 
@@ -23,6 +24,7 @@ struct Host {
     /// the fields still hold the dimensions of the component's other type.
     bool startsEmpty;
     PipeSeries& ImperialFlag;
+    manholes::ManHoleRec& ManHoleData;
     GridClipboard& clipboard;
 
     /// The OK: writes the records and marks the project changed. If it fails, the dialog stays open.

@@ -42,9 +42,7 @@ public:
 private:
     MenuRow opening(Subject subject) {
         const Opener& opener = openerOf(subject);
-        MenuRow row = command(opener.menuItem, opener.caption, [this, subject] { edit(subject); });
-        row.enabled = opener.make != nullptr;
-        return row;
+        return command(opener.menuItem, opener.caption, [this, subject] { edit(subject); });
     }
 
     MenuRows fileMenu() {
@@ -145,8 +143,7 @@ private:
     }
 
     void enableTypedItems(bool enabled) {
-        for (const Subject subject : dependOnTypes)
-            menus[openerOf(subject).menuItem].setEnabled(enabled && openerOf(subject).make);
+        for (const Subject subject : dependOnTypes) menus[openerOf(subject).menuItem].setEnabled(enabled);
     }
 
     void AddRecentFile() {

@@ -16,6 +16,7 @@ Host OpenDialogs::hostFor(const std::string& key) {
             .records = project_.records,
             .startsEmpty = !PartTypeKept || (project_.NewFileFlag && !Entered.contains(key)),
             .ImperialFlag = project_.ImperialFlag,
+            .ManHoleData = project_.ManHoleData,
             .clipboard = clipboard_,
             .store =
                 [this, key](const RecordFile::Changes& changes) {
@@ -29,7 +30,7 @@ Host OpenDialogs::hostFor(const std::string& key) {
 
 Window* OpenDialogs::show(Subject subject) {
     const Choice choice = choose(subject);
-    if (choice.make) windows_.show(choice.key, [&] { return choice.make(hostFor(choice.key)); });
+    windows_.show(choice.key, [&] { return choice.make(hostFor(choice.key)); });
     return windows_.find(choice.key);
 }
 

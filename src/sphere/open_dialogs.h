@@ -18,7 +18,7 @@ public:
     std::function<void(std::string_view)> onHint;
     Handler onTypesConfirmed;
 
-    /// Opens the subject's dialog, or raises it. Null if there is none.
+    /// Opens the subject's dialog, or raises it. Null if it has not opened.
     Window* show(Subject subject);
     /// As `show`, at the top left corner.
     Window* showInCorner(Subject subject);

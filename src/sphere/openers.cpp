@@ -2,7 +2,10 @@
 
 #include "forms/window.h"
 #include "sphere/component_types_dialog.h"
+#include "sphere/connection_parts_dialog.h"
 #include "sphere/document_dialogs.h"
+#include "sphere/manhole_dialog.h"
+#include "sphere/nozzle_dialog.h"
 #include "sphere/part_forms.h"
 #include "sphere/shell_dialog.h"
 #include "sphere/table_forms.h"
@@ -47,9 +50,9 @@ constexpr Opener openers[] = {
      part<weldedTurnbuckleForm>},
 
     {Subject::NozzleWelds, "TubeNodeItem", "接管焊接节点", table<nozzleWeldsForm>},
-    {Subject::Nozzles, "NozzleItem", "接    管", nullptr},
-    {Subject::Manholes, "ManHoleItem", "人    孔", nullptr},
-    {Subject::ConnectionParts, "JoinPartItem", "连接件", nullptr},
+    {Subject::Nozzles, "NozzleItem", "接    管", makeNozzleDialog},
+    {Subject::Manholes, "ManHoleItem", "人    孔", makeManholeDialog},
+    {Subject::ConnectionParts, "JoinPartItem", "连接件", makeConnectionPartsDialog},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/manholes/manhole.h"
 #include "shared/pipes/pipe_tables.h"
 #include "sphere/record_map.h"
 
@@ -17,6 +18,8 @@ struct Project {
     /// From New until a project is opened.
     bool NewFileFlag = false;
     PipeSeries ImperialFlag = PipeSeries::Metric;
+    /// The manhole as it was last confirmed. It remembers the pad while the record holds a forged neck.
+    manholes::ManHoleRec ManHoleData;
 
     bool hasFile() const { return ProjectFileName.hasDrive(); }
     bool VortexBreakerOn() const { return records.text(at::hasVortexBreaker) == "1"; }

@@ -1,12 +1,12 @@
 #include "sphere/row_list.h"
 
+#include "sphere/palette.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace korvex::sphere {
 namespace {
-
-constexpr Colour darkBlue{0, 0, 128};
 
 void paint(Label& caption, bool highlighted) {
     caption.setBackground(highlighted ? darkBlue : colours::white);

@@ -55,6 +55,10 @@ Sketch weldedTurnbuckle();
 Sketch petals();
 /// A V groove in a plate whose lower side is the inner one, 180 by 110.
 Sketch groove(bool opensUpward);
+/// A nozzle with its pad, and a plan that shows how the azimuth counts.
+Sketch paddedNozzle();
+/// The weld between a nozzle and the plate, for the groove buttons 0 to 4; 110 by 110.
+Sketch nozzleGroove(int button);
 
 } // namespace sketches
 } // namespace korvex::sphere

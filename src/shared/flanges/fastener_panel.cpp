@@ -77,6 +77,12 @@ void FastenerPanel::selectTypeCode(std::string_view code) {
     if (position >= 0 && position < gasketType.count()) gasketType.select(position);
 }
 
+std::string FastenerPanel::nutCode() const {
+    const int position =
+        nutStandard.index() >= 0 ? nutStandard.index() : nutStandard.find(nutStandard.trimmed());
+    return entryAt(tables_.nutStandards, std::max(position, 0)).code;
+}
+
 void FastenerPanel::FillStandardLists() {
     for (const GasketStandard& standard : tables_.gasketStandards) gasketStandard.add(standard.name);
     gasketStandard.select(0);

@@ -29,8 +29,8 @@ public:
     std::string typeCode() const { return entryAt(gasket_.typeCodes, gasketType.index()); }
     /// A code that no type on offer has leaves the selection as it is.
     void selectTypeCode(std::string_view code);
-    /// Empty while the nut standard is a typed text.
-    std::string nutCode() const { return entryAt(tables_.nutStandards, nutStandard.index()).code; }
+    /// That of the entry which the nut standard equals, or else the first entry's.
+    std::string nutCode() const;
     const std::string& gasketCode() const { return gasket_.GasketCode; }
 
     ComboBox boltStandard, nutStandard, boltMaterial, nutMaterial;

@@ -1,0 +1,104 @@
+#include "sphere/connection_parts_dialog.h"
+
+#include "shared/flanges/fastener_panel.h"
+
+#include <fmt/core.h>
+
+namespace korvex::sphere {
+namespace {
+
+using flanges::materialListCount;
+
+constexpr int materialFields[materialListCount] = {5, 11, 12, 13};
+constexpr int thicknessField = 7, nameField = 8, boltKindField = 9;
+constexpr int nutCodeField = 15, materialCodesField = 16, typeCodeField = 17, gasketCodeField = 18;
+
+class ConnectionPartsDialog : public Dialog {
+public:
+    explicit ConnectionPartsDialog(Host program)
+        : Dialog("DPlink", "连接件数据输入"), host(std::move(program)) {
+        layout(Column{panel.boltFrame(), panel.gasketFrame(), panel.materialFrame(), Buttons{ok, cancel}});
+
+        panel.onGasketStandard = [this] {
+            if (!panel.isCustomGasket() && panel.gasketKind() > 0) showStoredMaterials();
+        };
+        ok.onClick = [this] {
+            writeLines(host.installation.WorkDir / "GPLink.txt", fastenerList());
+            host.store({{at::connectionParts, entered()}});
+            accept();
+        };
+        cancel.onClick = [this] { close(); };
+        if (!host.startsEmpty) showStored();
+    }
+
+private:
+    struct ListField {
+        List& list;
+        int field;
+    };
+
+    void showUnlessBlank(List& list, int field) {
+        if (const std::string text = stored.text(field); !text.empty()) list.setText(text);
+    }
+
+    void showStoredMaterials() {
+        for (int i = 0; i < materialListCount; ++i) showUnlessBlank(panel.materials[i], materialFields[i]);
+    }
+
+    void showStored() {
+        for (const auto& [list, field] : lists) showUnlessBlank(list, field);
+        showStoredMaterials();
+        panel.gasketThickness.setText(stored.text(thicknessField));
+        panel.gasketName.setText(stored.text(nameField));
+
+        int kind = 0;
+        while (kind + 1 < panel.boltKind.count() &&
+               panel.boltKind[kind].caption() != stored.text(boltKindField))
+            ++kind;
+        panel.boltKind.select(kind);
+    }
+
+    std::string boltKind() { return panel.boltKind[panel.boltKind.index()].caption(); }
+    std::string series() const { return numberText(static_cast<int>(host.ImperialFlag)); }
+
+    Texts fastenerList() {
+        return {
+            series(),
+            fmt::format("'{}','{}','{}'", panel.boltStandard.text(), boltKind(), panel.boltMaterial.text()),
+            fmt::format("'{}','{}','{}'", panel.nutStandard.text(), panel.nutCode(), panel.nutMaterial.text()),
+            fmt::format("'{}','{}','{}','{}','{}',{}", panel.gasketStandard.text(), panel.gasketName.text(),
+                        panel.materialText("/"), panel.typeCode(), panel.gasketCode(),
+                        panel.gasketThickness.text())};
+    }
+
+    ProjRec entered() {
+        ProjRec record = host.records.read(at::connectionParts);
+        for (const auto& [list, field] : lists) record.set(field, list.text());
+        for (int i = 0; i < materialListCount; ++i) record.set(materialFields[i], panel.materials[i].trimmed());
+        return record.set(thicknessField, panel.gasketThickness.text())
+            .set(nameField, panel.gasketName.text())
+            .set(boltKindField, boltKind())
+            .set(at::pipeSeries.field, series())
+            .set(nutCodeField, trim(panel.nutCode()))
+            .set(materialCodesField, trim(panel.materialText("/")))
+            .set(typeCodeField, trim(panel.typeCode()))
+            .set(gasketCodeField, trim(panel.gasketCode()));
+    }
+
+    const Host host;
+    const ProjRec stored = host.shown(at::connectionParts);
+    flanges::FastenerPanel panel{this, host.installation};
+    /// The gasket standard refills the types, so it comes before them.
+    const std::vector<ListField> lists{{panel.boltMaterial, 1},   {panel.boltStandard, 2},
+                                       {panel.nutMaterial, 3},    {panel.nutStandard, 4},
+                                       {panel.gasketStandard, 6}, {panel.gasketType, 10}};
+    Button ok{this, "SSCommand1", "确  定"}, cancel{this, "SSCommand2", "取  消"};
+};
+
+} // namespace
+
+DialogPtr makeConnectionPartsDialog(const Host& host) {
+    return std::make_unique<ConnectionPartsDialog>(host);
+}
+
+} // namespace korvex::sphere

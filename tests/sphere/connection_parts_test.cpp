@@ -1,0 +1,41 @@
+#include "sphere_test.h"
+
+namespace korvex::sphere {
+namespace {
+
+using SphereConnectionParts = SphereTest;
+
+TEST_F(SphereConnectionParts, AreStoredListedAndShownAgainWhole) {
+    RecordFile records{68};
+    records.write(21, ProjRec{}.set(1, "1").set(2, "1").set(3, "1").set(6, "0"));
+    records.write(68, ProjRec{}.set(14, " 1").set(19, "0"));
+    open(records);
+    main.choose("JoinPartItem");
+    EXPECT_EQ(answer().text, "没有连接件!");
+    edit("ComponentFormItem", "ComponentForm").click("Option8").click("Command1");
+    EXPECT_EQ(answer().text, "有连接件,进入连接件输入对话框");
+
+    const Shown parts = window("DPlink");
+    EXPECT_TRUE(parts.checked("Op1(2)") && parts.text("Text(1)").empty());
+    parts.click("Op1(1)").pick("LCmd(1)", 1).type("LCmd(2)", "a material of 28 characters.");
+    parts.pick("LCmd(4)", "HG20610-97").pick("LCmd(5)", "带内外环型").type("Text(1)", "4.5");
+    parts.pick("CmbCL(0)", "碳钢").pick("CmbCL(1)", 4).pick("CmbCL(3)", 2);
+    for (int opening = 0; opening < 2; ++opening) {
+        parts.click("SSCommand1");
+        EXPECT_EQ(linesOf("GPLink.txt"),
+                  (Texts{"1", "'GB/T5782-2000','双头螺栓','a material of 28 characters.'",
+                         "'GB/T6171-2000','01272100','Q235-A'",
+                         "'HG20610-97','缠绕式垫片','1/2/3/5','D','01273000',4.5"}));
+        EXPECT_EQ(stored(68),
+                  "a material of 28 characters.|GB/T5782-2000|Q235-A|GB/T6171-2000|碳钢|HG20610-97|4.5|"
+                  "缠绕式垫片|双头螺栓|带内外环型|00Cr17Ni14Mo2|0Cr18Ni9|聚四氟乙烯带|1|01272100|1/2/3/5|D|"
+                  "01273000|0");
+        main.choose("JoinPartItem");
+    }
+
+    parts.type("LCmd(1)", "Q/1").click("SSCommand1");
+    EXPECT_EQ(workFile().text({68, 4}) + ' ' + workFile().text({68, 15}), "Q/1 01272000");
+}
+
+} // namespace
+} // namespace korvex::sphere
