@@ -29,6 +29,7 @@ public:
         : Dialog("Snake2_Form", "螺旋形蛇管输入数据") {
         arrange();
         drawCoil(sketch);
+        hint.setWidth(28);
         padMaterial.setItems(installation.lines("Com\\matname1.txt"));
         tubeMaterial.setItems(installation.lines("Com\\matname2.txt"));
         flangeMaterial.setItems(installation.lines("Com\\matname3.txt"));
@@ -88,7 +89,7 @@ private:
                                  {named("Label29", "螺旋间距t"), pitch},
                                  {named("Label7", "接管a1用途"), firstUse},
                                  {named("Label8", "接管a2用途"), secondUse}},
-                          Group{"提 示：", hint, "Frame4"}};
+                          stretch(), Group{"提 示：", hint, "Frame4"}};
         const Group flange{"法兰数据：",
                            Fields{{named("Label11", "标准"), standard},
                                   {named("Label12", "公称直径"), dn},

@@ -12,12 +12,15 @@ namespace {
 class OutletPipeEditor : public Dialog {
 public:
     OutletPipeEditor(const Installation& installation, PipeSeries series, const OutletRec& pipe)
-        : Dialog("Voutlet_Form", "出料管数据输入"), OutletData(pipe), panels(this, installation, series,
-                                                                             {.standardName = "fstandard",
-                                                                              .wallName = "nthick",
-                                                                              .materialName = "NMat",
-                                                                              .facingAfterPressure = true,
-                                                                              .facingLast = true}) {
+        : Dialog("Voutlet_Form", "出料管数据输入"), OutletData(pipe),
+          panels(this, installation, series,
+                 {.standardName = "fstandard",
+                  .wallName = "nthick",
+                  .materialName = "NMat",
+                  .pipeLabelNames = {"Label12", "label14", "label15"},
+                  .flangeLabelNames = {"Label7", "Label8", "Label9", "Label10", "Label11"},
+                  .facingAfterPressure = true,
+                  .facingLast = true}) {
         layout(Column{Row{Column{cut.row(), Fields{{named("Label1", "出料管编号 :"), number},
                                                    {named("Label2", "出料管用途 :"), usage},
                                                    {named("Label3", "安装方位角β:"), azimuth},

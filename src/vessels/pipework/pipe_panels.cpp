@@ -28,22 +28,31 @@ PipePanels::PipePanels(Window* window, const Installation& installation, PipeSer
     padKind[standardPad].onClick = [this] {
         showGrooveList(true);
         setEnabled({groove, grooveLabel}, true);
+        storedStandardPad = 0;
         groove.setItems(tableItems(catalogue_.installation(), "Com\\buttype.txt"));
     };
     padKind[nonStandardPad].onClick = [this] { showGrooveList(false); };
 }
 
 Item PipePanels::pipeFields() {
-    return Fields{{"外径 (mm) :", outsideDiameter}, {"壁厚 (mm) :", wall}, {"材料 :", pipeMaterial}};
+    const auto label = [this](int row, const char* text) {
+        return named(entryAt(options.pipeLabelNames, row), text);
+    };
+    return Fields{{label(0, "外径 (mm) :"), outsideDiameter},
+                  {label(1, "壁厚 (mm) :"), wall},
+                  {label(2, "材料 :"), pipeMaterial}};
 }
 
 Item PipePanels::flangeFields() {
-    const Field facingField{"密封面形式 :", facing}, dnField{"公称直径 (mm) :", dn};
-    return Fields{{"标准号 :", standard},
-                  {"公称压力 (MPa) :", pressure},
+    const auto label = [this](int row, const char* text) {
+        return named(entryAt(options.flangeLabelNames, row), text);
+    };
+    const Field dnField{label(2, "公称直径 (mm) :"), dn}, facingField{label(3, "密封面形式 :"), facing};
+    return Fields{{label(0, "标准号 :"), standard},
+                  {label(1, "公称压力 (MPa) :"), pressure},
                   options.facingLast ? dnField : facingField,
                   options.facingLast ? facingField : dnField,
-                  {"材料 :", flangeMaterial}};
+                  {label(4, "材料 :"), flangeMaterial}};
 }
 
 Item PipePanels::padFrames() {
@@ -99,6 +108,7 @@ void PipePanels::showPad(const FlangedPipe& pipe) {
     if (pipe.PadCode < -0.001F) {
         padKind.select(standardPad);
         groove.select(-integerPart(pipe.PadCode + 1));
+        storedStandardPad = pipe.PadCode;
     } else if (pipe.PadCode > 0.001F) {
         padKind.select(nonStandardPad);
         padDiameter.setText(numberText(pipe.PadCode));
@@ -145,7 +155,8 @@ void PipePanels::showGrooveList(bool shown) {
 
 float PipePanels::padCode() const {
     if (padKind.index() == nonStandardPad) return singleValue(padDiameter.text());
-    return padKind.index() == standardPad ? static_cast<float>(-chosenCode(groove)) : 0;
+    if (padKind.index() != standardPad) return 0;
+    return groove.index() < 0 ? storedStandardPad : static_cast<float>(-chosenCode(groove));
 }
 
 CutButton::CutButton(Window* window, std::string_view name, std::string_view hintName,

@@ -15,6 +15,8 @@ enum class FacingChoice { Nothing, RefillsPressures, RefillsDiameters };
 struct PipePanelOptions {
     std::string standardName = "Standard", wallName = "DisT", materialName = "DisMat";
     std::string grooveLabelName = "Label22";
+    /// Of outside diameter, wall and material; of standard, pressure, DN, facing and material.
+    Texts pipeLabelNames{}, flangeLabelNames{};
     /// The pressures of the first standard are on offer before any is chosen.
     bool pressuresAtOnce = false;
     /// The facing must be chosen after the pressure, whose choice empties it.
@@ -53,6 +55,8 @@ private:
     Window* window;
     const PipePanelOptions options;
     catalogue::Catalogue catalogue_;
+    /// The stored code of a standard pad, which holds while the table lacks its groove and no other is chosen.
+    float storedStandardPad = 0;
 
     PickList standard{window, options.standardName, 14}, pressure{window, "NP"}, facing{window, "sface"};
     PickList dn{window, "ND"};

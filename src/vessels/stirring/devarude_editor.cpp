@@ -46,11 +46,10 @@ public:
         device.AgiMotor = motor.trimmed();
         device.AgiDrive = storedDesignation(ReducerModel, outsideCoupling.text());
         device.AgiRotation = toInt16(rotation.index() + 1);
-        device.AgiSupplier = chosenCode(supplier);
+        if (supplier.index() >= 0) device.AgiSupplier = chosenCode(supplier);
         device.AgiLayerCount = toInt16(layerCount.text());
         device.AgiMaterial = chosenCode(material);
         device.AgiLayers = LayerData;
-        device.AgiLayers.at(layer) = shownLayer();
         device.AgiWithB = baffles.index() == 0 ? 1 : 0;
         gatherShaft(device);
         gatherMounting(device);
@@ -121,14 +120,12 @@ private:
     void connectShaft() {
         shaftDiameter.onClick = [this] { FillFrame(); };
         frameType.onClick = [this] {
-            frameDiameter.setItems(frameDiameters(numberValue(shaftDiameter.text()), frameType.text()));
+            FillFrameDiameter();
             FillCoupling();
             fillSealTypes();
         };
-        outsideCoupling.onClick = [this] {
-            outsideMaterial.setItems(couplingMaterials(outsideCoupling.text()));
-        };
-        insideCoupling.onClick = [this] { insideMaterial.setItems(couplingMaterials(insideCoupling.text())); };
+        outsideCoupling.onClick = [this] { FillCoupingMat(outsideCoupling, outsideMaterial); };
+        insideCoupling.onClick = [this] { FillCoupingMat(insideCoupling, insideMaterial); };
         hasInside.onClick = [this] { setVisible({insideCoupling, insideMaterial}, hasInside.index() == 0); };
         sealStandard.onClick = [this] { FillSealing(); };
         coverType.onClick = [this] { enableLining(); };
@@ -201,7 +198,7 @@ private:
         showStored(outsideCoupling, stored.AgiOCoupling);
         outsideMaterial.setText(trim(stored.AgiOCMat));
 
-        insideCoupling.setItems(insideCouplings(installation));
+        FillCoupling1();
         insideMaterial.setItems(flangeMaterials);
         showStored(insideCoupling, stored.AgiICName);
         insideMaterial.setText(trim(stored.AgiICMat));
@@ -247,6 +244,13 @@ private:
     void FillAgiDiameter() { diameter.setItems(impellerDiameters(installation, standard.text())); }
     void FillFrame() { frameType.setItems(frameTypes(numberValue(shaftDiameter.text()))); }
     void FillCoupling() { outsideCoupling.setItems(outsideCouplings(installation, frameType.text())); }
+    void FillCoupling1() { insideCoupling.setItems(insideCouplings(installation)); }
+    void FillFrameDiameter() {
+        frameDiameter.setItems(frameDiameters(numberValue(shaftDiameter.text()), frameType.text()));
+    }
+    static void FillCoupingMat(const List& coupling, List& materials) {
+        materials.setItems(couplingMaterials(coupling.text()));
+    }
     void enableLining() { lining.setEnabled(isLinedBottomCover(chosenCode(coverType))); }
 
     void FillDevarude() {
@@ -260,12 +264,12 @@ private:
         orderNumber.setText(numberText(layer + 1));
     }
 
-    LayerEntry shownLayer() const {
-        return {standard.trimmed(), toInt16(diameter.text()), singleValue(distance.text())};
+    void ExtractDevarude() {
+        LayerData.at(layer) = {standard.trimmed(), toInt16(diameter.text()), singleValue(distance.text())};
     }
 
     void stepTo(int next) {
-        LayerData.at(layer) = shownLayer();
+        ExtractDevarude();
         layer = next;
         FillDevarude();
     }
@@ -326,6 +330,7 @@ private:
     }
 
     void confirm() {
+        ExtractDevarude();
         const DevarudeVars device = entered();
         if (device.AgiLayerCount > layerRoom)
             return warn(fmt::format("{}搅拌器层数不能超过{}层！",

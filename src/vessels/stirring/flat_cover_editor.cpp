@@ -65,6 +65,7 @@ public:
         for (int type = 1; type <= 4; ++type)
             drawCover(sketch, type, {type % 2 == 1 ? 115.0 : 335.0, type <= 2 ? 105.0 : 315.0});
 
+        hint.setWidth(28);
         fill(cover);
         hasManhole.onClick = [this] { manhole.setEnabled(hasManhole.checked()); };
         hintWhileFocused(hint, {{beamAngle, "与Ｘ轴方向的夹角"}, {manholeAngle, "北为0度，顺时针方向为正"}});

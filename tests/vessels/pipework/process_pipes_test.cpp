@@ -1,4 +1,5 @@
 #include "support/driver.h"
+#include "vessels/pipework/flange_ranges.h"
 #include "vessels/pipework/outlet_pipe_editor.h"
 #include "vessels/pipework/process_pipe_editor.h"
 
@@ -72,6 +73,20 @@ TEST_F(ProcessPipes, LeavingAnIncompleteOutletKeepsTheStoredOne) {
     EXPECT_EQ(answer(Answer::Yes).text,
               "出料管数据错误：\n    补强圈壁厚没有输入；\n退出将失去所填数据，是否要退出？");
     EXPECT_EQ(editing.result(), std::nullopt);
+}
+
+TEST_F(ProcessPipes, KeepAStandardPadWhoseGrooveTheTableLacks) {
+    putLines("C:\\Korvex\\Com\\buttype.txt", {"A"});
+    const auto editing =
+        start([&] { return editFeedPipe(installation, metric, sleeved, PipeworkOf::AgitatedVessel); });
+    window("Inlet_Form").click("CmOk");
+    EXPECT_EQ(editing.result(), sleeved);
+}
+
+TEST_F(ProcessPipes, FindPressuresAndDiametersInTheTableOfRanges) {
+    putLines("C:\\Korvex\\Com\\hgj45_65.txt", {"HGJ45-91    0.6   15   25  1", "HGJ45-91    1.6   20   32  3"});
+    EXPECT_EQ(FillPressure(installation, "HGJ45-91"), (FlangeOffer{{"0.6", "1.6"}, {"榫面", "槽面"}, "槽面"}));
+    EXPECT_EQ(FillDiameter(installation, "HGJ45-91", ".6"), (Texts{"15", "20", "25"}));
 }
 
 } // namespace
