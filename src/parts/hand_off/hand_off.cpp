@@ -1,0 +1,78 @@
+#include "parts/hand_off/hand_off.h"
+
+#include "formats/numbers.h"
+#include "formats/print_file.h"
+#include "forms/messages.h"
+#include "platform/drives.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+
+#include <fmt/core.h>
+
+namespace korvex::parts {
+namespace {
+
+std::string typeText(ComponentType type) {
+    return numberText(static_cast<int>(type));
+}
+
+bool requireFile(const Path& file, std::string_view description) {
+    if (fileExists(file)) return true;
+    tellStop(fmt::format("{} 不存在！\n\n程序无法运行。", description));
+    return false;
+}
+
+} // namespace
+
+void tellStop(std::string_view reason) {
+    tell(fmt::format("\n{}", reason), {.title = "警告", .icon = Icon::Critical});
+}
+
+std::optional<Installation> enterWorkDir() {
+    if (!requireFile(Path{"C:\\ZqDrive"}, "系统文件 C:\\ZqDrive")) return std::nullopt;
+    Installation installation = readDriveConfig();
+    setCurrentDirectory(installation.WorkDir);
+    return installation;
+}
+
+bool requireDataFile(const Path& file) {
+    return requireFile(file, "数据文件 " + file.name());
+}
+
+Request readRequest(const Path& workDir) {
+    const Path file = workDir / requestFile;
+    ItemReader reader{file};
+    const float type = ParseNumberText(reader.text());
+    if (type == malformedNumber) throw Failure(fmt::format("文件 {} 的第一项应为零部件类型号。", file.text()));
+    return {static_cast<ComponentType>(roundedValue(type)), trim(reader.text())};
+}
+
+void writeRequest(const Path& workDir, const Request& request) {
+    const std::string& name = request.DrawingName;
+    writeLines(workDir / requestFile, {typeText(request.type), contains(name, ",") ? '"' + name + '"' : name});
+}
+
+Result readResult(const Path& workDir) {
+    if (!fileExists(workDir / resultFile)) return {};
+    ItemReader reader{workDir / resultFile};
+    return {reader.integer(), static_cast<ComponentType>(reader.integer())};
+}
+
+void writeResult(const Path& workDir, const Result& result) {
+    PrintFile{}.line(result.ItemCount, result.type).save(workDir / resultFile);
+}
+
+Path ComponentDataFile(const Path& workDir, ComponentType type) {
+    return workDir / ("CLbjxx." + typeText(type));
+}
+
+std::optional<Texts> readComponentData(const Path& workDir, ComponentType type, std::size_t lineCount) {
+    const Path file = ComponentDataFile(workDir, type);
+    if (!fileExists(file)) return std::nullopt;
+    ItemReader reader{file};
+    Texts lines(lineCount);
+    for (std::string& line : lines) line = trim(reader.line());
+    return lines;
+}
+
+} // namespace korvex::parts

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "formats/numbers.h"
+#include "formats/print_file.h"
+
+#include <array>
+
+namespace korvex::parts {
+
+/// The input files of one component. One without lines is not written.
+struct Inputs {
+    PrintFile calculation{}, generator{};
+};
+
+/// The text and "$", filled up to 20 bytes. A longer one is cut only at a double blank.
+std::string PadText20(std::string_view text);
+
+// Runs of items for a PrintFile. An empty text stands for an item that the programs skip.
+
+template <class... Text>
+std::array<double, sizeof...(Text)> numbers(const Text&... texts) {
+    return {numberValue(texts)...};
+}
+
+template <class... Text>
+Texts quotedTexts(const Text&... texts) {
+    return {QuoteText(texts)...};
+}
+
+/// One item: 20-byte texts with nothing between them.
+template <class... Text>
+std::string joinedTexts(const Text&... texts) {
+    return join({PadText20(texts)...}, "");
+}
+
+} // namespace korvex::parts
