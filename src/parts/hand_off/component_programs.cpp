@@ -14,7 +14,7 @@ std::string componentName(ComponentType type, int ShellDN) {
         {StraightSprayer, "StraightSprayer"},
         {MultiPipeSprayer, "MultiPipeSprayer"},
         {ShowerHead, "ShowerHead"},
-        {SupportGrid, ShellDN <= widestStandardGrid ? "SupportGrid" : "BeamGrid"},
+        {SupportGrid, ShellDN <= widestStandardGrid ? "SupportGrid" : "LargeGrid"},
         {HoldDownPlate, "HoldDownPlate"},
         {DistributorPlate, "DistributorPlate"},
         {Skirt, "Skirt"},

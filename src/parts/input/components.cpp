@@ -1,12 +1,14 @@
 #include "parts/input/components.h"
 
 #include "parts/input/editings.h"
+#include "parts/input/internals_editings.h"
 #include "parts/input/pipe_inputs.h"
 
 namespace korvex::parts {
 namespace {
 
 using distributors::PipeKind;
+using internals::TrayFlow;
 using enum CalcForm;
 using enum ComponentType;
 
@@ -17,6 +19,13 @@ Component flanged(ComponentType type, Editing editing, CalcForm form, std::strin
             .view = View::Flagged,
             .flanged = true,
             .generatorInput = generatorInput};
+}
+
+Component doublePassTray(ComponentType type, TrayFlow flow) {
+    return {.type = type,
+            .editing = sectionalTrayEditing(flow),
+            .calculation = NumberedMarked,
+            .hasFirstStage = true};
 }
 
 std::vector<Component> allComponents() {
@@ -31,12 +40,22 @@ std::vector<Component> allComponents() {
         flanged(StraightSprayer, pipeEditing(PipeKind::StraightSprayer, straightSprayerInputs), NumberedMarked,
                 "ZgPlq.in"),
         flanged(ShowerHead, pipeEditing(PipeKind::ShowerHead, showerHeadInputs), Numbered),
+        {SupportGrid, supportGridEditing(), Numbered, View::Flagged},
+        {HoldDownPlate, holdDownEditing(), Numbered, View::Flagged},
+        {DistributorPlate, distributorPlateEditing(), Numbered, View::Flagged},
+        {InjectionPlate, injectionPlateEditing()},
         {Skirt, skirtEditing(), Marked, View::Flagged},
+        {Demister, demisterEditing(), Bare, View::Counted},
         flanged(StraightDistributor, pipeEditing(PipeKind::StraightDistributor, straightDistributorInputs),
                 NumberedMarked),
+        doublePassTray(SideDowncomerTray, TrayFlow::SideDowncomers),
+        doublePassTray(CentreDowncomerTray, TrayFlow::CentreDowncomer),
+        {SinglePassTray, sectionalTrayEditing(TrayFlow::SinglePass)},
+        {OnePieceTray, onePieceTrayEditing(), NumberedMarked},
         flanged(Tee4, pipeEditing(PipeKind::Tee4, centreTeeInputs), NumberedMarked),
         flanged(Tee5, pipeEditing(PipeKind::Tee5, centreTeeInputs), NumberedMarked),
         flanged(Tee6, pipeEditing(PipeKind::Tee6, centreTeeInputs), NumberedMarked),
+        {SealPan, sealPanEditing()},
         {BottomPipe, pipeEditing(PipeKind::BottomPipe, bottomPipeInputs), NumberedMarked, View::Counted},
     };
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "parts/input/edit_run.h"
+#include "shared/internals/sectional_trays.h"
+
+namespace korvex::parts {
+
+// As in editings.h, for the internals of a tower.
+
+Editing supportGridEditing();
+Editing holdDownEditing();
+Editing distributorPlateEditing();
+Editing injectionPlateEditing();
+Editing demisterEditing();
+Editing sectionalTrayEditing(internals::TrayFlow flow);
+Editing onePieceTrayEditing();
+Editing sealPanEditing();
+
+} // namespace korvex::parts
