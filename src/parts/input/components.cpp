@@ -1,6 +1,7 @@
 #include "parts/input/components.h"
 
 #include "parts/input/editings.h"
+#include "parts/input/feed_pipe_inputs.h"
 #include "parts/input/internals_editings.h"
 #include "parts/input/pipe_inputs.h"
 
@@ -21,6 +22,12 @@ Component flanged(ComponentType type, Editing editing, CalcForm form, std::strin
             .generatorInput = generatorInput};
 }
 
+Component teeWithoutDataFile(ComponentType type, int LbjKind) {
+    Component tee = flanged(type, teeEditing(LbjKind), NumberedMarked);
+    tee.readBack = readBackTee;
+    return tee;
+}
+
 Component doublePassTray(ComponentType type, TrayFlow flow) {
     return {.type = type,
             .editing = sectionalTrayEditing(flow),
@@ -39,6 +46,7 @@ std::vector<Component> allComponents() {
         flanged(NotchedSprayer, pipeEditing(PipeKind::NotchedSprayer, openSprayerInputs), Numbered, "QkPlq.in"),
         flanged(StraightSprayer, pipeEditing(PipeKind::StraightSprayer, straightSprayerInputs), NumberedMarked,
                 "ZgPlq.in"),
+        flanged(MultiPipeSprayer, multiPipeEditing(), Numbered),
         flanged(ShowerHead, pipeEditing(PipeKind::ShowerHead, showerHeadInputs), Numbered),
         {SupportGrid, supportGridEditing(), Numbered, View::Flagged},
         {HoldDownPlate, holdDownEditing(), Numbered, View::Flagged},
@@ -52,6 +60,9 @@ std::vector<Component> allComponents() {
         doublePassTray(CentreDowncomerTray, TrayFlow::CentreDowncomer),
         {SinglePassTray, sectionalTrayEditing(TrayFlow::SinglePass)},
         {OnePieceTray, onePieceTrayEditing(), NumberedMarked},
+        teeWithoutDataFile(Tee1, 1),
+        teeWithoutDataFile(Tee2, 2),
+        teeWithoutDataFile(Tee3, 3),
         flanged(Tee4, pipeEditing(PipeKind::Tee4, centreTeeInputs), NumberedMarked),
         flanged(Tee5, pipeEditing(PipeKind::Tee5, centreTeeInputs), NumberedMarked),
         flanged(Tee6, pipeEditing(PipeKind::Tee6, centreTeeInputs), NumberedMarked),

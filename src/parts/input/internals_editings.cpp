@@ -1,5 +1,6 @@
 #include "parts/input/internals_editings.h"
 
+#include "parts/input/feed_pipe_inputs.h"
 #include "parts/input/packing_inputs.h"
 #include "parts/input/tray_inputs.h"
 #include "shared/internals/injection_plates.h"
@@ -42,6 +43,28 @@ struct TitledDemister : DemisterRec {
 };
 
 } // namespace
+
+Editing multiPipeEditing() {
+    using T = MultiPipeRec;
+    auto members = T::members();
+    // The data file has these two pairs the other way round.
+    for (const auto first : {&T::facing, &T::grooveType}) {
+        const int line = indexOf(members, first);
+        std::swap(members.at(line), members.at(line + 1));
+    }
+    return listEditing<T>(members, editMultiPipeSprayers, multiPipeInputs);
+}
+
+Editing teeEditing(int LbjKind) {
+    const auto editor = [LbjKind](const Installation& installation, const Context& context,
+                                  const std::vector<TeeDistributor>& tees) {
+        return editTeeDistributors(installation, context, LbjKind, tees);
+    };
+    const auto inputs = [LbjKind](const Equipment& equipment, const TeeDistributor& tee) {
+        return teeInputs(equipment, tee, LbjKind);
+    };
+    return listEditing<TeeDistributor>(TeeDistributor::members(), editor, inputs);
+}
 
 Editing supportGridEditing() {
     return listEditing<SupportGridRec>(

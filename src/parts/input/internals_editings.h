@@ -7,6 +7,9 @@ namespace korvex::parts {
 
 // As in editings.h, for the internals of a tower.
 
+Editing multiPipeEditing();
+/// `LbjKind` is 1, 2 or 3.
+Editing teeEditing(int LbjKind);
 Editing supportGridEditing();
 Editing holdDownEditing();
 Editing distributorPlateEditing();

@@ -12,6 +12,9 @@ struct Inputs {
     PrintFile calculation{}, generator{};
 };
 
+/// Numbers that some programs expect in fixed places, whatever was entered.
+constexpr float Value500 = 500, Value3 = 3;
+
 /// The text and "$", filled up to 20 bytes. A longer one is cut only at a double blank.
 std::string PadText20(std::string_view text);
 

@@ -5,8 +5,6 @@
 namespace korvex::parts {
 namespace {
 
-constexpr float Value500 = 500;
-
 /// The generators expect some texts to end in "$$".
 std::string suffixed(std::string_view text) {
     return trim(text) + '$';

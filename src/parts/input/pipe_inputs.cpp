@@ -81,7 +81,6 @@ Inputs straightDistributorInputs(const Equipment& equipment, const PipeEntry& pi
 }
 
 Inputs centreTeeInputs(const Equipment& equipment, const PipeEntry& pipe) {
-    constexpr float Value3 = 3;
     const FastenerTexts& link = equipment.LinkTexts;
     PrintFile file;
     beginDistributor(file, equipment, pipe);

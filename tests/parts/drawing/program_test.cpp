@@ -1,5 +1,6 @@
 #include "parts/drawing/program.h"
 
+#include "parts/showing_failure.h"
 #include "shared/suite/pub_data.h"
 #include "support/driver.h"
 
@@ -33,7 +34,7 @@ protected:
     std::string script() const { return exists("TZq.scr") ? join(linesOf("TZq.scr"), "/") : "none"; }
 
     static Message stopMessage() {
-        const auto running = start(runPartova);
+        const auto running = start(showingFailure(runPartova));
         return answer();
     }
 };

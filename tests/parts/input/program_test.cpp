@@ -1,0 +1,109 @@
+#include "partek_test.h"
+#include "parts/input/items.h"
+#include "parts/showing_failure.h"
+
+namespace korvex::parts {
+namespace {
+
+using Partek = PartekTest;
+
+TEST(PadText20, FillsToTwentyBytesAndCutsOnlyLongTextsAtADoubleBlank) {
+    const std::pair<std::string, std::string> cases[] = {
+        {" abc ", "abc$                "},
+        {"碳钢  1", "碳钢  1$            "},
+        {"一二三四五六七八九十", "一二三四五六七八九十$"},
+        {"Q235-A  and a long remark", "Q235-A$             "},
+        {"12345678901234567890  1", "12345678901234567890  1$"}};
+    for (const auto& [text, item] : cases) EXPECT_EQ(PadText20(text), item);
+}
+
+TEST_F(Partek, AnUnknownTypeOnlyLeavesTheHandOffFiles) {
+    putLines("TZq.scr", {"Save old"});
+    EXPECT_TRUE(request(17).ended());
+    EXPECT_EQ(linesOf("Temp.Txt"), (Texts{"17", "T1", " "}));
+    EXPECT_EQ(linesOf("CLbjxx.ok"), Texts{" 0             17 "});
+    EXPECT_EQ(linesOf("ViewNo.Txt"), Texts(4, "0"));
+    EXPECT_FALSE(exists("TZq.scr"));
+
+    putBytes("Temp.Txt", "18");
+    EXPECT_TRUE(start(runPartek).ended());
+    EXPECT_EQ(outcome(), "018/0000");
+}
+
+TEST_F(Partek, AFaultNamesItsFileAndLeavesNoResult) {
+    const auto expectStop = [&](std::string_view text) {
+        putLines("CLbjxx.ok", {" 1             13 "});
+        const auto running = start(showingFailure(runPartek));
+        if (isOpen("CDug")) window("CDug").closeBox();
+        const std::string message = answer().text;
+        EXPECT_TRUE(contains(message, text)) << message;
+        EXPECT_FALSE(exists("CLbjxx.ok") || exists("ViewNo.Txt")) << text;
+    };
+    expectStop("\n数据文件 Temp.Txt 不存在！\n\n程序无法运行。");
+    putLines("Temp.Txt", {"skirt"});
+    expectStop("Temp.Txt");
+    putLines("Temp.Txt", {"12"});
+    expectStop("\n数据文件 CLbjxx.Pub 不存在！\n\n程序无法运行。");
+    putBytes("CLbjxx.Pub", "short");
+    expectStop("CLbjxx.Pub");
+    writePubData(installation.WorkDir, {.PubScale = 1e38F});
+    expectStop("CLbjxx.Pub");
+    writePubData(installation.WorkDir, shared);
+    putLines("CLbjxx.12", {"DU1", "8"});
+    expectStop("CLbjxx.12");
+    putLines("CLbjxx.12", {"DU1", "8", "0", "0", ""});
+    remove("WeldDetail.exe");
+    expectStop("WeldDetail.exe");
+}
+
+TEST_F(Partek, AsksForTheConnectionPartsOfAFlangedComponentOnce) {
+    remove("GPLink.Txt");
+    shared.PubPipeSeries = 1;
+    {
+        const auto running = request(13);
+        EXPECT_TRUE(window("DPLink").checked("MnORInOption(1)"));
+        window("DPLink").closeBox();
+        window("AWgPlq").closeBox();
+        EXPECT_EQ(readPubData(installation.WorkDir), shared);
+    }
+    const auto running = request(13);
+    window("DPLink")
+        .pick("LCmd(4)", 5)
+        .fill({{"LCmd(2)", "35"}, {"Text1(1)", "2.5"}, {"Text1(3)", "1234567890123456789012"}})
+        .click("MnORInOption(0)")
+        .click("SSCommand1");
+    window("AWgPlq").closeBox();
+
+    PubDataRecord expected = shared;
+    expected.PubPipeSeries = 0;
+    expected.PubTitleCode = expected.PubGasketThickness = 2;
+    expected.PubHead2Thickness = 12;
+    expected.PubBoltStd = "GB/T5782-2000";
+    expected.PubNutStd = "GB/T6170-2000";
+    expected.PubBoltMat = "35";
+    expected.PubNutMat = "Q235-A";
+    expected.PubGasketStd = "自定义";
+    expected.PubGasketMat = "12345678901234567890";
+    EXPECT_EQ(readPubData(installation.WorkDir), expected);
+
+    const auto again = request(13);
+    window("AWgPlq").closeBox();
+}
+
+TEST_F(Partek, TheTeeChoiceDecidesTheType) {
+    putLines("C:\\Korvex\\Bmp\\CLbj53.Bmp", {});
+    const auto running = request(53, "\"A,1\"");
+    const Shown choice = window("CTFpqxx");
+    EXPECT_EQ(choice.index("SSTab1"), 2);
+    EXPECT_EQ(choice.text("myHelp"), "本结构适用于双溢流塔盘(中间降液)的进料分配。");
+    EXPECT_EQ(choice.picture("CBmp"), "CLbj53.Bmp");
+    EXPECT_EQ(choice.turnTo("SSTab1", 4).shoot("tee5").picture("CBmp"), "");
+
+    choice.closeBox();
+    window("ATxf5Plq").closeBox();
+    EXPECT_EQ(linesOf("Temp.Txt"), (Texts{"55", "\"A,1\""}));
+    EXPECT_EQ(outcome(), "055/0001");
+}
+
+} // namespace
+} // namespace korvex::parts
