@@ -58,6 +58,13 @@ Item Tabs::holding(const std::vector<Page>& pages) {
     Node node{.kind = Node::Tabs, .control = this};
     for (const Page& page : pages)
         if (page.content.node()) node.items.push_back(Group{page.caption, page.content});
+    if (node.items.empty()) { // no page has content: a bare strip, above controls that all pages share
+        auto* tabs = as<QTabWidget>();
+        tabs->setDocumentMode(true);
+        const QSignalBlocker quiet{tabs};
+        for (const Page& page : pages) tabs->addTab(new QWidget, toQt(page.caption));
+        tabs->setFixedHeight(tabs->tabBar()->sizeHint().height());
+    }
     return Item{node};
 }
 

@@ -30,7 +30,7 @@ public:
     TeeChoice(const Installation& installation, ComponentType proposed)
         : Dialog("CTFpqxx", "T型分配器选择"), installation_(installation) {
         std::vector<Tabs::Page> pages;
-        for (const TeePage& page : teePages) pages.push_back({page.caption, gap(0)});
+        for (const TeePage& page : teePages) pages.push_back({page.caption, Item{}});
         layout(Column{tabs.holding(pages), sketch, description, Buttons{ok}});
 
         tabs.select(static_cast<int>(proposed) - firstType);

@@ -55,13 +55,15 @@ bool Installation::readRows(std::string_view name, const std::function<void(Item
 Installation readDriveConfig() {
     const Path config{"C:\\ZqDrive"};
     ItemReader reader{config};
-    const Path drive{left(reader.text(), 2) + '\\'};
+    // A directory's name may hold a comma.
+    const auto nextLine = [&] { return reader.atQuote() ? reader.text() : trim(reader.line()); };
+    const Path drive{left(nextLine(), 2) + '\\'};
     if (!drive.hasDrive()) throw Failure(fmt::format("文件 {} 的第一行应为工作盘，如 C:\\。", config.text()));
 
     return {.TempDrive = drive,
             .WorkDir = drive + "ZqTemp\\",
-            .InstallDir = Path{reader.text()},
-            .AcadDir = Path{reader.text()} / "",
+            .InstallDir = Path{nextLine()},
+            .AcadDir = Path{nextLine()} / "",
             .report = warnOnce};
 }
 

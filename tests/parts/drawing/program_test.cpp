@@ -79,6 +79,14 @@ TEST_F(Partova, AppendsToTheScriptAndDeletesOnlyItsOwnDrawingBeforeAutoCad) {
     EXPECT_TRUE(exists("T02.Dwg"));
 }
 
+TEST_F(Partova, ReadsTheStartUpFileInWholeLines) {
+    putLines("C:\\ZqDrive", {"  C:", "C:\\Korvex\\", "C:\\Acad, R14"});
+    installation = readDriveConfig();
+    ASSERT_EQ(installation.AcadDir.text(), "C:\\Acad, R14\\");
+    standInAcad();
+    EXPECT_EQ(draw(13), "BentSprayer *");
+}
+
 TEST_F(Partova, ChoosesTheSkirtGeneratorsByWholeLines) {
     EXPECT_EQ(draw(25), "SkirtAssembly * BaseRing1 * CoverPlate1 * BoltPad *");
     EXPECT_EQ(script(), "Save T01/End//Save T02/End//Save T03/End//Save T04");

@@ -122,11 +122,11 @@ Case skirt() {
 }
 
 std::vector<Case> cases() {
-    const std::string blanks = joined("$ $"), pad = std::string(17, '~');
+    const std::string blanks = joined("$ $"), pad = std::string(16, '~');
     const std::string multiPipe = "2000 12 4 264 5 40 100 1.6 150 50 2 110 7 57 3.5";
-    const std::string gridData = "3000|25|0Cr18Ni9|瓷|1500|.7|1.1|60|8|2|200|100|7|27.9|WM||2";
+    const std::string gridData = "3000|50|0Cr18Ni9|瓷|1500|.7|1.1|60|8|2|200|100|7|27.9|WM||2";
     const std::string gridFasteners = joined("NM$ BM$ WM$$ BS$ NS$ $$");
-    const std::string beamGrid = "2600 25 2 8 60 500 2 200 100 7 27.9";
+    const std::string beamGrid = "2600 50 2 8 60 500 2 200 100 7 27.9";
     const std::string plate = "2000 12 159 4.5 500 400 70 6", onePiece = "600 12 3 1 5 1 .6 300 40 70 120 80";
     return {
         {12,
@@ -164,8 +164,8 @@ std::vector<Case> cases() {
          "CTlsb",
          listButtons,
          gridData,
-         {{"SupportGridCalculation1.in", {zones("2400 25 2 0 0 5590 4000 2"), blanks}},
-          {"SupportGrid.in", {zones("2400 25 2"), joined("$ $ 0Cr18Ni9$$"), gridFasteners}}},
+         {{"SupportGridCalculation1.in", {zones("2400 50 2 0 0 5590 4000 2"), blanks}},
+          {"SupportGrid.in", {zones("2400 50 2"), joined("$ $ 0Cr18Ni9$$"), gridFasteners}}},
          {run("SupportGridCalculation", "")},
          "1001",
          2400},
@@ -199,10 +199,10 @@ std::vector<Case> cases() {
         {26,
          "CmqNew",
          {"myOk(0)", "myOk(1)", {"myOk(2)"}},
-         "|HG/T21618|2|9000|1800|150|SP|AB|CD",
+         "|HG/T 21618|2|9000|2000|150|SP|304|316",
          {{"Demister.in",
-           {"HG/T21618$", zones("2000 12 1800 2 150 0 0 5590 4000 2"),
-            zones(fmt::format("#SP${0} #AB${0} #CD${0}", pad)), " 2000 "}}},
+           {"HG/T 21618$", zones("2000 12 2000 2 150 0 0 5590 4000 2"),
+            zones(fmt::format("#SP$~{0} #304${0} #316${0}", pad)), " 2000 "}}},
          {"Demister.exe"},
          "1000"},
         {46,
