@@ -219,19 +219,4 @@ bool fitsProjectFile(const BlankNumberBlock& block) {
     return bytes.size() <= blankPartsRoom || isBlank(bytes.substr(blankPartsRoom));
 }
 
-Path PipeLinkFile(const Path& projectFile) {
-    return projectFile.withExtension(".F" + mid(projectFile.extension(), 3));
-}
-
-std::optional<PipeLinkRec> readPipeLinkFile(const Path& projectFile) {
-    const Path file = PipeLinkFile(projectFile);
-    const std::string bytes = fileExists(file) ? readBytes(file) : "";
-    if (bytes.size() < sizeof(PipeLinkImage)) return {};
-    return decodeBlock<PipeLinkRec>(bytes);
-}
-
-void writePipeLinkFile(const Path& projectFile, const PipeLinkRec& link) {
-    replaceFileStart(PipeLinkFile(projectFile), encodeBlock(link));
-}
-
 } // namespace korvex::exchangers

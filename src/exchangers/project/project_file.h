@@ -17,12 +17,4 @@ void SaveProjectFile(const Path& file, const Project& project);
 /// Long materials push the last remarks out of the block's room. False if that would lose text.
 bool fitsProjectFile(const BlankNumberBlock& block);
 
-// The connection parts are also kept in a companion file, which goes before the project's own copy.
-
-/// `A.05` has `A.F5`, and `A.041` has `A.F41`.
-Path PipeLinkFile(const Path& projectFile);
-/// Nothing if there is no companion file, or only the stump of one.
-std::optional<PipeLinkRec> readPipeLinkFile(const Path& projectFile);
-void writePipeLinkFile(const Path& projectFile, const PipeLinkRec& link);
-
 } // namespace korvex::exchangers

@@ -160,15 +160,6 @@ TEST_F(ProjectFileTest, LongMaterialsNeverReachTheConnectionParts) {
     EXPECT_FALSE(fitsProjectFile(project.blankParts));
 }
 
-TEST_F(ProjectFileTest, TheCompanionFileLiesBesideTheProject) {
-    EXPECT_EQ(PipeLinkFile(Path{"D:\\a.05\\X.051"}).text(), "D:\\a.05\\X.F51");
-    EXPECT_FALSE(readPipeLinkFile(file));
-    const PipeLinkRec link{.NutMaterial = "25", .BoltKind = 2};
-    writePipeLinkFile(file, link);
-    EXPECT_EQ(bytesOf("E1.F5").size(), 400U);
-    EXPECT_EQ(readPipeLinkFile(file), link);
-}
-
 TEST(NewProject, ALayoutNameThatDoesNotFitIsRefused) {
     EXPECT_NO_THROW(SetNewFileDefaults(Path{"C:\\" + std::string(73, 'a') + ".05"}, plain, {}));
     EXPECT_THROW(SetNewFileDefaults(Path{"C:\\" + std::string(74, 'a') + ".05"}, plain, {}), Failure);

@@ -1,0 +1,128 @@
+#include "exchangers/frame/layout_command.h"
+
+#include "exchangers/frame/dialogs.h"
+#include "exchangers/frame/file_commands.h"
+#include "exchangers/inputs/layout_files.h"
+#include "formats/numbers.h"
+#include "shared/tube_layout/results.h"
+
+#include <utility>
+
+namespace korvex::exchangers {
+namespace {
+
+using namespace tube_layout;
+
+/// A layout on its way through AutoCAD.
+struct Edit {
+    bool isNew;
+    /// The project as it was handed over: the layout rests on these sizes, whatever is typed meanwhile.
+    Project project;
+};
+
+std::string modeLetter(const MainWindow& frame) {
+    return frame.profile.hasUTubes() ? "u" : "g";
+}
+
+void finishEdit(MainWindow& frame, Edit edit) {
+    const Path& workDir = frame.installation.WorkDir;
+    const LayoutOptions& options = frame.profile.layout;
+    setPatFile(edit.project, patFile(frame.project)); // it follows a Save As
+    readBackLayout(workDir, edit.project);
+    if (!frame.RunAndWait("LayoutProcessor", {patFile(frame.project).text(), modeLetter(frame)})) return;
+    takeLayoutResults(workDir, frame.project);
+    frame.offerRuns(true);
+
+    // If the save fails, the results are a change that is still to be saved.
+    const bool wasSaved = std::exchange(frame.DataSaved, false);
+    frame.writeProject();
+    frame.DataSaved = wasSaved;
+
+    if (!(edit.isNew && options.newLayoutKeepsMarker)) removeMarker(workDir);
+    frame.settle();
+    tell(edit.isNew && options.newLayoutDone ? *options.newLayoutDone : "布管图数据处理已完成");
+}
+
+void awaitEdit(MainWindow& frame, const Edit& edit) {
+    frame.layoutWait.start(frame.installation.WorkDir, [&frame, edit] {
+        if (frame.busy()) return awaitEdit(frame, edit); // until the other command has ended
+        frame.perform([&edit](MainWindow& window) { finishEdit(window, edit); });
+    });
+}
+
+void showHandOff(MainWindow& frame, bool isNew) {
+    const Project& project = frame.project;
+    const std::string note = (project.hasUTubes() ? "您输入的拉杆直径是：" : "您所输入的拉杆直径是") +
+                             numberText(project.tieRods.TieRodDiameter);
+    const auto start = [&frame, isNew] {
+        prepareEdit(frame.installation.WorkDir, patFile(frame.project), frame.project.tieRods.TieRodDiameter);
+        frame.generators.startAcad();
+        awaitEdit(frame, {isNew, frame.project});
+    };
+    frame.windows.show(handOffKey, [&] {
+        auto window = makeHandOff(isNew ? "beforesheet" : "beforesheetZY", note, start);
+        window->onClosed = [&frame] { frame.settle(); };
+        return window;
+    });
+}
+
+// These two give nothing if a generator has failed or refused, which the designer has been told.
+
+std::optional<LayoutStart> NewTubeLayout(MainWindow& frame) {
+    const Path& workDir = frame.installation.WorkDir;
+    frame.generators.removeErrorFile("information.txt");
+    if (!frame.RunAndWait("LayoutInput") || !frame.RunAndWait("LayoutGenerator", {modeLetter(frame)}))
+        return {};
+    if (const auto refusal = readLayoutRefusal(workDir)) {
+        tell(*refusal);
+        return {};
+    }
+    return LayoutStart{readCutDistance(workDir),
+                       frame.profile.layout.holesPerTube * readInitialTubeCount(workDir)};
+}
+
+std::optional<LayoutStart> readExistingLayout(MainWindow& frame) {
+    const Path& workDir = frame.installation.WorkDir;
+    if (!frame.RunAndWait("LayoutInput") ||
+        !frame.RunAndWait("LayoutReader", {patFile(frame.project).text(), modeLetter(frame)}))
+        return {};
+    LayoutStart start;
+    if (!frame.profile.layout.editKeepsCutDistance) start.cutDistance = readCutDistance(workDir);
+    const LayoutCounts counts = readLayoutCounts(workDir, CountsEnd::AtTubes);
+    start.tubes = counts.tubes;
+    start.tieRods = static_cast<int>(counts.tieRods.size());
+    return start;
+}
+
+/// False if the designer has cancelled. A save that is not asked for comes last, and so holds what writing
+/// the inputs has brought up to date.
+bool saveAndWriteInputs(MainWindow& frame) {
+    const RunOptions& options = frame.profile.runs;
+    const bool unasked = options.beforeLayout == SaveFirst::Unasked;
+    if (!unasked && !saveFirst(frame, options.beforeLayout)) return false;
+    frame.showWork(options.runsTextThroughout);
+    frame.writeInputs();
+    if (unasked) frame.writeProject();
+    return true;
+}
+
+} // namespace
+
+void editTubeLayout(MainWindow& frame) {
+    frame.windows.close(handOffKey);
+    removeLayoutResults(frame.installation.WorkDir);
+    if (!saveAndWriteInputs(frame)) return;
+
+    const Answer modify =
+        hasLayoutFile(frame.project)
+            ? ask("布管数据文件已生成，要修改吗？\n\n选‘是’修改，‘否’重新生成。", Choices::YesNoCancel)
+            : Answer::No;
+    if (modify == Answer::Cancel) return;
+    const bool isNew = modify == Answer::No;
+    const std::optional<LayoutStart> start = isNew ? NewTubeLayout(frame) : readExistingLayout(frame);
+    if (!start) return;
+    writeLayoutScript(frame.installation.WorkDir, frame.project, *start);
+    showHandOff(frame, isNew);
+}
+
+} // namespace korvex::exchangers

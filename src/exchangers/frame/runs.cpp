@@ -1,0 +1,81 @@
+#include "exchangers/frame/runs.h"
+
+#include "exchangers/frame/block_commands.h"
+#include "exchangers/frame/component_drawings.h"
+#include "exchangers/frame/file_commands.h"
+#include "exchangers/frame/layout_command.h"
+#include "exchangers/inputs/component_record.h"
+#include "platform/files.h"
+#include "shared/suite/pub_data.h"
+
+namespace korvex::exchangers {
+namespace {
+
+bool runAssemblyGenerator(MainWindow& frame, Texts arguments = {}) {
+    arguments.insert(arguments.begin(), patFile(frame.project).text());
+    return frame.RunAndWait("Assembly", arguments);
+}
+
+/// Also after a failure: the generator may have got as far as some of the components.
+void offerComponents(MainWindow& frame) {
+    frame.enable("Component", true);
+    com_next_menu(frame);
+}
+
+void runAssembly(MainWindow& frame) {
+    confirmRequirements(frame);
+    if (!saveFirst(frame, frame.profile.runs.beforeAssembly)) return com_next_menu(frame);
+
+    frame.showWork(false);
+    frame.writeInputs();
+    const bool drawn = runAssemblyGenerator(frame);
+    noteLastProject(frame);
+    offerComponents(frame);
+    if (!drawn) return;
+    if (!frame.profile.runs.borrowsScale) Write_PubData_Disk(frame.installation.WorkDir, frame.project);
+    frame.generators.startAcad();
+}
+
+/// The view is to fit into the drawing of the equipment that was last assembled. A project that has no
+/// sheet size of its own keeps what it has borrowed.
+void writeInputsWithBorrowedScale(MainWindow& frame) {
+    const Path& workDir = frame.installation.WorkDir;
+    const PubDataRecord record = readPubData(workDir);
+    Project lent = frame.project;
+    lent.title.SheetSizeCode = record.PubTitleCode;
+    lent.title.ScaleDenominator = record.PubScale == 0 ? 1 : record.PubScale;
+    WriteGeneratorInputs(workDir, lent, frame.profile.data.inputs);
+
+    if (const TitleBlock& own = frame.project.title; own.SheetSizeCode != 0) {
+        lent.title.SheetSizeCode = own.SheetSizeCode;
+        lent.title.ScaleDenominator = own.ScaleDenominator;
+    }
+    frame.project = std::move(lent);
+}
+
+} // namespace
+
+void lbjsj_prog(MainWindow& frame, const Texts& moreArguments) {
+    const RunOptions& options = frame.profile.runs;
+    if (!saveFirst(frame, options.beforeComponentData)) return com_next_menu(frame);
+
+    frame.showWork(options.runsTextThroughout);
+    if (options.borrowsScale && fileExists(pubDataFile(frame.installation.WorkDir)))
+        writeInputsWithBorrowedScale(frame);
+    else
+        frame.writeInputs();
+    runAssemblyGenerator(frame, moreArguments);
+    if (options.componentDataNotesProject) noteLastProject(frame);
+    offerComponents(frame);
+}
+
+MenuRow runMenu(MainWindow& frame, const MenuRows& more) {
+    MenuRows rows{frame.item("Asemble", "总  图", runAssembly).disabled(),
+                  frame.item("tube_pattern", "布管图文件", editTubeLayout),
+                  frame.item("lbjsj", "零部件数据", [](MainWindow& window) { lbjsj_prog(window); }),
+                  componentMenu(frame)};
+    rows.insert(rows.end(), more.begin(), more.end());
+    return submenu("Drawingss", "运行", rows);
+}
+
+} // namespace korvex::exchangers

@@ -1,0 +1,164 @@
+#include "platform/files.h"
+#include "program_test.h"
+#include "shared/suite/pub_data.h"
+
+namespace korvex::exchangers {
+namespace {
+
+using Runs = ExchangerProgram;
+
+TEST_F(Runs, AnOpenRequirementsEditorIsConfirmedAndCountsAsAChange) {
+    launchWithProject(plainlevProfile);
+    frame.choose("jishuyq");
+    window("ghjishu_form").type("Text2", "BEM500");
+    frame.choose("Asemble");
+    const Shown question = window("Hasaved");
+    question.type("Text1", " ").click("Yes");
+    EXPECT_EQ(answer().text, "请先输入文件名");
+    question.click("Cancel");
+    EXPECT_FALSE(exists("shuru.da"));
+
+    frame.choose("lbjsj");
+    question.type("Text1", "C:\\ZqTemp\\E2.05").click("Yes");
+    EXPECT_EQ(load("E2.05").requirements.ShellDesignTexts[9].text(), "BEM500");
+    EXPECT_EQ(linesOf("lastname.txt"), Texts{"C:\\ZqTemp\\E2.05"});
+    EXPECT_EQ(takeRuns(), Texts{"PlainAssembly.exe|C:\\ZqTemp\\E1.pat"});
+}
+
+TEST_F(Runs, AFailedAssemblyStillOffersTheComponents) {
+    launchWithProject(fixlevProfile);
+    standIn("Fixlev", "Assembly", {{"error", {"  a", "b  ", ""}}, {"jt.inf", {"  41 折流板", "6001 管板"}}});
+    frame.choose("shell0");
+    window("frm_shell").click("cmd_ok");
+    frame.choose("Asemble");
+    EXPECT_EQ(answer(Answer::No).text, "文件C:\\ZQTEMP\\E1.04未存盘！是否要存盘？");
+    EXPECT_EQ(answer().text, "a\nb\n\n");
+    EXPECT_EQ(takeRuns().size(), 1U);
+    EXPECT_TRUE(exists("lastname.txt") && !exists("error") && !exists("CLbjxx.Pub"));
+    EXPECT_EQ(frame.enabledItems("Component"), Texts{"nam41"});
+}
+
+TEST_F(Runs, AChainStopsAtAFailureAndLeavesTheOldDrawing) {
+    launchWithProject(plainupProfile);
+    putLines("jt.inf", {"6101 管箱"});
+    makeDirectory(installation.WorkDir / "dwg");
+    putBytes("C:\\ZqTemp\\dwg\\E102.dwg", "old");
+    frame.choose("lbjsj");
+    EXPECT_FALSE(exists("lastname.txt"));
+    takeRuns();
+
+    standIn("Plainup", "FirstChannel1", {{"error", {"错"}}});
+    frame.choose("nam6101");
+    answer();
+    EXPECT_EQ(takeRuns(), Texts{"ExchangerFirstChannel1.exe"});
+    EXPECT_TRUE(exists("C:\\ZqTemp\\dwg\\E102.dwg") && !frame.checked("nam6101"));
+
+    standIn("Plainup", "FirstChannel1", {{"jt.inf", {"2301 平盖"}}});
+    frame.choose("nam6101");
+    EXPECT_EQ(takeRuns(), (Texts{"ExchangerFirstChannel1.exe", "PlainFirstChannel2.exe", "Acad.exe"}));
+    EXPECT_TRUE(!exists("C:\\ZqTemp\\dwg\\E102.dwg") && frame.enabled("nam2301"));
+}
+
+TEST_F(Runs, TheBundleDrawingIsFollowedByTheInputCheck) {
+    launchWithProject(bendlevProfile);
+    putLines("jt.inf", {"62 管束"});
+    frame.choose("lbjsj").choose("nam62");
+    EXPECT_EQ(frame.enabledItems("Drawingss"), (Texts{"Asemble", "Component"}));
+
+    putLines("E1.pat", {"'TUBE_PATTERN' 2  600  25  32  3  0 "});
+    frame.choose("nam62");
+    EXPECT_EQ(window("err_form").items("List1").at(0), "布管图数据与所输换热器数据不符");
+}
+
+TEST_F(Runs, AnExistingLayoutIsEditedAndTheWaitEndsWithItsProject) {
+    for (const auto& [make, firstPoint] :
+         {std::pair{&plainupProfile, "-250,0"}, {bendupProfile, "-223.257138743647,-112.5"}}) {
+        launchWithProject(make);
+        frame.choose("tube_pattern");
+        answer(Answer::Yes);
+        const Texts script = scriptLines();
+        EXPECT_EQ(script.at(3), firstPoint);
+        EXPECT_EQ(script.at(12), "text 300,5\r25 0 初始换热管数: 96\r  初始拉杆数: 2");
+        window("beforesheetZY").click("Command1");
+        create("C:\\ZqTemp\\E2" + profile.files.extension);
+        EXPECT_FALSE(frame.enabled("MarkerTimer") || frame.visible("Label3") || frame.visible("Picture1"));
+    }
+}
+
+TEST_F(Runs, AFailedLayoutStopsAndPutsTheSignsOfWorkAway) {
+    for (const auto& [generator, file] : {std::pair{"LayoutInput", "error"},
+                                          {"LayoutGenerator", "error"},
+                                          {"LayoutGenerator", "information.txt"}}) {
+        launchWithProject(fixupProfile);
+        standIn("Fixup", generator, {{file, {"无法布管"}}});
+        frame.choose("tube_pattern");
+        answer(Answer::No);
+        EXPECT_TRUE(answer().text.starts_with("无法布管"));
+        EXPECT_FALSE(exists("tzq.scr") || frame.visible("Label3") || frame.visible("Picture1"));
+    }
+
+    launchWithProject(fixupProfile);
+    standIn("Fixup", "LayoutProcessor", {{"error", {"错"}}});
+    const std::string saved = bytesOf("E1.041");
+    frame.choose("tube_pattern");
+    answer(Answer::No);
+    window("beforesheet").click("Command1");
+    for (int i = 0; i < 30; ++i) frame.tick("Timer1");
+    frame.shoot("waiting");
+    endEditInAcad();
+    frame.tick("MarkerTimer");
+    EXPECT_EQ(answer().title, "错误信息");
+    EXPECT_EQ(bytesOf("E1.041"), saved);
+    EXPECT_FALSE(frame.visible("Label3"));
+}
+
+TEST_F(Runs, TheMainViewBorrowsTheScaleAndEndsBundlook) {
+    launch(bundlookProfile);
+    frame.closeBox();
+    window("Hasaved").click("Cancel");
+    EXPECT_EQ(frame.enabledItems("Drawingss"), (Texts{"tube_pattern", "Exit"}));
+
+    putLines("xupt$01.pat", {"layout"});
+    writePubData(installation.WorkDir, {.PubScale = 0.25, .PubTitleCode = 7});
+    launch(bundlookProfile);
+    EXPECT_EQ(frame.enabledItems("Component"), (Texts{"nam4201", "nam4202"}));
+    frame.choose("lbjsj").choose("zhushitu");
+    EXPECT_TRUE(hasEnded());
+    EXPECT_EQ(takeRuns(), (Texts{"BundleViews.exe|xupt$01.pat", "BundleViews.exe|xupt$01.pat|1"}));
+    EXPECT_TRUE(linesOf("btdat").at(0).ends_with(" 7  .25 "));
+    EXPECT_EQ(load("xupt$01.06").title.SheetSizeCode, 2);
+}
+
+using DataInput = ExchangerProgram;
+
+TEST_F(DataInput, CancelledSaddlesKeepTheirPadAndThePlateNeedsAShellNozzle) {
+    launch(plainlevProfile);
+    put("A.05", profile.data, [](Project& p) {
+        p.params.SupportFlag = p.params.ImpingementPlateFlag = 1;
+        p.saddles.SupportShellMaterial = "16MnR";
+    });
+    open("C:\\ZqTemp\\A.05");
+    frame.choose("plate");
+    EXPECT_EQ(answer().text, "请首先输入壳体接管数据");
+    frame.choose("anshi");
+    EXPECT_EQ(window("gsupport_form").text("Combo2"), "Q235-A");
+    window("gsupport_form").click("Command2");
+    frame.choose("SaveFile");
+    EXPECT_EQ(load("A.05").saddles.SupportShellMaterial.text(), "16MnR");
+}
+
+TEST_F(DataInput, BlankPartsThatTheFileCannotHoldAreRefused) {
+    launchWithProject(fixupProfile);
+    frame.choose("kjh");
+    window("Empty_Form")
+        .fill({{"comName", "铭牌"}, {"notice", "外购"}, {"material", std::string(400, 'x')}})
+        .click("CmOk");
+    EXPECT_TRUE(contains(answer().text, "太长"));
+
+    frame.choose("tuqiansj");
+    window("gtuqian_form").click("Command2");
+    EXPECT_EQ(bytesOf("041"), std::string("\x08\0\x01\0 ", 5));
+}
+
+} // namespace
+} // namespace korvex::exchangers
