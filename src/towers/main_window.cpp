@@ -101,9 +101,8 @@ private:
         };
         for (const InputMenu& menu : profile.inputs)
             for (const InputRow& row : menu.rows)
-                menus[row.name].setEnabled(
-                    row.edit &&
-                    (row.diameters.empty() || std::any_of(row.diameters.begin(), row.diameters.end(), covers)));
+                menus[row.name].setEnabled(row.diameters.empty() ||
+                                           std::any_of(row.diameters.begin(), row.diameters.end(), covers));
     }
 
     void assemble(Assembly purpose) {

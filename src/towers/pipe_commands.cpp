@@ -1,6 +1,9 @@
 #include "towers/pipe_commands.h"
 
 #include "shared/distributors/pipe_list_editor.h"
+#include "shared/internals/multi_pipe_sprayers.h"
+#include "shared/internals/tee_distributors.h"
+#include "towers/list_commands.h"
 
 #include <algorithm>
 
@@ -72,6 +75,34 @@ std::vector<P> withoutUnused(PipeKind kind, std::vector<P> entries) {
     return entries;
 }
 
+using T = internals::TeeDistributor;
+
+/// The fields after the azimuth, which begin one later where there is an inlet angle.
+constexpr auto withTee(const FieldMap<T>& map, int first) {
+    return map.with(field<&T::height>(first), field<&T::distance>(first + 1), field<&T::coefficient>(first + 2),
+                    field<&T::pipeDiameter>(first + 3), field<&T::pipeWall>(first + 4),
+                    field<&T::dn>(first + 5), field<&T::pressure>(first + 6), field<&T::facingCode>(first + 7),
+                    field<&T::projection>(first + 8), field<&T::standard>(first + 9),
+                    field<&T::flangeMaterial>(first + 10), field<&T::pipeMaterial>(first + 11),
+                    field<&T::padDiameter>(first + 12), field<&T::padThickness>(first + 13),
+                    field<&T::padMaterial>(first + 14), field<&T::purpose>(first + 15),
+                    field<&T::grooveType>(first + 16), field<&T::facing>(first + 17));
+}
+
+constexpr auto markedTee = fields(field<&T::mark>(1), field<&T::azimuth>(2));
+constexpr auto angledTeeFields = withTee(markedTee.with(field<&T::inletAngle>(3)), 4);
+constexpr auto straightTeeFields = withTee(markedTee, 3);
+
+using M = internals::MultiPipeRec;
+constexpr auto multiPipeFields = fields(
+    field<&M::mark>(1), field<&M::azimuth>(2), field<&M::height>(3), field<&M::projection>(4),
+    field<&M::standard>(5), field<&M::pressure>(6), field<&M::facingCode>(7), field<&M::pipeMaterial>(8),
+    field<&M::flangeMaterial>(9), field<&M::rows>(10), field<&M::rowSpacing>(11), field<&M::holeDiameter>(12),
+    field<&M::holeSpacing>(13), field<&M::dn>(14), field<&M::pipeDiameter>(15), field<&M::pipeWall>(16),
+    field<&M::branchDn>(17), field<&M::branchDiameter>(18), field<&M::branchWall>(19),
+    field<&M::padDiameter>(20), field<&M::padThickness>(21), field<&M::padMaterial>(22), field<&M::purpose>(23),
+    field<&M::grooveType>(24), field<&M::facing>(25));
+
 } // namespace
 
 Command pipesCommand(PipeKind kind, const RecordList& list) {
@@ -81,6 +112,18 @@ Command pipesCommand(PipeKind kind, const RecordList& list) {
                                       {tower.ShellDN(), tower.ShellHeight(), tower.pipeSeries}, stored);
         storeList(tower.records, list, fieldsOf(kind), withoutUnused(kind, edited.value_or(stored)));
     };
+}
+
+Command teeDistributorsCommand(int type, const RecordList& list) {
+    const auto edit = [type](const Installation& installation, const internals::Context& context,
+                             const std::vector<T>& tees) {
+        return editTeeDistributors(installation, context, type, tees);
+    };
+    return internalsCommand(list, type == 3 ? straightTeeFields : angledTeeFields, edit);
+}
+
+Command multiPipeSprayersCommand(const RecordList& list) {
+    return internalsCommand(list, multiPipeFields, internals::editMultiPipeSprayers);
 }
 
 } // namespace korvex::towers

@@ -1,0 +1,209 @@
+#include "support/walk.h"
+#include "towers/tower_test.h"
+
+namespace korvex::towers {
+namespace {
+
+using TowerInput = TowerTest;
+
+constexpr FieldAt diameter{7, 1};
+
+TEST_F(TowerInput, TheDiameterDecidesWhichInternalsAreOffered) {
+    const struct {
+        Profile profile;
+        const char *diameter, *menu, *offered;
+    } cases[] = {
+        {traylaProfile(), "700", "Dnj", "ZKTP DCmqNew Dfwldb"},
+        {traylaProfile(), "700", "Dfpqxz", "Dwgplq Dqkplq"},
+        {valvin1Profile(), "2000", "Dnj", "DLTP SLCXTP SLZJTP YLGMFP DCmqNew Dfwldb"},
+        {valvin1Profile(), "3000", "Dfpqxz", "Dwgplq Dqkplq Tfpq_3 Tfpq_4 Tfpq_5 Tfpq_6"},
+        {packon1Profile(), "300", "Dnj", "Dlpt Dzgplq Dwgplq Dqkplq Dtlsb Dzfpz DCmqnew Dfwldb"},
+        {packon1Profile(), "1000", "Dnj", "Dlpt Ddgplq Dzgplq Dwgplq Dqkplq Dtlyb Dtlsb Dzfpz DCmqnew Dfwldb"},
+    };
+    for (const auto& row : cases) {
+        launchWith({{diameter, row.diameter}}, row.profile);
+        EXPECT_EQ(join(commandsBelow(main, row.menu), " "), row.offered);
+    }
+}
+
+TEST_F(TowerInput, EveryItemOpensItsEditor) {
+    for (const Profile& chosen : {traylaProfile(), valvin1Profile(), packon1Profile()}) {
+        Texts unopened;
+        for (const InputMenu& menu : chosen.inputs)
+            for (const InputRow& row : menu.rows) unopened.push_back(row.name);
+
+        for (const char* size : {"700", "2000"}) {
+            launchWith({{diameter, size}}, chosen);
+            for (const InputMenu& menu : chosen.inputs) {
+                for (const std::string& item : commandsBelow(main, menu.name)) {
+                    if (std::erase(unopened, item) == 0) continue;
+                    SCOPED_TRACE(chosen.program + " " + item);
+                    main.choose(item);
+                    window(modalWindowName()).closeBox();
+                    if (hasMessage()) answer(Answer::Yes);
+                }
+            }
+        }
+        EXPECT_EQ(unopened, Texts{"QTCKDB"});
+    }
+}
+
+TEST_F(TowerInput, TheLastEntryOfAListIsShownFromItsRecordAndStoredThere) {
+    const struct {
+        Profile profile;
+        const char *item, *dialog, *heightBox;
+        FieldAt count;
+        std::vector<int> records;
+        int heightField;
+        const char* fields;
+    } cases[] = {
+        {traylaProfile(),
+         "Tfpq_2",
+         "CLbj51",
+         "HT",
+         {251, 5},
+         {292, 293},
+         4,
+         "N1|90|45|9000|300|0.600|110|7|100|1.6|2|150|HG20594-97|16Mn|20|-2|8|Q235-A|回流口|坡口形式B|凹面"},
+        {valvin1Profile(),
+         "Tfpq_3",
+         "CLbj53",
+         "HT",
+         {251, 6},
+         {302},
+         3,
+         "N1|90|9000|300|0.600|110|7|100|1.6|2|150|HG20594-97|16Mn|20|-2|8|Q235-A|回流口|坡口形式B|凹面"},
+        {traylaProfile(),
+         "DLTP",
+         "CLbj49",
+         "H",
+         {9, 2},
+         {145, 146, 147, 148, 149, 421},
+         2,
+         "90|9000|5|450|0.600|3|1|20|5|40|50|6|30|10|7|8|300|Q235-A|2|6|18|60|55|4"},
+        {packon1Profile(),
+         "Ddgplq",
+         "CDgPlq",
+         "HT",
+         {9, 2},
+         {145, 146, 147, 148, 149, 311},
+         3,
+         "N5|30|9000|150|HG20594-97|1.6|2|20|16Mn|4|264|5|40|100|110|7|50|57|5|-2|8|Q235-A|进料口|坡口形式 B|凹面"},
+        {packon1Profile(),
+         "Dytfpp",
+         "CYtFpp",
+         "H",
+         {9, 6},
+         {165, 166, 167, 168, 169, 351},
+         1,
+         "9000|57|3.5|450|107|30|6|Q235-A|20"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.item);
+        Texts fields = split(row.fields, '|');
+        const int count = std::ssize(row.records), fieldCount = std::ssize(fields);
+        Contents contents{{diameter, "2000"}, {row.count, numberText(count)}};
+        for (int record : row.records)
+            for (int field = 1; field <= fieldCount; ++field)
+                contents.push_back({{record, field}, fields[field - 1]});
+
+        launchWith(contents, row.profile);
+        main.choose(row.item);
+        const Shown dialog = window(row.dialog).pick("myList1", count - 1);
+        EXPECT_EQ(dialog.text(row.heightBox), "9000");
+        dialog.type(row.heightBox, "9500").click("my_Ok");
+
+        fields[row.heightField - 1] = "9500";
+        const RecordFile file = saved();
+        EXPECT_EQ(fieldsOf(file, row.records.back(), fieldCount), fields);
+        EXPECT_EQ(file.integer(row.count), count);
+    }
+}
+
+TEST_F(TowerInput, TheTwentyFirstShellNozzleLiesInTheSecondBlock) {
+    for (const auto& [chosen, further] : {std::pair{traylaProfile(), 361}, {packon1Profile(), 261}}) {
+        const Texts fields =
+            split("N|2|90|300|0|110|7.5|150|0|0|HG20594-97|100|0.6|2|-3|8|20R|10|16Mn|回流口|1|0|2", '|');
+        Contents contents{{diameter, "2000"}, {{8, 5}, "21"}, {{100, 1}, "manhole"}};
+        for (int nozzle = 0; nozzle < 21; ++nozzle)
+            for (int field = 1; field <= std::ssize(fields); ++field)
+                contents.push_back({{nozzle < 20 ? 80 + nozzle : further, field}, fields[field - 1]});
+
+        launchWith(contents, chosen);
+        main.choose("Dttjg");
+        window("GPipe").click("ARW(3)").type("GText(0)", "last").click("ARW(6)");
+        const RecordFile file = saved();
+        EXPECT_EQ(
+            (Texts{file.text({further, 1}), file.text({further, 13}), file.text({8, 5}), file.text({100, 1})}),
+            (Texts{"last", "0.6", "21", "manhole"}));
+    }
+}
+
+TEST_F(TowerInput, AWholeTowerIsEnteredSavedAndFoundUnchanged) {
+    launchWith({{diameter, "2000"}, {{7, 3}, "1"}, {{221, 1}, "20000"}, {{221, 2}, "12"}});
+    const auto open = [&](const char* item) { return main.choose(item), window(modalWindowName()); };
+
+    open("Dttjg")
+        .fill({{"GText(0)", "a"},
+               {"GCmb(0)", "筒  体"},
+               {"GText(1)", "150"},
+               {"GText(2)", "4500"},
+               {"GText(3)", "90"},
+               {"GText(4)", "0"},
+               {"GText(5)", "0"},
+               {"GText(6)", "0"}})
+        .click("ARW(6)");
+    open("Dttrk")
+        .fill({{"Text1", "M1"},
+               {"Cmb3", "450"},
+               {"Cmb6", "筒体"},
+               {"cmb7", "筒体右面"},
+               {"Text3", "160"},
+               {"Text4", "2500"},
+               {"Text5", "0"},
+               {"Text6", "45"},
+               {"Text11", "8"}})
+        .pick("Combo3", 0)
+        .pick("Combo2", 0)
+        .type("Text12", "XB350")
+        .click("Command3");
+    open("Tfpq_1")
+        .fill({{"Ctp", "0.600"},
+               {"St1", "HG20594-97"},
+               {"Mfm", "凹面"},
+               {"Pg1", "1.6"},
+               {"Dg1", "100"},
+               {"HT", "9000"},
+               {"H1", "300"},
+               {"Bh", "N1"},
+               {"HL", "150"}})
+        .click("my_Ok");
+    open("TuQian").type("Text1", "精馏塔").click("Command1");
+    open("Dtaq_Jsyq").type("Comb1", "0.35").click("Command1");
+
+    const RecordFile file = saved();
+    EXPECT_EQ((Texts{file.text({80, 1}), file.text({20, 1}), file.text({282, 1}), file.text({192, 1}),
+                     file.text({3, 1})}),
+              (Texts{"a", "M1", "N1", "精馏塔", "0.35"}));
+
+    launch();
+    main.choose("OpenFile");
+    answerFileDialog("T");
+    for (const auto& [item, ok] : {std::pair{"Dttjg", "ARW(6)"},
+                                   {"Dttrk", "Command3"},
+                                   {"Tfpq_1", "my_Ok"},
+                                   {"TuQian", "Command1"},
+                                   {"Dtaq_Jsyq", "Command1"}})
+        open(item).click(ok);
+    EXPECT_TRUE(saved().bytes() == file.bytes());
+
+    installStandIns("Trayla");
+    main.choose("Asemble");
+    EXPECT_EQ(takeRuns(), (Texts{"TraylaStage2.exe", "Acad.exe"}));
+    EXPECT_EQ(main.enabledItems("Component"), Texts{"Txfpq1_Bjt"});
+    main.choose("Txfpq1_Bjt");
+    EXPECT_EQ(takeRuns(), (Texts{"TeeDistributor1.exe", "Acad.exe"}));
+}
+
+} // namespace
+} // namespace korvex::towers
