@@ -12,9 +12,15 @@ endfunction()
 # korvex_library(name libraries...): the .cpp files of this folder, and what they may call.
 function(korvex_library name)
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
-    add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        set(scope PUBLIC)
+    else()
+        add_library(${name} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} ${scope} ${ARGN})
 endfunction()
 
 # For the layers that every keystroke and every byte passes through. The dialogs only declare and
