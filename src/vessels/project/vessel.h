@@ -3,7 +3,17 @@
 #include "formats/records.h"
 #include "shared/pipes/pipe_tables.h"
 
+#include <optional>
+
 namespace korvex::vessels {
+
+/// Choices that outlast a command but have no field. They end with their project.
+struct Unrecorded {
+    /// What the supports and the weld details were when the main data switched them off.
+    int SupportKind = 0, ItemCount = 0;
+    /// Chosen with the connection parts, in the place of the main data's.
+    std::optional<PipeSeries> pipeSeries;
+};
 
 /// The open vessel, as the data-input commands and the drawing runs see it. Its dimensions, its pipe series
 /// and what has been entered are always read from the records, so none can fall behind or outlive its
@@ -15,6 +25,7 @@ struct Vessel {
     RecordFile records{};
     /// Empty while no project is open.
     Path ProjectFileName{};
+    Unrecorded unrecorded{};
 };
 
 } // namespace korvex::vessels

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "formats/record_list.h"
+
+// The ways in which a command moves a component between the records and its editor. `edit` takes the
+// stored value, and hands back another or nothing.
+namespace korvex::vessels {
+
+/// The vessels read a whole number to the nearest, and a text keeps its leading blanks.
+struct AsEntered {
+    template <class Value>
+    static void read(const std::string& text, Value& value) {
+        Conversion<Value>::read(text, value);
+    }
+    template <class Value>
+    static std::string write(const Value& value) {
+        return Conversion<Value>::write(value);
+    }
+
+private:
+    template <class Value>
+    using Conversion = std::conditional_t<std::is_same_v<Value, std::string>, Untrimmed,
+                                          std::conditional_t<std::is_floating_point_v<Value>, Plain, Rounded>>;
+};
+
+/// A field with the vessels' usual conversion.
+template <auto... Members>
+constexpr auto slot(int number) {
+    return field<Members...>(number, AsEntered{});
+}
+
+/// A text of which only the first characters are read.
+template <int Width>
+struct Cut : Untrimmed {
+    static void read(const std::string& text, std::string& value) { value = trimRight(left(text, Width)); }
+};
+
+/// A text that is read as the number it holds, "0" for a blank.
+struct Numeric : Plain {
+    static void read(const std::string& text, std::string& value) { value = numberText(numberValue(text)); }
+};
+
+template <class Value, class Edit>
+void enterRecord(RecordFile& records, int record, const FieldMap<Value>& map, Edit edit) {
+    const Value stored = map.load(records, record);
+    map.store(records, record, edit(stored).value_or(stored));
+}
+
+/// A component that a vessel has once or not at all.
+struct OptionalRecord {
+    int record = 0;
+    FieldAt presence;
+};
+
+/// The record of a component that is not present is blanked.
+template <class Value, class Edit, class IsPresent>
+void enterOptional(RecordFile& records, OptionalRecord at, const FieldMap<Value>& map, Edit edit,
+                   IsPresent isPresent) {
+    const Value stored = map.load(records, at.record);
+    const Value value = edit(stored).value_or(stored);
+    const bool present = isPresent(value);
+    records.write(at.record, present ? map.write(value, records.read(at.record)) : ProjRec{});
+    records.set(at.presence, present ? 1 : 0);
+}
+
+inline constexpr auto isNumbered = [](const auto& pipe) { return !isBlank(pipe.Number); };
+
+template <class Entry, class Edit>
+void enterList(RecordFile& records, const RecordList& list, const FieldMap<Entry>& map, Edit edit) {
+    const std::vector<Entry> stored = loadList(records, list, map);
+    storeList(records, list, map, edit(stored).value_or(stored));
+}
+
+/// The openings of one kind on one part of the vessel. No record holds the place: the zone tells it.
+struct Zone {
+    RecordList list;
+    std::int16_t place = 0;
+    /// The records hold the view's code less this.
+    int viewOffset = 0;
+};
+using Zones = std::vector<Zone>;
+
+template <class Entry>
+struct ZonedFields {
+    FieldMap<Entry> map;
+    std::int16_t Entry::*place;
+    std::int16_t Entry::*view;
+
+    void shiftView(Entry& entry, int offset) const {
+        entry.*view = static_cast<std::int16_t>(entry.*view + offset);
+    }
+};
+
+/// The editor gets the entries of all zones as one list.
+template <class Entry, class Edit>
+void enterZones(RecordFile& records, const Zones& zones, const ZonedFields<Entry>& fields, Edit edit) {
+    std::vector<Entry> entries;
+    std::vector<RecordList> lists;
+    std::vector<std::int16_t> places;
+    for (const Zone& zone : zones) {
+        lists.push_back(zone.list);
+        places.push_back(zone.place);
+        for (Entry& entry : loadList(records, zone.list, fields.map)) {
+            entry.*fields.place = zone.place;
+            fields.shiftView(entry, zone.viewOffset);
+            entries.push_back(entry);
+        }
+    }
+    entries = edit(entries).value_or(entries);
+    const auto zoneOf = [&](const Entry& entry) { return indexOf(places, entry.*fields.place); };
+    for (Entry& entry : entries) fields.shiftView(entry, -entryAt(zones, zoneOf(entry)).viewOffset);
+    storeZones(records, lists, fields.map, entries, zoneOf);
+}
+
+} // namespace korvex::vessels
