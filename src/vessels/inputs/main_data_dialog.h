@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/numbers.h"
 #include "forms/forms.h"
 #include "vessels/inputs/main_data.h"
 
