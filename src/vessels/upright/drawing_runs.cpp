@@ -1,0 +1,128 @@
+#include "vessels/upright/drawing_runs.h"
+
+#include "forms/window.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+
+namespace korvex::vessels {
+namespace {
+
+constexpr auto errorFile = "error";
+
+float drawingScale(const Path& workDir) {
+    const Path file = workDir / "hh.dat";
+    const float denominator = ItemReader{file}.single();
+    if (denominator == 0) throw Failure("文件 " + file.text() + " 中的绘图比例为 0。");
+    return 1 / denominator;
+}
+
+} // namespace
+
+/// Shows the busy text for as long as it lives.
+class DrawingRuns::Busy {
+public:
+    explicit Busy(DrawingRuns& runs) : runs_(runs) {
+        runs.errors_.setVisible(false);
+        runs.status_.setVisible(true);
+        runs.busyTimer_.start();
+        runs.busyTimer_.onTick();
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+    ~Busy() {
+        runs_.status_.setVisible(false);
+        runs_.busyTimer_.stop();
+    }
+
+private:
+    DrawingRuns& runs_;
+};
+
+DrawingRuns::DrawingRuns(Window* window, MenuBar& menus, const Profile& profile, const Vessel& vessel)
+    : window_(window), menus_(menus), profile_(profile), vessel_(vessel) {
+    errors_.setVisible(false);
+    status_.setVisible(false);
+    status_.setBackground(colours::lightYellow);
+    status_.enlarge(1.3);
+    status_.sink();
+    busyTimer_.onTick = [this] {
+        status_.setText(profile_.busyText);
+        window_->repaint();
+    };
+}
+
+MenuRow DrawingRuns::menu() {
+    MenuRow components = submenu("Component", "零部件", menuRows(profile_.drawings));
+    components.enabled = !profile_.drawingsAwaitAssembly;
+    return submenu("Drawing", "运行",
+                   {command("Asemble", "总图", [this] { drawAssembly(); }).withShortcut("Ctrl+A").disabled(),
+                    separator("Drawing_Line"), components});
+}
+
+Item DrawingRuns::view() {
+    return Column{errors_, status_};
+}
+
+MenuRows DrawingRuns::menuRows(const std::vector<DrawingRow>& rows) {
+    MenuRows items;
+    for (const DrawingRow& row : rows) {
+        items.push_back(row.rows.empty() ? command(row.name, row.caption, [this, &row] { drawComponent(row); })
+                                         : submenu(row.name, row.caption, menuRows(row.rows)));
+        items.back().enabled = row.enabledAtStart;
+    }
+    return items;
+}
+
+void DrawingRuns::drawAssembly() {
+    const AssemblyRules& rules = profile_.assembly;
+    const Path& workDir = vessel_.installation.WorkDir;
+    if (rules.setsDrawingsAfterFailure) offerDrawings(profile_.drawings);
+
+    const Busy busy{*this};
+    rules.writeBoltList(vessel_);
+    removeFile(workDir / rules.staleFile);
+    if (!runChain({"Assembly1", "Assembly2", "Assembly3"})) return;
+
+    writePubData(workDir, rules.componentRecord(vessel_, drawingScale(workDir)));
+    offerDrawings(profile_.drawings);
+}
+
+void DrawingRuns::drawComponent(const DrawingRow& row) {
+    for (const std::string& item : row.unlocks) menus_[item].setEnabled(true);
+    const Busy busy{*this};
+    runChain(row.programs);
+}
+
+bool DrawingRuns::runChain(const Texts& programs) {
+    const Path& workDir = vessel_.installation.WorkDir;
+    generators_.removeErrorFile(errorFile);
+    removeFile(workDir / "t.scr");
+    for (const std::string& program : programs) {
+        generators_.run(program);
+        if (fileExists(workDir / errorFile)) {
+            listErrors();
+            return false;
+        }
+    }
+    generators_.startAcad();
+    return true;
+}
+
+void DrawingRuns::listErrors() {
+    errors_.clear();
+    errors_.setVisible(true);
+    for (ItemReader reader{vessel_.installation.WorkDir / errorFile}; !reader.atEnd();)
+        errors_.add(reader.text());
+}
+
+void DrawingRuns::offerDrawings(const std::vector<DrawingRow>& rows) {
+    for (const DrawingRow& row : rows) {
+        offerDrawings(row.rows);
+        if (!row.present) continue;
+        const bool present = row.present(vessel_.records);
+        menus_[row.name].setEnabled(present);
+        if (present) menus_["Component"].setEnabled(true);
+    }
+}
+
+} // namespace korvex::vessels

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "forms/lists.h"
+#include "forms/menus.h"
+#include "forms/timer.h"
+#include "shared/suite/generators.h"
+#include "vessels/upright/profile.h"
+
+namespace korvex::vessels {
+
+/// The commands that run generators, with their menu, their busy text and their list of errors.
+class DrawingRuns {
+public:
+    DrawingRuns(Window* window, MenuBar& menus, const Profile& profile, const Vessel& vessel);
+
+    MenuRow menu();
+    /// For the layout.
+    Item view();
+
+    void drawAssembly();
+
+private:
+    class Busy;
+
+    MenuRows menuRows(const std::vector<DrawingRow>& rows);
+    void drawComponent(const DrawingRow& row);
+    /// Starts AutoCAD after the last program. False if one of them has left an error file instead.
+    bool runChain(const Texts& programs);
+    void listErrors();
+    void offerDrawings(const std::vector<DrawingRow>& rows);
+
+    Window* window_;
+    MenuBar& menus_;
+    const Profile& profile_;
+    const Vessel& vessel_;
+    const Generators generators_{vessel_.installation, profile_.program};
+
+    ListBox errors_{window_, "ErrorList", 60, 14};
+    Label status_{window_, "Label2"};
+    Timer busyTimer_{window_, "Timer2", 1000};
+};
+
+} // namespace korvex::vessels

@@ -1,0 +1,87 @@
+#include "support/walk.h"
+#include "vessels/upright/vessel_test.h"
+
+namespace korvex::vessels {
+namespace {
+
+using namespace std::string_literals;
+using VesselRuns = VesselProgramTest;
+
+TEST_F(VesselRuns, AFlatCoverBringsTheChannelSupportAndThenTheBoss) {
+    launchWith(devarudeProfile(), {{{11, 7}, "7"},
+                                   {{12, 1}, "1000"},
+                                   {{12, 2}, "2400.5"},
+                                   {{12, 3}, "8.5"},
+                                   {{12, 5}, "2"},
+                                   {{12, 6}, "9.5"},
+                                   {{12, 8}, "8"},
+                                   {{12, 9}, "12"},
+                                   {{12, 12}, "1"},
+                                   {{31, 3}, "2"}});
+    installStandIns("Devarude");
+    standIn("Devarude", "Assembly3", {{"hh.dat", {"8"}}, {"sbfl.in", {"1160"}}});
+    for (const char* stale : {"error", "t.scr", "sbfl.sj"}) putLines(stale, {"1"});
+    main.click("RunAcad");
+    EXPECT_EQ(takeRuns(),
+              (Texts{"DevarudeAssembly1.exe", "DevarudeAssembly2.exe", "DevarudeAssembly3.exe", "Acad.exe"}));
+    EXPECT_FALSE(exists("t.scr") || exists("sbfl.sj") || main.visible("Label2"));
+    // Kind 2, DN 1000, wall 8, 2400 high, cover 10 of kind 2, cone 12, flange 1160, scale 1/8, fourth sheet.
+    EXPECT_EQ(bytesOf("CLbjxx.Pub"),
+              "\2\0\xE8\3\x08\0\x60\x09\0\0\x0A\0\2\0\x0C\0\3\0\x88\4\0\0\0\0\0\x3E\4\0"s +
+                  std::string(120, ' ') + "\0\0"s);
+    EXPECT_EQ(commandsBelow(main, "Component"), (Texts{"Devarude_Exe", "Cgzj_Exe"}));
+
+    standIn("Devarude", "ChannelSupport", {{"error", {"槽钢错误"}}});
+    main.choose("Cgzj_Exe").choose("TuYuan_exe");
+    EXPECT_EQ(takeRuns(), (Texts{"DevarudeChannelSupport.exe", "DevarudeFlangeBoss.exe", "Acad.exe"}));
+    EXPECT_FALSE(main.visible("ErrorList"));
+}
+
+TEST_F(VesselRuns, AnyStirrerGeneratorsFailureIsListedItemByItem) {
+    launch(devarudeProfile());
+    installStandIns("Devarude");
+    standIn("Devarude", "Stirrer2", {{"ERROR", {" 轴径错误, 层数错误", "\"a, b\""}}});
+    main.choose("Devarude_Exe").shoot("errors");
+    EXPECT_EQ(takeRuns(), (Texts{"DevarudeStirrer1.exe", "DevarudeStirrer2.exe"}));
+    EXPECT_TRUE(main.visible("ErrorList"));
+    EXPECT_EQ(main.items("ErrorList"), (Texts{"轴径错误", "层数错误", "a, b"}));
+}
+
+TEST_F(VesselRuns, AMissingGeneratorOrScaleIsReportedAndTheProjectStaysUsable) {
+    launchWith(devarudeProfile(), {{{11, 7}, "2"}, {{12, 1}, "1000"}, {{31, 3}, "1"}});
+    main.choose("Asemble");
+    EXPECT_TRUE(contains(answer().text, "DevarudeAssembly1.exe"));
+    installStandIns("Devarude");
+    main.choose("Asemble");
+    EXPECT_TRUE(contains(answer().text, "hh.dat"));
+    putLines("hh.dat", {"0"});
+    main.choose("Asemble");
+    EXPECT_TRUE(contains(answer().text, "hh.dat"));
+
+    EXPECT_FALSE(exists("CLbjxx.Pub") || main.visible("Label2") || main.enabled("InletNozl_Exe"));
+    change();
+    main.choose("SaveFile");
+    EXPECT_EQ(bytesOf("V.08"), bytesOf("sb8.08"));
+}
+
+TEST_F(VesselRuns, TheVerticalVesselOffersItsComponentsAfterAFailureTooUntilAnotherProjectOpens) {
+    launchWith(erectaProfile(), {{{10, 7}, "2"}, {{11, 1}, "800"}, {{12, 2}, "1"}, {{13, 7}, "1"}});
+    EXPECT_FALSE(main.enabled("Component"));
+    installStandIns("Erecta");
+    standIn("Erecta", "Assembly1", {{"error", {"直径错误"}}});
+    putLines("sbfl.gs", {"1"});
+    main.choose("Asemble");
+    EXPECT_EQ(takeRuns(), Texts{"ErectaAssembly1.exe"});
+    EXPECT_TRUE(exists("GPLink.txt"));
+    EXPECT_FALSE(exists("CLbjxx.Pub") || exists("sbfl.gs"));
+    EXPECT_EQ(commandsBelow(main, "Component"), (Texts{"UpHeatExch_Exe", "PreDisNozl_Exe"}));
+
+    main.choose("UpHeatExch_Exe").choose("U_Bolt_Exe").choose("SupportBar3_Exe");
+    EXPECT_EQ(takeRuns(), (Texts{"ErectaCoil.exe", "Acad.exe", "ErectaUBolt.exe", "Acad.exe",
+                                 "ErectaSupportBar3.exe", "Acad.exe"}));
+    openWith("W", {});
+    EXPECT_EQ(main.enabledItems("Drawing"), Texts{});
+}
+
+} // namespace
+} // namespace korvex::vessels
