@@ -1,5 +1,6 @@
 #include "shared/documents/title_block.h"
 #include "vessels/inputs/devarude_commands.h"
+#include "vessels/inputs/main_record.h"
 #include "vessels/upright/component_record.h"
 #include "vessels/upright/profile.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 using namespace agitated;
 
-constexpr int mainData = 12;
+constexpr int mainData = mainRecord.record;
 constexpr FieldAt diameter{mainData, 1}, upperHeadKind{mainData, 5}, sheetSize{11, 7};
 constexpr FieldAt supports{mainData, 11}, stirrer{mainData, 12}, jacket{mainData, 13};
 constexpr FieldAt vesselFlange{mainData, 14}, weldDetails{mainData, 15}, connectionParts{mainData, 16};

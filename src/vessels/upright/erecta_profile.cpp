@@ -1,4 +1,5 @@
 #include "vessels/inputs/erecta_commands.h"
+#include "vessels/inputs/main_record.h"
 #include "vessels/upright/component_record.h"
 #include "vessels/upright/profile.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 using namespace vertical;
 
-constexpr int mainData = 11;
+constexpr int mainData = mainRecord.record;
 constexpr FieldAt diameter{mainData, 1}, lowerHeadType{mainData, 7}, sheetSize{10, 7};
 constexpr FieldAt supports{mainData, 10}, vesselFlange{mainData, 11};
 constexpr FieldAt weldDetails{mainData, 12}, connectionParts{mainData, 13};

@@ -121,6 +121,7 @@ void ProjectFiles::adopt(const Path& project, RecordFile records, const Path& cu
 
     vessel_.records = std::move(records);
     vessel_.ProjectFileName = project;
+    vessel_.unrecorded = {};
     DataSaved = saved;
     onRenamed();
     onOpened();
