@@ -247,7 +247,8 @@ const Shown& Shown::focus(std::string_view control) const {
 
 const Shown& Shown::point(std::string_view control) const {
     perform([widget = control.empty() ? &activate(name_) : &reach(name_, control)] {
-        QMouseEvent move{QEvent::MouseMove, QPoint{1, 1}, widget->mapToGlobal(QPoint{1, 1}), {}, {}, {}};
+        const QPoint spot{1, widget->isWindow() ? widget->height() - 2 : 1}; // a menu bar may take the top
+        QMouseEvent move{QEvent::MouseMove, spot, widget->mapToGlobal(spot), {}, {}, {}};
         QApplication::sendEvent(widget, &move);
     });
     return *this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/layout.h"
 #include "forms/lists.h"
 #include "forms/menus.h"
 #include "forms/timer.h"

@@ -41,6 +41,7 @@ protected:
     /// Opens each command that is offered, by its button and by its menu item. Returns the buttons.
     Texts walkInputs() const {
         const auto leaveDialog = [] {
+            while (hasMessage()) ADD_FAILURE() << answer().text;
             const std::string name = modalWindowName();
             window(name).closeBox();
             return name;
