@@ -48,7 +48,7 @@ TEST_F(VesselFiles, WhatIsRefusedOrCancelledLeavesTheProjectOpen) {
     main.choose("AddFile");
     answerFileDialog("V.dov");
     EXPECT_EQ(answer(Answer::No).text, "文件 C:\\ZQTEMP\\V.02 已存在!\n是否要覆盖该文件?");
-    cancelFileDialog();
+    EXPECT_TRUE(cancelFileDialog().filters.at(0).starts_with("立式容器数据文件(*.02)"));
 
     putBytes("Old.dov", "");
     standIn("Erecta", "Converter");
