@@ -122,12 +122,7 @@ TEST_F(Agitated, ConnectionPartsChooseASeriesWithoutStoringIt) {
 }
 
 TEST_F(Agitated, EveryEditorShowsItsFieldsAndCancelKeepsThem) {
-    const struct {
-        Command command;
-        int record;
-        const char *fields, *window;
-        Texts controls, shown;
-    } cases[] = {
+    const StoredComponent cases[] = {
         {enterTitleBlock, 11, "a|b|c|d|e|2|7|12.5", "gtuqian_form", {"Text5", "Combo1"}, {"e", "A1+1/2"}},
         {enterSupports, 13, "4|45|600|-1|2|1|6|Ti", "Jsupport_Form", {"Text3", "Text4"}, {"600", "6"}},
         {enterJacket, 16, "1300|200|6|a|7|b|0|90", "Jacket_Form", {"Text4", "Combo2"}, {"7", "b"}},
@@ -163,17 +158,7 @@ TEST_F(Agitated, EveryEditorShowsItsFieldsAndCancelKeepsThem) {
     putBody(6, "1|1|1|1|1|1|0");
     put(31, "0|1|1|1|0|0|1");
     put(34, "0|1|1");
-    for (const auto& entry : cases) {
-        SCOPED_TRACE(entry.window);
-        put(entry.record, entry.fields);
-        const auto entering = run(entry.command);
-        Texts shown = window(entry.window).texts(entry.controls);
-        for (std::string& text : shown) text = trim(text);
-        EXPECT_EQ(shown, entry.shown);
-        window(entry.window).closeBox();
-        EXPECT_TRUE(entering.ended());
-        EXPECT_EQ(line(entry.record), entry.fields);
-    }
+    for (const StoredComponent& component : cases) expectShownAndKept(component);
     EXPECT_EQ(lines({31, 34}), (Texts{"0|1|1|1|0|0|1", "0|1|1"}));
 }
 

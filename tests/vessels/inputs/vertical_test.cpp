@@ -48,12 +48,7 @@ TEST_F(Vertical, NozzlesAreClearedOnlyWhenOkCompletes) {
 }
 
 TEST_F(Vertical, EveryEditorShowsItsFieldsAndCancelKeepsThem) {
-    const struct {
-        Command command;
-        int record;
-        const char *fields, *window;
-        Texts controls, shown;
-    } cases[] = {
+    const StoredComponent cases[] = {
         {enterTitleBlock, 10, "a|b|c|d|e|2|4|12.5", "gtuqian_form", {"Combo1"}, {"A1+1/2"}},
         {enterSupports, 17, "4|45|600|-1|2|1|6|Ti", "Jsupport_Form", {"Text2"}, {"45"}},
         {enterOutletPipe,
@@ -85,7 +80,7 @@ TEST_F(Vertical, EveryEditorShowsItsFieldsAndCancelKeepsThem) {
          "Inlet_Form"},
         {enterLevelGauges, 49, "a|b|30|400|25|3|150|HG20593|20|1.6|5|20|20|HG21592|16|500|10|0|9|900|1",
          "Yymj_Form"},
-        {enterHandholes, 55, "h|10|300|20|HG21528-95|150|0|1|0|90|0|0||Q|6|||||||0", "ymanhole_Form"},
+        {enterManholes, 53, "h|10|300|20|HG21528-95|150|0|1|0|90|0|0||Q|6|||||||0", "ymanhole_Form"},
         {enterSightGlasses, 25, "s|10|300|20|HGJ501-86|50|10|1|0|0||3|0", "YMirror_Form"},
         {enterNozzles, 99, "n|1|0|300|0|57|4|150|0|0|HG20593-97|50|1|1|0|0||20|20|a|1", "Gpipe"},
         {enterVesselFlange, 16, "1|1|1|a|b|c|d|e|f|g|h|3", "Flange_Form"},
@@ -94,19 +89,9 @@ TEST_F(Vertical, EveryEditorShowsItsFieldsAndCancelKeepsThem) {
         {enterBlankNumbers, 148, "2|100|20|0", "VEmpty_Form"},
     };
     putBody(6);
-    const Texts counts{"0|1|0|1|0|0|1|0", "|1||0|1|0||||||0|0|1", "1|1|1", "1|1"};
+    const Texts counts{"0|1|0|1|0||1|0", "|1||1||0||||||0|0|1", "1|1|1", "1|1"};
     for (int i = 0; i < 4; ++i) put(12 + i, counts[i]);
-    for (const auto& entry : cases) {
-        SCOPED_TRACE(entry.window);
-        put(entry.record, entry.fields);
-        const auto entering = run(entry.command);
-        Texts shown = window(entry.window).texts(entry.controls);
-        for (std::string& text : shown) text = trim(text);
-        EXPECT_EQ(shown, entry.shown);
-        window(entry.window).closeBox();
-        EXPECT_TRUE(entering.ended());
-        EXPECT_EQ(line(entry.record), entry.fields);
-    }
+    for (const StoredComponent& component : cases) expectShownAndKept(component);
     EXPECT_EQ(lines({12, 13, 14, 15}), counts);
 }
 
@@ -121,16 +106,16 @@ TEST_F(Vertical, RequirementsGoToTheirGroupsAndWeldTable) {
     EXPECT_EQ(lines({4, 6}), (Texts{"20R|Ti", "J427|TA2"}));
 }
 
-TEST_F(Vertical, AManholeMovesFromTheHeadToTheShell) {
-    put(12, "||||1");
-    put(21, "m|10|300|20|HG21515-95|450|0|1|0|90|0|0||Q|2|||||||0");
-    const auto entering = run(enterManholes);
+TEST_F(Vertical, AHandholeMovesFromTheHeadToTheShell) {
+    put(12, "|||||1");
+    put(23, "m|10|300|20|HG 21602-1999|150|10|1|0|90|320|6|20R|不锈钢|2||||000|000|000|0");
+    const auto entering = run(enterHandholes);
     const Shown dialog = window("ymanhole_Form");
     EXPECT_EQ(dialog.text("Cmb7"), "封头右面");
     dialog.pick("Cmb6", "筒体").pick("Cmb7", "画节点图").click("Command3");
-    EXPECT_EQ(lines({12, 13}), (Texts{"||||0", "|||1"}));
-    EXPECT_EQ(vessel.records.text({53, 1}), "m");
-    EXPECT_EQ(vessel.records.text({53, 15}), "6");
+    EXPECT_EQ(lines({12, 13}), (Texts{"|||||0", "||||1"}));
+    EXPECT_EQ(vessel.records.text({55, 1}), "m");
+    EXPECT_EQ(vessel.records.text({55, 15}), "6");
 }
 
 TEST_F(Vertical, TheDischargePipesRecordFollowsItsStructure) {

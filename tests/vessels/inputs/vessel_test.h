@@ -36,6 +36,25 @@ protected:
         return all;
     }
 
+    struct StoredComponent {
+        Command command;
+        int record;
+        const char *fields, *window;
+        Texts controls, shown;
+    };
+
+    void expectShownAndKept(const StoredComponent& component) {
+        SCOPED_TRACE(component.window);
+        put(component.record, component.fields);
+        const auto entering = run(component.command);
+        Texts shown = window(component.window).texts(component.controls);
+        for (std::string& text : shown) text = trim(text);
+        EXPECT_EQ(shown, component.shown);
+        window(component.window).closeBox();
+        EXPECT_TRUE(entering.ended());
+        EXPECT_EQ(line(component.record), component.fields);
+    }
+
     Vessel vessel{installation, RecordFile{200}};
 };
 
