@@ -34,6 +34,7 @@ endfunction()
 # korvex_program(name libraries...): bin/<name>, from <name>/main.cpp.
 function(korvex_program name)
     add_executable(${name} WIN32 main.cpp)
+    set_property(GLOBAL APPEND PROPERTY KORVEX_PROGRAMS ${name})
     target_link_libraries(${name} PRIVATE ${ARGN})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()

@@ -35,7 +35,7 @@ LayoutBuilder::Built LayoutBuilder::build(const Node& node) {
     switch (node.kind) {
     case Node::Widget: return {place(*node.control)};
     case Node::Text: {
-        auto* label = new QLabel{toQt(node.text)};
+        auto* label = new QLabel{labelText(node.text)};
         label->setTextFormat(Qt::PlainText);
         label->setObjectName(toQt(node.name));
         label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

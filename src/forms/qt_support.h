@@ -32,6 +32,11 @@ private:
     std::function<bool(QEvent&)> filter_;
 };
 
+/// The glyph of ℃ is blank in WenQuanYi Micro Hei, so a label shows two characters for it.
+inline QString labelText(std::string_view text) {
+    return toQt(text).replace("℃", "°C");
+}
+
 inline QColor toQt(Colour colour) {
     return {colour.red, colour.green, colour.blue};
 }

@@ -47,11 +47,12 @@ Label::Label(Window* window, std::string_view name, std::string_view text)
 }
 
 std::string Label::text() const {
-    return fromQt(as<QLabel>()->text());
+    return fromQt(as<QLabel>()->accessibleName());
 }
 
 void Label::setText(std::string_view text) {
-    as<QLabel>()->setText(toQt(text));
+    as<QLabel>()->setAccessibleName(toQt(text));
+    as<QLabel>()->setText(labelText(text));
 }
 
 void Label::centre() {

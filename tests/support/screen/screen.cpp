@@ -1,0 +1,125 @@
+#include "support/screen/screen.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <stdexcept>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+
+namespace korvex {
+namespace {
+
+constexpr int patience = 30'000;
+
+} // namespace
+
+struct VirtualScreen::Connection {
+    QByteArray name;
+    Display* display = XOpenDisplay(name);
+    Window front = 0;
+
+    ~Connection() {
+        if (display) XCloseDisplay(display);
+    }
+
+    Atom atom(const char* text) const { return XInternAtom(display, text, False); }
+
+    void send(XEvent event) const {
+        XSendEvent(display, front, False, NoEventMask, &event);
+        XFlush(display);
+    }
+
+    std::string caption() const {
+        XTextProperty property{};
+        if (!XGetTextProperty(display, front, &property, atom("_NET_WM_NAME"))) return {};
+        std::string text{reinterpret_cast<const char*>(property.value), property.nitems};
+        XFree(property.value);
+        return text;
+    }
+};
+
+VirtualScreen::VirtualScreen() : server_(std::make_unique<QProcess>()) {
+    server_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp"});
+    while (!server_->canReadLine())
+        if (!server_->waitForReadyRead(patience)) throw std::runtime_error("Xvfb did not start");
+
+    x_.reset(new Connection{":" + server_->readLine().trimmed()});
+    if (!x_->display) throw std::runtime_error("Xvfb takes no connection");
+    XSelectInput(x_->display, DefaultRootWindow(x_->display), SubstructureNotifyMask);
+}
+
+VirtualScreen::~VirtualScreen() {
+    kill();
+    x_.reset();
+    server_->terminate();
+    server_->waitForFinished();
+}
+
+void VirtualScreen::start(const std::string& program) {
+    kill();
+    XSync(x_->display, True); // forgets the windows of the program before
+
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", x_->name);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    program_ = std::make_unique<QProcess>();
+    program_->setProcessEnvironment(environment);
+    program_->setProcessChannelMode(QProcess::ForwardedChannels);
+    program_->start(QString::fromStdString(PROGRAMS_FOLDER "/" + program), {});
+    if (!program_->waitForStarted(patience)) throw std::runtime_error(program + " did not start");
+}
+
+std::string VirtualScreen::awaitWindow() {
+    for (const QDeadlineTimer deadline{patience}; !deadline.hasExpired();) {
+        while (XPending(x_->display)) {
+            XEvent event;
+            XNextEvent(x_->display, &event);
+            if (event.type != MapNotify) continue;
+            x_->front = event.xmap.window;
+            return x_->caption();
+        }
+        pollfd connection{ConnectionNumber(x_->display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(deadline.remainingTime()));
+    }
+    throw std::runtime_error("no window appeared");
+}
+
+void VirtualScreen::closeWindow() {
+    x_->send({.xclient = {.type = ClientMessage,
+                          .window = x_->front,
+                          .message_type = x_->atom("WM_PROTOCOLS"),
+                          .format = 32,
+                          .data = {.l = {static_cast<long>(x_->atom("WM_DELETE_WINDOW"))}}}});
+}
+
+void VirtualScreen::press(const std::string& key) {
+    const KeyCode code = XKeysymToKeycode(x_->display, XStringToKeysym(key.c_str()));
+    XSetInputFocus(x_->display, x_->front, RevertToPointerRoot, CurrentTime);
+    for (const int type : {KeyPress, KeyRelease})
+        x_->send({.xkey = {.type = type, .window = x_->front, .keycode = code, .same_screen = True}});
+}
+
+int VirtualScreen::awaitExit() {
+    if (program_->state() != QProcess::NotRunning && !program_->waitForFinished(patience))
+        throw std::runtime_error("the program did not end");
+    return program_->exitStatus() == QProcess::NormalExit ? program_->exitCode() : -1;
+}
+
+void VirtualScreen::kill() {
+    if (!program_) return;
+    program_->kill();
+    program_->waitForFinished();
+}
+
+long VirtualScreen::peakKilobytes() const {
+    QFile status{QString{"/proc/%1/status"}.arg(program_->processId())};
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray text = status.readAll();
+    return std::atol(text.constData() + text.indexOf("VmHWM:") + 6);
+}
+
+} // namespace korvex

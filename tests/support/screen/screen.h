@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QProcess;
+
+namespace korvex {
+
+/// An X server of its own, on which the built programs run as processes, one at a time. Whatever does
+/// not happen within half a minute throws.
+class VirtualScreen {
+public:
+    VirtualScreen();
+    ~VirtualScreen();
+
+    /// `program` is in the build's folder of executables.
+    void start(const std::string& program);
+    /// The caption of the next window to appear, which becomes the front window.
+    std::string awaitWindow();
+    /// Presses the front window's close box.
+    void closeWindow();
+    /// Presses a key in the front window, by its X name: "Return", "y".
+    void press(const std::string& key);
+    /// The exit status; -1 after a crash.
+    int awaitExit();
+    void kill();
+    /// The most memory that the running program has had resident.
+    long peakKilobytes() const;
+
+private:
+    struct Connection;
+    std::unique_ptr<QProcess> server_, program_;
+    std::unique_ptr<Connection> x_;
+};
+
+} // namespace korvex
