@@ -39,6 +39,7 @@ TEST_F(Processes, BundlookSavesItsProjectOnLeaving) {
     EXPECT_EQ(screen.awaitWindow(), "卧式U形管束部件视图");
     screen.closeWindow();
     screen.awaitWindow();
+    screen.press("Tab");
     screen.press("space");
     EXPECT_EQ(screen.awaitExit(), 0);
     EXPECT_TRUE(exists("xupt$01.06"));
