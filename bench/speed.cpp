@@ -53,8 +53,9 @@ void writeSyncAndRename(const std::string& file, std::string_view bytes) {
 class Speed : public towers::TowerTest {
 protected:
     void addFirstWindow(const std::string& name, bool isYardstick = false) {
-        add("first window/" + name, 15, emptyStart, isYardstick ? &emptyStart : nullptr,
+        add("first window/" + name, 9, emptyStart, isYardstick ? &emptyStart : nullptr,
             [=, this](benchmark::State& state) {
+                VirtualScreen screen;
                 const double seconds = secondsFor([&] {
                     screen.start(name);
                     screen.awaitWindow();
@@ -63,7 +64,6 @@ protected:
                 const auto memory = static_cast<double>(screen.peakKilobytes());
                 if (isYardstick) emptyMemory = memory;
                 state.counters["memory"] = memory / emptyMemory;
-                screen.kill();
                 return seconds;
             });
     }
@@ -92,7 +92,6 @@ protected:
             [=](benchmark::State&) { return secondsFor([&] { records.save(file); }); });
     }
 
-    VirtualScreen screen;
     double emptyStart = 0, emptyMemory = 0, plainSave = 0;
 };
 

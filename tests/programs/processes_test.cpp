@@ -16,6 +16,8 @@ TEST_F(Processes, EveryEquipmentProgramShowsItsWindowAndEndsCleanly) {
         {"Trayla", "筛板塔"},
         {"Valvin1", "浮阀塔"},
         {"Packon1", " 填料塔"},
+        {"Devarude", "带搅拌容器"},
+        {"Erecta", "立式容器"},
         {"ZUVUZ", "球罐设备"},
         {"Floatix", "浮头式换热器"},
         {"Fixlev", "卧式固定管板兼作法兰换热器"},

@@ -24,12 +24,14 @@ public:
     void press(const std::string& key);
     /// The exit status; -1 after a crash.
     int awaitExit();
-    void kill();
     /// The most memory that the running program has had resident.
     long peakKilobytes() const;
 
 private:
     struct Connection;
+
+    void kill();
+
     std::unique_ptr<QProcess> server_, program_;
     std::unique_ptr<Connection> x_;
 };
