@@ -60,4 +60,11 @@ bool selectNumber(List& list, std::string_view number) {
     return false;
 }
 
+void showListed(List& list, const std::string& value) {
+    if (value.empty() || list.selectText(value)) return;
+    if (numberValue(value) != 0 && selectNumber(list, value)) return;
+    list.add(value);
+    list.select(list.count() - 1);
+}
+
 } // namespace korvex::catalogue

@@ -20,14 +20,6 @@ Item label(int index, std::string_view text) {
     return named(elementName("TestLabel", index), text);
 }
 
-/// A stored value that the catalogue does not offer joins the list, so that showing it does not lose it.
-void showListed(List& list, const std::string& value) {
-    if (value.empty() || list.selectText(value)) return;
-    if (numberValue(value) != 0 && selectNumber(list, value)) return;
-    list.add(value);
-    list.select(list.count() - 1);
-}
-
 } // namespace
 
 FlangePanel::FlangePanel(Window* window, HintPanel& prompt, const Installation& installation, PipeSeries series,

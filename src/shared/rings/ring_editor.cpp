@@ -4,6 +4,7 @@
 #include "forms/desktop.h"
 #include "forms/forms.h"
 #include "forms/steppers.h"
+#include "shared/rings/profiles.h"
 
 #include <fmt/core.h>
 
@@ -12,30 +13,9 @@
 namespace korvex::rings {
 namespace {
 
-struct Profile {
-    std::string name;
-    std::int16_t code = 0;
-    /// Its sizes among the items of the section table, counted from 1.
-    int firstItem = 0, lastItem = 0;
-};
-
-constexpr std::int16_t flatBar = 5;
-
-const Profile profiles[] = {
-    {"扁钢", flatBar},         {"等边角钢", 1, 85, 141},     {"反等边角钢", 11, 85, 141},
-    {"不等边角钢", 2, 51, 83}, {"反不等边角钢", 12, 51, 83}, {"槽钢", 4, 24, 49},
-    {"工字钢", 3, 2, 22},
-};
-
 /// The rings that can be stepped through while the count is being corrected.
 constexpr int slotCount = 20;
 const std::string noSize = " ";
-
-int profilePosition(int code) {
-    for (int position = 0; position < std::ssize(profiles); ++position)
-        if (profiles[position].code == code) return position;
-    return -1;
-}
 
 Texts readSizes(const Installation& installation, const Profile& profile) {
     Texts sizes;

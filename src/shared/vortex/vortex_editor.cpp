@@ -113,8 +113,7 @@ private:
 
     void showNozzlePicture() {
         if (nozzleDN() <= 0 || !hasType()) return;
-        const int band = nozzleDN() <= 100 ? 0 : nozzleDN() <= 200 ? 1 : 2;
-        showPicture(fmt::format("gfwdb{}.Bmp", (type.index() == Projecting ? 2 : 5) + band));
+        showPicture(breakerPicture(type.index() == Projecting, nozzleDN()));
     }
 
     /// A nozzle that is too large is only warned of.
@@ -167,6 +166,11 @@ private:
 };
 
 } // namespace
+
+std::string breakerPicture(bool projecting, double nozzleDN) {
+    const int band = nozzleDN <= 100 ? 0 : nozzleDN <= 200 ? 1 : 2;
+    return fmt::format("gfwdb{}.Bmp", (projecting ? 2 : 5) + band);
+}
 
 VortexForm towerVortexForm() {
     return {

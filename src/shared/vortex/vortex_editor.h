@@ -23,6 +23,9 @@ struct VortexRec {
     bool operator==(const VortexRec&) const = default;
 };
 
+/// The name of the picture of the breaker that goes into such a nozzle.
+std::string breakerPicture(bool projecting, double nozzleDN);
+
 enum class VortexKind { Horizontal = 1, Upright = 2 };
 
 struct VortexLabels {

@@ -1,0 +1,113 @@
+#include "vessels/horizontal/drawing_runs.h"
+
+#include "forms/messages.h"
+#include "forms/window.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "shared/suite/pub_data.h"
+
+namespace korvex::dovi {
+namespace {
+
+const std::string indent(12, ' '), spacer(6, ' ');
+constexpr auto errorFile = "error", datumFile = "errid";
+
+PubDataRecord componentRecordOf(const MainData& main, const PipeLinkRec& link) {
+    // Scale, sheet and pipe series are the same for every vessel; the generators expect them so.
+    return {.PubKind = 1,
+            .PubDN = toInt16(main.ShellDN),
+            .PubShellThickness = toInt16(main.ShellThick),
+            .PubShellHeight = roundedValue(main.ShellLength),
+            .PubHead1Thickness = toInt16(main.HeadThick),
+            .PubHead2Code = 1,
+            .PubScale = 1,
+            .PubTitleCode = 2,
+            .PubBoltStd = link.BoltStandard,
+            .PubNutStd = link.NutStandard,
+            .PubBoltMat = link.BoltMaterial,
+            .PubNutMat = link.NutMaterial,
+            .PubGasketStd = link.GasketStandard,
+            .PubGasketMat = link.GasketMaterial,
+            .PubGasketThickness = toInt16(link.GasketThickness)};
+}
+
+} // namespace
+
+DrawingRuns::DrawingRuns(Project& project, Window& window, LogBox& log)
+    : project_(project), window_(window), log_(log), generators_(project.installation, "Dovi") {
+    log.onDoubleClick = [this] { listRunLog(); };
+}
+
+void DrawingRuns::drawGeneral() {
+    const Path& workDir = project_.installation.WorkDir;
+    const MainData main = project_.main();
+    PipeLinkRec link = loadConnectionParts(project_.records);
+    const PubDataRecord component = componentRecordOf(main, link);
+
+    WriteBoltList(workDir, link, main.series);
+    project_.saveTo(project_.ProjectFileName);
+    writePubData(workDir, component);
+    generate("  正在形成卧式容器总图,请稍候......", "GeneralDrawing", {project_.ProjectFileName.text()});
+    onGenerated();
+    if (listFailures()) return;
+
+    listRunLog();
+    if (ask("卧式容器总图数据处理已完成，现在是否进入AutoCAD ?", Choices::YesNo) == Answer::Yes)
+        startAcad("卧式容器总图");
+}
+
+void DrawingRuns::drawComponent(const ComponentDrawing& drawing) {
+    const std::string name = std::string{drawing.nameInMessages} + "零部件图";
+    project_.saveTo(project_.ProjectFileName);
+    generate(indent + "正在形成" + name + ",请稍候......", drawing.generator, {});
+    if (!listFailures()) startAcad(name);
+}
+
+void DrawingRuns::generate(const std::string& progress, std::string_view generator, const Texts& arguments) {
+    generators_.removeErrorFile(errorFile);
+    generators_.removeErrorFile(datumFile);
+    project_.state = FileState::Opened;
+
+    log_.setItems({spacer, progress, spacer});
+    log_.setVisible(true);
+    window_.repaint();
+    try {
+        generators_.run(generator, arguments);
+    } catch (const Failure&) {
+        log_.setVisible(false);
+        throw;
+    }
+}
+
+bool DrawingRuns::listFailures() {
+    const Path errors = project_.installation.WorkDir / errorFile,
+               datum = project_.installation.WorkDir / datumFile;
+    if (!fileExists(errors) && !fileExists(datum)) return false;
+
+    std::string heading = "数据错误：";
+    if (fileExists(datum))
+        if (ItemReader reader{datum}; !reader.atEnd()) heading += reader.text();
+    log_.add(heading);
+    listItems(errors);
+    return true;
+}
+
+void DrawingRuns::listItems(const Path& file) {
+    if (!fileExists(file)) return;
+    for (ItemReader reader{file}; !reader.atEnd();) log_.add(reader.text());
+}
+
+void DrawingRuns::listRunLog() {
+    listItems(project_.installation.WorkDir / "runinfo");
+    for (int line = 0; line < log_.count(); ++line)
+        if (!log_.item(line).empty()) log_.highlight(line);
+}
+
+void DrawingRuns::startAcad(const std::string& drawing) {
+    log_.add(indent + "正在启动 ACAD，显示" + drawing + "......");
+    window_.repaint();
+    generators_.startAcad();
+    log_.setVisible(false);
+}
+
+} // namespace korvex::dovi

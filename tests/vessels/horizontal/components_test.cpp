@@ -1,0 +1,129 @@
+#include "dovi_test.h"
+#include "vessels/horizontal/outlet_editor.h"
+#include "vessels/horizontal/vortex_editor.h"
+
+namespace korvex::dovi {
+namespace {
+
+// None of their diameters and walls is the catalogue's.
+constexpr auto inlet = "a,700,111,7,100,100,58,5,150,50,900,HG20593-97,1.6,5,-3,8,20R,坡口形式 C,16Mn,10";
+constexpr auto coil = "e,f,150,-200,800,33,4,5,90,HG20593-97,25,1,1,380,6,20R,10,16Mn,进,出,2,非标准补强圈";
+constexpr auto shellOutlet = "b,300,120,5,150,109,6,HG20593-97,100,1.6,1,10,16Mn";
+constexpr auto headOutlet = "c,200,900,100,58,4,HG20594-97,50,1,1,10,20,-2,8,20R,1";
+constexpr auto nearHeadOutlet = "d,950,100,900,58,4,HG20593-97,50,0.6,5,10,20,380,8,20R,3";
+
+TEST_F(Dovi, BrowsingStoredComponentsChangesNothing) {
+    launchWith({{12, row("0,0,0,1,0,1,0,0")},
+                {13, row("0,0,0,1,1,0,0,2,1,1")},
+                {170, row(inlet)},
+                {69, row(coil)},
+                {120, row(shellOutlet)},
+                {65, row(headOutlet)},
+                {125, row(nearHeadOutlet)},
+                {140, row("500,2,11,,,50x50x5,16Mn")},
+                {141, row("900,1,5,8,60,,20")},
+                {145, row("3,900,20,铭牌,T1,1.5,2,钢,注")},
+                {11, row("0,0,0,0,0,0,0,0")}});
+    const std::string before = bytesOf("t.01");
+    EXPECT_EQ(enter("LBJ_1(6)", "Tjliao").text("Text10"), "200");
+    window("Tjliao").click(save);
+    EXPECT_TRUE(enter("LBJ_1(9)", "Snake_Frm").checked("Option2"));
+    window("Snake_Frm").click("cmd4");
+    enter("LBJ_1(8)", "Outg").focus("Cmb3").click(next).click(next).click(next).click(save);
+    EXPECT_EQ(enter("LBJ_1(7)", "JQ").texts({"Cmb1", "Lb2"}), (Texts{"反等边角钢", "型钢型号 "}));
+    window("JQ").click(next).click(save);
+    EXPECT_EQ(enter("LBJ_1(10)", "FrmKJH").picture("Fpicture"), "void22.bmp");
+    window("FrmKJH").click("Record").click(save);
+    main.choose("SaveFile");
+    EXPECT_TRUE(bytesOf("t.01") == before);
+}
+
+TEST_F(Dovi, OpeningsAndGaugesOnTheRightHeadStayThere) {
+    launchWith({{12, row("0,1,0,0,1,0,0,1")},
+                {67, row("s,0,0,300,HGJ501-86,80,10,1,0,0,,4,0,1")},
+                {73, row("g,h,0,200,25,2.5,150,10,HG20595,20,4.0,5,HG21589.1-95,10,40,550,0,20,23.26,0,2")}});
+    enter("LBJ_1(2)", "ymanhole_Form").closeBox();
+    enter("LBJ_1(3)", "ymanhole_Form").closeBox();
+    enter("LBJ_1(4)", "ymirror_Form").click("Command3");
+    enter("LBJ_1(5)", "FTymj").click(save);
+    EXPECT_EQ(saved(12, 8), "0,1,0,0,1,0,0,1");
+    EXPECT_EQ(stored(67, 14), "s,0,0,300,HGJ501-86,80,10,1,0,0,,4,0,1");
+    EXPECT_EQ(stored(73, 22),
+              "g,h,0,200,25,2.5,150,10,HG20595,20,4.0,5,HG21589.1-95,10,40,550,0,20,23.26,0,2,2");
+}
+
+TEST_F(Dovi, AnInletNeedsRisingLengthsAndFollowsItsDn) {
+    launchWith({});
+    const Shown dialog = enter("LBJ_1(6)", "Tjliao").click(save);
+    EXPECT_EQ(answer().text, "小管伸出长度H mm\n数据错误! 小管长度太短");
+    dialog.fill({{"Text8", "100"}, {"Text4", "150"}, {"Text5", "150"}}).click(save);
+    EXPECT_EQ(answer().text, "小管总长度 L mm\n数据错误! 小管总长度太短");
+    dialog.pick("Cmb9", 3).pick("Cmb4", "100");
+    EXPECT_EQ(dialog.texts({"Text7", "Text10"}), (Texts{"108", "200"}));
+    dialog.pick("Cmb4", "40");
+    EXPECT_EQ(dialog.texts({"Text7", "Text10", "Text11"}), (Texts{"45", "0", "0"}));
+    dialog.closeBox();
+    EXPECT_FALSE(main.checked("LBJ_1(6)"));
+}
+
+TEST_F(Dovi, TheCoilMovesToTheOtherHead) {
+    launchWith({{12, row("0,0,0,0,0,1")}, {69, row(coil)}});
+    enter("LBJ_1(9)", "Snake_Frm").click("Option1").click("cmd4");
+    EXPECT_EQ(saved(39, 22), coil);
+    EXPECT_EQ(stored(11, 6) + '/' + stored(12, 6), "0,0,0,0,0,1/0,0,0,0,0,0");
+}
+
+TEST_F(Dovi, AZoneTakesNoMoreThanItsRecords) {
+    launchWith({{12, row("0,0,0,2")}, {65, row(headOutlet)}, {66, row(headOutlet)}});
+    const Shown outlets = enter("LBJ_1(8)", "Outg").click("Record").click("ARW(3)").click(save);
+    EXPECT_EQ(answer().text, "右封头上的出料管最多只能输入2个!");
+    outlets.click("OptZZ(0)").click(save);
+    EXPECT_EQ(saved(35, 16), "c,200,900,100,58,4,HG20594-97,50,1,1,10,20,-2,8,20R,0");
+
+    const Shown parts = enter("LBJ_1(10)", "FrmKJH").type("LJ1(0)", "801").click(save);
+    EXPECT_EQ(answer().text, "定位尺寸 c \n数据错误! 输入的尺寸>筒体的半径");
+    parts.type("LJ1(0)", "800").click("Record").click("Record").click(next).click(next).click(save);
+    EXPECT_EQ(answer().text, "左封头上的空件号最多只能输入2个!");
+    parts.pick("Cmb1", 4).type("LJ1(2)", "右").click(save);
+    EXPECT_EQ(saved(41, 3), "0,800,0");
+    EXPECT_EQ(stored(71, 4), "4,,,右");
+}
+
+TEST(OutletCheck, NamesTheLeastOrGreatestLength) {
+    using enum OutletType;
+    const auto check = [](OutletType type, const char* position, const char* first, const char* second) {
+        const OutletPipe pipe{{.dn = "100", .diameter = "57"}, type, "", position, first, second, position};
+        return checkOutletPipe(pipe, 1600).value_or("");
+    };
+    EXPECT_EQ(check(OnShell, "109", "", ""), "出料管下端外经必须大于出料管直径\n最小直径=110");
+    EXPECT_EQ(check(OnShell, "110", "", ""), "");
+    EXPECT_EQ(check(OnHead, "800", "501", "100"), "出料管安装半径必须小于筒体半径！\n筒体半径=800");
+    EXPECT_EQ(check(OnHead, "799", "500", "100"), "出料管总长度太小！\n最小长度=500");
+    EXPECT_EQ(check(OnHead, "799", "501", "100"), "");
+    EXPECT_EQ(check(NearHead, "913", "100", "500"), "出料管安装半径太小！\n最小安装半径=914");
+    EXPECT_EQ(check(NearHead, "914", "100", "499"), "出料管总长度太小！\n最小长度=500");
+    EXPECT_EQ(check(NearHead, "914", "100", "500"), "");
+}
+
+TEST_F(Dovi, VortexBreakersStartFromTheTickedNozzles) {
+    const std::vector<BottomNozzle> nozzles{{"a", "100", "", "500", "180", "0"},
+                                            {"b", "201", "", "900", "180", "50"},
+                                            {"c", "80", "", "1500", "180", "0"}};
+    const auto editing = start([&] { return editVortexBreakers(installation, {}, nozzles, 2); });
+    const Shown chooser = window("Gpff").click("Check1(0)").click("Check1(1)").click("Check1(2)");
+    EXPECT_EQ(answer().text, "防涡流挡板最多只能输入2个!");
+    chooser.click("Command1");
+
+    const Shown dialog = window("gfwdb_form");
+    EXPECT_EQ(dialog.picture("gfwpic"), "gfwdb5.Bmp");
+    EXPECT_FALSE(dialog.enabled("Text5"));
+    EXPECT_EQ(dialog.click("Command6").text("Bh"), "1 (X)");
+    EXPECT_EQ(dialog.click("Command4").picture("gfwpic"), "gfwdb4.Bmp");
+    dialog.type("Text6", "9.5").click("Command1");
+    EXPECT_EQ(answer().text, "防涡流挡板宽度 mm不能为 0");
+    dialog.type("Text6", "10").click("Command1");
+    EXPECT_EQ(editing.result(), (VortexRecs{{900, 180, 201, 2, 50, 10, ""}}));
+}
+
+} // namespace
+} // namespace korvex::dovi
