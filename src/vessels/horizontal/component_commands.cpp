@@ -65,6 +65,7 @@ Zone<OutletPipe> shellOutlets(const RecordList& list, const FieldMap<OutletPipe>
 Zone<BlankPart> blankPartsOn(const RecordList& list, int upperHalf, const char* name) {
     return {.list = list,
             .map = blankPartFields,
+            .mark = [](BlankPart&) {},
             .holds =
                 [upperHalf](const BlankPart& part) {
                     const int region = roundedValue(part.region);
@@ -117,12 +118,12 @@ void enterGauges(Project& project) {
 }
 
 void enterInlets(Project& project) {
-    const ItemLists<InletPipe> lists{project, {{at::inlets, inletFields}}};
+    const ItemLists<InletPipe> lists{project, {onlyZone(at::inlets, inletFields)}};
     lists.store(editInletPipes(project.installation, lists.load(), project.main().series, at::inlets.room()));
 }
 
 void enterRings(Project& project) {
-    const ItemLists<Ring> lists{project, {{at::rings, ringFields}}};
+    const ItemLists<Ring> lists{project, {onlyZone(at::rings, ringFields)}};
     lists.store(editRings(project.installation, lists.load(), at::rings.room()));
 }
 
@@ -164,7 +165,7 @@ void enterVortexBreakers(Project& project) {
         candidates.push_back(
             {nozzle.mark, nozzle.dn, record.text(23), nozzle.position, nozzle.azimuth, nozzle.innerLength});
     }
-    const ItemLists<vortex::VortexRec> lists{project, {{at::vortexBreakers, vortexFields}}};
+    const ItemLists<vortex::VortexRec> lists{project, {onlyZone(at::vortexBreakers, vortexFields)}};
     lists.store(editVortexBreakers(project.installation, lists.load(), candidates, at::vortexBreakers.room()));
 }
 

@@ -50,7 +50,7 @@ private:
         const Fields flange{{"标准号", joint.standard},   {"密封面形式", joint.facing},
                             {"公称压力", joint.pressure}, {"小法兰公称直径", smallDn},
                             {"大法兰公称直径", largeDn},  {"法兰材料", joint.flangeMaterial}};
-        const Column pad{joint.padItem(), rule(), Fields{{"出料管材料", joint.pipeMaterial}}};
+        const Item pad = joint.padItem({"出料管材料", joint.pipeMaterial});
         const Fields sizes{{"出料管编号", number},
                            {"小管外径 mm", smallDiameter},
                            {"小管厚度mm", smallWall},

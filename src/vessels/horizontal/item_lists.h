@@ -13,11 +13,17 @@ struct Zone {
     RecordList list;
     FieldMap<Item> map;
     /// Tells an item that has been loaded where it lies.
-    std::function<void(Item&)> mark = [](Item&) {};
-    std::function<bool(const Item&)> holds = [](const Item&) { return true; };
+    std::function<void(Item&)> mark;
+    std::function<bool(const Item&)> holds;
     /// Begins the message when the list is too long.
     std::string name;
 };
+
+/// The zone of a kind that has no other.
+template <class Item>
+Zone<Item> onlyZone(const RecordList& list, const FieldMap<Item>& map) {
+    return {list, map, [](Item&) {}, [](const Item&) { return true; }};
+}
 
 /// The items of one kind, in the order of their zones.
 template <class Item>

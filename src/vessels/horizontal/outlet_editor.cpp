@@ -80,6 +80,8 @@ private:
                  {"接管安装尺寸", Row{Overlay{shellFrame.holding(shellSizes), paddedFrame.holding(paddedSizes)},
                                       placeFrame.holding(Column{places.down(), stretch()}), typePicture}}}),
             prompt, Buttons{help}});
+        padFrame.yieldRoomWhenHidden();
+        placeFrame.yieldRoomWhenHidden();
         drawPaddedPipe(sketch);
         tabs.setFocus();
     }

@@ -43,7 +43,8 @@ public:
     void storeFlange(FlangedPipe& pipe) const;
     void storePad(FlangedPipe& pipe) const;
 
-    Item padItem();
+    /// `last` stands below the pad's own fields.
+    Item padItem(Field last = {});
     ControlRefs controls();
 
     PickList standard, pressure, facing;

@@ -74,7 +74,7 @@ struct Project {
     FileState state = FileState::None;
     Path ProjectFileName;
     /// Written through to the working copy.
-    RecordFile records;
+    RecordFile records{0};
     ZoneCounts counts;
     Flags DoneFlags{};
 

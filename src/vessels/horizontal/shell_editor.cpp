@@ -21,7 +21,7 @@ public:
                                  {"筒体材料", shellMaterial},
                                  {"封头材料", headMaterial}},
                           Group{"设备法兰安装方式", mounting.down()}, Group{"小接管加固方式", bracing.down()}},
-                      Row{Group{"接管类型", series.across()}, weldDetails, connectionParts}, hint,
+                      Row{Group{"接管类型", series.across()}, Column{weldDetails, connectionParts}}, hint,
                       Buttons{ok, cancel, help}});
         shellMaterial.addAll(vessels::tableItems(installation, "COM\\MATNAME8.TXT"));
         headMaterial.addAll(vessels::tableItems(installation, "COM\\MATNAME7.TXT"));

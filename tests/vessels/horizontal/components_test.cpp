@@ -44,7 +44,7 @@ TEST_F(Dovi, OpeningsAndGaugesOnTheRightHeadStayThere) {
                 {73, row("g,h,0,200,25,2.5,150,10,HG20595,20,4.0,5,HG21589.1-95,10,40,550,0,20,23.26,0,2")}});
     enter("LBJ_1(2)", "ymanhole_Form").closeBox();
     enter("LBJ_1(3)", "ymanhole_Form").closeBox();
-    enter("LBJ_1(4)", "ymirror_Form").click("Command3");
+    enter("LBJ_1(4)", "YMirror_Form").click("Command3");
     enter("LBJ_1(5)", "FTymj").click(save);
     EXPECT_EQ(saved(12, 8), "0,1,0,0,1,0,0,1");
     EXPECT_EQ(stored(67, 14), "s,0,0,300,HGJ501-86,80,10,1,0,0,,4,0,1");
