@@ -66,7 +66,7 @@ private:
         const auto item = [this](int index, const char* caption, const char* keys, auto operation) {
             return command(elementName("mnuEditItem", index), caption,
                            [this, operation] {
-                               (host.clipboard.*operation)(grid);
+                               std::invoke(operation, host.clipboard, grid);
                                showEditor();
                            })
                 .withShortcut(keys);
