@@ -125,5 +125,17 @@ TEST_F(Dovi, VortexBreakersStartFromTheTickedNozzles) {
     EXPECT_EQ(editing.result(), (VortexRecs{{900, 180, 201, 2, 50, 10, ""}}));
 }
 
+TEST_F(Dovi, AnOutletChangesItsType) {
+    launchWith({{13, row("0,0,0,1")}, {120, row(shellOutlet)}});
+    enter("LBJ_1(8)", "Outg").click("Opt(2)");
+    const Shown dialog = window("Outg");
+    EXPECT_EQ(dialog.text("Lab23(3)"), "料管总长度L(mm)");
+    dialog.fill({{"SX23(0)", "b"}, {"SX23(1)", "950"}, {"SX23(3)", "900"}, {"SX23(4)", "58"}})
+        .click("OptZZ(2)")
+        .click(save);
+    EXPECT_EQ(saved(13, 5), "0,0,0,0,1");
+    EXPECT_EQ(stored(125, 16), "b,950,,900,58,,HG20593-97,100,1.6,1,10,16Mn,0,0,Q235-A,2");
+}
+
 } // namespace
 } // namespace korvex::dovi

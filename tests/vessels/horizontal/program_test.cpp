@@ -173,5 +173,24 @@ TEST_F(Dovi, RunsReportTheirLogOrTheirFailureFiles) {
     EXPECT_EQ(stored(13, 10), "0,0,0,0,0,0,0,1,0,1");
 }
 
+TEST_F(Dovi, WorksWithoutATemplateAndDrawsUnderTheNewName) {
+    installStandIns("Dovi");
+    remove("C:\\Korvex\\wq\\zzz");
+    launch();
+    main.choose("AddFile");
+    answerFileDialog("n.01");
+    answer(Answer::Yes);
+    EXPECT_EQ(linesOf("$$$.01"), Texts{"XXXX"});
+    enter("zt_1(3)", "ztcsfrm").click("Command1");
+    main.choose("SaveFileAs");
+    answerFileDialog("C:\\ZqTemp\\m.01");
+    EXPECT_EQ(linesOf("m.01").size(), 13U);
+
+    main.choose("LBJ_dwg0");
+    answer(Answer::Yes);
+    EXPECT_EQ(takeRuns(), (Texts{"DoviGeneral.exe|C:\\ZqTemp\\m.01", "Acad.exe"}));
+    EXPECT_FALSE(exists("n.01"));
+}
+
 } // namespace
 } // namespace korvex::dovi
