@@ -18,6 +18,7 @@ TEST_F(Processes, EveryEquipmentProgramShowsItsWindowAndEndsCleanly) {
         {"Packon1", " 填料塔"},
         {"Devarude", "带搅拌容器"},
         {"Erecta", "立式容器"},
+        {"Dovi", "卧式容器绘图程序"},
         {"ZUVUZ", "球罐设备"},
         {"Floatix", "浮头式换热器"},
         {"Fixlev", "卧式固定管板兼作法兰换热器"},
