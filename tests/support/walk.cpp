@@ -5,8 +5,34 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace korvex {
+namespace {
+
+/// Null for a command.
+const QMenu* submenuNamed(const std::string& name) {
+    for (const QWidget* open : QApplication::topLevelWidgets())
+        if (const auto* item = open->findChild<QAction*>(toQt(name))) return item->menu();
+    return nullptr;
+}
+
+void gatherCommands(const QMenu& menu, Texts& commands) {
+    for (const QAction* item : menu.actions()) {
+        if (item->menu())
+            gatherCommands(*item->menu(), commands);
+        else if (!item->isSeparator())
+            commands.push_back(fromQt(item->objectName()));
+    }
+}
+
+bool cancels(const QAbstractButton& button) {
+    const std::string caption = withoutBlanks(fromQt(button.text()));
+    return button.isVisible() && button.isEnabled() && caption.starts_with("取消");
+}
+
+} // namespace
 
 std::string modalWindowName() {
     std::string name;
@@ -18,16 +44,73 @@ std::string modalWindowName() {
 
 Texts commandsBelow(const Shown& window, const std::string& menu) {
     bool isSubmenu = false;
-    inspect([&] {
-        for (const QWidget* open : QApplication::topLevelWidgets())
-            if (const auto* item = open->findChild<QAction*>(toQt(menu))) isSubmenu = item->menu() != nullptr;
-    });
+    inspect([&] { isSubmenu = submenuNamed(menu) != nullptr; });
     if (!isSubmenu) return {menu};
 
     Texts commands;
     for (const std::string& item : window.choose(menu).enabledItems(menu))
         for (const std::string& command : commandsBelow(window, item)) commands.push_back(command);
     return commands;
+}
+
+Texts allCommandsBelow(const std::string& menu) {
+    Texts commands;
+    inspect([&] { gatherCommands(*submenuNamed(menu), commands); });
+    return commands;
+}
+
+std::string windowBefore(const Shown& main) {
+    std::string name = modalWindowName();
+    if (!name.empty()) return name;
+
+    const std::string caption = main.caption();
+    inspect([&] {
+        for (const QWidget* widget : QApplication::allWidgets())
+            if (isWindow(*widget) && widget->isVisible() && !widget->objectName().isEmpty() &&
+                fromQt(widget->windowTitle()) != caption)
+                name = fromQt(widget->objectName());
+    });
+    return name;
+}
+
+void cancel(const std::string& window) {
+    QAbstractButton* found = nullptr;
+    inspect([&] {
+        for (QAbstractButton* button : windowNamed(window).findChildren<QAbstractButton*>())
+            if (cancels(*button)) found = button;
+    });
+    if (!found) return Shown{window}.closeBox();
+    perform([found] { found->click(); });
+}
+
+Texts dismissMessages(Answer preferred) {
+    constexpr std::size_t mostMessages = 100;
+    Texts messages;
+    while (messages.size() < mostMessages) {
+        QAbstractButton* pressed = nullptr;
+        inspect([&] {
+            const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            messages.push_back(fromQt(box->text()));
+            pressed = box->button(preferred == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+            if (!pressed) pressed = preferred == Answer::Yes ? box->defaultButton() : box->escapeButton();
+        });
+        if (!pressed) return messages;
+        perform([pressed] { pressed->click(); });
+    }
+    refuse("the messages do not end: " + messages.back());
+}
+
+Texts layoutFaultsOfEachPage(const std::string& window, const std::string& shot) {
+    Texts faults;
+    inspect([&] {
+        QWidget& widget = windowNamed(window);
+        forEachPage(widget, [&](int) {
+            for (std::string& fault : layoutFaults(widget)) faults.push_back(std::move(fault));
+        });
+        saveShotOfEachPage(widget, shot);
+    });
+    return faults;
 }
 
 } // namespace korvex

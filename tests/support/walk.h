@@ -9,5 +9,20 @@ std::string modalWindowName();
 
 /// The commands below a menu, at any depth, that could be chosen now. Each submenu is opened on the way.
 Texts commandsBelow(const Shown& window, const std::string& menu);
+/// The same, with those that are disabled or hidden.
+Texts allCommandsBelow(const std::string& menu);
+
+/// The name of a window, modal or not, that is open besides the main one; empty if there is none.
+std::string windowBefore(const Shown& main);
+
+/// Presses a window's Cancel button or, if it has none, its close box.
+void cancel(const std::string& window);
+
+/// Answers one message after the other, with `preferred` where it is offered, and tells what they said.
+Texts dismissMessages(Answer preferred);
+
+/// What is clipped, overlaps or does not fit the screen, on any tab page. With $KORVEX_SHOTS set to a folder,
+/// each page is saved there as `shot`.
+Texts layoutFaultsOfEachPage(const std::string& window, const std::string& shot);
 
 } // namespace korvex

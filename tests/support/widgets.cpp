@@ -38,11 +38,14 @@ void refuse(const std::string& why) {
     throw std::runtime_error(why);
 }
 
+bool isWindow(const QWidget& widget) {
+    return widget.isWindow() || widget.parentWidget()->inherits("QMdiSubWindow");
+}
+
 QWidget* findWindow(const std::string& name) {
     QWidget* found = nullptr;
     for (QWidget* widget : QApplication::allWidgets()) {
-        const bool isWindow = widget->isWindow() || widget->parentWidget()->inherits("QMdiSubWindow");
-        if (!isWindow || !widget->isVisible() || widget->objectName() != toQt(name)) continue;
+        if (!isWindow(*widget) || !widget->isVisible() || widget->objectName() != toQt(name)) continue;
         if (!found || widget == QApplication::activeModalWidget()) found = widget;
     }
     return found;
@@ -110,22 +113,26 @@ void saveShot(QWidget& window, const std::string& name) {
     window.grab().save(folder + '/' + toQt(name).replace('/', '-') + ".png");
 }
 
-void saveShotOfEachPage(QWidget& window, const std::string& name) {
-    if (qEnvironmentVariableIsEmpty("KORVEX_SHOTS")) return;
+void forEachPage(QWidget& window, const std::function<void(int page)>& look) {
     auto* tabs = window.findChild<QTabWidget*>();
-    if (!tabs || !tabs->isVisible()) return saveShot(window, name);
+    if (!tabs || !tabs->isVisible()) return look(-1);
 
-    // Turning the pages for a picture must be no event for the program.
     const int front = tabs->currentIndex();
     const QSignalBlocker quiet{tabs};
     QWidget* focus = window.focusWidget();
     if (focus) focus->clearFocus();
     for (int page = 0; page < tabs->count(); ++page) {
         tabs->setCurrentIndex(page);
-        saveShot(window, fmt::format("{}-{}", name, page));
+        look(page);
     }
     tabs->setCurrentIndex(front);
     if (focus) focus->setFocus();
+}
+
+void saveShotOfEachPage(QWidget& window, const std::string& name) {
+    if (qEnvironmentVariableIsEmpty("KORVEX_SHOTS")) return;
+    forEachPage(window,
+                [&](int page) { saveShot(window, page < 0 ? name : fmt::format("{}-{}", name, page)); });
 }
 
 } // namespace korvex

@@ -13,6 +13,8 @@ namespace korvex {
 /// For a refusal: the message or the modal window that is showing.
 std::string whatIsInFront();
 
+/// On the desktop or in a frame's document area.
+bool isWindow(const QWidget& widget);
 /// Null if no such window is showing.
 QWidget* findWindow(const std::string& name);
 QWidget& windowNamed(const std::string& name);
@@ -26,6 +28,8 @@ void expectReachable(QWidget& window);
 
 /// What is wrong with the window's layout.
 std::vector<std::string> layoutFaults(QWidget& window);
+/// Calls `look` with each tab page at the front, unnoticed by the program; without tabs, once with -1.
+void forEachPage(QWidget& window, const std::function<void(int page)>& look);
 void saveShot(QWidget& window, const std::string& name);
 void saveShotOfEachPage(QWidget& window, const std::string& name);
 

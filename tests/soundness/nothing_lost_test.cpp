@@ -1,0 +1,72 @@
+#include "platform/files.h"
+#include "soundness/contents.h"
+#include "soundness/program_test.h"
+
+namespace korvex::soundness {
+namespace {
+
+TEST_P(EveryProgram, AFailedSaveLeavesTheOldFileAndSaysSo) {
+    sample();
+    launch();
+    ASSERT_EQ(save(), Texts{});
+    const std::string saved = readBytes(project), older(saved.size(), 'x');
+    writeBytes(project, older);
+    const Texts files = listFiles(installation.WorkDir);
+
+    for (const std::size_t room : {std::size_t{0}, saved.size() / 2, saved.size() - 1}) {
+        withFileSizeLimit(room, [&] { EXPECT_EQ(save().size(), 1U) << room; });
+        EXPECT_TRUE(readBytes(project) == older) << room;
+        EXPECT_EQ(listFiles(installation.WorkDir), files);
+    }
+    EXPECT_EQ(save(), Texts{});
+    EXPECT_TRUE(readBytes(project) != older);
+}
+
+TEST_P(EveryProgram, ADamagedFileIsRefusedOrOpenedAndTheOpenProjectStays) {
+    const std::string sound = sample();
+    std::vector<Damage> damages = garbled(program.format, sound);
+    damages.insert(damages.end(),
+                   {{"empty", ""}, {"one byte", "1"}, {"cut", sound.substr(0, sound.size() / 3)}});
+    const Path damaged = fileNamed("BAD");
+
+    for (const auto& [name, bytes] : damages) {
+        SCOPED_TRACE(name);
+        launch();
+        save();
+        const std::string caption = main.caption(), saved = readBytes(project);
+        writeBytes(damaged, bytes);
+
+        const std::string said = join(open(damaged), "\n");
+        EXPECT_TRUE(readBytes(damaged) == bytes);
+        if (main.caption() == caption) {
+            EXPECT_TRUE(contains(upper(said), upper(damaged.name()))) << said;
+        }
+        EXPECT_EQ(save(), Texts{});
+        EXPECT_EQ(changedValues(program.format, saved, readBytes(project)), Texts{});
+    }
+}
+
+TEST_P(EveryProgram, EveryItemOpensOnAGarbledProject) {
+    for (const auto& [name, bytes] : garbled(program.format, sample())) {
+        SCOPED_TRACE(name);
+        walk(bytes, {}, {});
+    }
+}
+
+void forEachTable(const Path& directory, const std::function<void(const Path&)>& spoil) {
+    for (const std::string& name : listFiles(directory)) spoil(directory / name);
+    for (const std::string& name : listDirectories(directory)) forEachTable(directory / name, spoil);
+}
+
+TEST_P(EveryProgram, EveryItemOpensWithEmptyTablesAndWithNone) {
+    const std::string sound = sample();
+    const auto opens = [](const Visit& visit) { EXPECT_NE(visit.window, "") << visit.item; };
+
+    forEachTable(installation.InstallDir, [](const Path& table) { writeBytes(table, ""); });
+    walk(sound, {}, opens);
+    forEachTable(installation.InstallDir, removeFile);
+    walk(sound, {}, opens);
+}
+
+} // namespace
+} // namespace korvex::soundness

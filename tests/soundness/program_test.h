@@ -1,0 +1,43 @@
+#pragma once
+
+#include "soundness/programs.h"
+#include "support/driver.h"
+
+namespace korvex::soundness {
+
+/// Runs once for each row of `programs()`.
+class EveryProgram : public WindowTest, public testing::WithParamInterface<Program> {
+protected:
+    const Program& program = GetParam();
+    const Shown main{program.mainWindow};
+    const Path project = fileNamed("P");
+
+    Path fileNamed(const std::string& stem) const { return installation.WorkDir / (stem + program.extension); }
+    /// The bytes of a sound project.
+    std::string sample() const;
+
+    /// Starts the program afresh and opens `project`.
+    void launch();
+    /// These two answer No where they are asked, and return what the messages said.
+    Texts open(const Path& file) const;
+    Texts save() const;
+
+    struct Visit {
+        std::string item;
+        /// Empty if the item has opened none.
+        std::string window;
+        Texts messages;
+    };
+    using Look = std::function<void(const Visit&)>;
+
+    /// Opens every data-input item that a variant of these bytes enables, and cancels it. `whileOpen` is
+    /// called for each window, `afterwards` for each item. Returns the items that no variant has enabled.
+    Texts walk(const std::string& bytes, const Look& whileOpen, const Look& afterwards);
+
+private:
+    Visit visit(const std::string& item, const Look& whileOpen) const;
+
+    std::optional<Running<bool>> running_;
+};
+
+} // namespace korvex::soundness

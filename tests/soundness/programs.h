@@ -1,0 +1,43 @@
+#pragma once
+
+#include "formats/text.h"
+#include "platform/path.h"
+
+#include <functional>
+#include <ostream>
+
+namespace korvex::soundness {
+
+enum class Format { TextFields, Binary };
+
+using FileChange = std::function<void(const Path& project)>;
+
+/// What the checks of this folder must know of a program.
+struct Program {
+    std::string name;
+    std::function<void()> run;
+    std::string mainWindow;
+    std::string openItem = "OpenFile", saveItem = "SaveFile";
+    Texts inputMenus;
+
+    std::string extension;
+    Format format = Format::TextFields;
+    /// Writes a sound project whose lists have entries.
+    FileChange writeSample;
+    /// Each sets, in a project of any content, only values that enable items or choose between their dialogs.
+    std::vector<FileChange> variants;
+    /// The items whose dialog depends on the variant; the others are opened once.
+    Texts dependOnVariant{};
+    /// The items that none of the variants enables.
+    Texts neverEnabled{};
+    /// What its commands store even after Cancel, in the words of `changedValues`.
+    Texts writtenBack{};
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Program& program) {
+    return out << program.name;
+}
+
+std::vector<Program> programs();
+
+} // namespace korvex::soundness
