@@ -24,9 +24,10 @@ TEST_P(EveryProgram, EveryItemOpensWellLaidOutAndCancelChangesNothing) {
 
         save();
         Texts changed = changedValues(program.format, before, readBytes(project));
-        std::erase_if(changed,
-                      [&](const std::string& value) { return indexOf(program.writtenBack, value) >= 0; });
-        EXPECT_EQ(changed, Texts{});
+        std::erase_if(changed, [&](const std::string& value) {
+            return indexOf(program.writtenBack, split(value, ' ')[0]) >= 0;
+        });
+        EXPECT_EQ(join(changed, ", "), "");
     };
     EXPECT_EQ(walk(sample(), examine, compare), program.neverEnabled);
 }

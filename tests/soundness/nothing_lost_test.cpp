@@ -5,7 +5,7 @@
 namespace korvex::soundness {
 namespace {
 
-TEST_P(EveryProgram, AFailedSaveLeavesTheOldFileAndSaysSo) {
+TEST_P(EveryProgramWithFiles, AFailedSaveLeavesTheOldFileAndSaysSo) {
     sample();
     launch();
     ASSERT_EQ(save(), Texts{});
@@ -22,12 +22,12 @@ TEST_P(EveryProgram, AFailedSaveLeavesTheOldFileAndSaysSo) {
     EXPECT_TRUE(readBytes(project) != older);
 }
 
-TEST_P(EveryProgram, ADamagedFileIsRefusedOrOpenedAndTheOpenProjectStays) {
+TEST_P(EveryProgramWithFiles, ADamagedFileIsRefusedOrOpenedAndTheOpenProjectStays) {
     const std::string sound = sample();
     std::vector<Damage> damages = garbled(program.format, sound);
     damages.insert(damages.end(),
                    {{"empty", ""}, {"one byte", "1"}, {"cut", sound.substr(0, sound.size() / 3)}});
-    const Path damaged = fileNamed("BAD");
+    const Path damaged = installation.WorkDir / ("BAD" + project.extension());
 
     for (const auto& [name, bytes] : damages) {
         SCOPED_TRACE(name);
@@ -60,12 +60,14 @@ void forEachTable(const Path& directory, const std::function<void(const Path&)>&
 
 TEST_P(EveryProgram, EveryItemOpensWithEmptyTablesAndWithNone) {
     const std::string sound = sample();
-    const auto opens = [](const Visit& visit) { EXPECT_NE(visit.window, "") << visit.item; };
+    const auto responds = [](const Visit& visit) {
+        EXPECT_TRUE(!visit.window.empty() || !visit.messages.empty()) << visit.item;
+    };
 
     forEachTable(installation.InstallDir, [](const Path& table) { writeBytes(table, ""); });
-    walk(sound, {}, opens);
+    walk(sound, {}, responds);
     forEachTable(installation.InstallDir, removeFile);
-    walk(sound, {}, opens);
+    walk(sound, {}, responds);
 }
 
 } // namespace

@@ -19,6 +19,12 @@ void append(Texts& texts, const Texts& more) {
     texts.insert(texts.end(), more.begin(), more.end());
 }
 
+std::vector<Program> programsWithFiles() {
+    std::vector<Program> rows = programs();
+    std::erase_if(rows, [](const Program& row) { return row.openItem.empty(); });
+    return rows;
+}
+
 } // namespace
 
 std::string EveryProgram::sample() const {
@@ -30,7 +36,7 @@ void EveryProgram::launch() {
     running_.reset();
     running_.emplace([this] { return program.run(), true; });
     takeMessages(Answer::No);
-    open(project);
+    if (!program.openItem.empty()) open(project);
 }
 
 Texts EveryProgram::open(const Path& file) const {
@@ -48,7 +54,7 @@ Texts EveryProgram::save() const {
 
 EveryProgram::Visit EveryProgram::visit(const std::string& item, const Look& whileOpen) const {
     SCOPED_TRACE(item);
-    main.choose(item);
+    indexOf(program.inputButtons, item) < 0 ? main.choose(item) : main.click(item);
     Visit visit{.item = item, .messages = takeMessages(Answer::No)};
 
     // A command may show several dialogs, one after the other.
@@ -59,8 +65,17 @@ EveryProgram::Visit EveryProgram::visit(const std::string& item, const Look& whi
         if (whileOpen) whileOpen(visit);
         cancel(name);
         append(visit.messages, takeMessages(Answer::Yes));
+        if (isOpen(name)) Shown{name}.closeBox(); // some editors check their entries even at Cancel
+        append(visit.messages, takeMessages(Answer::Yes));
     }
     return visit;
+}
+
+Texts EveryProgram::enabledItems() const {
+    Texts items = program.inputButtons;
+    std::erase_if(items, [this](const std::string& button) { return !main.enabled(button); });
+    for (const std::string& menu : program.inputMenus) append(items, commandsBelow(main, menu));
+    return items;
 }
 
 Texts EveryProgram::walk(const std::string& bytes, const Look& whileOpen, const Look& afterwards) {
@@ -69,21 +84,23 @@ Texts EveryProgram::walk(const std::string& bytes, const Look& whileOpen, const 
         writeBytes(project, bytes);
         variant(project);
         launch();
-        for (const std::string& menu : program.inputMenus)
-            for (const std::string& item : commandsBelow(main, menu)) {
-                const bool isNew = visited.insert(item).second;
-                if (!isNew && indexOf(program.dependOnVariant, item) < 0) continue;
-                const Visit seen = visit(item, whileOpen);
-                if (afterwards) afterwards(seen);
-            }
+        save();
+        for (const std::string& item : enabledItems()) {
+            const bool isNew = visited.insert(item).second;
+            if (!isNew && indexOf(program.dependOnVariant, item) < 0) continue;
+            const Visit seen = visit(item, whileOpen);
+            if (afterwards) afterwards(seen);
+        }
     }
 
-    Texts missed;
+    Texts missed = program.inputButtons;
     for (const std::string& menu : program.inputMenus) append(missed, allCommandsBelow(menu));
     std::erase_if(missed, [&](const std::string& item) { return visited.contains(item); });
     return missed;
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryProgram, testing::ValuesIn(programs()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryProgramWithFiles, testing::ValuesIn(programsWithFiles()),
+                         testing::PrintToStringParamName());
 
 } // namespace korvex::soundness

@@ -10,9 +10,8 @@ class EveryProgram : public WindowTest, public testing::WithParamInterface<Progr
 protected:
     const Program& program = GetParam();
     const Shown main{program.mainWindow};
-    const Path project = fileNamed("P");
+    const Path project = installation.WorkDir / program.projectFile;
 
-    Path fileNamed(const std::string& stem) const { return installation.WorkDir / (stem + program.extension); }
     /// The bytes of a sound project.
     std::string sample() const;
 
@@ -35,9 +34,13 @@ protected:
     Texts walk(const std::string& bytes, const Look& whileOpen, const Look& afterwards);
 
 private:
+    Texts enabledItems() const;
     Visit visit(const std::string& item, const Look& whileOpen) const;
 
     std::optional<Running<bool>> running_;
 };
+
+/// The rows that have Open and Save.
+class EveryProgramWithFiles : public EveryProgram {};
 
 } // namespace korvex::soundness

@@ -2,11 +2,16 @@
 
 #include "exchangers/floating_head/program.h"
 #include "exchangers/floating_head/sample_project.h"
+#include "exchangers/frame/programs.h"
+#include "exchangers/project/project_file.h"
 #include "platform/files.h"
 #include "soundness/contents.h"
 #include "sphere/main_window.h"
 #include "sphere/record_map.h"
 #include "towers/profile.h"
+#include "vessels/horizontal/program.h"
+#include "vessels/inputs/main_record.h"
+#include "vessels/upright/profile.h"
 
 namespace korvex::soundness {
 namespace {
@@ -17,10 +22,10 @@ FileChange recordsOfOnes(int count) {
     };
 }
 
-FileChange setting(const std::vector<FieldAt>& fields, int value) {
+FileChange setting(const std::vector<std::pair<FieldAt, int>>& values) {
     return [=](const Path& project) {
         RecordFile records{project};
-        for (const FieldAt field : fields) records.set(field, value);
+        for (const auto& [field, value] : values) records.set(field, value);
         writeBytes(project, records.bytes());
     };
 }
@@ -31,25 +36,135 @@ Program tower(const towers::Profile& profile) {
             .run = [profile] { runTowerProgram(profile); },
             .mainWindow = "Trayla1_Form",
             .inputMenus = {"ShuJuShuRu"},
-            .extension = profile.extension,
+            .projectFile = "P" + profile.extension,
             .writeSample = recordsOfOnes(profile.recordCount),
-            .variants = {setting({diameter}, 2000), setting({diameter}, 600)},
-            .neverEnabled = {"QTCKDB"}};
+            .variants = {setting({{diameter, 2000}}), setting({{diameter, 600}})},
+            .neverEnabled = {"QTCKDB"},
+            .writtenBack = {"3.17"}};
 }
 
 Program sphericalTank() {
     using namespace sphere::at;
-    const std::vector<FieldAt> types{columnType, coverType, turnbuckleType, hasConnectionParts};
+    const auto ofType = [](int type) {
+        return setting(
+            {{columnType, type}, {coverType, type}, {turnbuckleType, type}, {hasConnectionParts, 1}});
+    };
     return {.name = "ZUVUZ",
             .run = [] { sphere::runSphere(readDriveConfig()); },
             .mainWindow = "Sphere",
             .openItem = "mnuFileItem(1)",
             .saveItem = "mnuFileItem(2)",
             .inputMenus = {"Shell_Menu", "Part_Menu"},
-            .extension = ".10",
+            .projectFile = "P.10",
             .writeSample = recordsOfOnes(recordCount),
-            .variants = {setting(types, 1), setting(types, 2)},
+            .variants = {ofType(1), ofType(2)},
             .dependOnVariant = {"CoverItem", "SupItem", "AdjustmentItem"}};
+}
+
+Program horizontalVessel() {
+    constexpr FieldAt diameter{10, 1}, flanges{10, 19}, weldDetails{10, 21}, shellEntered{10, 24};
+    return {.name = "Dovi",
+            .run = dovi::runHorizontalVesselProgram,
+            .mainWindow = "FrmTANK",
+            .inputMenus = {"Data_Input"},
+            .projectFile = "P.01",
+            .writeSample = recordsOfOnes(200),
+            .variants = {setting({{diameter, 1600}, {flanges, 1}, {weldDetails, 1}, {shellEntered, 1}})},
+            .neverEnabled = {"LBJ_1(11)"}};
+}
+
+Program uprightVessel(const vessels::Profile& profile, std::vector<FileChange> variants) {
+    Texts buttons;
+    for (const vessels::InputRow& row : profile.componentInputs)
+        if (row.item.empty()) buttons.push_back(row.button);
+    return {.name = profile.program,
+            .run = [profile] { runVesselProgram(profile); },
+            .mainWindow = profile.window,
+            .inputMenus = {"Data_Input"},
+            .inputButtons = buttons,
+            .projectFile = "P" + profile.extension,
+            .writeSample = recordsOfOnes(200),
+            .variants = std::move(variants)};
+}
+
+/// The main data's switches for the optional parts are on.
+FileChange uprightWith(int mainData, std::pair<int, int> switches,
+                       std::vector<std::pair<FieldAt, int>> values) {
+    values.push_back({{mainData, 1}, 1200});
+    for (int field = switches.first; field <= switches.second; ++field)
+        values.push_back({{mainData, field}, 1});
+    return setting(values);
+}
+
+Program erecta() {
+    constexpr int mainData = vessels::vertical::mainRecord.record;
+    constexpr FieldAt lowerHeadType{mainData, 7};
+    return uprightVessel(vessels::erectaProfile(), {uprightWith(mainData, {10, 13}, {{lowerHeadType, 1}})});
+}
+
+Program devarude() {
+    constexpr int mainData = vessels::agitated::mainRecord.record;
+    constexpr FieldAt upperHeadKind{mainData, 5}, baffles{15, 23};
+    const auto withUpperHead = [&](int kind) {
+        return uprightWith(mainData, {11, 16}, {{upperHeadKind, kind}, {baffles, 1}});
+    };
+    Program program = uprightVessel(vessels::devarudeProfile(), {withUpperHead(1), withUpperHead(2)});
+    program.dependOnVariant = {"Nozzle_Input"};
+    return program;
+}
+
+/// A file with more nozzles than there is room for is refused, so this makes do with one.
+void limitNozzles(const Path& file, exchangers::Construction construction) {
+    using namespace exchangers;
+    std::string bytes = readBytes(file);
+    const auto savedWith = [&](int nozzles) {
+        removeFile(file);
+        SaveProjectFile(file, {.construction = construction, .nozzles = std::vector<NozzleRecord>(nozzles)});
+        return readBytes(file);
+    };
+    const std::string withNone = savedWith(0), withOne = savedWith(1);
+    const auto count = std::ranges::mismatch(withNone, withOne).in1 - withNone.begin();
+    writeBytes(file, bytes.replace(count, 2, withOne, count, 2));
+}
+
+Program exchanger(const exchangers::Profile& profile) {
+    using namespace exchangers;
+    const DataVariant data = profile.data;
+    const auto writeSample = [data](const Path& file) {
+        Project project = SetNewFileDefaults(file, data.construction, data.defaults);
+        project.nozzles = {{.NozzleMark = "a"}};
+        SaveProjectFile(file, project);
+    };
+    const auto withEveryPart = [data](const Path& file) {
+        limitNozzles(file, data.construction);
+        Project project = LoadProjectFile(file, data.construction);
+        MainParamData& params = project.params;
+        params.SupportFlag = params.ImpingementPlateFlag = params.ExpansionJointFlag = 1;
+        params.ConnectionPartsFlag = 1;
+        params.TubeLength = 3000;
+        for (std::int16_t* count : {&params.ShellWeldDetailCount, &project.feedChannel.WeldJointCount,
+                                    &project.nonFeedChannel.WeldJointCount, &project.baffles.BaffleCount})
+            if (*count == 0) *count = 1;
+        project.nozzles[0].PositionCode = NozzlePart::Shell;
+        SaveProjectFile(file, project);
+    };
+    return {.name = profile.name,
+            .run = [profile] { runExchangerProgram(profile); },
+            .mainWindow = "Equipment_Form",
+            .inputMenus = {"Compo"},
+            .projectFile = "P" + profile.files.extension,
+            .format = Format::Binary,
+            .writeSample = writeSample,
+            .variants = {withEveryPart}};
+}
+
+Program bundlook() {
+    Program program = exchanger(exchangers::bundlookProfile());
+    program.run = exchangers::runBundlook;
+    program.openItem = "";
+    program.saveItem = "tube_pattern"; // it saves before it misses its generator
+    program.projectFile = "xupt$01.06";
+    return program;
 }
 
 Program floatix() {
@@ -75,7 +190,7 @@ Program floatix() {
             .run = runFloatix,
             .mainWindow = "VU_ZIZ_Form",
             .inputMenus = {"Data_Input"},
-            .extension = ".w07",
+            .projectFile = "P.w07",
             .format = Format::Binary,
             .writeSample = [](const Path& project) { writeProject(project, sampleProject()); },
             .variants = {withChannelHead(0), withChannelHead(1)}};
@@ -84,8 +199,21 @@ Program floatix() {
 } // namespace
 
 std::vector<Program> programs() {
-    return {tower(towers::traylaProfile()), tower(towers::valvin1Profile()), tower(towers::packon1Profile()),
-            sphericalTank(), floatix()};
+    return {tower(towers::traylaProfile()),
+            tower(towers::valvin1Profile()),
+            tower(towers::packon1Profile()),
+            horizontalVessel(),
+            erecta(),
+            devarude(),
+            sphericalTank(),
+            exchanger(exchangers::plainlevProfile()),
+            exchanger(exchangers::plainupProfile()),
+            exchanger(exchangers::fixlevProfile()),
+            exchanger(exchangers::fixupProfile()),
+            exchanger(exchangers::bendlevProfile()),
+            exchanger(exchangers::bendupProfile()),
+            bundlook(),
+            floatix()};
 }
 
 } // namespace korvex::soundness

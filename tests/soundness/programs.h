@@ -19,8 +19,11 @@ struct Program {
     std::string mainWindow;
     std::string openItem = "OpenFile", saveItem = "SaveFile";
     Texts inputMenus;
+    /// The data-input commands that have a button and no menu item.
+    Texts inputButtons{};
 
-    std::string extension;
+    /// In the working directory. A program without `openItem` opens it as it starts.
+    std::string projectFile;
     Format format = Format::TextFields;
     /// Writes a sound project whose lists have entries.
     FileChange writeSample;
@@ -38,6 +41,7 @@ inline std::ostream& operator<<(std::ostream& out, const Program& program) {
     return out << program.name;
 }
 
+/// All but the two part programs, which keep no project.
 std::vector<Program> programs();
 
 } // namespace korvex::soundness
