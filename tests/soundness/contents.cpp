@@ -47,8 +47,7 @@ Texts changedValues(Format format, std::string_view before, std::string_view aft
         const ProjRec old{before.substr(at)}, now{after.substr(at)};
         for (int field = 1; old != now && field <= ProjRec::fieldCount; ++field)
             if (old.text(field) != now.text(field))
-                changed.push_back(fmt::format("{}.{} {}>{}", at / ProjRec::size + 1, field, old.text(field),
-                                              now.text(field)));
+                changed.push_back(fmt::format("{}.{}", at / ProjRec::size + 1, field));
     }
     return changed;
 }

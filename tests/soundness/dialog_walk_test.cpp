@@ -19,15 +19,12 @@ TEST_P(EveryProgram, EveryItemOpensWellLaidOutAndCancelChangesNothing) {
         ASSERT_NE(visit.window, "") << join(visit.messages, "\n");
         for (const std::string& message : visit.messages)
             EXPECT_FALSE(contains(message, installation.InstallDir.text())) << message;
-        for (const std::string& message : visit.messages)
-            std::cout << "MSG " << program.name << visit.item << message << "\n";
 
         save();
         Texts changed = changedValues(program.format, before, readBytes(project));
-        std::erase_if(changed, [&](const std::string& value) {
-            return indexOf(program.writtenBack, split(value, ' ')[0]) >= 0;
-        });
-        EXPECT_EQ(join(changed, ", "), "");
+        std::erase_if(changed,
+                      [&](const std::string& value) { return indexOf(program.writtenBack, value) >= 0; });
+        EXPECT_EQ(changed, Texts{});
     };
     EXPECT_EQ(walk(sample(), examine, compare), program.neverEnabled);
 }

@@ -54,7 +54,8 @@ TEST_P(EveryProgram, EveryItemOpensOnAGarbledProject) {
 }
 
 void forEachTable(const Path& directory, const std::function<void(const Path&)>& spoil) {
-    for (const std::string& name : listFiles(directory)) spoil(directory / name);
+    for (const std::string& name : listFiles(directory))
+        if (name != "PathFile.txt") spoil(directory / name); // no table: without it Dovi refuses to start
     for (const std::string& name : listDirectories(directory)) forEachTable(directory / name, spoil);
 }
 

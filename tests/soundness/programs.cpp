@@ -16,13 +16,9 @@
 namespace korvex::soundness {
 namespace {
 
-FileChange recordsOfOnes(int count) {
-    return [count](const Path& project) {
-        writeBytes(project, filledWith(Format::TextFields, count * ProjRec::size, [] { return 1; }));
-    };
-}
+using Values = std::vector<std::pair<FieldAt, int>>;
 
-FileChange setting(const std::vector<std::pair<FieldAt, int>>& values) {
+FileChange setting(const Values& values) {
     return [=](const Path& project) {
         RecordFile records{project};
         for (const auto& [field, value] : values) records.set(field, value);
@@ -30,17 +26,26 @@ FileChange setting(const std::vector<std::pair<FieldAt, int>>& values) {
     };
 }
 
+/// Every list has one entry. `exceptions` are the fields where a 1 would contradict another.
+FileChange recordsOfOnes(int count, const Values& exceptions = {}) {
+    return [=](const Path& project) {
+        writeBytes(project, filledWith(Format::TextFields, count * ProjRec::size, [] { return 1; }));
+        setting(exceptions)(project);
+    };
+}
+
 Program tower(const towers::Profile& profile) {
     using towers::at::diameter;
+    const Values placesOfOpenings{{{80, 23}, 2}, {{106, 23}, 3}, {{20, 19}, 4}, {{40, 19}, 4}, {{60, 14}, 4}};
     return {.name = profile.program,
             .run = [profile] { runTowerProgram(profile); },
             .mainWindow = "Trayla1_Form",
             .inputMenus = {"ShuJuShuRu"},
             .projectFile = "P" + profile.extension,
-            .writeSample = recordsOfOnes(profile.recordCount),
+            .writeSample = recordsOfOnes(profile.recordCount, placesOfOpenings),
             .variants = {setting({{diameter, 2000}}), setting({{diameter, 600}})},
             .neverEnabled = {"QTCKDB"},
-            .writtenBack = {"3.17"}};
+            .writtenBack = {"3.17", "165.4"}};
 }
 
 Program sphericalTank() {
@@ -88,8 +93,7 @@ Program uprightVessel(const vessels::Profile& profile, std::vector<FileChange> v
 }
 
 /// The main data's switches for the optional parts are on.
-FileChange uprightWith(int mainData, std::pair<int, int> switches,
-                       std::vector<std::pair<FieldAt, int>> values) {
+FileChange uprightWith(int mainData, std::pair<int, int> switches, Values values) {
     values.push_back({{mainData, 1}, 1200});
     for (int field = switches.first; field <= switches.second; ++field)
         values.push_back({{mainData, field}, 1});
@@ -98,14 +102,17 @@ FileChange uprightWith(int mainData, std::pair<int, int> switches,
 
 Program erecta() {
     constexpr int mainData = vessels::vertical::mainRecord.record;
-    constexpr FieldAt lowerHeadType{mainData, 7};
-    return uprightVessel(vessels::erectaProfile(), {uprightWith(mainData, {10, 13}, {{lowerHeadType, 1}})});
+    constexpr FieldAt lowerHeadType{mainData, 7}, dischargeOnHead{12, 3};
+    Program program =
+        uprightVessel(vessels::erectaProfile(), {uprightWith(mainData, {10, 13}, {{lowerHeadType, 3}})});
+    program.writeSample = recordsOfOnes(200, {{dischargeOnHead, 0}});
+    return program;
 }
 
 Program devarude() {
     constexpr int mainData = vessels::agitated::mainRecord.record;
-    constexpr FieldAt upperHeadKind{mainData, 5}, baffles{15, 23};
-    const auto withUpperHead = [&](int kind) {
+    const auto withUpperHead = [](int kind) {
+        constexpr FieldAt upperHeadKind{mainData, 5}, baffles{15, 23};
         return uprightWith(mainData, {11, 16}, {{upperHeadKind, kind}, {baffles, 1}});
     };
     Program program = uprightVessel(vessels::devarudeProfile(), {withUpperHead(1), withUpperHead(2)});
@@ -129,10 +136,17 @@ void limitNozzles(const Path& file, exchangers::Construction construction) {
 
 Program exchanger(const exchangers::Profile& profile) {
     using namespace exchangers;
+    constexpr std::int16_t tubeLength = 3000;
     const DataVariant data = profile.data;
-    const auto writeSample = [data](const Path& file) {
+    const auto writeSample = [data, blankPartRoom = profile.dataInput.blankParts.limit](const Path& file) {
         Project project = SetNewFileDefaults(file, data.construction, data.defaults);
         project.nozzles = {{.NozzleMark = "a"}};
+        // The commands work these out before they show their dialogs.
+        project.saddles.SupportNominalDiameter = project.params.NominalDiameter;
+        project.saddles.SupportShellLength = tubeLength;
+        project.blankParts.BlankPartMaxCount = toInt16(blankPartRoom);
+        project.blankParts.BlankPartVesselKind = static_cast<std::int16_t>(
+            project.isVertical() ? documents::VesselKind::Vertical : documents::VesselKind::Horizontal);
         SaveProjectFile(file, project);
     };
     const auto withEveryPart = [data](const Path& file) {
@@ -141,7 +155,7 @@ Program exchanger(const exchangers::Profile& profile) {
         MainParamData& params = project.params;
         params.SupportFlag = params.ImpingementPlateFlag = params.ExpansionJointFlag = 1;
         params.ConnectionPartsFlag = 1;
-        params.TubeLength = 3000;
+        params.TubeLength = tubeLength;
         for (std::int16_t* count : {&params.ShellWeldDetailCount, &project.feedChannel.WeldJointCount,
                                     &project.nonFeedChannel.WeldJointCount, &project.baffles.BaffleCount})
             if (*count == 0) *count = 1;
