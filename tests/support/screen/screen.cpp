@@ -66,6 +66,7 @@ void VirtualScreen::start(const std::string& program) {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", x_->name);
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("LSAN_OPTIONS", "print_suppressions=0:suppressions='" KNOWN_LEAKS "'");
     program_ = std::make_unique<QProcess>();
     program_->setProcessEnvironment(environment);
     program_->setProcessChannelMode(QProcess::ForwardedChannels);
