@@ -73,6 +73,8 @@ private:
 
     Item shaftColumn() {
         driveButton.shrink();
+        // The box's hint sends the designer to the button on its left.
+        const Row driveLabel{named("Label2", "减速机类型 :"), stretch(), driveButton};
         return Column{
             Fields{{named("Label3", "搅拌轴公称轴径(mm) :"), shaftDiameter},
                    {named("Label4", "搅拌轴材料 :"), shaftMaterial},
@@ -81,7 +83,7 @@ private:
                    {named("Label6", "釜外联轴器型式 :"), outsideCoupling},
                    {named("Label20", "釜外联轴器材料 :"), outsideMaterial},
                    {named("Label1", "电动机型号 :"), motor},
-                   {named("Label2", "减速机类型 :"), drive, driveButton},
+                   {driveLabel, drive},
                    {named("Label25", "搅拌装置供应厂家 :"), supplier}},
             Group{"釜内联轴器 :",
                   Column{hasInside.across(), Fields{{named("Label19", "釜内联轴器型式 :"), insideCoupling},
