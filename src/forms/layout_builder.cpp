@@ -12,7 +12,7 @@ namespace {
 
 using Node = Item::Node;
 
-constexpr int betweenFields = 6, betweenItems = 8, betweenColumns = 12;
+constexpr int betweenFields = 6, betweenItems = 8, betweenColumns = 12, usualMargin = 10;
 
 bool isArrangement(const Item& item) {
     return item.node() && item.node()->kind >= Node::Row;
@@ -25,10 +25,39 @@ QSpacerItem* newSlack() {
 
 } // namespace
 
-void LayoutBuilder::fill(QWidget& parent, const Item& content, int margin) {
+void LayoutBuilder::fill(QWidget& parent, const Item& content) {
+    std::vector<FieldTable> outside = std::exchange(stacked_, {});
+    framed(parent, content, usualMargin);
+    alignBoxes(std::exchange(stacked_, std::move(outside)));
+}
+
+QWidget* LayoutBuilder::framed(QWidget& frame, const Item& content, int margin) {
+    const std::size_t first = stacked_.size();
     QLayout* layout = box(Node{Node::Column, {content}});
     layout->setContentsMargins(margin, margin, margin, margin);
-    parent.setLayout(layout);
+    frame.setLayout(layout);
+    for (std::size_t i = first; i < stacked_.size(); ++i)
+        stacked_[i].indent += margin + frame.contentsMargins().left();
+    return &frame;
+}
+
+/// For what stands beside something else: its fields line up among themselves only.
+LayoutBuilder::Built LayoutBuilder::buildApart(const Node& node) {
+    std::vector<FieldTable> outside = std::exchange(stacked_, {});
+    const Built built = build(node);
+    alignBoxes(std::exchange(stacked_, std::move(outside)));
+    return built;
+}
+
+/// Widens the label columns, so that the boxes of all the tables begin on one line.
+void LayoutBuilder::alignBoxes(const std::vector<FieldTable>& tables) {
+    if (tables.size() < 2) return;
+    int edge = 0;
+    for (const auto& [grid, indent] : tables)
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (const QLayoutItem* label = grid->itemAtPosition(row, 0); label && label->widget())
+                edge = std::max(edge, indent + label->widget()->sizeHint().width());
+    for (const auto& [grid, indent] : tables) grid->setColumnMinimumWidth(0, edge - indent);
 }
 
 LayoutBuilder::Built LayoutBuilder::build(const Node& node) {
@@ -49,11 +78,10 @@ LayoutBuilder::Built LayoutBuilder::build(const Node& node) {
     case Node::Group: {
         auto* group = new QGroupBox{toQt(node.text)};
         group->setObjectName(toQt(node.name));
-        fill(*group, node.items[0]);
-        return {group};
+        return {framed(*group, node.items[0], usualMargin)};
     }
-    case Node::Frame: fill(*place(*node.control), node.items[0]); return {node.control->widget_};
-    case Node::Panel: fill(*place(*node.control), node.items[0], 0); return {node.control->widget_};
+    case Node::Frame: return {framed(*place(*node.control), node.items[0], usualMargin)};
+    case Node::Panel: return {framed(*place(*node.control), node.items[0], 0)};
     case Node::Tabs: return {tabs(node)};
     case Node::Overlay: return {.layout = overlay(node)};
     case Node::Table:
@@ -76,7 +104,8 @@ QLayout* LayoutBuilder::box(const Node& node) {
             box->addStretch(1);
         } else if (item.node()->kind == Node::Gap) {
             box->addSpacing(item.node()->pixels);
-        } else if (const Built built = build(*item.node()); built.widget) {
+        } else if (const Built built = isColumn ? build(*item.node()) : buildApart(*item.node());
+                   built.widget) {
             box->addWidget(built.widget);
         } else {
             box->addLayout(built.layout);
@@ -98,7 +127,7 @@ QLayout* LayoutBuilder::table(const Node& node) {
         for (int column = 0; column < std::ssize(cells); ++column) {
             const Node* cell = cells[column].node();
             if (!cell) continue;
-            const Built built = build(*cell);
+            const Built built = buildApart(*cell);
             if (built.layout) grid->addLayout(built.layout, row, column);
             if (built.widget) grid->addWidget(built.widget, row, column);
 
@@ -107,7 +136,10 @@ QLayout* LayoutBuilder::table(const Node& node) {
         }
         ++row;
     }
-    if (node.kind == Node::Fields) grid->setColumnStretch(1, 1);
+    if (node.kind == Node::Fields) {
+        grid->setColumnStretch(1, 1);
+        stacked_.push_back({grid});
+    }
     if (!(grid->expandingDirections() & Qt::Vertical)) grid->setAlignment(Qt::AlignTop);
     return grid;
 }
@@ -116,7 +148,7 @@ QLayout* LayoutBuilder::overlay(const Node& node) {
     auto* grid = new QGridLayout;
     for (const Item& item : node.items) {
         if (!item.node()) continue;
-        const Built built = build(*item.node());
+        const Built built = buildApart(*item.node());
         if (built.layout) grid->addLayout(built.layout, 0, 0);
         if (built.widget) grid->addWidget(built.widget, 0, 0);
     }

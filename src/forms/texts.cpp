@@ -102,6 +102,7 @@ TextBox::TextBox(Window* window, std::string_view name, int width)
     : Input(window, name, new Compact<QLineEdit>{QSizePolicy::Fixed}) {
     auto* box = as<QLineEdit>();
     box->setValidator(newGbkValidator(box));
+    box->setTextMargins(0, 0, 0, 1); // as high as a list, so that rows of boxes and of lists stay level
     setWidth(width);
     clickByMouse();
     QObject::connect(box, &QLineEdit::textEdited, link(), [this] { guarded(onChange); });

@@ -16,6 +16,19 @@
 #include <QWindow>
 
 namespace korvex {
+namespace {
+
+/// Qt measures a tab page only when it comes to the front, and the window would jump to another size then.
+void settleLayouts(QWidget& widget) {
+    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow()) settleLayouts(*child);
+    if (QLayout* layout = widget.layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+} // namespace
 
 /// A plain widget, because QDialog brings rules of its own for Enter and Esc.
 class Window::Widget : public QWidget {
@@ -143,7 +156,7 @@ bool Window::beginShowing() {
     }
     if (firstFocus_) firstFocus_->widget_->setFocus(Qt::TabFocusReason);
 
-    widget_->layout()->activate();
+    settleLayouts(*widget_);
     QTimer::singleShot(0, widget_.get(), [this] {
         if (!isOpen() || !onShown) return;
         repaint();

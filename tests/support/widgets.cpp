@@ -23,7 +23,15 @@ std::string describe(const QWidget& widget) {
                        fromQt(text));
 }
 
+bool isSquashed(const QWidget& widget) {
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    const bool needsItsHeight = label ? !label->wordWrap() && label->objectName() != "corner"
+                                      : widget.inherits("QLineEdit") || widget.inherits("QComboBox");
+    return needsItsHeight && widget.parentWidget()->layout() && widget.height() < widget.sizeHint().height();
+}
+
 bool isClipped(const QWidget& widget) {
+    if (isSquashed(widget)) return true;
     if (const auto* label = qobject_cast<const QLabel*>(&widget); label && label->objectName() != "corner")
         return label->wordWrap()
                    ? label->heightForWidth(label->width()) > label->height() && label->maximumHeight() < 1000

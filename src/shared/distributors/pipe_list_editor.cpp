@@ -59,9 +59,9 @@ public:
 
 private:
     void arrange() {
-        layout(
-            Row{Column{flange.item(), pad.item(), Group{"操作", Table{{add, remove}, {ok, cancel}}, "Frame4"}},
-                Column{nozzle.item(), Row{picture, Column{heading, list}}, Group{"", hint, "Frame5"}}});
+        layout(Column{
+            Row{Column{flange.item(), pad.item()}, Column{nozzle.item(), Row{picture, Column{heading, list}}}},
+            Group{"", hint, "Frame5"}, Group{"操作", Row{add, remove, Buttons{ok, cancel}}, "Frame4"}});
         heading.setFixedPitch();
         heading.setColour(colours::blue);
     }

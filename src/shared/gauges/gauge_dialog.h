@@ -31,7 +31,7 @@ protected:
 
     Item gaugeFields();
     Item flangeFields();
-    Item bottomRow() { return Row{prompt, help}; }
+    Item bottomRow() { return Column{prompt, Buttons{help}}; }
 
     float shellNozzleLimit = 0;
 

@@ -52,7 +52,7 @@ private:
     PickList type{this, "Combo2", Texts{"图 a", "图 b"}};
     ComboBox material{this, "Combo1", 14};
     PictureBox sketch{this, "Picture1", 280, 160};
-    Label hint{this, "Label5"};
+    HintPanel hint{this, "Label5", 1};
     Button ok{this, "Command1", "确认"}, cancel{this, "Command2", "取消"}, remove{this, "Command3", "删除"};
 };
 
