@@ -95,8 +95,8 @@ private:
         if (numberValue(count.text()) <= 0) return {};
         return lastFault({{isUnequal() && baffleCount() > mostSpacedBaffles,
                            fmt::format("不等间距折流板不能多于{}块", mostSpacedBaffles)},
-                          {numberValue(thickness.text()) <= 0, "折流板厚度应大于0"},
-                          {numberValue(position.text()) <= 0, options.positionFault}});
+                          {roundedValue(thickness.text()) <= 0, "折流板厚度应大于0"},
+                          {roundedValue(position.text()) <= 0, options.positionFault}});
     }
 
     void store(Project& edited) const override {

@@ -77,8 +77,8 @@ private:
         const double height = numberValue(waveHeight.text()), arc = numberValue(radius.text());
         return lastFault({{numberValue(location.text()) < 10, "膨胀节定位尺寸太小"},
                           {numberValue(thickness.text()) <= 0, "膨胀节厚度错"},
-                          {height <= 0, "膨胀节波高错"},
-                          {numberValue(straightLength.text()) <= 0, "直边短长度错"},
+                          {roundedValue(height) <= 0, "膨胀节波高错"},
+                          {roundedValue(straightLength.text()) <= 0, "直边短长度错"},
                           {arc <= 0, "圆弧半径太小"},
                           {height / 2 < arc, "圆弧半径太大或波高太小"}});
     }

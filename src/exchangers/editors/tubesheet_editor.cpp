@@ -108,11 +108,11 @@ private:
         if (notice.coversBareExtension && fileName.text().starts_with('.')) fileName.setText("");
         const bool nameless = isBlank(enteredFile().text()), needsName = options.patFile == PatFileEntry::Typed;
 
-        Fault fault = lastFault({{numberValue(sheetThickness.text()) <= 0, "管板厚度应大于0"},
+        Fault fault = lastFault({{roundedValue(sheetThickness.text()) <= 0, "管板厚度应大于0"},
                                  {nameless && needsName, notice.text},
                                  {numberValue(wall.text()) <= 0, "换热管厚度应大于0"},
-                                 {numberValue(pitch.text()) <= 0, "管间距太小"},
-                                 {groove.enabled() && numberValue(groove.text()) <= 0, "隔板槽宽度错"}});
+                                 {roundedValue(pitch.text()) <= 0, "管间距太小"},
+                                 {groove.enabled() && roundedValue(groove.text()) <= 0, "隔板槽宽度错"}});
         if (nameless && !needsName && (notice.evenIfRefused || !fault)) tell(notice.text, notice.style);
         return fault;
     }

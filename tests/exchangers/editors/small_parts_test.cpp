@@ -43,6 +43,32 @@ TEST_F(ImpingementPlate, RefusesAThicknessThatWouldBeStoredAsZero) {
     EXPECT_EQ(takeRequests(), "changed");
 }
 
+using WholeMillimetres = EditorTest;
+
+TEST_F(WholeMillimetres, ASizeThatWouldBeStoredAsZeroIsRefused) {
+    project.params.TubePassCode = 2;
+    project.tubesheet.PassPartitionGrooveWidth = 12;
+    project.baffles = {4, 6, 0, "", 1, 0, 1, 400, 500};
+    project.expansionJoint = {900, 4, 20, 30, 0.125F, 1};
+    const struct {
+        std::unique_ptr<Window> (*editor)(EditorHost&);
+        const char *name, *box, *fault;
+    } cases[] = {{openTubesheet, "frm_sheettube", "sheet_thickth", "管板厚度应大于0"},
+                 {openTubesheet, "frm_sheettube", "tube_dist", "管间距太小"},
+                 {openTubesheet, "frm_sheettube", "gbc_width", "隔板槽宽度错"},
+                 {openBaffles, "efrm_zlb", "zlb_thick", "折流板厚度应大于0"},
+                 {openBaffles, "efrm_zlb", "zlb_fistwz", "第一块折流板位置错"},
+                 {openExpansionJoint, "efrm_pengzhengjie", "pzj_height", "膨胀节波高错"},
+                 {openExpansionJoint, "efrm_pengzhengjie", "pzj_str_lenght", "直边短长度错"}};
+    for (const auto& [editor, name, box, fault] : cases) {
+        const auto editing = open(editor);
+        const Shown dialog = window(name).type(box, "0.4").click("cmd_ok");
+        EXPECT_EQ(answer().text, fault);
+        dialog.closeBox();
+    }
+    EXPECT_EQ(takeRequests(), "");
+}
+
 using ExpansionJoint = EditorTest;
 
 TEST_F(ExpansionJoint, ReportsTheLastFault) {
