@@ -1,9 +1,10 @@
 // Run build/bench/speed on an idle machine. Each figure that matters is a ratio to a yardstick of the same run.
 
+#include "formats/records.h"
 #include "platform/drives.h"
+#include "soundness/programs.h"
 #include "support/screen/screen.h"
 #include "support/walk.h"
-#include "towers/tower_test.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +51,11 @@ void writeSyncAndRename(const std::string& file, std::string_view bytes) {
     std::filesystem::rename(temporary, file);
 }
 
-class Speed : public towers::TowerTest {
+void closeDialogsBefore(const Shown& main) {
+    while (dismissMessages(Answer::Yes), !windowBefore(main).empty()) Shown{windowBefore(main)}.closeBox();
+}
+
+class Speed : public WindowTest {
 protected:
     void addFirstWindow(const std::string& name, bool isYardstick = false) {
         add("first window/" + name, 9, emptyStart, isYardstick ? &emptyStart : nullptr,
@@ -68,14 +73,26 @@ protected:
             });
     }
 
-    void addSlowestDialog(const towers::Profile& chosen) {
-        add("slowest dialog/" + chosen.program, 3, emptyStart, nullptr, [=, this](benchmark::State& state) {
-            launchWith({{towers::at::diameter, "2000"}}, chosen);
+    void addSlowestDialog(const soundness::Program& program) {
+        add("slowest dialog/" + program.name, 3, emptyStart, nullptr, [=, this](benchmark::State& state) {
+            const Path project = installation.WorkDir / program.projectFile;
+            program.writeSample(project);
+            program.variants.front()(project);
+
+            const Shown main{program.mainWindow};
+            const auto running = start(program.run);
+            if (!program.openItem.empty()) {
+                main.choose(program.openItem);
+                answerFileDialog(project.text());
+            }
+            dismissMessages(Answer::No);
+
             std::pair<double, std::string> slowest;
-            for (const std::string& item : commandsBelow(main, "ShuJuShuRu")) {
-                slowest = std::max(slowest, {secondsFor([&] { main.choose(item); }), item});
-                Shown{modalWindowName()}.closeBox();
-                if (hasMessage()) answer(Answer::Yes);
+            for (const std::string& menu : program.inputMenus) {
+                for (const std::string& item : commandsBelow(main, menu)) {
+                    slowest = std::max(slowest, {secondsFor([&] { main.choose(item); }), item});
+                    closeDialogsBefore(main);
+                }
             }
             state.SetLabel(slowest.second);
             return slowest.first;
@@ -99,8 +116,7 @@ TEST_F(Speed, AgainstItsYardsticks) {
     addFirstWindow("EmptyWindow", true);
     for (const std::string& name : split(PROGRAMS, ' '))
         if (!name.starts_with("Part")) addFirstWindow(name); // those two have no main window
-    addSlowestDialog(towers::traylaProfile());
-    addSlowestDialog(towers::packon1Profile());
+    for (const soundness::Program& program : soundness::programs()) addSlowestDialog(program);
     addSaving();
     benchmark::RunSpecifiedBenchmarks();
 }

@@ -44,10 +44,7 @@ Tabs::Tabs(Window* window, std::string_view name) : Control(window, name, new QT
     for (const auto& [key, direction] : {std::pair{Qt::Key_Left, -1}, std::pair{Qt::Key_Right, 1}}) {
         const auto turn = [tabs, direction = direction] {
             const int count = tabs->count();
-            for (int step = 1; step < count; ++step) {
-                const int page = (tabs->currentIndex() + count + direction * step) % count;
-                if (tabs->isTabEnabled(page) && tabs->isTabVisible(page)) return tabs->setCurrentIndex(page);
-            }
+            tabs->setCurrentIndex((tabs->currentIndex() + count + direction) % count);
         };
         QObject::connect(new QShortcut{QKeyCombination{Qt::ALT, key}, tabs}, &QShortcut::activated, link(),
                          turn);
@@ -79,18 +76,6 @@ void Tabs::select(int page) {
         as<QTabWidget>()->setCurrentIndex(page);
     }
     if (index() != before) fire(onClick);
-}
-
-void Tabs::setPageEnabled(int page, bool enabled) {
-    as<QTabWidget>()->setTabEnabled(page, enabled);
-}
-
-void Tabs::setPageVisible(int page, bool visible) {
-    as<QTabWidget>()->setTabVisible(page, visible);
-}
-
-void Tabs::setPageCaption(int page, std::string_view caption) {
-    as<QTabWidget>()->setTabText(page, toQt(caption));
 }
 
 } // namespace korvex

@@ -38,9 +38,6 @@ public:
 
     int index() const;
     void select(int page);
-    void setPageEnabled(int page, bool enabled);
-    void setPageVisible(int page, bool visible);
-    void setPageCaption(int page, std::string_view caption);
 };
 
 } // namespace korvex

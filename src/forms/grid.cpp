@@ -238,10 +238,6 @@ void Grid::setColumnWidths(const std::vector<int>& digits) {
     table->setMinimumWidth(std::min(total, widest));
 }
 
-void Grid::hideFixedRow() {
-    as<GridWidget>()->horizontalHeader()->hide();
-}
-
 Cell Grid::current() const {
     return cellOf(as<GridWidget>()->currentIndex());
 }

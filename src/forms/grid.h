@@ -53,7 +53,6 @@ public:
     void setRow(int row, const std::vector<std::string>& texts);
     /// In digits, from column 0 on; the grid is as wide as their sum. A fixed column of width 0 is hidden.
     void setColumnWidths(const std::vector<int>& digits);
-    void hideFixedRow();
 
     Cell current() const;
     void setCurrent(Cell cell);

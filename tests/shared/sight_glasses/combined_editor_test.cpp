@@ -17,6 +17,14 @@ protected:
                             300, 1,          45, 1,   6, 2,     3,   -3, 8,   "20R"};
 };
 
+TEST_F(CombinedEditor, OffersTheTwoHeadsOfAHorizontalVessel) {
+    const auto editing =
+        start([&] { return editCombinedSightGlasses(installation, {}, horizontalVesselCombined()); });
+    const Shown dialog = window("yzmirror_form").click("Command1");
+    EXPECT_EQ(dialog.items("Combo6"), (Texts{"左封头", "右封头", "筒体"}));
+    EXPECT_EQ(dialog.pick("Combo6", "右封头").items("Combo7"), (Texts{"封头上面", "封头下面", "画节点图"}));
+}
+
 TEST_F(CombinedEditor, TakesAFirstEntry) {
     const auto editing = edit({});
     const Shown dialog = window("yzmirror_form");
