@@ -1,6 +1,7 @@
 #include "exchangers/frame/file_commands.h"
 #include "exchangers/frame/recent_files.h"
 #include "formats/numbers.h"
+#include "platform/files.h"
 #include "program_test.h"
 
 namespace korvex::exchangers {
@@ -126,6 +127,18 @@ TEST_F(FileCommands, BundlookHasAListOfItsOwn) {
     EXPECT_EQ(Texts(lines.begin() + 16, lines.begin() + 21), (Texts{"c", "e", "d", "b", ""}));
 }
 
+using HelpMenu = ExchangerProgram;
+
+TEST_F(HelpMenu, WorksWithoutAProject) {
+    for (const auto& [make, file] : {std::pair{&fixlevProfile, "固定管板.HLP"}, {bendupProfile, "UHELP.HLP"}}) {
+        launch(make);
+        frame.choose("HELP1");
+        EXPECT_TRUE(contains(answer().text, file));
+        frame.choose("AboutKorvex");
+        window("About_Korvex").closeBox();
+    }
+}
+
 class NameDialog : public ExchangerProgram {
 protected:
     /// Gives the project's name, the prefix of its drawings and its diameter.
@@ -159,6 +172,20 @@ TEST_F(NameDialog, CutsTheNameAndOpensOrStartsTheProject) {
         dialog.type("filename", "exchanger" + files.extension).click("CmOk");
         EXPECT_EQ(naming.result(), (Texts{named, "C:\\ZqTemp\\dwg\\exchan", "800"}));
     }
+}
+
+TEST_F(NameDialog, TakesAFileOfTheChosenDirectory) {
+    makeDirectory(installation.WorkDir / "job");
+    put("job\\P1.05", plainlevData, [](Project& p) { p.params.NominalDiameter = 800; });
+    putBytes("old.fix", "");
+    putBytes("C:\\ZqTemp\\job\\older.fix", "");
+    const auto naming = name(plainlevProfile, "输入文件名");
+    const Shown dialog = window("file_Form");
+    EXPECT_EQ(dialog.items("FileList"), Texts{"old.fix"});
+    dialog.pick("DirList", static_cast<int>(dialog.items("DirList").size()) - 1).doubleClick("DirList");
+    EXPECT_EQ(dialog.items("FileList"), Texts{"P1.05"});
+    dialog.pick("FileList", 0).doubleClick("FileList");
+    EXPECT_EQ(naming.result(), (Texts{"C:\\ZqTemp\\job\\P1.05", "C:\\ZqTemp\\job\\dwg\\P1", "800"}));
 }
 
 TEST_F(NameDialog, BendlevAsksInTheNewModeAndConvertsNothing) {
