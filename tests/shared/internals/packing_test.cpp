@@ -83,6 +83,18 @@ TEST_F(HoldDownEditor, DropsABlankMiddleRowAndRefusesEqualHeights) {
     EXPECT_EQ(editing.result(), (Plates{plateAt("1000"), plateAt("3000")}));
 }
 
+TEST_F(HoldDownEditor, IsFilledInFromTheKeyboard) {
+    const auto editing = edit({plateAt("1000"), plateAt("2000")});
+    const Shown dialog = window("CTlyb");
+    dialog.focus("TlybGrid1").press("Return").press("5").press("Down");
+    dialog.press("Return").press("6").press("Return");
+    dialog.press("Return").press("7").press("Up").click("my_Ok");
+
+    HoldDownRec second = plateAt("6");
+    second.density = "7";
+    EXPECT_EQ(editing.result(), (Plates{plateAt("5"), second}));
+}
+
 TEST_F(HoldDownEditor, RefusesAnUnlistedShellAtTheFirstClick) {
     putLines("C:\\Korvex\\Tq\\Tlyb.Idx", {"DN   500  600"});
     const auto editing = edit({plateAt("1000")});
