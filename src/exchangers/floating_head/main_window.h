@@ -32,6 +32,8 @@ public:
     PipeSeries ImperialFlag = PipeSeries::Metric;
     /// The icon of those messages about the tube layout that have none of their own.
     Icon MessageStyle = Icon::None;
+    /// Which saddle is drawn without a section. No project holds it, so it lasts as long as the program runs.
+    std::int16_t unsectionedSaddle = 0;
 
     MenuBar menus{this};
     MessageWindow messages{menus};

@@ -125,6 +125,19 @@ std::vector<nozzles::Nozzle> nozzlesOf(const FtHrqRecord& data) {
     return table;
 }
 
+/// The fastener list cuts every text at a double blank; the editor gets all but the bolt standard whole.
+PipeLinkRec linkToEdit(const FtHrqRecord& data) {
+    const JointEntry& joint = data.body.other.joints.entry[PipeFlangeJoint];
+    PipeLinkRec link = pipeFlangeLink(data);
+    link.NutStandard = joint.nutStd.text();
+    link.GasketStandard = joint.gasketStd.text();
+    link.BoltMaterial = joint.studMat.text();
+    link.NutMaterial = joint.nutMat.text();
+    link.GasketMaterial = joint.gasketMat.text();
+    link.GasketName = joint.metalMat.text();
+    return link;
+}
+
 } // namespace
 
 void enterTitleBlock(MainWindow& frame) {
@@ -181,6 +194,7 @@ void enterSaddles(MainWindow& frame) {
          .fixed = s.rightSliding == s.leftSliding  ? neitherFixed
                   : s.rightSliding > s.leftSliding ? leftFixed
                                                    : rightFixed,
+         .unsectioned = frame.unsectionedSaddle,
          .padMaterial = (s.padMat.text().empty() ? shell.base.material : s.padMat).text(),
          .padWidth = single(s.padWidth),
          .padThickness = single(s.padThick)},
@@ -198,12 +212,13 @@ void enterSaddles(MainWindow& frame) {
          .padWidth = toInt16(edited->padWidth),
          .padThick = toInt16(edited->padThickness),
          .padMat = edited->padMaterial};
+    frame.unsectionedSaddle = edited->unsectioned;
 }
 
 void enterConnectionParts(MainWindow& frame) {
     JointEntry& joint = frame.FtHrqData.body.other.joints.entry[PipeFlangeJoint];
     const auto parts = flanges::editConnectionParts(
-        frame.installation, {pipeFlangeLink(frame.FtHrqData), frame.ImperialFlag},
+        frame.installation, {linkToEdit(frame.FtHrqData), frame.ImperialFlag},
         {.PipeLinkLoaded = !joint.studStd.text().empty(),
          .writeBoltList = [](const Path& workDir, PipeLinkRec& link, PipeSeries series) {
              WriteBoltList(workDir, link, series, "GPLink.txt");

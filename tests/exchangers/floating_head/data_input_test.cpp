@@ -59,6 +59,7 @@ TEST_F(FloatixInput, MainParametersReportChangesAndClearNozzlesOnlyAtOk) {
     EXPECT_EQ(stored().mainPara.grade, 1);
     EXPECT_EQ(stored().body.nozzles.count, 0);
     EXPECT_EQ(stored().body.nozzles.entry[0].location, 0);
+    EXPECT_EQ(stored().body.nozzles.entry[0].number, FixedText<10>{""}) << "blanks, as in a new project";
 }
 
 TEST_F(FloatixInput, RefusalsNameTheLastFaultAndStoreNothing) {
@@ -122,6 +123,47 @@ TEST_F(FloatixInput, GridsHoldTheSpacingsAndThePositions) {
     choose("selectAB").click("dummyTubes").click("OK");
     choose("dummyTubeAB").type("count", "3").typeCell("Grid1", {3, 2}, "-12.5").click("OK");
     EXPECT_EQ(stored().body.bundle.acc.dummyTubes.pos[2].y, -12.5);
+}
+
+TEST_F(FloatixInput, AClickOrEnterOpensACellForTyping) {
+    launchWith();
+    const Shown baffles = choose("sinFlowPlateB").click("Check1");
+    EXPECT_EQ(baffles.clickCell("Grid1", {2, 1}).focused(), "Text10");
+    EXPECT_EQ(baffles.press("Return").focused(), "Grid1");
+    EXPECT_EQ(baffles.press("Return").focused(), "Text10");
+    EXPECT_EQ(baffles.press("Up").focused(), "Grid1");
+    baffles.click("Cancel");
+}
+
+TEST_F(FloatixInput, TheChannelsBaseDataAreSavedOnlyWhenChanged) {
+    launchWith();
+    writeProject(project, InitNewProject("untouched"));
+    choose("baseParaTB").click("OK");
+    EXPECT_EQ(stored().versionText.text(), "untouched");
+    choose("baseParaTB").type("Text1", "520").click("OK");
+    EXPECT_EQ(stored().body.tubeBox.base.stubLen, 520);
+}
+
+TEST_F(FloatixInput, TheSaddlesSectionViewLastsForTheRun) {
+    launchWith();
+    EXPECT_TRUE(choose("supportS").checked("Op12"));
+    window("gsupport_form").click("Op11").click("Command1");
+    create("C:\\ZqTemp\\E2.w07");
+    EXPECT_TRUE(choose("supportS").checked("Op11"));
+    window("gsupport_form").click("Command2");
+}
+
+TEST_F(FloatixInput, ConnectionPartsKeepWhatFollowsADoubleBlank) {
+    FtHrqRecord data = sampleProject();
+    data.body.nozzles.entry[0].pairing = 2;
+    data.body.other.joints.entry[PipeFlangeJoint].studStd = "GB901  双头";
+    data.body.other.joints.entry[PipeFlangeJoint].nutMat = "35  调质";
+    launchWith(data);
+    choose("joinPm").click("SSCommand1");
+
+    const JointEntry joint = saved().body.other.joints.entry[PipeFlangeJoint];
+    EXPECT_EQ(joint.studStd.text(), "GB901");
+    EXPECT_EQ(joint.nutMat.text(), "35  调质");
 }
 
 TEST_F(FloatixInput, EachNonStandardFlangeKeepsItsOwnDimensions) {

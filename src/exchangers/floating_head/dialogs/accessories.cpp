@@ -1,5 +1,4 @@
 #include "exchangers/floating_head/dialogs/record_dialog.h"
-#include "forms/grid.h"
 
 #include <cmath>
 
@@ -160,6 +159,7 @@ Edited editDummyTubes(const Host& host, const FtHrqRecord& data) {
     auto positions = tubes.pos;
     grid.setColumnWidths({17, 9, 9});
     grid.setRow(0, {"", "x坐标", "y坐标"});
+    editInPlace(grid, "cellText");
     grid.onEdited = [&](Cell cell) {
         (cell.column == 1 ? positions[cell.row - 1].x : positions[cell.row - 1].y) =
             singleValue(grid.text(cell));

@@ -1,5 +1,4 @@
 #include "exchangers/floating_head/dialogs/record_dialog.h"
-#include "forms/grid.h"
 
 #include <fmt/core.h>
 
@@ -55,6 +54,7 @@ Edited editBaffles(const Host& host, const FtHrqRecord& data) {
     grid.setColumnWidths({25, 10});
     grid.setText({0, 1}, "间距(mm)");
     grid.setVisible(false);
+    editInPlace(grid, "Text10");
     grid.onEdited = [&](Cell cell) { spacings[cell.row - 1] = grid.text(cell); };
 
     const Handler showSpacing = [&] {

@@ -49,7 +49,7 @@ Edited editChannel(const Host& host, const FtHrqRecord& data) {
     offset.setEnabled(hasEccentricNozzles(data.mainPara));
     if (!offset.enabled()) offset.setText("");
 
-    return d.edit(Column{
+    const Edited edited = d.edit(Column{
         Group{"管箱型式", d.choice({{"type1", "平盖管箱"}, {"type2", "封头管箱"}}, base.headType).across()},
         Row{Fields{{"短节长度mm:", d.number("Text1", base.stubLen)},
                    {"短节壁厚mm:", d.number("Text2", base.stubThick)},
@@ -58,6 +58,7 @@ Edited editChannel(const Host& host, const FtHrqRecord& data) {
                    {"隔板材料:", d.material("Combo2", base.partitionMat)},
                    {"接管安装偏心距mm：", offset}}},
         d.flag("Check1", "管箱上安装吊耳", base.hasLugs)});
+    return base == data.body.tubeBox.base ? std::nullopt : edited; // only a change is saved
 }
 
 Edited editChannelLug(const Host& host, const FtHrqRecord& data) {

@@ -19,8 +19,9 @@ using Edited = std::optional<FtHrqRecord>;
 using ComponentEditor = Edited(const Host&, const FtHrqRecord&);
 
 ComponentEditor editMainParameters;
-ComponentEditor editChannel, editChannelFlange, editChannelLug, editFlatCover, editChannelHead,
-    editChannelPlugs;
+/// Hands back nothing after an OK that changed nothing.
+ComponentEditor editChannel;
+ComponentEditor editChannelFlange, editChannelLug, editFlatCover, editChannelHead, editChannelPlugs;
 ComponentEditor editShell, editChannelSideFlange, editCoverSideFlange;
 ComponentEditor editShellCover, editShellCoverFlange, editShellCoverHead, editShellCoverLug,
     editShellCoverPlugs, editJackBolts;

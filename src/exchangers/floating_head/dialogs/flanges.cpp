@@ -51,9 +51,11 @@ void editDimensions(const Installation& installation, NonStdFlange& flange, Face
         columns[boxes.size() <= std::size(rows) / 2 ? 0 : 1].push_back({row.label, box});
     }
     PictureBox sketch{&dialog, "Picture1"};
+    Label hint{&dialog, "Hint"};
     Button ok{&dialog, "OK", "确认"}, cancel{&dialog, "Cancel", "取消"};
     sketch.load(FqDir(installation) + (male ? "tmfl.bmp" : "amfl.bmp"));
-    dialog.layout(Column{Row{Fields(columns[0]), Fields(columns[1]), sketch}, Buttons{ok, cancel}});
+    dialog.layout(
+        Column{Row{Fields(columns[0]), Fields(columns[1]), sketch}, Group{"提示", hint}, Buttons{ok, cancel}});
 
     ok.onClick = [&] {
         NonStdFlange entered;
@@ -71,6 +73,7 @@ struct FlangeForm {
     Face face = Face::Female;
     /// Where the dimensions lie, if a standard can have its own.
     NonStdFlange* dimensions = nullptr;
+    const char* facingCaption = "密封面型式:";
 };
 
 Edited editFlange(const Host& host, RecordDialog& d, FlangeSpec& flange, const FlangeForm& form) {
@@ -90,7 +93,7 @@ Edited editFlange(const Host& host, RecordDialog& d, FlangeSpec& flange, const F
     const auto offerPressures = [&](float wanted) {
         const Standard& chosen = form.standards[standard.index()];
         pressure.setItems(chosen.pressures);
-        selectValue(pressure, wanted, wanted == 0 ? 0 : pressure.count() - 1);
+        selectValue(pressure, wanted, wanted > 0 ? pressure.count() - 1 : 0);
         nextPage.setEnabled(chosen.hasOwnDimensions);
     };
     offerPressures(flange.pressure);
@@ -111,7 +114,7 @@ Edited editFlange(const Host& host, RecordDialog& d, FlangeSpec& flange, const F
                              {"公称压力 MPa:", pressure},
                              {"法兰材料:", material},
                              {"衬环材料:", lining}},
-                      Group{"密封面型式:", facing.down()}},
+                      Group{form.facingCaption, facing.down()}},
                   Item{nextPage}.onlyIf(form.dimensions != nullptr));
 }
 
@@ -137,7 +140,7 @@ Edited editCoverSideFlange(const Host& host, const FtHrqRecord& data) {
 
 Edited editShellCoverFlange(const Host& host, const FtHrqRecord& data) {
     RecordDialog d{host, data, {"outCap_form2", "外头盖法兰"}};
-    FlangeForm form{.dimensions = &d.draft.outCapFlangeSpecial};
+    FlangeForm form{.dimensions = &d.draft.outCapFlangeSpecial, .facingCaption = "密封面型式"};
     for (const char* name : {"非标甲型", "非标乙型", "非标长颈"})
         form.standards.push_back({name, {"0.25", "0.6", "1.0", "1.6", "2.5", "4.0", "6.4"}, true});
     return editFlange(host, d, d.draft.body.outCap.flange, form);

@@ -63,8 +63,9 @@ Edited editMainParameters(const Host& host, const FtHrqRecord& data) {
 
         d.draft.imperialPipes = static_cast<std::uint8_t>(series.index());
         if (series.index() != oldSeries) {
-            d.draft.body.nozzles = {.tag = data.body.nozzles.tag};
-            d.draft.outCapNozzles = {};
+            const FtHrqRecord fresh = InitNewProject("");
+            d.draft.body.nozzles = fresh.body.nozzles;
+            d.draft.outCapNozzles = fresh.outCapNozzles;
         }
         return true;
     };

@@ -81,6 +81,15 @@ void enableEnds(int place, Control& fixedEnd, Control& floatingEnd) {
     floatingEnd.setEnabled(place != 0);
 }
 
+void editInPlace(Grid& grid, const std::string& editorName) {
+    grid.editorFor = [editorName](Cell) { return CellEditor{.name = editorName}; };
+    grid.onClick = [&grid] { grid.edit(); };
+    grid.onKeyDown = [&grid](Key key) {
+        if (key == Key::Enter) grid.edit();
+        return key == Key::Enter;
+    };
+}
+
 void selectValue(List& list, float value, int otherwise) {
     for (int i = 0; i < list.count(); ++i)
         if (singleValue(list.item(i)) == value) return list.select(i);

@@ -4,6 +4,7 @@
 #include "exchangers/floating_head/dialogs/list_files.h"
 #include "formats/numbers.h"
 #include "forms/forms.h"
+#include "forms/grid.h"
 
 namespace korvex::floating_head {
 
@@ -115,6 +116,9 @@ void follow(Handler& event, const Handler& rule);
 void enableWhileChecked(CheckBox& box, const ControlRefs& controls, bool checked = true);
 /// By the place of the flow guide: 0 at the fixed end, 1 at the floating end, else at both.
 void enableEnds(int place, Control& fixedEnd, Control& floatingEnd);
+
+/// A click on a cell opens its editor, and so does Enter.
+void editInPlace(Grid& grid, const std::string& editorName);
 
 /// The first entry of this value; else the entry `otherwise`.
 void selectValue(List& list, float value, int otherwise);

@@ -55,6 +55,8 @@ struct ChannelBase {
     std::int16_t hasLugs{};
     /// The eccentricity of the nozzles; 0 unless hasEccentricNozzles.
     std::int16_t nozzleOffset{};
+
+    bool operator==(const ChannelBase&) const = default;
 };
 
 struct ChannelCover {
