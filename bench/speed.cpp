@@ -52,7 +52,12 @@ void writeSyncAndRename(const std::string& file, std::string_view bytes) {
 }
 
 void closeDialogsBefore(const Shown& main) {
-    while (dismissMessages(Answer::Yes), !windowBefore(main).empty()) Shown{windowBefore(main)}.closeBox();
+    for (dismissMessages(Answer::No); !windowBefore(main).empty(); dismissMessages(Answer::Yes)) {
+        const Shown dialog{windowBefore(main)};
+        cancel(windowBefore(main));
+        dismissMessages(Answer::Yes);
+        if (dialog.isOpen()) dialog.closeBox();
+    }
 }
 
 class Speed : public WindowTest {

@@ -25,7 +25,7 @@ WeldCountBox::WeldCountBox(Window* window, std::string_view boxName, std::string
 std::int16_t WeldCountBox::count() const {
     const float typed = ParseNumberText(box.trimmed());
     for (std::int16_t count = 0; count <= weldDetailRoom; ++count)
-        if (typed == count) return count;
+        if (typed == static_cast<float>(count)) return count;
     throw Failure(fmt::format("焊接节点数应为 0 到 {} 的整数。", weldDetailRoom));
 }
 

@@ -134,7 +134,7 @@ private:
     const Skirt stored;
     std::string holePicture;
 
-    std::array<std::optional<TextBox>, FieldCount> boxes;
+    std::array<std::optional<TextBox>, Skirt::FieldCount> boxes;
     ComboBox material{this, "quzocl"};
     ComboBox boltPosition{this, "djgxs", {"裙座壁中心", "裙座壁外"}};
     ComboBox holeType{this, "jcklx", {"圆形孔", "长圆形孔"}};

@@ -128,7 +128,7 @@ void PipeFields::storePad(FlangedPipe& pipe) const {
     pipe.padMaterial = padMaterial.text();
 }
 
-Item PipeFields::padItem(Field last) {
+Item PipeFields::padItem(const Field& last) {
     return Fields{
         {"剖口形式", padType_}, {"外径 mm", padDiameter}, {"厚度 mm", padWall}, {"材料", padMaterial}, last};
 }

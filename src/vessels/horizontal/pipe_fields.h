@@ -44,7 +44,7 @@ public:
     void storePad(FlangedPipe& pipe) const;
 
     /// `last` stands below the pad's own fields.
-    Item padItem(Field last = {});
+    Item padItem(const Field& last = {});
     ControlRefs controls();
 
     PickList standard, pressure, facing;

@@ -19,7 +19,7 @@ Condition holds(FieldAt at, float value) {
     return [=](const RecordFile& records) { return records.single(at) == value; };
 }
 
-Condition both(Condition first, Condition second) {
+Condition both(const Condition& first, const Condition& second) {
     return [=](const RecordFile& records) { return first(records) && second(records); };
 }
 

@@ -33,7 +33,8 @@ Edited editImpingementPlate(const Host& host, const FtHrqRecord& data) {
 
     PickList nozzle{&d, "nozzle"};
     for (const NozzleEntry& entry :
-         inUse(data.body.nozzles.entry, std::min<int>(data.body.nozzles.count, std::ssize(bodyNozzles(data)))))
+         inUse(data.body.nozzles.entry,
+               std::min<int>(data.body.nozzles.count, static_cast<int>(bodyNozzles(data).size()))))
         if (entry.location == NozzleEntry::OnShell) nozzle.add(entry.number.text());
     if (!nozzle.selectText(plate.nozzle.text())) nozzle.select(0);
     d.atOk([&] { plate.nozzle = nozzle.text(); });

@@ -119,7 +119,9 @@ void InputWriter::addAccessories(PrintFile& out) const {
     if (const ImpingementPlate& plate = acc.impingement; opens(out, acc.select.impingement)) {
         out.each(plate.type + 1, plate.height, plate.length, plate.thick, quoteItem(plate.material));
         if (const NozzleEntry* nozzle = impingedNozzle(data))
-            out.each(nozzle->posL + joints[ShellJoint].gasketThick - tubesheet.grooveDepth, nozzle->viewPos);
+            out.each(static_cast<float>(nozzle->posL) + joints[ShellJoint].gasketThick -
+                         static_cast<float>(tubesheet.grooveDepth),
+                     nozzle->viewPos);
     }
     if (const FlowGuide& guide = acc.flowGuide; opens(out, acc.select.flowGuide))
         out.each(guide.place + 1, guide.innerDiam, guide.thick, quoteItem(guide.material), guide.edgeHeight,
