@@ -20,6 +20,7 @@ TEST_P(EveryProgram, EveryItemOpensWellLaidOutAndCancelChangesNothing) {
         for (const std::string& message : visit.messages)
             EXPECT_FALSE(contains(message, installation.InstallDir.text())) << message;
 
+        removeFile(project); // so that a save that does nothing cannot pass
         save();
         Texts changed = changedValues(program.format, before, readBytes(project));
         std::erase_if(changed,
