@@ -273,7 +273,10 @@ private:
         if (!material.enabled() && material.index() < 0) material.select(0);
         if (coverType.index() < 0) coverType.select(0);
 
-        if (!hasGasket(standard.text())) gasketType.clear();
+        if (!hasGasket(standard.text())) {
+            gasketName.clear();
+            gasketType.clear();
+        }
         setEnabled({padThickness, padMaterial}, hasPad());
         if (isSingle()) add.setEnabled(false);
     }

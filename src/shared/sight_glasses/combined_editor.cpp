@@ -225,7 +225,14 @@ private:
         padMaterial.setText("");
     }
 
-    void gather() { fields.gather(entries_.at(current_)); }
+    /// An entry can be left unchecked, so a size that the flange table lacks must survive being looked at.
+    void gather() {
+        Entry& entry = entries_.at(current_);
+        const Entry before = entry;
+        fields.gather(entry);
+        for (const auto size : {&Entry::standard, &Entry::pressure, &Entry::diameter})
+            if ((entry.*size).empty()) entry.*size = before.*size;
+    }
 
     void showEntry(int position) {
         current_ = position;

@@ -153,6 +153,7 @@ TEST_F(ManholeEditor, ChangesNothingThatItOnlyShows) {
                            .PadMaterial = "20R",
                            .LocCode = 1,
                            .ViewCode = 4,
+                           .GasketName = "金属垫片",
                            .GasketType = "000",
                            .GasketMatCode = "000",
                            .CoverType = "000"};
@@ -160,7 +161,7 @@ TEST_F(ManholeEditor, ChangesNothingThatItOnlyShows) {
     const auto editing = edit(handholes, towerManholes(ManHoleKind::Handhole));
     const Shown dialog = window("YManHole_Form");
     EXPECT_EQ(dialog.items("List1").at(0), "H2   HG 21602-1999   10   150");
-    EXPECT_EQ(dialog.texts({"Cmb4", "Cmb5", "Text10"}), (Texts{"突面", "不锈钢", "320"}));
+    EXPECT_EQ(dialog.texts({"Cmb4", "Cmb5", "Text10", "Combo3"}), (Texts{"突面", "不锈钢", "320", ""}));
     EXPECT_FALSE(dialog.enabled("Frame5") || dialog.enabled("cmb9") || dialog.visible("Combo4"));
 
     dialog.focus("Text3");

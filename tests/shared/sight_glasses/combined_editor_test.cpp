@@ -25,6 +25,14 @@ TEST_F(CombinedEditor, OffersTheTwoHeadsOfAHorizontalVessel) {
     EXPECT_EQ(dialog.pick("Combo6", "右封头").items("Combo7"), (Texts{"封头上面", "封头下面", "画节点图"}));
 }
 
+TEST_F(CombinedEditor, KeepsAFlangeThatTheTableLacks) {
+    ZMirrorRec foreign = stored;
+    foreign.Standard = "HG5010-58";
+    const auto editing = edit({foreign, stored});
+    window("yzmirror_form").pick("List1", 1).click("Command3");
+    EXPECT_EQ(editing.result(), (CombinedSightGlasses{foreign, stored}));
+}
+
 TEST_F(CombinedEditor, TakesAFirstEntry) {
     const auto editing = edit({});
     const Shown dialog = window("yzmirror_form");
