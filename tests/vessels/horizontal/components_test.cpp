@@ -1,4 +1,5 @@
 #include "dovi_test.h"
+#include "vessels/horizontal/component_commands.h"
 #include "vessels/horizontal/outlet_editor.h"
 #include "vessels/horizontal/vortex_editor.h"
 
@@ -38,18 +39,53 @@ TEST_F(Dovi, BrowsingStoredComponentsChangesNothing) {
     EXPECT_TRUE(bytesOf("t.01") == before);
 }
 
-TEST_F(Dovi, OpeningsAndGaugesOnTheRightHeadStayThere) {
-    launchWith({{12, row("0,1,0,0,1,0,0,1")},
+TEST_F(Dovi, SightGlassesAndGaugesOnTheRightHeadStayThere) {
+    launchWith({{12, row("0,0,0,0,1,0,0,1")},
                 {67, row("s,0,0,300,HGJ501-86,80,10,1,0,0,,4,0,1")},
                 {73, row("g,h,0,200,25,2.5,150,10,HG20595,20,4.0,5,HG21589.1-95,10,40,550,0,20,23.26,0,2")}});
-    enter("LBJ_1(2)", "ymanhole_Form").closeBox();
-    enter("LBJ_1(3)", "ymanhole_Form").closeBox();
     enter("LBJ_1(4)", "YMirror_Form").click("Command3");
     enter("LBJ_1(5)", "FTymj").click(save);
-    EXPECT_EQ(saved(12, 8), "0,1,0,0,1,0,0,1");
+    EXPECT_EQ(saved(12, 8), "0,0,0,0,1,0,0,1");
     EXPECT_EQ(stored(67, 14), "s,0,0,300,HGJ501-86,80,10,1,0,0,,4,0,1");
     EXPECT_EQ(stored(73, 22),
               "g,h,0,200,25,2.5,150,10,HG20595,20,4.0,5,HG21589.1-95,10,40,550,0,20,23.26,0,2,2");
+}
+
+TEST_F(Dovi, AManholeGoesToTheRecordsOfItsZone) {
+    const std::string kind = "HG21517-95,450,1,1,0,VIII,-3,10,20R,270,";
+    const std::string gasket = ",RFVIII(A.O)B 450-1.0$,$,石棉橡胶板垫片,耐油型,-,B型盖";
+    const std::string onShell = "M2,.5,90,1200," + kind + "2,3,4" + gasket;
+    launchWith({{11, row("0,1")},
+                {13, row("0,1")},
+                {31, row("M1,0,45,300," + kind + "5,3,0" + gasket)},
+                {100, row(onShell)}});
+    enter("LBJ_1(2)", "ymanhole_Form").pick("List1", 0).pick("Cmb6", "右封头");
+    window("ymanhole_Form")
+        .fill({{"Cmb7", "封头下面"}, {"Text4", "250"}, {"Text11", "8"}, {"Cmb10", "16MnR"}})
+        .click("Command3");
+
+    EXPECT_EQ(saved(61, 23), "M1,0,45,300,HG21517-95,450,1,1,250,VIII,-3,8,16MnR,270,5,3,2" + gasket);
+    EXPECT_EQ(stored(100, 23), onShell);
+    EXPECT_EQ(stored(11, 3) + '/' + stored(12, 3) + '/' + stored(13, 3), "0,0,0/0,1,0/0,1,0");
+}
+
+TEST_F(Dovi, HandholesKeepTheirOwnRecordsAndCounts) {
+    const auto handhole = [](const std::string& number, const std::string& place) {
+        return number + ",0,90,400,HG 21602-1999,150,10,1,180,不锈钢,320,6,20R,90," + place + ",,,,000,000,000";
+    };
+    // The zone, not the stored code, says where an opening lies.
+    launchWith({{11, row("0,0,1")},
+                {12, row("0,0,1")},
+                {13, row("0,0,1")},
+                {33, row(handhole("H1", "4,0,4"))},
+                {63, row(handhole("H2", "5,0,0"))},
+                {110, row(handhole("H3", "1,0,0"))}});
+    enter("LBJ_1(3)", "ymanhole_Form").click("Command3");
+
+    EXPECT_EQ(saved(33, 23), handhole("H1", "4,0,0"));
+    EXPECT_EQ(stored(63, 23), handhole("H2", "5,0,2"));
+    EXPECT_EQ(stored(110, 23), handhole("H3", "1,0,4"));
+    EXPECT_EQ(stored(11, 3) + '/' + stored(12, 3) + '/' + stored(13, 3), "0,0,1/0,0,1/0,0,1");
 }
 
 TEST_F(Dovi, AnInletNeedsRisingLengthsAndFollowsItsDn) {
@@ -123,6 +159,24 @@ TEST_F(Dovi, VortexBreakersStartFromTheTickedNozzles) {
     EXPECT_EQ(answer().text, "防涡流挡板宽度 mm不能为 0");
     dialog.type("Text6", "10").click("Command1");
     EXPECT_EQ(editing.result(), (VortexRecs{{900, 180, 201, 2, 50, 10, ""}}));
+}
+
+TEST_F(Dovi, AVortexBreakerIsFiledForASavedBottomNozzle) {
+    putProject("t.01", {{13, {"2"}},
+                        {80, row("a,0,179.9,500,0,57,4,150,0,0,HG20593-97,50")},
+                        {81, row("b,0,180,900,0,108,4,150,50,0,HG20593-97,100")},
+                        {82, row("uncounted,0,180")}});
+    Project project{.installation = installation, .records = RecordFile{installation.WorkDir / "t.01"}};
+    project.counts.LoadZoneCounts(project.records);
+    const auto entering = start([&] { return enterVortexBreakers(project), true; });
+    window("Gpff").click("Check1(0)").click("Command1");
+    window("gfwdb_form").fill({{"Text6", "12.5"}, {"Combo7", "20R"}}).click("Command1");
+    ASSERT_TRUE(entering.result());
+
+    project.saveTo(installation.WorkDir / "t.01");
+    EXPECT_EQ(project.bottomNozzles().size(), 1U);
+    EXPECT_EQ(stored(130, 7), "900,180,100,2,50,12.5,20R");
+    EXPECT_EQ(stored(13, 6), "2,0,0,0,0,1");
 }
 
 TEST_F(Dovi, AnOutletChangesItsType) {

@@ -1,4 +1,5 @@
 #include "dovi_test.h"
+#include "platform/files.h"
 #include "shared/suite/pub_data.h"
 
 namespace korvex::dovi {
@@ -171,6 +172,22 @@ TEST_F(Dovi, RunsReportTheirLogOrTheirFailureFiles) {
     main.choose("LBJ_dwg(0)");
     EXPECT_FALSE(main.visible("Run_Info"));
     EXPECT_EQ(stored(13, 10), "0,0,0,0,0,0,0,1,0,1");
+}
+
+TEST_F(Dovi, WorksInTheDirectoryThatTheInstallationNames) {
+    makeDirectory(Path{"C:\\Work"});
+    putLines("C:\\Korvex\\Com\\PathFile.txt", {"\"Work\\\""});
+    putLines("C:\\Korvex\\Programs.ini", {"[Dovi]", "GeneralDrawing=C:\\Work\\General.exe"});
+    standIn("Dovi", "GeneralDrawing", {{"error", {"甲"}}});
+    launchWith({});
+    main.choose("LBJ_dwg0");
+    EXPECT_EQ(main.items("Run_Info").back(), "甲");
+    for (const std::string file : {"$$$.01", "CLbjxx.Pub", "GPLink.txt", "error"})
+        EXPECT_TRUE(exists("C:\\Work\\" + file)) << file;
+
+    main.choose("Exit");
+    answer(Answer::Yes);
+    EXPECT_TRUE(linesOf("C:\\ZqTemp\\Dovi.ini").at(0).starts_with("\"c:\\zqtemp\\t.01\","));
 }
 
 TEST_F(Dovi, WorksWithoutATemplateAndDrawsUnderTheNewName) {
