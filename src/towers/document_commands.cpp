@@ -67,6 +67,7 @@ void enterRequirements(Tower& tower) {
     texts.weldRods.materials = lineOf(loadTexts(records, weldMaterialsRecord, WeldRods::room));
     for (int row = 0; row < size; ++row)
         texts.weldRods.rods[row] = lineOf(loadTexts(records, firstWeldRodRecord + row, size));
+    if (size == 0) size = texts.weldRods.count();
 
     if (const auto edited = editRequirements(tower.installation, texts, towerRequirements())) {
         texts = *edited;

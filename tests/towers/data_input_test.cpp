@@ -26,6 +26,13 @@ TEST_F(TowerInput, TheDiameterDecidesWhichInternalsAreOffered) {
     }
 }
 
+TEST_F(TowerInput, AWeldRodTableWithoutASizeTakesThatOfItsMaterialsEvenIfCancelled) {
+    launchWith({{{4, 1}, "Q235-A"}, {{4, 2}, "16MnR"}, {{4, 4}, "20R"}});
+    main.choose("Dtaq_Jsyq");
+    window("GJiShu4_form").closeBox();
+    EXPECT_EQ(saved().text({110, 1}), "2");
+}
+
 TEST_F(TowerInput, EveryItemOpensItsEditor) {
     for (const Profile& chosen : {traylaProfile(), valvin1Profile(), packon1Profile()}) {
         Texts unopened;
