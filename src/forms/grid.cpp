@@ -213,7 +213,9 @@ std::string Grid::text(Cell cell) const {
 
 void Grid::setText(Cell cell, std::string_view text) {
     if (cell == Cell{0, 0}) return as<GridWidget>()->corner->setText(toQt(text));
-    if (QTableWidgetItem* item = as<GridWidget>()->itemOf(cell)) return item->setText(toQt(text));
+    const bool isHeading = cell.row == 0 || cell.column == 0;
+    if (QTableWidgetItem* item = as<GridWidget>()->itemOf(cell))
+        return item->setText(isHeading ? labelText(text) : toQt(text));
     QAbstractItemModel* model = as<GridWidget>()->model();
     model->setData(model->index(cell.row - 1, cell.column - 1), toQt(text));
 }

@@ -130,6 +130,7 @@ Profile bundlookProfile() {
     Profile profile = forUTubes("Bundlook", "卧式U形管束部件视图", bundlookData, bundlookEditors());
     profile.recent.ownList = true;
     profile.dataInput.nozzleForm = Bundle;
+    profile.dataInput.titleBlock = documents::commonTitleBlock;
     profile.dataInput.tieRodsFollowBaffles = true;
     profile.runs = {.beforeAssembly = SaveFirst::Unasked,
                     .beforeComponentData = SaveFirst::No,

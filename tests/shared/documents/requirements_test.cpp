@@ -125,6 +125,7 @@ TEST_F(RequirementsEditor, FloatingHeadHidesZerosButNotARangeFromZero) {
     EXPECT_EQ(dialog.cell("Grid1", {1, 1}), "");
     EXPECT_EQ(dialog.cell("Grid1", {2, 1}), "2.0");
     EXPECT_EQ(dialog.cell("Grid1", {4, 1}), "0/40");
+    EXPECT_EQ(dialog.cell("Grid1", {3, 0}), "设计温度  °C"); // the font leaves ℃ blank
     dialog.clickCell("Grid1", {9, 2}).pick("Combo21", "易燃").click("Command1");
     EXPECT_EQ(editing.result()->text({TubeDesignTexts, 10}), "易燃");
     EXPECT_EQ(editing.result()->weldRods,
