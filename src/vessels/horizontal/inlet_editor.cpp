@@ -96,7 +96,6 @@ private:
     }
 
     void showPipe(const InletPipe& pipe) {
-        if (!isEntered(pipe)) return;
         boxes.show(pipe);
         joint.showFlange(pipe, {pipe.dn, pipe.largeDn});
         joint.showPad(pipe);

@@ -130,7 +130,6 @@ private:
     }
 
     void showPipe(const OutletPipe& pipe) {
-        if (!isEntered(pipe)) return;
         types.select(static_cast<int>(pipe.type));
         Select_XS();
         boxes().show(pipe);

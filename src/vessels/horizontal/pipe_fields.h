@@ -7,7 +7,7 @@
 
 namespace korvex::dovi {
 
-/// Whether a row that was handed in holds a pipe. One that does not leaves the fields as they are.
+/// Whether a pipe has been entered, which gives it a flange standard.
 bool isEntered(const FlangedPipe& pipe);
 
 /// The flange and the pad of a pipe. A choice of standard, facing or pressure refills the lists after it;

@@ -77,7 +77,6 @@ private:
     }
 
     void showRing(const Ring& ring) {
-        if (numberValue(ring.position) < 1) return;
         if (!profile.selectText(trim(ring.profile))) profile.select(positionOfCode(roundedValue(ring.profile)));
         boxes.show(ring);
         mounting.select(numberValue(ring.mounting) == 1 ? 0 : 1);

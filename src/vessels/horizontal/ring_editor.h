@@ -6,7 +6,7 @@
 
 namespace korvex::dovi {
 
-/// A stiffening ring, every value a text as typed or chosen. One below position 1 counts as not entered.
+/// A stiffening ring, every value a text as typed or chosen.
 struct Ring {
     std::string position;
     /// "1" on the outer wall, "2" on the inner.

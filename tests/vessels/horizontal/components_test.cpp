@@ -39,6 +39,58 @@ TEST_F(Dovi, BrowsingStoredComponentsChangesNothing) {
     EXPECT_TRUE(bytesOf("t.01") == before);
 }
 
+TEST_F(Dovi, ARingBelowPositionOneIsShownAndKeptAsStored) {
+    const std::string first = "500,2,11,,,50x50x5,16Mn", second = "0.5,1,5,8,60,,20",
+                      third = ",2,5,10,80,,Q235-B";
+    launchWith({{13, row("0,0,0,0,0,0,0,3")}, {140, row(first)}, {141, row(second)}, {142, row(third)}});
+    const Shown rings = enter("LBJ_1(7)", "JQ").click(next);
+    EXPECT_EQ(rings.texts({"Text1", "Cmb1", "Text2", "Text3", "Cmb2"}),
+              (Texts{"0.5", "扁钢", "8", "60", "20"}));
+    EXPECT_TRUE(rings.checked("Instal1"));
+    rings.click(next);
+    EXPECT_EQ(rings.texts({"Text1", "Text2", "Text3", "Cmb2"}), (Texts{"", "10", "80", "Q235-B"}));
+    EXPECT_TRUE(rings.checked("Instal2"));
+    rings.click(next).click(next).click(save);
+    EXPECT_EQ(saved(140, 7), first);
+    EXPECT_EQ(stored(141, 7), second);
+    EXPECT_EQ(stored(142, 7), third);
+}
+
+// An entry that is stored without a standard is no less stored.
+TEST_F(Dovi, AnEntryWithoutAStandardIsShownAndKeptAsStored) {
+    const Records entries{{171, row("b,800,121,8,90,80,45,4,140,40,700,,2.5,1,0,0,Q235-A,无补强圈,20,Q235-B")},
+                          {121, row("e,400,130,6,160,114,7,,100,2.5,1,20,Q235-A")},
+                          {44, row("k,m,0,300,32,3,160,20,,20,4.0,5,,10,40,550,0,20,23.26,0,1,1")},
+                          {81, row("b,0,90,1500,0,57,3.5,120,0,0,,50,2.5,1,0,0,Q235-B,10,20,出料口,1,0")}};
+    const std::string gauge =
+        "g,h,0,200,25,2.5,150,10,HG20595,20,4.0,5,HG21589.1-95,10,40,550,0,20,23.26,0,1,1";
+    const std::string nozzle = "a,0,180,900,0,108,4,150,0,0,HG20593-97,100,1.6,5,0,0,Q235-A,20,16Mn,进料口,1,0";
+    Records records = entries;
+    records.merge(Records{{11, row("0,0,0,0,0,0,0,2")},
+                          {13, row("2,0,0,2,0,0,0,0,0,2")},
+                          {170, row(inlet)},
+                          {120, row(shellOutlet)},
+                          {43, row(gauge)},
+                          {80, row(nozzle)}});
+    launchWith(records);
+    const Shown inlets = enter("LBJ_1(6)", "Tjliao").click(next);
+    EXPECT_EQ(inlets.texts({"Text1", "Text9", "Cmb1"}), (Texts{"b", "800", ""}));
+    inlets.click(next).click(save);
+    const Shown outlets = enter("LBJ_1(8)", "Outg").click(next);
+    EXPECT_EQ(outlets.texts({"SX1(0)", "SX1(1)", "Cmb1"}), (Texts{"e", "400", ""}));
+    outlets.click(next).click(save);
+    enter("LBJ_1(5)", "FTymj").click(next).click(next).click(save);
+    enter("LBJ_1(1)", "Gpipe").click(next).click(next).click(save);
+
+    main.choose("SaveFile");
+    EXPECT_EQ(stored(170, 20), inlet);
+    EXPECT_EQ(stored(120, 13), shellOutlet);
+    EXPECT_EQ(stored(43, 22), gauge);
+    EXPECT_EQ(stored(80, 22), nozzle);
+    for (const auto& [number, fields] : entries)
+        EXPECT_EQ(stored(number, std::ssize(fields)), join(fields, ","));
+}
+
 TEST_F(Dovi, SightGlassesAndGaugesOnTheRightHeadStayThere) {
     launchWith({{12, row("0,0,0,0,1,0,0,1")},
                 {67, row("s,0,0,300,HGJ501-86,80,10,1,0,0,,4,0,1")},
