@@ -14,7 +14,7 @@ enum Head { LeftHead, RightHead };
 
 class CoilEditor : public Dialog {
 public:
-    CoilEditor(const Installation& installation, const Coil& coil, PipeSeries series)
+    CoilEditor(const Installation& installation, const std::optional<Coil>& stored, PipeSeries series)
         : Dialog("Snake_Frm", "封头上蛇管加热器输入数据"),
           seriesName(this, "JGType", series == PipeSeries::Imperial ? "英制接管" : "公制接管"),
           joint(this, {"Cmb1", "cmb2", "Cmb4", "Cmb5", "Cmb10", "Text11", "Text12", "Cmb6"}, installation,
@@ -22,7 +22,7 @@ public:
         arrange();
         giveHints();
         fillLists(vessels::tableItems(installation, "COM\\JGYT"));
-        if (isEntered(coil)) showCoil(coil);
+        if (stored) showCoil(*stored);
 
         ok.onClick = [this] { accept(); };
         cancel.onClick = [this] { close(); };
@@ -120,8 +120,9 @@ private:
 
 } // namespace
 
-std::optional<Coil> editCoil(const Installation& installation, const Coil& coil, PipeSeries series) {
-    return runEditor<CoilEditor>(installation, coil, series);
+std::optional<Coil> editCoil(const Installation& installation, const std::optional<Coil>& stored,
+                             PipeSeries series) {
+    return runEditor<CoilEditor>(installation, stored, series);
 }
 
 } // namespace korvex::dovi

@@ -16,7 +16,8 @@ struct Coil : FlangedPipe {
     std::string straightLength, turns, bendRadius, supports;
 };
 
-/// An empty coil opens the dialog on the first entry of every list.
-std::optional<Coil> editCoil(const Installation& installation, const Coil& coil, PipeSeries series);
+/// A stored coil is shown as it is stored; with none the dialog opens on the first entry of every list.
+std::optional<Coil> editCoil(const Installation& installation, const std::optional<Coil>& stored,
+                             PipeSeries series);
 
 } // namespace korvex::dovi

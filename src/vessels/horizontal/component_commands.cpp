@@ -144,7 +144,9 @@ void enterCoil(Project& project) {
     const ItemLists<Coil> lists{project,
                                 {zoneOf(at::leftCoil, coilFields, &Coil::onRightHead, false),
                                  zoneOf(at::rightCoil, coilFields, &Coil::onRightHead, true)}};
-    if (const auto coil = editCoil(project.installation, entryAt(lists.load(), 0), project.main().series))
+    const auto stored = lists.load();
+    const auto shown = stored.empty() ? std::nullopt : std::optional{stored.front()};
+    if (const auto coil = editCoil(project.installation, shown, project.main().series))
         lists.store(std::vector{*coil});
 }
 

@@ -161,6 +161,15 @@ TEST_F(Dovi, TheCoilMovesToTheOtherHead) {
     EXPECT_EQ(stored(11, 6) + '/' + stored(12, 6), "0,0,0,0,0,1/0,0,0,0,0,0");
 }
 
+TEST_F(Dovi, AStoredCoilWithoutAStandardIsShownAndKeptAsStored) {
+    const std::string blankStandard = "g,h,160,-300,700,38,5,3,100,,32,1.6,1,0,0,20R,10,16Mn,进,出,1";
+    launchWith({{11, row("0,0,0,0,0,1")}, {39, row(blankStandard)}});
+    const Shown dialog = enter("LBJ_1(9)", "Snake_Frm");
+    EXPECT_EQ(dialog.texts({"Text1", "Text2", "Text5", "Cmb1"}), (Texts{"g", "h", "38", ""}));
+    dialog.click("cmd4");
+    EXPECT_EQ(saved(39, 21), blankStandard);
+}
+
 TEST_F(Dovi, AZoneTakesNoMoreThanItsRecords) {
     launchWith({{12, row("0,0,0,2")}, {65, row(headOutlet)}, {66, row(headOutlet)}});
     const Shown outlets = enter("LBJ_1(8)", "Outg").click("Record").click("ARW(3)").click(save);
