@@ -73,7 +73,7 @@ void enterList(RecordFile& records, const RecordList& list, const FieldMap<Entry
 
 /// The openings of one kind on one part of the vessel. No record holds the place: the zone tells it.
 struct Zone {
-    RecordList list;
+    RoundedList list;
     std::int16_t place = 0;
     /// The records hold the view's code less this.
     int viewOffset = 0;

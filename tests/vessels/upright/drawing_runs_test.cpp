@@ -83,5 +83,22 @@ TEST_F(VesselRuns, TheVerticalVesselOffersItsComponentsAfterAFailureTooUntilAnot
     EXPECT_EQ(main.enabledItems("Drawing"), Texts{});
 }
 
+TEST_F(VesselRuns, TheVerticalVesselsLowerHeadTypeIsReadToTheNearestWholeNumber) {
+    launch(erectaProfile());
+    installStandIns("Erecta");
+    standIn("Erecta", "Assembly3", {{"hh.dat", {"8"}}});
+    // The stored type, and whether it is a dished or elliptical head (3 to 7), whose class is 1; a cone's is 3.
+    const std::pair<const char*, bool> cases[] = {{"7.5", false}, {"8.5", false}, {"6.5", true},
+                                                  {"2.6", true},  {"2.5", false}, {"abc", false}};
+    for (const auto& [type, dished] : cases) {
+        openWith("V", {{{10, 7}, "2"}, {{11, 1}, "800"}, {{11, 7}, type}});
+        for (const char* name : {"JOutletData", "OutletNozl_Input", "JVortexData", "Vortex_Input"})
+            EXPECT_EQ(main.enabled(name), dished) << name << " " << type;
+        main.choose("Asemble");
+        EXPECT_EQ(takeRuns().size(), 4U) << type;
+        EXPECT_EQ(bytesOf("CLbjxx.Pub").substr(16, 2), dished ? "\1\0"s : "\3\0"s) << type;
+    }
+}
+
 } // namespace
 } // namespace korvex::vessels
