@@ -37,6 +37,31 @@ TEST_F(VesselRuns, AFlatCoverBringsTheChannelSupportAndThenTheBoss) {
     EXPECT_FALSE(main.visible("ErrorList"));
 }
 
+TEST_F(VesselRuns, TheAgitatedVesselsKindsAndFlagsAreReadToTheNearestWholeNumber) {
+    // Sheet code 1.5 is A1 (2), head kind 1.5 a flat cover (2), lower head 7.5 a cone (8), a stirrer of 1.4
+    // is there (1); supports 0.5 and a jacket of 0.4 are not (0), a flange of 0.6 is (1).
+    launchWith(devarudeProfile(), {{{11, 7}, "1.5"},
+                                   {{12, 1}, "1000"},
+                                   {{12, 5}, "1.5"},
+                                   {{12, 8}, "7.5"},
+                                   {{12, 11}, "0.5"},
+                                   {{12, 12}, "1.4"},
+                                   {{12, 13}, "0.4"},
+                                   {{12, 14}, "0.6"}});
+    EXPECT_EQ(commandsBelow(main, "Data_Input"),
+              (Texts{"TuQian", "TechData", "MmainData_Input", "Devarude_Input", "FlatCover_Input",
+                     "VslFla_Input", "Nozzle_Input"}));
+    installStandIns("Devarude");
+    standIn("Devarude", "Assembly3", {{"hh.dat", {"8"}}});
+    main.choose("Asemble");
+    EXPECT_EQ(takeRuns().size(), 4U);
+    const std::string record = bytesOf("CLbjxx.Pub");
+    EXPECT_EQ(record.substr(12, 2), "\2\0"s) << "the upper head's kind";
+    EXPECT_EQ(record.substr(16, 2), "\3\0"s) << "the lower head's class";
+    EXPECT_EQ(record.substr(26, 2), "\2\0"s) << "the sheet's place in the list";
+    EXPECT_EQ(commandsBelow(main, "Component"), (Texts{"Devarude_Exe", "Cgzj_Exe"}));
+}
+
 TEST_F(VesselRuns, AnyStirrerGeneratorsFailureIsListedItemByItem) {
     launch(devarudeProfile());
     installStandIns("Devarude");
