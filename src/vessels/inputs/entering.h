@@ -66,7 +66,7 @@ void enterOptional(RecordFile& records, OptionalRecord at, const FieldMap<Value>
 inline constexpr auto isNumbered = [](const auto& pipe) { return !isBlank(pipe.Number); };
 
 template <class Entry, class Edit>
-void enterList(RecordFile& records, const RecordList& list, const FieldMap<Entry>& map, Edit edit) {
+void enterList(RecordFile& records, const RoundedList& list, const FieldMap<Entry>& map, Edit edit) {
     const std::vector<Entry> stored = loadList(records, list, map);
     storeList(records, list, map, edit(stored).value_or(stored));
 }
