@@ -9,7 +9,7 @@
 namespace korvex {
 
 int RecordList::count(const RecordFile& file) const {
-    return std::clamp(file.integer(countField), 0, room());
+    return std::clamp(roundsCount ? file.rounded(countField) : file.integer(countField), 0, room());
 }
 
 void RecordList::checkRoom(std::size_t entries) const {

@@ -19,6 +19,8 @@ struct RecordList {
     FieldAt countField;
     RecordBlock block;
     RecordBlock overflow;
+    /// The towers take a stored count's integer part, the vessels round it.
+    bool roundsCount = false;
 
     constexpr int room() const { return block.size + overflow.size; }
     /// The record of an entry, counted from 0.
@@ -32,6 +34,13 @@ struct RecordList {
     void checkRoom(std::size_t entries) const;
     /// Writes the entries and their count. Records beyond them keep their content.
     void store(RecordFile& file, const std::vector<ProjRec>& entries) const;
+};
+
+/// A list of the vessels, which read every whole number to the nearest, their counts too.
+struct RoundedList : RecordList {
+    constexpr RoundedList() : RecordList{.roundsCount = true} {}
+    constexpr RoundedList(FieldAt count, RecordBlock block, RecordBlock overflow = {})
+        : RecordList{count, block, overflow, true} {}
 };
 
 template <class Entry>

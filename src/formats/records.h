@@ -24,7 +24,10 @@ public:
     /// With its blanks.
     std::string padded(int field) const;
     float single(int field) const { return singleValue(padded(field)); }
+    /// A whole number, rounded down.
     int integer(int field) const { return integerPart(padded(field)); }
+    /// A whole number, rounded to the nearest, a half to the even one.
+    int rounded(int field) const { return roundedValue(padded(field)); }
 
     /// A text as it stands, a number as its numberText.
     ProjRec& set(int field, std::string_view text);
@@ -73,6 +76,7 @@ public:
     std::string text(FieldAt at) const { return read(at.record).text(at.field); }
     float single(FieldAt at) const { return read(at.record).single(at.field); }
     int integer(FieldAt at) const { return read(at.record).integer(at.field); }
+    int rounded(FieldAt at) const { return read(at.record).rounded(at.field); }
     template <class Value>
     void set(FieldAt at, const Value& value) {
         write(at.record, read(at.record).set(at.field, value));

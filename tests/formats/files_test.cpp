@@ -4,6 +4,8 @@
 #include "platform/failure.h"
 #include "support/office.h"
 
+#include <tuple>
+
 namespace korvex {
 namespace {
 
@@ -49,6 +51,33 @@ TEST(BinaryBlocks, KeepTheBytesThatNobodySet) {
     block.name = "a钢板";
     block.note = "n";
     EXPECT_EQ(encodeBlock(block, stored), "\1\2?a\xB8\xD6 n ");
+}
+
+TEST(Records, AWholeNumberIsRoundedOrCutAsItsReaderAsks) {
+    // text, rounded (a half to the even one), rounded down
+    const std::tuple<const char*, int, int> cases[] = {{"7.5", 8, 7},    {"8.5", 8, 8},   {"2.5", 2, 2},
+                                                       {"3.5", 4, 3},    {"abc", 0, 0},   {"", 0, 0},
+                                                       {"-2.5", -2, -3}, {"2 .6mm", 3, 2}};
+    for (const auto& [text, rounded, cut] : cases) {
+        RecordFile file{1};
+        file.set({11, 7}, text);
+        EXPECT_EQ(file.rounded({11, 7}), rounded) << text;
+        EXPECT_EQ(file.read(11).rounded(7), rounded) << text;
+        EXPECT_EQ(file.integer({11, 7}), cut) << text;
+    }
+}
+
+TEST(Records, AListCountIsRoundedWhereItsListSaysSoAndKeptWithinTheRoom) {
+    constexpr RecordList rounding{{1, 1}, {2, 3}, {}, true}, cutting{{1, 1}, {2, 3}};
+    // stored count, rounded, rounded down
+    const std::tuple<const char*, int, int> cases[] = {
+        {"1.5", 2, 1}, {"2.5", 2, 2}, {"3.5", 3, 3}, {"-1", 0, 0}};
+    for (const auto& [text, rounded, cut] : cases) {
+        RecordFile file{4};
+        file.set({1, 1}, text);
+        EXPECT_EQ(rounding.count(file), rounded) << text;
+        EXPECT_EQ(cutting.count(file), cut) << text;
+    }
 }
 
 struct Ring {

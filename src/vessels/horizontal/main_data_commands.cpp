@@ -20,7 +20,7 @@ constexpr int firstRequirementsRecord = 151, requirementCounts[] = {19, 10, 13};
 constexpr int rodMaterialsRecord = 154;
 constexpr FieldAt RodCount{1, 10};
 
-constexpr RecordList weldDetails{{mainDataRecord, 17}, {160, 10}};
+constexpr RoundedList weldDetails{{mainDataRecord, 17}, {160, 10}};
 constexpr int mostWeldDetails = 5;
 
 /// What has pipe flanges, and so goes when the pipe series changes.

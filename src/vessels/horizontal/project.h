@@ -11,7 +11,7 @@ namespace at {
 
 /// The lists of one kind of component.
 struct Zones {
-    RecordList leftHead, rightHead, shell;
+    RoundedList leftHead, rightHead, shell;
 };
 
 constexpr Zones nozzles{{{11, 1}, {20, 10}}, {{12, 1}, {50, 11}}, {{13, 1}, {80, 20}}};
@@ -21,10 +21,10 @@ constexpr Zones handholes{{{11, 3}, {33, 2}}, {{12, 3}, {63, 2}}, {{13, 3}, {110
 constexpr Zones outlets{{{11, 4}, {35, 2}}, {{12, 4}, {65, 2}}, {{13, 4}, {120, 5}}};
 constexpr Zones sightGlasses{{{11, 5}, {37, 2}}, {{12, 5}, {67, 2}}, {{13, 7}, {135, 5}}};
 constexpr Zones blankParts{{{11, 7}, {41, 2}}, {{12, 7}, {71, 2}}, {{13, 9}, {145, 5}}};
-constexpr RecordList leftCoil{{11, 6}, {39, 1}}, rightCoil{{12, 6}, {69, 1}};
-constexpr RecordList leftGauges{{11, 8}, {43, 7}}, rightGauges{{12, 8}, {73, 7}};
-constexpr RecordList outletsNearHeads{{13, 5}, {125, 5}}, vortexBreakers{{13, 6}, {130, 5}};
-constexpr RecordList rings{{13, 8}, {140, 5}}, inlets{{13, 10}, {170, 31}};
+constexpr RoundedList leftCoil{{11, 6}, {39, 1}}, rightCoil{{12, 6}, {69, 1}};
+constexpr RoundedList leftGauges{{11, 8}, {43, 7}}, rightGauges{{12, 8}, {73, 7}};
+constexpr RoundedList outletsNearHeads{{13, 5}, {125, 5}}, vortexBreakers{{13, 6}, {130, 5}};
+constexpr RoundedList rings{{13, 8}, {140, 5}}, inlets{{13, 10}, {170, 31}};
 
 } // namespace at
 

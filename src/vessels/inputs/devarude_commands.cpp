@@ -22,7 +22,7 @@ constexpr int titleBlockRecord = 11, supportRecord = 13, flangeRecord = 14, driv
 constexpr FieldAt nozzleCounts[] = {{31, 8}, {32, 2}, {33, 2}, {34, 1}, {35, 1}}, flatCoverNozzleCount{31, 3};
 
 /// The last two layers and the first two weld details share their records.
-constexpr RecordList layers{{driveRecord, 12}, {17, mostLayers}},
+constexpr RoundedList layers{{driveRecord, 12}, {17, mostLayers}},
     weldDetails{mainRecord.weldDetailCount(), {21, 5}};
 constexpr int layersBeforeWeldDetails = weldDetails.block.first - layers.block.first;
 

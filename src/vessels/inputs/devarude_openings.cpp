@@ -19,7 +19,7 @@ using manholes::ManHoleKind;
 constexpr Zone manhole = onTheHead({{31, 4}, {46, 1}}), handholes = onTheHead({{31, 5}, {48, 2}}),
                sightGlasses = onTheHead({{31, 6}, {50, 2}}), combinedGlasses = onTheHead({{31, 7}, {52, 2}});
 constexpr OptionalRecord dischargePipe{42, {31, 2}}, feedPipe{44, {31, 3}}, gasOutlet{63, {34, 3}};
-constexpr RecordList steamInlets{{34, 2}, {79, mostSteamInlets}};
+constexpr RoundedList steamInlets{{34, 2}, {79, mostSteamInlets}};
 
 using Z = sight_glasses::ZMirrorRec;
 constexpr ZonedFields<Z> combinedGlassFields{

@@ -43,7 +43,7 @@ struct ZoneHalves {
     BlankNumberZone zone;
     int regionOffset = 0;
 
-    RecordList parts(int number) const {
+    RoundedList parts(int number) const {
         return {{zone.list.recordOf(number), 4},
                 {zone.firstPartRecord + number * BlankNumber::partRoom, BlankNumber::partRoom}};
     }
@@ -85,7 +85,7 @@ void enterRequirementsAt(Vessel& vessel, const RequirementRecords& at, const Req
         forEachText(*edited, at, [&](FieldAt field, const std::string& text) { records.set(field, text); });
 }
 
-void enterWeldDetailsAt(Vessel& vessel, const RecordList& list) {
+void enterWeldDetailsAt(Vessel& vessel, const RoundedList& list) {
     enterList(vessel.records, list, weldDetailFields, [&](const WeldDetails& details) {
         return editWeldDetails(vessel.installation, details, {.maxItems = list.room()});
     });

@@ -18,11 +18,11 @@ struct RequirementRecords {
 };
 void enterRequirementsAt(Vessel& vessel, const RequirementRecords& at, const documents::RequirementsForm& form);
 
-void enterWeldDetailsAt(Vessel& vessel, const RecordList& list);
+void enterWeldDetailsAt(Vessel& vessel, const RoundedList& list);
 
 /// The blank part numbers of one part of the vessel. Each has a block of records for its parts.
 struct BlankNumberZone {
-    RecordList list;
+    RoundedList list;
     int firstPartRecord = 0;
 };
 struct BlankNumberZones {

@@ -66,14 +66,14 @@ void enterOptional(RecordFile& records, OptionalRecord at, const FieldMap<Value>
 inline constexpr auto isNumbered = [](const auto& pipe) { return !isBlank(pipe.Number); };
 
 template <class Entry, class Edit>
-void enterList(RecordFile& records, const RecordList& list, const FieldMap<Entry>& map, Edit edit) {
+void enterList(RecordFile& records, const RoundedList& list, const FieldMap<Entry>& map, Edit edit) {
     const std::vector<Entry> stored = loadList(records, list, map);
     storeList(records, list, map, edit(stored).value_or(stored));
 }
 
 /// The openings of one kind on one part of the vessel. No record holds the place: the zone tells it.
 struct Zone {
-    RecordList list;
+    RoundedList list;
     std::int16_t place = 0;
     /// The records hold the view's code less this.
     int viewOffset = 0;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int titleBlockRecord = 10, flangeRecord = 16, supportRecord = 17, connectionPartsRecord = 18;
 constexpr FieldAt nozzleCounts[] = {{12, 8}, {13, 12}, {14, 1}, {104, 1}};
-constexpr RecordList weldDetails{mainRecord.weldDetailCount(), {129, 5}}, stiffeningRings{{13, 14}, {89, 10}};
+constexpr RoundedList weldDetails{mainRecord.weldDetailCount(), {129, 5}}, stiffeningRings{{13, 14}, {89, 10}};
 constexpr OptionalRecord vortexBreaker{107, {15, 1}}, demister{113, {15, 2}};
 
 using R = rings::Ring;

@@ -16,7 +16,7 @@ namespace {
 
 using manholes::ManHoleKind;
 
-constexpr RecordList levelGauges{{13, 2}, {49, 4}};
+constexpr RoundedList levelGauges{{13, 2}, {49, 4}};
 constexpr OptionalRecord feedPipe{33, {12, 4}}, outletPipe{103, {14, 2}}, coil{109, {12, 2}};
 
 /// A press-discharge pipe of the first structure enters through the shell, the others through the head.

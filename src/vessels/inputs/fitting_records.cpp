@@ -34,7 +34,7 @@ constexpr auto linkFields =
 
 void enterSupportsAt(Vessel& vessel, const MainRecord& main, int record, SupportFormFor formFor) {
     const MainData body = main.load(vessel);
-    const auto kind = static_cast<std::int16_t>(vessel.records.integer(main.supportKind()));
+    const auto kind = static_cast<std::int16_t>(vessel.records.rounded(main.supportKind()));
     const S stored = supportFields.load(vessel.records, record, {.SupportCategory = kind});
     const auto form = formFor({body.ShellMat, body.LowHeadMat, body.LowHeadThick});
     const S support = editSupport(vessel.installation, stored, form).value_or(stored);

@@ -22,9 +22,9 @@ void MainRecord::store(Vessel& vessel, const MainData& data) const {
     const ProjRec before = vessel.records.read(record);
     Unrecorded& kept = vessel.unrecorded;
     ProjRec after = map.write(data, before);
-    after.set(supportField, flaggedValue(data.SupportFlag, before.integer(supportField), kept.SupportKind));
+    after.set(supportField, flaggedValue(data.SupportFlag, before.rounded(supportField), kept.SupportKind));
     after.set(weldDetailField,
-              flaggedValue(data.WeldDetailFlag, before.integer(weldDetailField), kept.ItemCount));
+              flaggedValue(data.WeldDetailFlag, before.rounded(weldDetailField), kept.ItemCount));
     vessel.records.write(record, after);
     kept.pipeSeries.reset();
 }

@@ -12,10 +12,10 @@
 namespace korvex::vessels {
 
 /// The views of a head are 4 to 6 in the editors, and 1 to 3 in the records.
-constexpr Zone onTheHead(const RecordList& list) {
+constexpr Zone onTheHead(const RoundedList& list) {
     return {list, openings::onHead, 3};
 }
-constexpr Zone onTheShell(const RecordList& list) {
+constexpr Zone onTheShell(const RoundedList& list) {
     return {list, openings::onShell};
 }
 

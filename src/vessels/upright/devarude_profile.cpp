@@ -19,12 +19,17 @@ Condition holds(FieldAt at, float value) {
     return [=](const RecordFile& records) { return records.single(at) == value; };
 }
 
+/// Holds while a whole-number field is this once it is rounded.
+Condition roundsTo(FieldAt at, int value) {
+    return [=](const RecordFile& records) { return records.rounded(at) == value; };
+}
+
 Condition both(const Condition& first, const Condition& second) {
     return [=](const RecordFile& records) { return first(records) && second(records); };
 }
 
 bool hasFlatCover(const RecordFile& records) {
-    return records.integer(upperHeadKind) == 2;
+    return records.rounded(upperHeadKind) == 2;
 }
 
 bool hasDomedHead(const RecordFile& records) {
@@ -32,22 +37,22 @@ bool hasDomedHead(const RecordFile& records) {
 }
 
 std::vector<InputRow> mainInputs() {
-    return {
-        {"JTuQian", "图签", "图签数据", "TuQian", "图签", enterTitleBlock},
-        {"JTechData", "要求", "技术要求数据", "TechData", "技术要求", enterRequirements},
-        {"JMainData", "主体", "主体数据", "MmainData_Input", "主体数据", enterMainData},
-        {"JSupportData", "支座", "支座数据", "Support_Input", "支座", enterSupports, isSet(supports)},
-        {"JDevarudeData", "搅拌", "搅拌装置数据", "Devarude_Input", "搅拌装置", enterDevarude, isSet(stirrer)},
-        {"JacketData", "夹套", "夹套数据", "Jacket_Input", "夹套", enterJacket, isSet(jacket)},
-        {"JFlatCoverData", "平盖", "平盖数据", "FlatCover_Input", "平盖", enterFlatCover, hasFlatCover},
-        {"JBaffleData", "挡板", "搅拌挡板数据", "Baffle_Input", "搅拌挡板", enterBaffles, holds(baffles, 1),
-         "JDevarudeData"},
-        {"JVslFlangeData", "法兰", "设备法兰数据", "VslFla_Input", "设备法兰", enterVesselFlange,
-         isSet(vesselFlange)},
-        {"JWeldDetailData", "节点图", "焊接节点图数据", "WeldDetail_Input", "焊接节点图", enterWeldDetails,
-         isSet(weldDetails)},
-        {"JFlaFittingData", "连接件", "管法兰连接件数据", "Fitting_Input", "管法兰连接件", enterConnectionParts,
-         isSet(connectionParts)}};
+    return {{"JTuQian", "图签", "图签数据", "TuQian", "图签", enterTitleBlock},
+            {"JTechData", "要求", "技术要求数据", "TechData", "技术要求", enterRequirements},
+            {"JMainData", "主体", "主体数据", "MmainData_Input", "主体数据", enterMainData},
+            {"JSupportData", "支座", "支座数据", "Support_Input", "支座", enterSupports, isTicked(supports)},
+            {"JDevarudeData", "搅拌", "搅拌装置数据", "Devarude_Input", "搅拌装置", enterDevarude,
+             isTicked(stirrer)},
+            {"JacketData", "夹套", "夹套数据", "Jacket_Input", "夹套", enterJacket, isTicked(jacket)},
+            {"JFlatCoverData", "平盖", "平盖数据", "FlatCover_Input", "平盖", enterFlatCover, hasFlatCover},
+            {"JBaffleData", "挡板", "搅拌挡板数据", "Baffle_Input", "搅拌挡板", enterBaffles, holds(baffles, 1),
+             "JDevarudeData"},
+            {"JVslFlangeData", "法兰", "设备法兰数据", "VslFla_Input", "设备法兰", enterVesselFlange,
+             isTicked(vesselFlange)},
+            {"JWeldDetailData", "节点图", "焊接节点图数据", "WeldDetail_Input", "焊接节点图", enterWeldDetails,
+             isTicked(weldDetails)},
+            {"JFlaFittingData", "连接件", "管法兰连接件数据", "Fitting_Input", "管法兰连接件",
+             enterConnectionParts, isTicked(connectionParts)}};
 }
 
 std::vector<InputRow> componentInputs() {
@@ -59,9 +64,9 @@ std::vector<InputRow> componentInputs() {
              hasDomedHead},
             {"JSightData", "视镜", "视镜数据", "SightHole_Input", "视镜", enterSightGlasses, hasDomedHead},
             {"JSteamInletData", "蒸气进口", "蒸气进口数据", "SteamInlet_Input", "夹套蒸气进口",
-             enterSteamInlets, isSet(jacket)},
+             enterSteamInlets, isTicked(jacket)},
             {"JGasOutletData", "排气口", "排气口数据", "GasOutlet_Input", "夹套排气口", enterGasOutlet,
-             isSet(jacket)},
+             isTicked(jacket)},
             {"JEmptyData", "空件号", "空件号数据", "", "", enterBlankNumbers},
             {"JComSightData", "组合视镜", "组合视镜数据", "", "", enterCombinedSightGlasses, hasDomedHead}};
 }
@@ -85,7 +90,7 @@ std::vector<Texts> toolbar() {
 }
 
 std::vector<DrawingRow> drawings() {
-    const Condition DevarudeDone = holds(stirrer, 1);
+    const Condition DevarudeDone = roundsTo(stirrer, 1);
     const std::vector<DrawingRow> stirrerDrawings{
         {.name = "Devarude_Exe",
          .caption = "搅拌装置部件图",
@@ -104,8 +109,8 @@ std::vector<DrawingRow> drawings() {
              .present = DevarudeDone,
              .enabledAtStart = true,
              .rows = stirrerDrawings},
-            {"SteamInlet_Exe", "夹套蒸汽进口", {"SteamInlet"}, both(holds(jacket, 1), isSet(steamInlets))},
-            {"GasOutlet_Exe", "夹套气体出口", {"GasOutlet"}, both(holds(jacket, 1), isSet(gasOutlet))},
+            {"SteamInlet_Exe", "夹套蒸汽进口", {"SteamInlet"}, both(roundsTo(jacket, 1), isSet(steamInlets))},
+            {"GasOutlet_Exe", "夹套气体出口", {"GasOutlet"}, both(roundsTo(jacket, 1), isSet(gasOutlet))},
             // Under a flat cover, the feed pipe's field counts nozzles.
             {"InletNozl_Exe", "进料管", {"FeedPipe"}, both(hasDomedHead, isSet(feedPipe))},
             {"PreDisNozl_Exe", "压料管", {"DischargePipe"}, both(hasDomedHead, isSet(dischargePipe))}};
@@ -113,13 +118,13 @@ std::vector<DrawingRow> drawings() {
 
 PubDataRecord componentRecord(const Vessel& vessel, float scale) {
     const ProjRec main = vessel.records.read(mainData);
-    const int sheet = documents::sheetPosition({}, vessel.records.integer(sheetSize));
+    const int sheet = documents::sheetPosition({}, vessel.records.rounded(sheetSize));
 
     PubDataRecord record = shellRecord(main, scale);
     record.PubHead1Thickness = toInt16(main.single(6));
     record.PubHead1Code = toInt16(main.text(5));
     record.PubHead2Thickness = toInt16(main.single(9));
-    record.PubHead2Code = lowerHeadClass(main.integer(8));
+    record.PubHead2Code = lowerHeadClass(main.rounded(8));
     record.PubFlangeSize =
         optionalResult(vessel.installation.WorkDir / "sbfl.in", main.single(1) + main.single(3));
     record.PubTitleCode = toInt16(sheet > 0 ? sheet : 1);

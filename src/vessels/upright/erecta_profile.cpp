@@ -16,7 +16,7 @@ constexpr FieldAt coil{12, 2}, feedPipe{12, 4}, vortexBreaker{15, 1};
 constexpr FieldAt dischargeOnHead{12, 3}, dischargeOnShell{13, 7};
 
 bool hasDishedBottom(const RecordFile& records) {
-    return lowerHeadClass(records.integer(lowerHeadType)) == dishedClass;
+    return lowerHeadClass(records.rounded(lowerHeadType)) == dishedClass;
 }
 
 bool hasDischargePipe(const RecordFile& records) {
@@ -27,13 +27,13 @@ std::vector<InputRow> mainInputs() {
     return {{"JTuQian", "图签", "图签数据", "TuQian", "图签", enterTitleBlock},
             {"JTechData", "要求", "技术要求数据", "TechData", "技术要求", enterRequirements},
             {"JMainData", "主体", "主体数据", "MmainData_Input", "主体数据", enterMainData},
-            {"JSupportData", "支座", "支座数据", "Support_Input", "支座", enterSupports, isSet(supports)},
+            {"JSupportData", "支座", "支座数据", "Support_Input", "支座", enterSupports, isTicked(supports)},
             {"JVslFlangeData", "法兰", "设备法兰数据", "VslFla_Input", "设备法兰", enterVesselFlange,
-             isSet(vesselFlange)},
+             isTicked(vesselFlange)},
             {"JWeldDetailData", "节点图", "焊接节点图数据", "WeldDetail_Input", "焊接节点图", enterWeldDetails,
-             isSet(weldDetails)},
+             isTicked(weldDetails)},
             {"JFlaFittingData", "连接件", "管法兰连接件数据", "Fitting_Input", "管法兰连接件",
-             enterConnectionParts, isSet(connectionParts)}};
+             enterConnectionParts, isTicked(connectionParts)}};
 }
 
 std::vector<InputRow> componentInputs() {
@@ -100,7 +100,7 @@ PubDataRecord componentRecord(const Vessel& vessel, float scale) {
     record.PubHead1Thickness = toInt16(main.single(5));
     record.PubHead1Code = 1;
     record.PubHead2Thickness = toInt16(main.single(8));
-    record.PubHead2Code = lowerHeadClass(vessel.records.integer(lowerHeadType));
+    record.PubHead2Code = lowerHeadClass(vessel.records.rounded(lowerHeadType));
     record.PubFlangeSize = optionalResult(vessel.installation.WorkDir / "sbfl.sj", 0);
     record.PubTitleCode = toInt16(vessel.records.text(sheetSize));
     return record;

@@ -79,6 +79,11 @@ inline Condition isSet(FieldAt at) {
     return [at](const RecordFile& records) { return records.single(at) != 0; };
 }
 
+/// Holds while a whole-number field, a flag or a kind, is not 0 once it is rounded.
+inline Condition isTicked(FieldAt at) {
+    return [at](const RecordFile& records) { return records.rounded(at) != 0; };
+}
+
 Profile devarudeProfile();
 Profile erectaProfile();
 

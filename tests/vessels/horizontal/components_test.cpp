@@ -240,6 +240,18 @@ TEST_F(Dovi, AVortexBreakerIsFiledForASavedBottomNozzle) {
     EXPECT_EQ(stored(13, 6), "2,0,0,0,0,1");
 }
 
+TEST_F(Dovi, AStoredShellNozzleCountIsReadToTheNearestWholeNumber) {
+    // 1.5 nozzles are two, and the second is at the bottom.
+    putProject("t.01", {{13, {"1.5"}}, {80, row("a,0,179.9,500")}, {81, row("b,0,180,900")}});
+    Project project{.installation = installation, .records = RecordFile{installation.WorkDir / "t.01"}};
+    project.counts.LoadZoneCounts(project.records);
+    const auto entering = start([&] { return enterVortexBreakers(project), true; });
+    EXPECT_EQ(window("Gpff").text("Check1(0)"), "b");
+    window("Gpff").closeBox();
+    window("gfwdb_form").closeBox();
+    EXPECT_TRUE(entering.result());
+}
+
 TEST_F(Dovi, AnOutletChangesItsType) {
     launchWith({{13, row("0,0,0,1")}, {120, row(shellOutlet)}});
     enter("LBJ_1(8)", "Outg").click("Opt(2)");

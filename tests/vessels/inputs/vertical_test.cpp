@@ -95,6 +95,21 @@ TEST_F(Vertical, EveryEditorShowsItsFieldsAndCancelKeepsThem) {
     EXPECT_EQ(lines({12, 13, 14, 15}), counts);
 }
 
+TEST_F(Vertical, StoredCountsAreReadToTheNearestWholeNumber) {
+    put(13, "|||||||||||||1.5");
+    put(89, "5|a|700|1|8|60|Ti");
+    put(90, "5|a|800|1|8|60|Ti");
+    const auto ringsShown = run(enterRings);
+    EXPECT_EQ(window("SsForm").text("Number"), " 2");
+    window("SsForm").closeBox();
+    EXPECT_EQ(vessel.records.text({13, 14}), "2");
+
+    put(11, "1200|1500|8|20R|10|Ti|6|12|16MnR|0|0|1.5");
+    const auto mainDataShown = run(enterMainData);
+    window("JMainData_Form").closeBox();
+    EXPECT_EQ(vessel.records.text({11, 12}), "2") << "the number of weld details";
+}
+
 TEST_F(Vertical, RequirementsGoToTheirGroupsAndWeldTable) {
     put(1, "1.6");
     put(4, "20R|Ti");

@@ -37,6 +37,31 @@ TEST_F(VesselRuns, AFlatCoverBringsTheChannelSupportAndThenTheBoss) {
     EXPECT_FALSE(main.visible("ErrorList"));
 }
 
+TEST_F(VesselRuns, TheAgitatedVesselsKindsAndFlagsAreReadToTheNearestWholeNumber) {
+    // Sheet code 1.5 is A1 (2), head kind 1.5 a flat cover (2), lower head 7.5 a cone (8), a stirrer of 1.4
+    // is there (1); supports 0.5 and a jacket of 0.4 are not (0), a flange of 0.6 is (1).
+    launchWith(devarudeProfile(), {{{11, 7}, "1.5"},
+                                   {{12, 1}, "1000"},
+                                   {{12, 5}, "1.5"},
+                                   {{12, 8}, "7.5"},
+                                   {{12, 11}, "0.5"},
+                                   {{12, 12}, "1.4"},
+                                   {{12, 13}, "0.4"},
+                                   {{12, 14}, "0.6"}});
+    EXPECT_EQ(commandsBelow(main, "Data_Input"),
+              (Texts{"TuQian", "TechData", "MmainData_Input", "Devarude_Input", "FlatCover_Input",
+                     "VslFla_Input", "Nozzle_Input"}));
+    installStandIns("Devarude");
+    standIn("Devarude", "Assembly3", {{"hh.dat", {"8"}}});
+    main.choose("Asemble");
+    EXPECT_EQ(takeRuns().size(), 4U);
+    const std::string record = bytesOf("CLbjxx.Pub");
+    EXPECT_EQ(record.substr(12, 2), "\2\0"s) << "the upper head's kind";
+    EXPECT_EQ(record.substr(16, 2), "\3\0"s) << "the lower head's class";
+    EXPECT_EQ(record.substr(26, 2), "\2\0"s) << "the sheet's place in the list";
+    EXPECT_EQ(commandsBelow(main, "Component"), (Texts{"Devarude_Exe", "Cgzj_Exe"}));
+}
+
 TEST_F(VesselRuns, AnyStirrerGeneratorsFailureIsListedItemByItem) {
     launch(devarudeProfile());
     installStandIns("Devarude");
@@ -81,6 +106,23 @@ TEST_F(VesselRuns, TheVerticalVesselOffersItsComponentsAfterAFailureTooUntilAnot
                                  "ErectaSupportBar3.exe", "Acad.exe"}));
     openWith("W", {});
     EXPECT_EQ(main.enabledItems("Drawing"), Texts{});
+}
+
+TEST_F(VesselRuns, TheVerticalVesselsLowerHeadTypeIsReadToTheNearestWholeNumber) {
+    launch(erectaProfile());
+    installStandIns("Erecta");
+    standIn("Erecta", "Assembly3", {{"hh.dat", {"8"}}});
+    // The stored type, and whether it is a dished or elliptical head (3 to 7), whose class is 1; a cone's is 3.
+    const std::pair<const char*, bool> cases[] = {{"7.5", false}, {"8.5", false}, {"6.5", true},
+                                                  {"2.6", true},  {"2.5", false}, {"abc", false}};
+    for (const auto& [type, dished] : cases) {
+        openWith("V", {{{10, 7}, "2"}, {{11, 1}, "800"}, {{11, 7}, type}});
+        for (const char* name : {"JOutletData", "OutletNozl_Input", "JVortexData", "Vortex_Input"})
+            EXPECT_EQ(main.enabled(name), dished) << name << " " << type;
+        main.choose("Asemble");
+        EXPECT_EQ(takeRuns().size(), 4U) << type;
+        EXPECT_EQ(bytesOf("CLbjxx.Pub").substr(16, 2), dished ? "\1\0"s : "\3\0"s) << type;
+    }
 }
 
 } // namespace
