@@ -8,7 +8,12 @@
 #include <QSaveFile>
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <csignal>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 namespace korvex {
 namespace {
@@ -17,22 +22,75 @@ QString host(const Path& path) {
     return toQt(hostPath(path));
 }
 
-[[noreturn]] void fail(std::string_view action, const Path& file, const QFileDevice& device) {
-    const std::string cause = !directoryExists(file.directory())       ? "目录不存在"
-                              : device.error() == QFileDevice::NoError ? "磁盘已满"
-                                                                       : fromQt(device.errorString());
+// The system's own error texts are English and name host paths, so a cause is built from its code alone.
+void clearSystemError() {
+#ifdef Q_OS_WIN
+    SetLastError(0);
+#else
+    errno = 0;
+#endif
+}
+
+std::error_code lastSystemError() {
+#ifdef Q_OS_WIN
+    return {static_cast<int>(GetLastError()), std::system_category()};
+#else
+    return {errno, std::generic_category()};
+#endif
+}
+
+/// A file whose owner may not write it. Windows shows it as read-only; nobody writes it, however privileged.
+bool isReadOnly(const Path& file) {
+    const QFileInfo info{host(file)};
+    return info.isFile() && !info.permission(QFileDevice::WriteOwner);
+}
+
+[[noreturn]] void fail(std::string_view action, const Path& file, std::string_view cause) {
     throw Failure(fmt::format("无法{}文件 {}：{}。", action, file.text(), cause));
 }
+
+/// `code` is the system's error behind the failure, taken before anything else could change it.
+[[noreturn]] void fail(std::string_view action, const Path& file, const QFileDevice& device,
+                       std::error_code code) {
+    if (!directoryExists(file.directory())) fail(action, file, "目录不存在");
+    if (directoryExists(file)) fail(action, file, "该名称是一个目录");
+    if (code.value() != 0) fail(action, file, causeOf(code, action));
+    // Qt reports a full disk by its own code where the system's is lost.
+    fail(action, file, device.error() == QFileDevice::ResourceError ? "磁盘已满" : "原因不明");
+}
+
+/// Runs the steps of one file operation in turn, and keeps the system's error of the step that failed.
+class Steps {
+public:
+    template <class Step>
+    Steps& then(Step step) {
+        if (failed_) return *this;
+        clearSystemError();
+        failed_ = !step();
+        if (failed_) code_ = lastSystemError();
+        return *this;
+    }
+    bool failed() const { return failed_; }
+    std::error_code code() const { return code_; }
+
+private:
+    bool failed_ = false;
+    std::error_code code_;
+};
 
 void writeThrough(QFileDevice& device, QIODevice::OpenMode mode, const Path& file, std::size_t offset,
                   std::string_view bytes) {
 #ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN); // a size limit must fail the write, not end the program
 #endif
+    if (isReadOnly(file)) fail("写入", file, "文件只读");
     const auto size = static_cast<qint64>(bytes.size());
-    const bool written = device.open(mode) && (offset == 0 || device.seek(static_cast<qint64>(offset))) &&
-                         device.write(bytes.data(), size) == size && device.flush();
-    if (!written) fail("写入", file, device);
+    const Steps steps = Steps{}
+                            .then([&] { return device.open(mode); })
+                            .then([&] { return offset == 0 || device.seek(static_cast<qint64>(offset)); })
+                            .then([&] { return device.write(bytes.data(), size) == size; })
+                            .then([&] { return device.flush(); });
+    if (steps.failed()) fail("写入", file, device, steps.code());
 }
 
 void writeInPlace(const Path& file, QIODevice::OpenMode mode, std::size_t offset, std::string_view bytes) {
@@ -49,6 +107,22 @@ std::vector<std::string> entries(const Path& directory, const QStringList& patte
 
 } // namespace
 
+std::string causeOf(std::error_code code, std::string_view action) {
+    using std::errc;
+#ifdef EDQUOT
+    if (code == std::error_condition{EDQUOT, std::generic_category()}) return "磁盘已满";
+#endif
+    if (code == errc::no_space_on_device) return "磁盘已满";
+    if (code == errc::io_error) return "磁盘读写错误";
+    if (code == errc::permission_denied || code == errc::operation_not_permitted)
+        return fmt::format("没有{}权限", action);
+    if (code == errc::read_only_file_system) return "磁盘只读";
+    if (code == errc::file_too_large) return "文件超过系统允许的大小";
+    if (code == errc::no_such_file_or_directory || code == errc::not_a_directory) return "路径不存在";
+    if (code == errc::filename_too_long) return "路径太长";
+    return fmt::format("系统错误 {}", code.value());
+}
+
 bool fileExists(const Path& file) {
     return QFileInfo{host(file)}.isFile();
 }
@@ -59,10 +133,13 @@ bool directoryExists(const Path& directory) {
 
 std::string readBytes(const Path& file) {
     QFile device{host(file)};
-    if (!device.exists()) throw Failure(fmt::format("无法读取文件 {}：文件不存在。", file.text()));
-    if (!device.open(QIODevice::ReadOnly)) fail("读取", file, device);
-    const QByteArray bytes = device.readAll();
-    if (device.error() != QFileDevice::NoError) fail("读取", file, device);
+    if (!device.exists()) fail("读取", file, "文件不存在");
+    QByteArray bytes;
+    const Steps steps = Steps{}.then([&] { return device.open(QIODevice::ReadOnly); }).then([&] {
+        bytes = device.readAll();
+        return device.error() == QFileDevice::NoError;
+    });
+    if (steps.failed()) fail("读取", file, device, steps.code());
     return bytes.toStdString();
 }
 
@@ -70,7 +147,8 @@ void replaceFile(const Path& file, std::string_view bytes) {
     // QSaveFile::commit() alone would put the stump of a short write in place and return true.
     QSaveFile device{host(file)};
     writeThrough(device, QIODevice::WriteOnly, file, 0, bytes);
-    if (!device.commit()) fail("写入", file, device);
+    if (const Steps steps = Steps{}.then([&] { return device.commit(); }); steps.failed())
+        fail("写入", file, device, steps.code());
 }
 
 void replaceFileStart(const Path& file, std::string_view bytes) {
@@ -92,7 +170,9 @@ void appendBytes(const Path& file, std::string_view bytes) {
 
 void removeFile(const Path& file) {
     QFile device{host(file)};
-    if (device.exists() && !device.remove()) fail("删除", file, device);
+    if (!device.exists()) return;
+    if (const Steps steps = Steps{}.then([&] { return device.remove(); }); steps.failed())
+        fail("删除", file, device, steps.code());
 }
 
 void makeDirectory(const Path& directory) {

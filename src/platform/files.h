@@ -2,11 +2,16 @@
 
 #include "platform/path.h"
 
+#include <system_error>
 #include <vector>
 
 namespace korvex {
 
-// Everything here that cannot be done throws a Failure that names the file.
+// Everything here that cannot be done throws a Failure that names the file and says why in Chinese. A file
+// that is read-only is never written.
+
+/// Why a file could not be read, written or deleted (`action`), for a system error code: "磁盘已满".
+std::string causeOf(std::error_code code, std::string_view action);
 
 bool fileExists(const Path& file);
 bool directoryExists(const Path& directory);

@@ -43,14 +43,69 @@ TEST_F(Files, HostPathsComeBackOnTheirDrive) {
     EXPECT_EQ(fromHostPath("/usr/lib").text(), "Z:\\usr\\lib");
 }
 
+std::string failureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+    return "no failure";
+}
+
 TEST_F(Files, AWriteThatFailsHalfWayLeavesTheOldFile) {
-    const Path file{"Project"};
+    const Path file{"C:\\ZqTemp\\Project"};
     writeBytes(file, "old");
     for (const std::size_t size : {200, 551'000}) { // within Qt's buffer, and beyond it
-        withFileSizeLimit(100, [&] { EXPECT_THROW(replaceFile(file, std::string(size, 'x')), Failure); });
+        withFileSizeLimit(100, [&] {
+            EXPECT_EQ(failureOf([&] { replaceFile(file, std::string(size, 'x')); }),
+                      "无法写入文件 C:\\ZqTemp\\Project：文件超过系统允许的大小。");
+        });
         EXPECT_EQ(readBytes(file), "old");
         EXPECT_EQ(listFiles(installation.WorkDir), Texts{"Project"});
     }
+}
+
+TEST_F(Files, AFailureSaysWhyInTheDesignersWords) {
+    using fs = std::filesystem::perms;
+    const Path file{"C:\\ZqTemp\\Project"}, directory = installation.WorkDir;
+    writeBytes(file, "old");
+    const auto replacing = [&] { replaceFile(file, "new"); };
+    const auto writing = [&] { writeBytes(file, "new"); };
+
+    withPermissions(file, fs::owner_read | fs::group_read, [&] {
+        EXPECT_EQ(failureOf(replacing), "无法写入文件 C:\\ZqTemp\\Project：文件只读。");
+        EXPECT_EQ(failureOf(writing), "无法写入文件 C:\\ZqTemp\\Project：文件只读。");
+    });
+    withPermissions(file, fs::none, [&] {
+        EXPECT_EQ(failureOf([&] { readBytes(file); }), "无法读取文件 C:\\ZqTemp\\Project：没有读取权限。");
+    });
+    withPermissions(directory, fs::owner_read | fs::owner_exec, [&] {
+        EXPECT_EQ(failureOf(replacing), "无法写入文件 C:\\ZqTemp\\Project：没有写入权限。");
+        EXPECT_EQ(failureOf([&] { removeFile(file); }), "无法删除文件 C:\\ZqTemp\\Project：没有删除权限。");
+    });
+    EXPECT_EQ(readBytes(file), "old");
+
+    EXPECT_EQ(failureOf([] { replaceFile(Path{"C:\\None\\Project"}, "new"); }),
+              "无法写入文件 C:\\None\\Project：目录不存在。");
+    makeDirectory(Path{"C:\\ZqTemp\\Old"});
+    EXPECT_EQ(failureOf([] { replaceFile(Path{"C:\\ZqTemp\\Old"}, "new"); }),
+              "无法写入文件 C:\\ZqTemp\\Old：该名称是一个目录。");
+    EXPECT_EQ(failureOf([] { writeBytes(Path{"Z:\\dev\\full"}, "new"); }),
+              "无法写入文件 Z:\\dev\\full：磁盘已满。");
+}
+
+TEST(FileFailures, NameTheCauseByTheSystemsCode) {
+    const std::vector<std::pair<int, std::string>> causes{{ENOSPC, "磁盘已满"},
+                                                          {EDQUOT, "磁盘已满"},
+                                                          {EIO, "磁盘读写错误"},
+                                                          {EACCES, "没有写入权限"},
+                                                          {EPERM, "没有写入权限"},
+                                                          {EROFS, "磁盘只读"},
+                                                          {EFBIG, "文件超过系统允许的大小"},
+                                                          {ENOENT, "路径不存在"},
+                                                          {9999, "系统错误 9999"}};
+    for (const auto& [code, cause] : causes)
+        EXPECT_EQ(causeOf({code, std::generic_category()}, "写入"), cause) << code;
 }
 
 } // namespace

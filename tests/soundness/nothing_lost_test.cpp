@@ -1,11 +1,16 @@
 #include "platform/files.h"
+#include "platform/letters.h"
 #include "soundness/contents.h"
 #include "soundness/program_test.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace korvex::soundness {
 namespace {
 
-TEST_P(EveryProgramWithFiles, AFailedSaveLeavesTheOldFileAndSaysSo) {
+TEST_P(EveryProgramWithFiles, AFailedSaveLeavesTheOldFileAndSaysWhy) {
+    using std::filesystem::perms;
     sample();
     launch();
     ASSERT_EQ(save(), Texts{});
@@ -13,11 +18,33 @@ TEST_P(EveryProgramWithFiles, AFailedSaveLeavesTheOldFileAndSaysSo) {
     writeBytes(project, older);
     const Texts files = listFiles(installation.WorkDir);
 
+    // One message, which names the project file once by its drive path and gives the cause in Chinese.
+    const auto expectSaid = [&](const Texts& said, const std::string& cause) {
+        ASSERT_EQ(said.size(), 1U);
+        if (!program.saveFailure.empty()) {
+            EXPECT_EQ(said[0], program.saveFailure);
+            return;
+        }
+        std::string rest = upper(said[0]);
+        const std::size_t named = rest.find(upper(project.text()));
+        ASSERT_NE(named, std::string::npos) << said[0];
+        rest.erase(named, project.text().size());
+        EXPECT_FALSE(contains(rest, upper(project.name()))) << said[0];
+        EXPECT_EQ(std::ranges::count_if(rest, [](unsigned char c) { return std::isalpha(c); }), 0) << said[0];
+        EXPECT_TRUE(contains(rest, cause)) << said[0];
+    };
     for (const std::size_t room : {std::size_t{0}, saved.size() / 2, saved.size() - 1}) {
-        withFileSizeLimit(room, [&] { EXPECT_EQ(save().size(), 1U) << room; });
-        EXPECT_TRUE(readBytes(project) == older) << room;
+        SCOPED_TRACE(room);
+        withFileSizeLimit(room, [&] { expectSaid(save(), "文件超过系统允许的大小"); });
+        EXPECT_TRUE(readBytes(project) == older);
         EXPECT_EQ(listFiles(installation.WorkDir), files);
     }
+    withPermissions(project, perms::owner_read, [&] { expectSaid(save(), "文件只读"); });
+    withPermissions(installation.WorkDir, perms::owner_read | perms::owner_exec,
+                    [&] { expectSaid(save(), "没有写入权限"); });
+    EXPECT_TRUE(readBytes(project) == older);
+    EXPECT_EQ(listFiles(installation.WorkDir), files);
+
     EXPECT_EQ(save(), Texts{});
     EXPECT_TRUE(readBytes(project) != older);
 }

@@ -64,7 +64,8 @@ Program sphericalTank() {
             .projectFile = "P.10",
             .writeSample = recordsOfOnes(recordCount),
             .variants = {ofType(1), ofType(2)},
-            .dependOnVariant = {"CoverItem", "SupItem", "AdjustmentItem"}};
+            .dependOnVariant = {"CoverItem", "SupItem", "AdjustmentItem"},
+            .saveFailure = "Error occurred while trying to close file, please retry."};
 }
 
 Program horizontalVessel() {

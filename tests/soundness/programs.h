@@ -35,6 +35,8 @@ struct Program {
     Texts neverEnabled{};
     /// What its commands store even after Cancel, in the words of `changedValues`.
     Texts writtenBack{};
+    /// Where it has a message of its own for a failed save; the others name the file and the cause.
+    std::string saveFailure{};
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Program& program) {

@@ -8,9 +8,13 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <array>
 #include <fmt/core.h>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace korvex {
 
@@ -117,6 +121,39 @@ void OfficeTest::withFileSizeLimit(std::size_t bytes, const std::function<void()
     getrlimit(RLIMIT_FSIZE, &limit.before);
     const rlimit lowered{bytes, limit.before.rlim_max};
     setrlimit(RLIMIT_FSIZE, &lowered);
+    action();
+}
+
+namespace {
+
+/// Root's rights to pass over the permissions of files, for the calling thread alone.
+void passOverPermissions(bool allowed) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
+    if (syscall(SYS_capget, &header, rights.data()) != 0) throw std::runtime_error("capget");
+    for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        __u32& effective = rights.at(right / 32).effective;
+        const __u32 bit = 1U << (right % 32);
+        effective = allowed ? effective | (rights.at(right / 32).permitted & bit) : effective & ~bit;
+    }
+    if (syscall(SYS_capset, &header, rights.data()) != 0) throw std::runtime_error("capset");
+}
+
+} // namespace
+
+void OfficeTest::withPermissions(const Path& path, fs::perms allowed, const std::function<void()>& action) {
+    struct Rights {
+        fs::path host;
+        fs::perms before;
+        ~Rights() {
+            passOverPermissions(true);
+            inspect([] { passOverPermissions(true); });
+            fs::permissions(host, before);
+        }
+    } rights{hostPath(path), fs::status(hostPath(path)).permissions()};
+    fs::permissions(rights.host, allowed);
+    passOverPermissions(false);
+    inspect([] { passOverPermissions(false); }); // the windows' thread does the writing
     action();
 }
 

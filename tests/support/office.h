@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -42,6 +43,10 @@ protected:
 
     /// Runs `action` while no file can grow beyond `bytes`, as on a disk that is full.
     static void withFileSizeLimit(std::size_t bytes, const std::function<void()>& action);
+    /// Runs `action` while a file or directory has only the permissions `allowed`, and with the rights of
+    /// an ordinary user, so that they bind root too.
+    static void withPermissions(const Path& path, std::filesystem::perms allowed,
+                                const std::function<void()>& action);
 
 private:
     Path pathOf(std::string_view file) const;

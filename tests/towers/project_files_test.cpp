@@ -16,12 +16,29 @@ TEST_F(TowerFiles, AFailedSaveKeepsTheOldFileAndTheProgram) {
         main.closeBox();
         EXPECT_EQ(answer(Answer::Yes).text, "当前数据文件 C:\\ZQTEMP\\T.091 已打开!\n是否要保存?");
     });
-    EXPECT_TRUE(answer().text.starts_with("无法写入文件 C:\\ZQTEMP\\T.091"));
+    EXPECT_EQ(answer().text, "无法写入文件 C:\\ZQTEMP\\T.091：文件超过系统允许的大小。");
     EXPECT_EQ(bytesOf("T.091"), before);
 
     main.choose("ExitMainForm");
     answer(Answer::Cancel);
     EXPECT_EQ(saved().text({130, 3}), "600");
+}
+
+TEST_F(TowerFiles, AFailedSaveNamesTheProjectFileOnceAndWhy) {
+    using std::filesystem::perms;
+    launchWith({{{7, 1}, "800"}});
+    const std::string before = bytesOf("T.091");
+    const std::map<std::string, std::pair<Path, perms>> faults{
+        {"文件只读", {installation.WorkDir / "T.091", perms::owner_read}},
+        {"没有写入权限", {installation.WorkDir, perms::owner_read | perms::owner_exec}}};
+    for (const auto& [cause, fault] : faults) {
+        withPermissions(fault.first, fault.second, [&] {
+            main.choose("SaveFile");
+            EXPECT_EQ(answer().text, "无法写入文件 C:\\ZQTEMP\\T.091：" + cause + "。");
+            EXPECT_FALSE(hasMessage());
+        });
+    }
+    EXPECT_EQ(bytesOf("T.091"), before);
 }
 
 TEST_F(TowerFiles, NewAsksBeforeItTakesAnExistingName) {

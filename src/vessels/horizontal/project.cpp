@@ -67,8 +67,15 @@ std::vector<ProjRec> Project::bottomNozzles() const {
 }
 
 void Project::saveTo(const Path& file) {
+    // The project file goes first, so that a failure names the file that the designer saves, not the
+    // working copy. It is written from a copy that no working copy stands behind.
+    RecordFile saved{records.count()};
+    RecordFile::Changes all;
+    for (int number = 1; number <= records.count(); ++number) all.emplace_back(number, records.read(number));
+    saved.write(all);
+    counts.StoreZoneCounts(saved);
+    replaceFile(file, saved.bytes());
     counts.StoreZoneCounts(records);
-    replaceFile(file, records.bytes());
     ProjectFileName = file;
 }
 

@@ -105,6 +105,30 @@ TEST_F(Dovi, AFileCommandThatComesToNothingKeepsTheUnsavedProject) {
     EXPECT_EQ(stored(140, 7), ",1,5,,,,Q235-A");
 }
 
+TEST_F(Dovi, AFailedSaveNamesTheProjectFileOnceAndWhy) {
+    launchWith({});
+    enter("LBJ_1(7)", "JQ").click(save);
+    const std::string before = bytesOf("t.01");
+
+    withPermissions(installation.WorkDir / "t.01", std::filesystem::perms::owner_read, [this] {
+        main.choose("SaveFile");
+        EXPECT_EQ(answer().text, "无法写入文件 c:\\zqtemp\\t.01：文件只读。");
+    });
+    withFileSizeLimit(0, [this] {
+        main.choose("SaveFileAs");
+        answerFileDialog("C:\\ZqTemp\\u.01");
+        EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\u.01：文件超过系统允许的大小。");
+        main.choose("Exit");
+        answer(Answer::Yes);
+        EXPECT_EQ(answer().text, "无法写入文件 c:\\zqtemp\\t.01：文件超过系统允许的大小。");
+    });
+    EXPECT_FALSE(hasMessage());
+    EXPECT_TRUE(bytesOf("t.01") == before);
+    EXPECT_FALSE(exists("u.01"));
+    EXPECT_EQ(main.caption(), "卧式容器绘图程序  [C:\\ZQTEMP\\T.01]");
+    EXPECT_EQ(saved(13, 8), "0,0,0,0,0,0,0,1");
+}
+
 TEST_F(Dovi, TheRecentListDropsWhatIsGoneAndKeepsSix) {
     const std::string flags = ",0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
     Texts lines{"\"C:\\gone.01\"" + flags};
