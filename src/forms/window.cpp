@@ -137,6 +137,7 @@ void Window::setCancelButton(Button& button) {
 /// False if the window refuses to open.
 bool Window::beginShowing() {
     if (state_ != State::New) return isOpen();
+    showWhatWaits(); // such as the tables that the window could not read
     state_ = State::Open;
 
     if (!widget_->layout()) layout({});

@@ -35,6 +35,8 @@ struct Program {
     Texts neverEnabled{};
     /// What its commands store even after Cancel, in the words of `changedValues`.
     Texts writtenBack{};
+    /// The menu item of the technical requirements, whose lists are the tables `Com\vbmtwoN`.
+    std::string requirementsItem{};
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Program& program) {
