@@ -34,6 +34,9 @@ bool isNewMessage(std::string_view text);
 /// Runs `show` before the next window or message shows, or else once the event at hand has been handled,
 /// so that one message can gather what several steps of that event report.
 void showSoon(std::function<void()> show);
+/// Runs now what `showSoon` has been given: before a window or a message shows, or before the program waits
+/// for another one.
+void showWhatWaits();
 
 void setProgramTitle(std::string_view title);
 

@@ -53,8 +53,6 @@ QWidget* frontWindow();
 /// Lets warnOnce repeat itself.
 void forgetToldMessages();
 
-/// What `showSoon` has been given so far. For the moment before a window or a message shows.
-void showWhatWaits();
 /// Around each handler that `guarded` runs; the end of one may show what waits.
 void enterHandler();
 void leaveHandler();

@@ -2,6 +2,7 @@
 
 #include "forms/buttons.h"
 #include "forms/layout_builder.h"
+#include "forms/messages.h"
 #include "forms/qt_support.h"
 
 #include <QApplication>
