@@ -88,7 +88,7 @@ std::string ItemReader::item(std::string_view enders) {
 }
 
 void ItemReader::expectMore() const {
-    if (at_ >= content_.size()) throw Failure(fmt::format("文件 {} 的数据不完整。", file_.text()));
+    if (at_ >= content_.size()) throw FileEndsEarly(fmt::format("文件 {} 的数据不完整。", file_.text()));
 }
 
 void ItemReader::skipBlanks() {

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "formats/text.h"
+#include "platform/failure.h"
 #include "platform/path.h"
 
 namespace korvex {
+
+/// A file ends before its reader has all that it wants.
+class FileEndsEarly : public Failure {
+public:
+    using Failure::Failure;
+};
 
 // Text files are GBK with CR LF. A lone LF also ends a line, and Ctrl+Z ends the file.
 

@@ -29,7 +29,7 @@ int runProgram(int argc, char** argv, const std::function<void()>& program) {
         QApplication::installTranslator(&chinese);
 
     int status = 1;
-    guarded([&] {
+    showingFailures([&] {
         program();
         status = 0;
     });

@@ -4,11 +4,33 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace korvex {
 namespace {
 
 constexpr auto toldMessages = "korvex.toldMessages";
+
+/// What `showSoon` holds, and how many handlers run one inside another.
+class Waiting : public QObject {
+public:
+    static Waiting& ofProgram() {
+        constexpr auto name = "korvex.waitingMessages";
+        auto* waiting = qApp->findChild<Waiting*>(name, Qt::FindDirectChildrenOnly);
+        if (!waiting) {
+            waiting = new Waiting;
+            waiting->setParent(qApp);
+            waiting->setObjectName(name);
+        }
+        return *waiting;
+    }
+
+    std::vector<std::function<void()>> shows;
+    int depth = 0;
+    /// The end of a handler this deep shows them. A handler further in may be a timer that ticks while a
+    /// command waits for a program, and the command's own messages are not to come in the middle of that.
+    int shownAfter = 0;
+};
 
 constexpr std::pair<Answer, QMessageBox::StandardButton> answerButtons[] = {
     {Answer::Ok, QMessageBox::Ok},
@@ -44,6 +66,7 @@ QMessageBox::Icon iconOf(Icon icon) {
 } // namespace
 
 Answer ask(std::string_view text, Choices choices, const BoxStyle& style) {
+    showWhatWaits(); // what was said first comes first
     const std::vector<Answer> answers = answersOf(choices);
     QWidget* owner = frontWindow();
 
@@ -71,11 +94,38 @@ void warn(std::string_view text) {
     tell(text, {"警告", Icon::Warning});
 }
 
-void warnOnce(std::string_view text) {
+bool isNewMessage(std::string_view text) {
     QStringList told = qApp->property(toldMessages).toStringList();
-    if (told.contains(toQt(text))) return;
+    if (told.contains(toQt(text))) return false;
     qApp->setProperty(toldMessages, told << toQt(text));
-    warn(text);
+    return true;
+}
+
+void warnOnce(std::string_view text) {
+    if (isNewMessage(text)) warn(text);
+}
+
+void showSoon(std::function<void()> show) {
+    Waiting& waiting = Waiting::ofProgram();
+    if (waiting.shows.empty()) {
+        waiting.shownAfter = waiting.depth;
+        // Outside any handler, the program waits for the designer next.
+        if (waiting.depth == 0) QTimer::singleShot(0, qApp, [] { guarded(showWhatWaits); });
+    }
+    waiting.shows.push_back(std::move(show));
+}
+
+void showWhatWaits() {
+    for (const std::function<void()>& show : std::exchange(Waiting::ofProgram().shows, {})) show();
+}
+
+void enterHandler() {
+    ++Waiting::ofProgram().depth;
+}
+
+void leaveHandler() {
+    Waiting& waiting = Waiting::ofProgram();
+    if (waiting.depth-- <= waiting.shownAfter) showWhatWaits();
 }
 
 void forgetToldMessages() {

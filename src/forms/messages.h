@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,15 @@ Answer ask(std::string_view text, Choices choices, const BoxStyle& style = {});
 void warn(std::string_view text);
 /// As warn, but the same text is not shown again until some window has closed.
 void warnOnce(std::string_view text);
+/// True unless `text` has been shown since some window last closed. From now on it counts as shown.
+bool isNewMessage(std::string_view text);
+
+/// Runs `show` before the next window or message shows, or else once the event at hand has been handled,
+/// so that one message can gather what several steps of that event report.
+void showSoon(std::function<void()> show);
+/// Runs now what `showSoon` has been given: before a window or a message shows, or before the program waits
+/// for another one.
+void showWhatWaits();
 
 void setProgramTitle(std::string_view title);
 

@@ -24,7 +24,7 @@ public:
 
 } // namespace
 
-void guarded(const Handler& handler) {
+void showingFailures(const Handler& handler) {
     try {
         fire(handler);
     } catch (const Failure& failure) {
@@ -33,6 +33,12 @@ void guarded(const Handler& handler) {
         // Ending the program here would take the designer's unsaved work with it.
         tell(std::string{"程序内部错误，命令未能完成："} + defect.what(), {.icon = Icon::Critical});
     }
+}
+
+void guarded(const Handler& handler) {
+    enterHandler();
+    showingFailures(handler);
+    leaveHandler();
 }
 
 Key keyOf(const QKeyEvent& event) {

@@ -21,6 +21,8 @@ inline void fire(const Handler& handler) {
 
 /// For events that come from Qt: a Failure is shown here.
 void guarded(const Handler& handler);
+/// The same for what is no event, such as the program as a whole.
+void showingFailures(const Handler& handler);
 
 /// Hands the events of the objects it is installed on to a function.
 class EventFilter : public QObject {
@@ -50,5 +52,9 @@ QComboBox* newComboBox(bool editable);
 QWidget* frontWindow();
 /// Lets warnOnce repeat itself.
 void forgetToldMessages();
+
+/// Around each handler that `guarded` runs; the end of one may show what waits.
+void enterHandler();
+void leaveHandler();
 
 } // namespace korvex

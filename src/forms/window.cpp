@@ -2,6 +2,7 @@
 
 #include "forms/buttons.h"
 #include "forms/layout_builder.h"
+#include "forms/messages.h"
 #include "forms/qt_support.h"
 
 #include <QApplication>
@@ -137,6 +138,7 @@ void Window::setCancelButton(Button& button) {
 /// False if the window refuses to open.
 bool Window::beginShowing() {
     if (state_ != State::New) return isOpen();
+    showWhatWaits(); // such as the tables that the window could not read
     state_ = State::Open;
 
     if (!widget_->layout()) layout({});

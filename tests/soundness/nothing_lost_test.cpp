@@ -88,8 +88,14 @@ void forEachTable(const Path& directory, const std::function<void(const Path&)>&
 
 TEST_P(EveryProgram, EveryItemOpensWithEmptyTablesAndWithNone) {
     const std::string sound = sample();
-    const auto responds = [](const Visit& visit) {
+    const auto responds = [this](const Visit& visit) {
         EXPECT_TRUE(!visit.window.empty() || !visit.messages.empty()) << visit.item;
+        // What one dialog cannot read is told in one message.
+        const auto namesTables = [this](const std::string& message) {
+            return contains(upper(message), upper(installation.InstallDir.text()));
+        };
+        EXPECT_LE(std::ranges::count_if(visit.messages, namesTables), 1)
+            << visit.item << ": " << join(visit.messages, "\n");
     };
 
     forEachTable(installation.InstallDir, [](const Path& table) { writeBytes(table, ""); });

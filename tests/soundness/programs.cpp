@@ -46,7 +46,8 @@ Program tower(const towers::Profile& profile) {
             .writeSample = recordsOfOnes(profile.recordCount, placesOfOpenings),
             .variants = {setting({{diameter, 2000}}), setting({{diameter, 600}})},
             .neverEnabled = {"QTCKDB"},
-            .writtenBack = {unusedRequirement, distributorPlateConstant}};
+            .writtenBack = {unusedRequirement, distributorPlateConstant},
+            .requirementsItem = "Dtaq_Jsyq"};
 }
 
 Program sphericalTank() {
@@ -65,7 +66,8 @@ Program sphericalTank() {
             .writeSample = recordsOfOnes(recordCount),
             .variants = {ofType(1), ofType(2)},
             .dependOnVariant = {"CoverItem", "SupItem", "AdjustmentItem"},
-            .saveFailure = "Error occurred while trying to close file, please retry."};
+            .saveFailure = "Error occurred while trying to close file, please retry.",
+            .requirementsItem = "Speciality"};
 }
 
 Program horizontalVessel() {
@@ -77,7 +79,8 @@ Program horizontalVessel() {
             .projectFile = "P.01",
             .writeSample = recordsOfOnes(200),
             .variants = {setting({{diameter, 1600}, {flanges, 1}, {weldDetails, 1}, {shellEntered, 1}})},
-            .neverEnabled = {"LBJ_1(11)"}};
+            .neverEnabled = {"LBJ_1(11)"},
+            .requirementsItem = "zt_1(2)"};
 }
 
 Program uprightVessel(const vessels::Profile& profile, std::vector<FileChange> variants) {
@@ -91,7 +94,8 @@ Program uprightVessel(const vessels::Profile& profile, std::vector<FileChange> v
             .inputButtons = buttons,
             .projectFile = "P" + profile.extension,
             .writeSample = recordsOfOnes(200),
-            .variants = std::move(variants)};
+            .variants = std::move(variants),
+            .requirementsItem = "TechData"};
 }
 
 /// The main data's switches for the optional parts are on.
@@ -171,7 +175,8 @@ Program exchanger(const exchangers::Profile& profile) {
             .projectFile = "P" + profile.files.extension,
             .format = Format::Binary,
             .writeSample = writeSample,
-            .variants = {withEveryPart}};
+            .variants = {withEveryPart},
+            .requirementsItem = "jishuyq"};
 }
 
 Program bundlook() {
@@ -180,6 +185,7 @@ Program bundlook() {
     program.openItem = "";
     program.saveItem = "tube_pattern"; // it saves before it misses its generator
     program.projectFile = "xupt$01.06";
+    program.requirementsItem = "";
     return program;
 }
 
@@ -209,7 +215,8 @@ Program floatix() {
             .projectFile = "P.w07",
             .format = Format::Binary,
             .writeSample = [](const Path& project) { writeProject(project, sampleProject()); },
-            .variants = {withChannelHead(0), withChannelHead(1)}};
+            .variants = {withChannelHead(0), withChannelHead(1)},
+            .requirementsItem = "tech"};
 }
 
 } // namespace

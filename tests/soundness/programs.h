@@ -37,6 +37,8 @@ struct Program {
     Texts writtenBack{};
     /// Where it has a message of its own for a failed save; the others name the file and the cause.
     std::string saveFailure{};
+    /// The menu item of the technical requirements, whose lists are the tables `Com\vbmtwoN`.
+    std::string requirementsItem{};
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Program& program) {

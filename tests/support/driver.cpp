@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <fmt/core.h>
 
 namespace korvex {
 namespace {
@@ -116,9 +117,12 @@ Message WindowTest::answer(Answer button) {
     Message message;
     QAbstractButton* pressed = nullptr;
     inspect([&] {
-        const auto* box = inFront<QMessageBox>();
+        auto* box = inFront<QMessageBox>();
         if (!box) refuse("no message is showing" + whatIsInFront());
         message = contentOf(*box);
+        message.fits = fitsScreen(*box);
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        saveShot(*box, fmt::format("message.{}.{}", test->test_suite_name(), test->name()));
         pressed = box->button(buttons[static_cast<int>(button)]);
         if (!pressed) refuse("no such button under: " + message.text);
     });

@@ -74,6 +74,8 @@ struct Message {
     Icon icon = Icon::None;
     Choices choices = Choices::Ok;
     Answer defaultAnswer = Answer::Ok;
+    /// Whether the box fits the smallest screen.
+    bool fits = true;
 };
 
 struct FileDialogSeen {
@@ -133,7 +135,8 @@ protected:
     static bool isOpen(std::string name) { return Shown{std::move(name)}.isOpen(); }
 
     static bool hasMessage();
-    /// Presses a button of the message box that is showing, and tells what the box said.
+    /// Presses a button of the message box that is showing, and tells what the box said. With
+    /// $KORVEX_SHOTS set to a folder, the box is saved there first.
     static Message answer(Answer button = Answer::Ok);
     /// Types a drive path into the file dialog that is showing, and confirms it.
     static FileDialogSeen answerFileDialog(std::string_view path);

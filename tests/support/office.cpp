@@ -28,7 +28,7 @@ OfficeTest::OfficeTest() {
     qputenv("KORVEX_DRIVES", root_.c_str());
 
     installation = readDriveConfig();
-    installation.report = [this](const std::string& fault) { tableFaults_.push_back(fault); };
+    installation.report = [this](const TableFault& fault) { tableFaults_.push_back(fault.message); };
     setCurrentDirectory(installation.WorkDir);
 }
 

@@ -93,10 +93,14 @@ void expectReachable(QWidget& window) {
         refuse(fromQt(window.objectName()) + " takes no input" + whatIsInFront());
 }
 
+bool fitsScreen(const QWidget& window) {
+    const QSize room = smallestScreen - frameAndTaskBar;
+    return window.width() <= room.width() && window.height() <= room.height();
+}
+
 std::vector<std::string> layoutFaults(QWidget& window) {
     std::vector<std::string> faults;
-    const QSize room = smallestScreen - frameAndTaskBar;
-    if (window.width() > room.width() || window.height() > room.height())
+    if (!fitsScreen(window))
         faults.push_back(fmt::format("{} x {} does not fit the screen", window.width(), window.height()));
 
     for (const QWidget* widget : window.findChildren<QWidget*>()) {

@@ -26,6 +26,8 @@ bool isShowable(const QWidget& widget, const QWidget& window);
 /// Throws unless the window can take input.
 void expectReachable(QWidget& window);
 
+/// Whether the window, with its frame, fits the smallest screen that the programs are made for.
+bool fitsScreen(const QWidget& window);
 /// What is wrong with the window's layout.
 std::vector<std::string> layoutFaults(QWidget& window);
 /// Calls `look` with each tab page at the front, unnoticed by the program; without tabs, once with -1.

@@ -1,5 +1,6 @@
 #include "parts/drawing/drawing_run.h"
 
+#include "forms/messages.h"
 #include "platform/files.h"
 #include "platform/processes.h"
 
@@ -15,6 +16,7 @@ void DrawingRun::draw(const Drawing& drawing, Closing closing) const {
     appendBytes(installation.WorkDir / scriptFile, encodeLines(lines));
 
     removeFile(Path{name + ".Dwg"}); // the name may be a path; a bare one lies in the working directory
+    showWhatWaits();                 // not behind the run
     runAndWait(installation.AcadDir / "Acad.exe", {}, installation.WorkDir);
 }
 

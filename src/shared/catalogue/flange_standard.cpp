@@ -39,7 +39,8 @@ std::vector<PipeSize> loadSizes(const Installation& installation, const Standard
     const std::string name = "Tube\\" + entry.StdFlangeTable, bytes = installation.bytes(name);
     const std::size_t wanted = std::max(entry.records, 1), present = bytes.size() / sizeRecordBytes;
     if (!bytes.empty() && present < wanted)
-        installation.report(fmt::format("文件 {} 的数据不完整。", installation.file(name).text()));
+        installation.report({TableFault::Short, installation.file(name),
+                             fmt::format("文件 {} 的数据不完整。", installation.file(name).text())});
 
     std::vector<PipeSize> sizes;
     BinaryFields io = BinaryFields::reading(bytes);

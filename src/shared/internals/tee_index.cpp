@@ -17,7 +17,7 @@ Texts indexLines(const Installation& installation, int kind) {
             programSetting(installation, "Tables", fmt::format("TeeDistributorIndex{}", kind));
         return installation.lines(fmt::format("Btq\\{}.Idx", TfpqPartCode));
     } catch (const Failure& failure) {
-        installation.report(failure.what());
+        installation.report({.table = installation.file("Programs.ini"), .message = failure.what()});
         return {};
     }
 }

@@ -1,5 +1,6 @@
 #include "shared/suite/generators.h"
 
+#include "forms/messages.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/processes.h"
@@ -41,10 +42,12 @@ void Generators::run(std::string_view key, const Texts& arguments) const {
     if (!program)
         throw Failure(fmt::format("找不到程序 {}。\n请安装该程序，或修改 {} 中 [{}] 的 {}。", name,
                                   settingsFile(installation_).text(), section_, key));
+    showWhatWaits(); // not behind the run
     runAndWait(*program, arguments, installation_.WorkDir);
 }
 
 void Generators::startAcad() const {
+    showWhatWaits();
     startProgram(installation_.AcadDir / "Acad.exe", {}, installation_.WorkDir);
 }
 

@@ -3,8 +3,23 @@
 #include "formats/text_file.h"
 
 #include <functional>
+#include <vector>
 
 namespace korvex {
+
+/// A table that cannot be read, or not wholly.
+struct TableFault {
+    enum Kind { Missing, Short, Other };
+
+    Kind kind = Other;
+    Path table;
+    /// A message of its own, naming the table and the cause.
+    std::string message;
+};
+
+/// One message for them all. Tables missing and tables short are listed apart; a long list ends in
+/// "等 N 个文件".
+std::string describeTableFaults(const std::vector<TableFault>& faults);
 
 /// Where an office keeps its tables, its working files and AutoCAD.
 struct Installation {
@@ -14,7 +29,7 @@ struct Installation {
     Path AcadDir;    ///< `C:\ACAD\`
 
     /// Hears of each table that is missing or short.
-    std::function<void(const std::string&)> report;
+    std::function<void(const TableFault&)> report;
 
     /// `name` is taken in the installation directory: "Com\\MatName1.Txt".
     Path file(std::string_view name) const { return InstallDir + name; }
@@ -34,7 +49,9 @@ struct Installation {
     bool readRows(std::string_view name, const std::function<void(ItemReader&)>& readRow) const;
 };
 
-/// Reads the start-up file `C:\ZqDrive`. Table faults go to a message box.
+/// Reads the start-up file `C:\ZqDrive`. What one event of the program cannot read goes to one message
+/// box, which shows before the next window or message does; a table is not named again until some window
+/// has closed.
 Installation readDriveConfig();
 
 } // namespace korvex

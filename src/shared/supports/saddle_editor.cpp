@@ -40,9 +40,19 @@ int preselectedType(int stored, int dn) {
     return -1;
 }
 
-bool isStandardDiameter(const Installation& installation, int dn) {
-    const Texts lines = installation.lines("com\\gsupdat");
-    return std::ranges::any_of(lines, [dn](const std::string& line) { return numberValue(line) == dn; });
+/// The diameters of the standard's saddles. A table that holds none is reported, so that the designer is not
+/// sent to correct a diameter that no table could match.
+std::vector<double> standardDiameters(const Installation& installation) {
+    constexpr auto table = "com\\gsupdat";
+    std::vector<double> diameters;
+    const bool read = installation.readRows(table, [&](ItemReader& reader) {
+        if (const double dn = numberValue(trim(reader.line())); dn > 0) diameters.push_back(dn);
+    });
+    if (read && diameters.empty())
+        installation.report(
+            {.table = installation.file(table),
+             .message = fmt::format("文件 {} 中没有鞍式支座的直径数据。", installation.file(table).text())});
+    return diameters;
 }
 
 std::vector<Options::Entry> typeOptions(const std::string& indent) {
@@ -67,11 +77,16 @@ public:
                  const SaddleForm& form, std::function<void(const Saddles&)> store)
         : Dialog("gsupport_form", form.texts.caption), installation(installation), stored(saddles),
           shell(shell), form(form) {
-        if (form.needsStandardDiameter && !isStandardDiameter(installation, shell.dn)) {
-            tell("用户输入筒体公称直径数据有误.\n标准鞍式支座无此直径数据, 请在主体参数中重新输入",
-                 {"筒体公称直径数据输入错误", Icon::Warning});
-            close();
-            return;
+        if (form.needsStandardDiameter) {
+            const std::vector<double> diameters = standardDiameters(installation);
+            const bool listed = std::ranges::find(diameters, shell.dn) != diameters.end();
+            if (!listed && !diameters.empty())
+                tell("用户输入筒体公称直径数据有误.\n标准鞍式支座无此直径数据, 请在主体参数中重新输入",
+                     {"筒体公称直径数据输入错误", Icon::Warning});
+            if (!listed) {
+                close();
+                return;
+            }
         }
         arrange();
         giveHints();

@@ -153,6 +153,25 @@ TEST_F(FloatixInput, TheSaddlesSectionViewLastsForTheRun) {
     window("gsupport_form").click("Command2");
 }
 
+TEST_F(FloatixInput, ASaddleTableWithoutDiametersIsNamedAndTheDesignerIsNotBlamed) {
+    const std::string table = "C:\\Korvex\\com\\gsupdat";
+    const std::string noDiameters = "文件 " + table + " 中没有鞍式支座的直径数据。";
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
+        {noDiameters, ""},
+        {noDiameters, "\x01\x7f\xff\xfe\r\n\x1a"},
+        {noDiameters, "DN\r\n--\r\n"},
+        {"无法读取文件 " + table + "：文件不存在。", std::nullopt}};
+    for (const auto& [said, content] : cases) {
+        SCOPED_TRACE(said);
+        content ? putBytes(table, *content) : remove(table);
+        launchWith();
+        frame.choose("supportS");
+        EXPECT_EQ(answer().text, said);
+        EXPECT_FALSE(hasMessage());
+        EXPECT_EQ(modalWindowName(), "");
+    }
+}
+
 TEST_F(FloatixInput, ConnectionPartsKeepWhatFollowsADoubleBlank) {
     FtHrqRecord data = sampleProject();
     data.body.nozzles.entry[0].pairing = 2;

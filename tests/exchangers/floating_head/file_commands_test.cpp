@@ -135,17 +135,16 @@ TEST_F(FloatixFiles, TheDataInputMenuFollowsTheProject) {
 using ListFiles = WindowTest;
 
 TEST_F(ListFiles, FillAListAndShowTheStoredValue) {
-    const auto shown = [](const char* value) {
-        return start([value] {
+    const auto shown = [this](const char* value) {
+        return start([this, value] {
             Window owner{"Owner", ""};
             ComboBox combo{&owner, "Combo"};
-            fillCombo(combo, value, Path{"C:\\ZqTemp\\List"});
+            fillCombo(combo, value, Path{"C:\\ZqTemp\\List"}, installation);
             return std::pair{combo.text(), combo.index()};
         });
     };
-    const auto missing = shown("20");
-    EXPECT_EQ(answer().text, "找不到C:\\ZqTemp\\List文件!");
-    EXPECT_EQ(missing.result().first, "20");
+    EXPECT_EQ(shown("20").result().first, "20");
+    EXPECT_EQ(takeTableFaults(), Texts{"找不到C:\\ZqTemp\\List文件!"});
 
     putLines("List", {"Q235-A", "", "  16Mn  低合金钢"});
     using Shows = std::pair<std::string, int>;

@@ -1,6 +1,9 @@
+#include "forms/window.h"
 #include "platform/failure.h"
 #include "shared/suite/generators.h"
 #include "support/driver.h"
+
+#include <fmt/core.h>
 
 namespace korvex {
 namespace {
@@ -25,6 +28,33 @@ TEST_F(Suite, AMissingTableGivesOneMessage) {
     perform([&] { EXPECT_EQ(office.list("Com\\None.Txt"), office.lines("Com\\None.Txt")); });
     EXPECT_EQ(answer().text, "无法读取文件 C:\\Korvex\\Com\\None.Txt：文件不存在。");
     EXPECT_FALSE(hasMessage());
+}
+
+TEST_F(Suite, WhatOneStepCannotReadIsToldInOneMessage) {
+    const Installation office = readDriveConfig();
+    putLines("C:\\Korvex\\Com\\Short.Txt", {"1, 2"});
+    const auto readAll = [&] {
+        for (int table = 1; table <= 12; ++table) office.lines(fmt::format("Com\\L{}", table));
+        office.lines("Com\\L1");
+        office.readTable("Com\\Short.Txt", [](ItemReader& reader) { reader.skip(3); });
+    };
+    perform(readAll);
+    EXPECT_EQ(answer().text,
+              "找不到下列数据文件：\n"
+              "C:\\Korvex\\Com\\L1\nC:\\Korvex\\Com\\L2\nC:\\Korvex\\Com\\L3\nC:\\Korvex\\Com\\L4\n"
+              "C:\\Korvex\\Com\\L5\nC:\\Korvex\\Com\\L6\nC:\\Korvex\\Com\\L7\nC:\\Korvex\\Com\\L8\n"
+              "C:\\Korvex\\Com\\L9\nC:\\Korvex\\Com\\L10\n等 12 个文件。\n\n"
+              "文件 C:\\Korvex\\Com\\Short.Txt 的数据不完整。");
+    EXPECT_FALSE(hasMessage());
+
+    perform(readAll);
+    EXPECT_FALSE(hasMessage()) << "told until a window closes";
+    perform([&] { Window{"Other", ""}.close(); });
+    perform([&] {
+        office.lines("Com\\L1");
+        office.lines("Com\\L2");
+    });
+    EXPECT_EQ(answer().text, "找不到下列数据文件：\nC:\\Korvex\\Com\\L1\nC:\\Korvex\\Com\\L2");
 }
 
 TEST_F(Suite, AGeneratorGetsItsArgumentsWithoutAShell) {

@@ -62,5 +62,15 @@ TEST_F(SaddleEditor, DoesNotOpenForADiameterWithoutStandardSaddles) {
     EXPECT_EQ(editing.result(), std::nullopt);
 }
 
+TEST_F(SaddleEditor, ATableWithoutDiametersIsReportedAndNoDiameterBlamed) {
+    for (const Texts& table : {Texts{}, Texts{"", "  ", "DN", "-600"}}) {
+        putLines("C:\\Korvex\\com\\gsupdat", table);
+        const auto editing = edit({}, 600, exchangerSaddleForm());
+        EXPECT_FALSE(hasMessage());
+        EXPECT_EQ(editing.result(), std::nullopt);
+        EXPECT_EQ(takeTableFaults(), Texts{"文件 C:\\Korvex\\com\\gsupdat 中没有鞍式支座的直径数据。"});
+    }
+}
+
 } // namespace
 } // namespace korvex::supports

@@ -1,7 +1,6 @@
 #include "exchangers/floating_head/dialogs/list_files.h"
 
 #include "formats/print_file.h"
-#include "forms/messages.h"
 #include "platform/files.h"
 
 namespace korvex::floating_head {
@@ -14,13 +13,13 @@ Path MatNameFile(const Installation& installation) {
     return installation.file("com\\MATNAME8.TXT");
 }
 
-void fillCombo(List& combo, std::string_view value, const Path& listFile) {
+void fillCombo(List& combo, std::string_view value, const Path& listFile, const Installation& installation) {
     const std::string wanted = cutAtDoubleBlank(trim(value));
     int match = 0;
 
     combo.clear();
     if (!fileExists(listFile))
-        reportMissingFile(listFile);
+        installation.report({TableFault::Missing, listFile, "找不到" + listFile.text() + "文件!"});
     else
         for (const std::string& line : readLines(listFile)) {
             const std::string entry = cutAtDoubleBlank(trim(line));
@@ -32,10 +31,6 @@ void fillCombo(List& combo, std::string_view value, const Path& listFile) {
         combo.select(wanted.empty() ? 0 : match);
     else
         combo.setText(wanted);
-}
-
-void reportMissingFile(const Path& file) {
-    tell("找不到" + file.text() + "文件!", {.icon = Icon::Critical});
 }
 
 } // namespace korvex::floating_head

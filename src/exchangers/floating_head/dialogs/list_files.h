@@ -11,9 +11,7 @@ Path FqDir(const Installation& installation);
 Path MatNameFile(const Installation& installation);
 
 /// Fills a list from a file of one entry a line, and shows `value` in it. In both, what follows a double
-/// blank is a comment. A missing file is reported and leaves the list empty.
-void fillCombo(List& combo, std::string_view value, const Path& listFile);
-
-void reportMissingFile(const Path& file);
+/// blank is a comment. A missing file is reported to the installation and leaves the list empty.
+void fillCombo(List& combo, std::string_view value, const Path& listFile, const Installation& installation);
 
 } // namespace korvex::floating_head

@@ -82,7 +82,7 @@ private:
     template <std::size_t Width>
     ComboBox& combo(std::string_view name, FixedText<Width>& field, const Path& table) {
         ComboBox& box = combos_.emplace_back(this, name, 14);
-        fillCombo(box, field.text(), table);
+        fillCombo(box, field.text(), table, host_.installation);
         atOk([&box, &field] { field = box.trimmed(); });
         return box;
     }
