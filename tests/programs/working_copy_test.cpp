@@ -61,9 +61,9 @@ protected:
     VirtualScreen first, second;
 };
 
-TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaits) {
+TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaitsUntilTheFirstHasEnded) {
     installStandIns("Trayla");
-    standIn("Trayla", "SecondStageProgram", {}, "echo run >> runs.seen; cp 091 seen.091; sleep 2");
+    standIn("Trayla", "SecondStageProgram", {}, "echo run >> runs.seen; cp 091 seen.091; sleep 4");
     putProject("t1.091", 500, {{{7, 1}, "650"}, {{192, 1}, "T1"}});
     putProject("t2.091", 500, {{{7, 1}, "1200"}, {{192, 1}, "T2"}});
 
@@ -78,8 +78,8 @@ TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaits) {
     std::this_thread::sleep_for(std::chrono::milliseconds{300});
     second.press("Return");
 
-    for (int tries = 0; tries < 300 && exists("091.lock"); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    first.kill(); // in the middle of its run, so its lock stays behind
+    EXPECT_TRUE(exists("091.lock"));
     remove("seen.091");
     chooseInMenus(second, 1, 0);
     EXPECT_EQ(seen("seen.091", {{7, 1}, {192, 1}}), (Texts{"1200", "T2"}));

@@ -32,11 +32,11 @@ public:
     int awaitExit();
     /// The most memory that the running program has had resident.
     long peakKilobytes() const;
+    /// Ends the program at once, as a crash would.
+    void kill();
 
 private:
     struct Connection;
-
-    void kill();
 
     std::unique_ptr<QProcess> server_, program_;
     std::unique_ptr<Connection> x_;
