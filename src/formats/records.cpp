@@ -65,24 +65,25 @@ void RecordFile::keepWorkingCopy(const Path& file) {
     }
 }
 
-RecordFile::RunHold RecordFile::holdForRun() const {
-    if (workingCopy_.empty()) return {};
-    FileLock lock = workingCopyLock();
+RecordFile::RunHold RecordFile::holdForRun(const Path& copy) const {
+    const Path& read = copy.empty() ? workingCopy_ : copy;
+    if (read.empty()) return {};
+    FileLock lock = lockOf(read);
     // Not held by a run of our own, and only a moment by another program that writes a record.
     if (runs_ == 0 && !lock.tryLock(std::chrono::milliseconds{500}))
-        throw Failure("另一个程序正在使用工作文件 " + workingCopy_.text() + "，请稍候再试。");
-    replaceFile(workingCopy_, bytes());
+        throw Failure("另一个程序正在使用工作文件 " + read.text() + "，请稍候再试。");
+    replaceFile(read, bytes());
     ++runs_;
     return {*this, std::move(lock)};
 }
 
-FileLock RecordFile::workingCopyLock() const {
-    return FileLock{workingCopy_ + ".lock"};
+FileLock RecordFile::lockOf(const Path& copy) {
+    return FileLock{copy + ".lock"};
 }
 
 void RecordFile::writeThrough(const std::function<void()>& write) const {
     if (runs_ > 0) return write();
-    FileLock lock = workingCopyLock();
+    FileLock lock = lockOf(workingCopy_);
     if (lock.tryLock()) write(); // else this program's next run writes it whole
 }
 

@@ -84,8 +84,9 @@ public:
     /// Writes the working copy whole, unless another program's run holds it.
     void keepWorkingCopy(const Path& file);
     /// Before a command runs programs that read the working copy: writes it whole and holds it until the
-    /// result ends. Fails, and writes nothing, while another program holds it.
-    [[nodiscard]] RunHold holdForRun() const;
+    /// result ends. Fails, and writes nothing, while another program holds it. `copy` is the file that
+    /// those programs read, where that is not the working copy.
+    [[nodiscard]] RunHold holdForRun(const Path& copy = {}) const;
     /// Replaces a project file whole or not at all. What it holds beyond our records stays.
     void save(const Path& file) const;
 
@@ -108,7 +109,7 @@ public:
 
 private:
     void load(std::string_view bytes, std::size_t count);
-    FileLock workingCopyLock() const;
+    static FileLock lockOf(const Path& copy);
     /// Writes through to the working copy, unless another program's run holds it.
     void writeThrough(const std::function<void()>& write) const;
 

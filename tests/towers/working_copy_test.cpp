@@ -44,6 +44,23 @@ TEST_F(TowerWorkingCopy, EveryRunGivesItsGeneratorsTheOpenProjectAlone) {
     EXPECT_EQ(takeRuns(), (Texts{"TraylaStage2.exe", "Acad.exe", "SkirtAssembly.exe", "Acad.exe"}));
 }
 
+TEST_F(TowerWorkingCopy, AfterARecentFileTheGeneratorsStillReadTheOpenProject) {
+    installStandIns("Trayla");
+    keepsWhatItReads("SecondStageProgram");
+    RecordFile project{profile.recordCount};
+    project.set({7, 1}, "650");
+    putBytes("C:\\Data\\A.091", project.bytes());
+    putLines("TaqFile.Lst", {"C:\\DATA\\A.091"});
+    launch();
+    main.choose("AppName(1)");
+    otherCopyWrites();
+
+    main.choose("Asemble");
+    EXPECT_EQ(takeRuns(), (Texts{"TraylaStage2.exe", "Acad.exe"}));
+    EXPECT_TRUE(bytesOf("SecondStageProgram.seen") == project.bytes());
+    EXPECT_TRUE(exists("C:\\Data\\091")); // where its edits go
+}
+
 TEST_F(TowerWorkingCopy, ARunDoesNotStartWhileAnotherCopyHoldsTheWorkingCopy) {
     installStandIns("Trayla");
     keepsWhatItReads("SecondStageProgram");
