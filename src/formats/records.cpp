@@ -1,6 +1,7 @@
 #include "formats/records.h"
 
 #include "formats/text.h"
+#include "platform/failure.h"
 #include "platform/files.h"
 
 #include <stdexcept>
@@ -49,9 +50,41 @@ void RecordFile::load(std::string_view bytes, std::size_t count) {
         records_.emplace_back(bytes.substr(std::min(i * ProjRec::size, bytes.size())));
 }
 
+RecordFile::RunHold::~RunHold() {
+    if (records_ && records_->runs_ > 0) --records_->runs_;
+}
+
 void RecordFile::keepWorkingCopy(const Path& file) {
-    replaceFile(file, bytes()); // until this succeeds, the file may be another project's working copy
-    workingCopy_ = file;
+    const Path before = std::exchange(workingCopy_, file);
+    try {
+        // Until this succeeds, the file may be another project's working copy.
+        writeThrough([&] { replaceFile(file, bytes()); });
+    } catch (...) {
+        workingCopy_ = before;
+        throw;
+    }
+}
+
+RecordFile::RunHold RecordFile::holdForRun(const Path& copy) const {
+    const Path& read = copy.empty() ? workingCopy_ : copy;
+    if (read.empty()) return {};
+    FileLock lock = lockOf(read);
+    // Not held by a run of our own, and only a moment by another program that writes a record.
+    if (runs_ == 0 && !lock.tryLock(std::chrono::milliseconds{500}))
+        throw Failure("另一个程序正在使用工作文件 " + read.text() + "，请稍候再试。");
+    replaceFile(read, bytes());
+    ++runs_;
+    return {*this, std::move(lock)};
+}
+
+FileLock RecordFile::lockOf(const Path& copy) {
+    return FileLock{copy + ".lock"};
+}
+
+void RecordFile::writeThrough(const std::function<void()>& write) const {
+    if (runs_ > 0) return write();
+    FileLock lock = lockOf(workingCopy_);
+    if (lock.tryLock()) write(); // else this program's next run writes it whole
 }
 
 void RecordFile::save(const Path& file) const {
@@ -69,12 +102,13 @@ void RecordFile::write(const Changes& changes) {
         last = std::max(last, number);
     }
 
-    if (!workingCopy_.empty()) {
-        if (!fileExists(workingCopy_)) writeBytes(workingCopy_, bytes());
-        if (last > count()) writeBytesAt(workingCopy_, bytes().size(), RecordFile{last - count()}.bytes());
-        for (const auto& [number, record] : changes)
-            writeBytesAt(workingCopy_, (number - 1) * ProjRec::size, record.bytes());
-    }
+    if (!workingCopy_.empty())
+        writeThrough([&] {
+            if (!fileExists(workingCopy_)) writeBytes(workingCopy_, bytes());
+            if (last > count()) writeBytesAt(workingCopy_, bytes().size(), RecordFile{last - count()}.bytes());
+            for (const auto& [number, record] : changes)
+                writeBytesAt(workingCopy_, (number - 1) * ProjRec::size, record.bytes());
+        });
     records_.resize(last);
     for (const auto& [number, record] : changes) records_[number - 1] = record;
 }

@@ -30,8 +30,14 @@ void RunMenu::HidePartMenus() {
     for (const Drawing& drawing : drawings_) menus_[drawing.name].setVisible(drawing.code == 0);
 }
 
+void RunMenu::drawAssembly() {
+    const auto held = records_.holdForRun();
+    runChecked("AssemblyGen", {});
+}
+
 void RunMenu::draw(const Drawing& drawing) {
     if (drawing.kind == Drawing::Idle) return;
+    const auto held = records_.holdForRun();
     if (drawing.kind != Drawing::Part && counted_.insert(drawing.name).second) ++RunCount;
     if (drawing.kind == Drawing::PolePlate) return runChecked(drawing.generator, drawing.arguments);
 

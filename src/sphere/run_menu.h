@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/records.h"
 #include "forms/menus.h"
 #include "shared/suite/generators.h"
 #include "sphere/drawings.h"
@@ -9,8 +10,9 @@ namespace korvex::sphere {
 /// Runs the generators, and offers the component drawings that they list.
 class RunMenu {
 public:
-    RunMenu(MenuBar& menus, const Installation& installation, const Generators& generators)
-        : menus_(menus), installation_(installation), generators_(generators) {}
+    RunMenu(MenuBar& menus, const Installation& installation, const Generators& generators,
+            const RecordFile& records)
+        : menus_(menus), installation_(installation), generators_(generators), records_(records) {}
 
     /// The steps since start-up that make progress worth saving.
     int RunCount = 0;
@@ -21,7 +23,7 @@ public:
     void ShowPartMenus();
     void HidePartMenus();
 
-    void drawAssembly() { runChecked("AssemblyGen", {}); }
+    void drawAssembly();
 
 private:
     void draw(const Drawing& drawing);
@@ -32,6 +34,8 @@ private:
     MenuBar& menus_;
     const Installation& installation_;
     const Generators& generators_;
+    /// The open project's.
+    const RecordFile& records_;
     const std::vector<Drawing> drawings_ = componentDrawings();
     std::set<std::string> counted_;
 };

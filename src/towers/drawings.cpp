@@ -89,6 +89,7 @@ MenuRows ComponentDrawings::menuRows() {
         for (const Drawing& drawing : sequence.drawings) {
             const auto position = static_cast<int>(items.size());
             items.push_back(command(drawing.name, drawing.caption, [this, &sequence, position] {
+                const auto held = tower_.records.holdForRun(tower_.generatorsCopy);
                 DrawingStep step{tower_, generators_, menus_, status_, sequence, position, plates_[&sequence]};
                 step.drawing().step(step);
             }));

@@ -107,6 +107,7 @@ private:
 
     void assemble(Assembly purpose) {
         if (!files.AskDataFileName(caption())) return;
+        const auto held = tower.records.holdForRun(tower.generatorsCopy);
         files.saveIfChanged();
         files.updateRecent();
         if (!fileExists(files.ProjectFileName()))

@@ -131,6 +131,7 @@ void ProjectFiles::convertIfOld(const Path& chosen, const Path& project) const {
 void ProjectFiles::adopt(const Path& file, RecordFile records, const Path& workingDirectory) {
     records.keepWorkingCopy(workingDirectory / profile_.extension.substr(1));
     tower_.records = std::move(records);
+    tower_.generatorsCopy = tower_.installation.WorkDir / profile_.extension.substr(1);
     file_ = file;
 }
 

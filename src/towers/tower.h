@@ -21,6 +21,9 @@ struct Tower {
     const Installation& installation;
     RecordFile records{};
     PipeSeries pipeSeries = PipeSeries::Metric;
+    /// The working copy in the working directory, which the generators read. After a recent-file command
+    /// the records keep theirs beside the project.
+    Path generatorsCopy{};
 
     int ShellDN() const { return records.integer(at::diameter); }
     bool hasSkirt() const { return records.integer(at::supportKind) == OnSkirt; }

@@ -2,11 +2,13 @@
 
 #include "drives/starter_drives.h"
 #include "platform/drives.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "shared/suite/generators.h"
 #include "support/gui_thread.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <array>
 #include <fmt/core.h>
@@ -111,6 +113,19 @@ Texts OfficeTest::takeRuns() const {
     runs.pop_back();
     removeFile(log);
     return runs;
+}
+
+void OfficeTest::leaveStaleLock(std::string_view file) const {
+    QProcess ended;
+    ended.start("sh", {"-c", "echo $$"});
+    ended.waitForFinished();
+    const QByteArray pid = ended.readAllStandardOutput().trimmed();
+
+    FileLock lock{pathOf(file)};
+    ASSERT_TRUE(lock.tryLock() && lock.held());
+    std::string content = bytesOf(file);
+    lock.unlock();
+    putBytes(file, pid.toStdString() + content.substr(content.find('\n')));
 }
 
 void OfficeTest::withFileSizeLimit(std::size_t bytes, const std::function<void()>& action) {

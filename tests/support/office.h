@@ -41,6 +41,9 @@ protected:
     /// The stand-ins that have run since the last call: "Acad.exe", "Convert.exe|c:\a b.col|.091".
     Texts takeRuns() const;
 
+    /// A lock file as a program leaves it that was killed while it held the lock.
+    void leaveStaleLock(std::string_view file) const;
+
     /// Runs `action` while no file can grow beyond `bytes`, as on a disk that is full.
     static void withFileSizeLimit(std::size_t bytes, const std::function<void()>& action);
     /// Runs `action` while a file or directory has only the permissions `allowed`, and with the rights of

@@ -40,6 +40,7 @@ DrawingRuns::DrawingRuns(Project& project, Window& window, LogBox& log)
 
 void DrawingRuns::drawGeneral() {
     const Path& workDir = project_.installation.WorkDir;
+    const auto held = project_.records.holdForRun();
     const MainData main = project_.main();
     PipeLinkRec link = loadConnectionParts(project_.records);
     const PubDataRecord component = componentRecordOf(main, link);
@@ -57,6 +58,7 @@ void DrawingRuns::drawGeneral() {
 }
 
 void DrawingRuns::drawComponent(const ComponentDrawing& drawing) {
+    const auto held = project_.records.holdForRun();
     const std::string name = std::string{drawing.nameInMessages} + "零部件图";
     project_.saveTo(project_.ProjectFileName);
     generate(indent + "正在形成" + name + ",请稍候......", drawing.generator, {});

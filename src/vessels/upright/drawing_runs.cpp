@@ -76,6 +76,7 @@ MenuRows DrawingRuns::menuRows(const std::vector<DrawingRow>& rows) {
 void DrawingRuns::drawAssembly() {
     const AssemblyRules& rules = profile_.assembly;
     const Path& workDir = vessel_.installation.WorkDir;
+    const auto held = vessel_.records.holdForRun();
     if (rules.setsDrawingsAfterFailure) offerDrawings(profile_.drawings);
 
     const Busy busy{*this};
@@ -88,6 +89,7 @@ void DrawingRuns::drawAssembly() {
 }
 
 void DrawingRuns::drawComponent(const DrawingRow& row) {
+    const auto held = vessel_.records.holdForRun();
     for (const std::string& item : row.unlocks) menus_[item].setEnabled(true);
     const Busy busy{*this};
     runChain(row.programs);

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 #include <stdexcept>
 
@@ -49,6 +50,8 @@ VirtualScreen::VirtualScreen() : server_(std::make_unique<QProcess>()) {
 
     x_.reset(new Connection{":" + server_->readLine().trimmed()});
     if (!x_->display) throw std::runtime_error("Xvfb takes no connection");
+    // A window that has gone in the meantime must not end the tests.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     XSelectInput(x_->display, DefaultRootWindow(x_->display), SubstructureNotifyMask);
 }
 
@@ -62,6 +65,7 @@ VirtualScreen::~VirtualScreen() {
 void VirtualScreen::start(const std::string& program) {
     kill();
     XSync(x_->display, True); // forgets the windows of the program before
+    first_ = 0;
 
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", x_->name);
@@ -81,12 +85,19 @@ std::string VirtualScreen::awaitWindow() {
             XNextEvent(x_->display, &event);
             if (event.type != MapNotify) continue;
             x_->front = event.xmap.window;
+            if (first_ == 0) first_ = x_->front;
             return x_->caption();
         }
         pollfd connection{ConnectionNumber(x_->display), POLLIN, 0};
         poll(&connection, 1, static_cast<int>(deadline.remainingTime()));
     }
     throw std::runtime_error("no window appeared");
+}
+
+void VirtualScreen::backToFirst() {
+    QThread::msleep(300);
+    XSync(x_->display, True); // forgets the menus and dialogs that have come and gone
+    x_->front = first_;
 }
 
 void VirtualScreen::closeWindow() {
@@ -97,11 +108,36 @@ void VirtualScreen::closeWindow() {
                           .data = {.l = {static_cast<long>(x_->atom("WM_DELETE_WINDOW"))}}}});
 }
 
-void VirtualScreen::press(const std::string& key) {
+void VirtualScreen::press(const std::string& keys) {
+    unsigned int state = 0;
+    std::string key = keys;
+    for (const auto& [prefix, mask] : {std::pair{"ctrl+", ControlMask}, std::pair{"shift+", ShiftMask}})
+        if (key.starts_with(prefix)) {
+            state |= mask;
+            key.erase(0, std::string_view{prefix}.size());
+        }
     const KeyCode code = XKeysymToKeycode(x_->display, XStringToKeysym(key.c_str()));
     XSetInputFocus(x_->display, x_->front, RevertToPointerRoot, CurrentTime);
     for (const int type : {KeyPress, KeyRelease})
-        x_->send({.xkey = {.type = type, .window = x_->front, .keycode = code, .same_screen = True}});
+        x_->send(
+            {.xkey = {
+                 .type = type, .window = x_->front, .state = state, .keycode = code, .same_screen = True}});
+}
+
+void VirtualScreen::type(const std::string& text) {
+    for (const char character : text) press(character == '.' ? "period" : std::string(1, character));
+}
+
+void VirtualScreen::click(int x, int y) {
+    for (const int type : {ButtonPress, ButtonRelease})
+        x_->send({.xbutton = {.type = type,
+                              .window = x_->front,
+                              .root = DefaultRootWindow(x_->display),
+                              .x = x,
+                              .y = y,
+                              .state = type == ButtonRelease ? Button1Mask : 0U,
+                              .button = Button1,
+                              .same_screen = True}});
 }
 
 int VirtualScreen::awaitExit() {

@@ -18,22 +18,29 @@ public:
     void start(const std::string& program);
     /// The caption of the next window to appear, which becomes the front window.
     std::string awaitWindow();
+    /// Makes the program's first window the front window again, once what it was given has been done.
+    void backToFirst();
     /// Presses the front window's close box.
     void closeWindow();
-    /// Presses a key in the front window, by its X name: "Return", "y".
-    void press(const std::string& key);
+    /// Presses a key in the front window, by its X name: "Return", "y", "ctrl+o".
+    void press(const std::string& keys);
+    /// Types letters, digits and dots into the front window.
+    void type(const std::string& text);
+    /// Clicks into the front window, so many pixels from its top left corner.
+    void click(int x, int y);
     /// The exit status; -1 after a crash.
     int awaitExit();
     /// The most memory that the running program has had resident.
     long peakKilobytes() const;
+    /// Ends the program at once, as a crash would.
+    void kill();
 
 private:
     struct Connection;
 
-    void kill();
-
     std::unique_ptr<QProcess> server_, program_;
     std::unique_ptr<Connection> x_;
+    unsigned long first_ = 0;
 };
 
 } // namespace korvex

@@ -1,0 +1,35 @@
+#include "platform/file_lock.h"
+#include "vessels/horizontal/dovi_test.h"
+
+namespace korvex::dovi {
+namespace {
+
+using DoviWorkingCopy = Dovi;
+
+TEST_F(DoviWorkingCopy, ARunWritesTheWholeWorkingCopyOrDoesNotStartWhileAnotherCopyHoldsIt) {
+    installStandIns("Dovi");
+    standIn("Dovi", "GeneralDrawing", {}, "cp '$$$.01' seen");
+    launchWith({{13, row("0,0,0,0,0,0,0,0,0,1")}});
+    const std::string before = bytesOf("t.01");
+    RecordFile other{300};
+    other.set({10, 1}, "2400");
+    putBytes("$$$.01", other.bytes()); // another copy's project
+
+    FileLock otherRun{Path{"C:\\ZqTemp\\$$$.01.lock"}};
+    ASSERT_TRUE(otherRun.tryLock());
+    main.choose("LBJ_dwg0");
+    EXPECT_EQ(answer().text, "另一个程序正在使用工作文件 C:\\ZqTemp\\$$$.01，请稍候再试。");
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_FALSE(main.visible("Run_Info") || exists("CLbjxx.Pub") || exists("GPLink.txt"));
+    EXPECT_TRUE(bytesOf("t.01") == before);
+
+    otherRun.unlock();
+    main.choose("LBJ_dwg0");
+    answer(Answer::No);
+    EXPECT_EQ(takeRuns(), Texts{"DoviGeneral.exe|c:\\zqtemp\\t.01"});
+    EXPECT_EQ(RecordFile{installation.WorkDir / "seen"}.text({10, 1}), "1600");
+    EXPECT_TRUE(bytesOf("seen") == bytesOf("t.01"));
+}
+
+} // namespace
+} // namespace korvex::dovi
