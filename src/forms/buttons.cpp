@@ -1,5 +1,6 @@
 #include "forms/buttons.h"
 
+#include "forms/pictures.h"
 #include "forms/qt_support.h"
 #include "platform/drives.h"
 
@@ -7,30 +8,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
 
 namespace korvex {
 namespace {
-
-QStyle::StandardPixmap pixmapOf(StandardIcon icon) {
-    switch (icon) {
-    case StandardIcon::New: return QStyle::SP_FileIcon;
-    case StandardIcon::Open: return QStyle::SP_DialogOpenButton;
-    case StandardIcon::Save: return QStyle::SP_DialogSaveButton;
-    case StandardIcon::Exit: return QStyle::SP_DialogCloseButton;
-    case StandardIcon::Run: return QStyle::SP_MediaPlay;
-    case StandardIcon::Help: return QStyle::SP_DialogHelpButton;
-    case StandardIcon::First: return QStyle::SP_MediaSkipBackward;
-    case StandardIcon::Previous: return QStyle::SP_ArrowBack;
-    case StandardIcon::Next: return QStyle::SP_ArrowForward;
-    case StandardIcon::Last: return QStyle::SP_MediaSkipForward;
-    case StandardIcon::Ok: return QStyle::SP_DialogApplyButton;
-    case StandardIcon::Cancel: return QStyle::SP_DialogCancelButton;
-    case StandardIcon::Delete: return QStyle::SP_TrashIcon;
-    }
-    return QStyle::SP_CustomBase;
-}
 
 QToolButton* newToolButton() {
     auto* button = new QToolButton;
@@ -84,8 +65,7 @@ void Pressable::setPicture(const Path& file) {
 }
 
 void Pressable::setIcon(StandardIcon icon) {
-    auto* button = as<QAbstractButton>();
-    button->setIcon(button->style()->standardIcon(pixmapOf(icon)));
+    as<QAbstractButton>()->setIcon(drawnIcon(icon));
 }
 
 Button::Button(Window* window, std::string_view name, std::string_view caption)

@@ -5,7 +5,7 @@
 
 namespace korvex {
 
-enum class StandardIcon { New, Open, Save, Exit, Run, Help, First, Previous, Next, Last, Ok, Cancel, Delete };
+enum class StandardIcon { New, Open, Save, Exit, Run, First, Previous, Next, Last, Cancel, Delete };
 
 /// What can be pressed and bears a caption.
 class Pressable : public Control {

@@ -223,8 +223,8 @@ void ComboBox::setMaxLength(int characters) {
 ListBox::ListBox(Window* window, std::string_view name, int width, int lines)
     : List(window, name, new ListWidget) {
     setFixedPitch();
-    setWidth(width);
-    setHeight(lines);
+    if (width > 0) setWidth(width);
+    if (lines > 0) setHeight(lines);
     watch(as<ListWidget>()->viewport());
     as<ListWidget>()->picked = [this](int position) { guarded([&] { pick(position); }); };
 }

@@ -90,6 +90,8 @@ public:
 
 class ListBox : public List {
 public:
+    /// With a width or lines of 0 it has no size of its own in that direction, and takes the room that the
+    /// layout gives it.
     ListBox(Window* window, std::string_view name, int width = 24, int lines = 8);
 
 private:

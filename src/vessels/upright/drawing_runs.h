@@ -36,7 +36,9 @@ private:
     const Vessel& vessel_;
     const Generators generators_{vessel_.installation, profile_.program};
 
-    ListBox errors_{window_, "ErrorList", 60, 14};
+    /// It fills the window below the toolbar, so it needs no size of its own, and its font is not looked
+    /// at before it first shows.
+    ListBox errors_{window_, "ErrorList", 0, 0};
     Label status_{window_, "Label2"};
     Timer busyTimer_{window_, "Timer2", 1000};
 };
