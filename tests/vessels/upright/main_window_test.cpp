@@ -38,7 +38,7 @@ TEST_F(VesselWindow, OnlyADishedBottomTakesAnOutletPipeAndAVortexBreaker) {
 }
 
 TEST_F(VesselWindow, TheVerticalVesselsFlagsAreReadToTheNearestWholeNumber) {
-    // Supports 0.5 and connection parts 0.4 are none; a flange of 0.6 and 2.5 weld details are there.
+    // A support flag of 0.5 and a connection-part flag of 0.4 are none; a flange of 0.6 and 2.5 welds are.
     launchWith(erectaProfile(), {{{11, 10}, "0.5"}, {{11, 11}, "0.6"}, {{11, 12}, "2.5"}, {{11, 13}, "0.4"}});
     EXPECT_EQ(commandsBelow(main, "Main_Data"),
               (Texts{"TuQian", "TechData", "MmainData_Input", "VslFla_Input", "WeldDetail_Input"}));
