@@ -101,10 +101,6 @@ bool isNewMessage(std::string_view text) {
     return true;
 }
 
-void warnOnce(std::string_view text) {
-    if (isNewMessage(text)) warn(text);
-}
-
 void showSoon(std::function<void()> show) {
     Waiting& waiting = Waiting::ofProgram();
     if (waiting.shows.empty()) {

@@ -26,8 +26,6 @@ Answer ask(std::string_view text, Choices choices, const BoxStyle& style = {});
 
 /// With the title "警告" and the warning icon.
 void warn(std::string_view text);
-/// As warn, but the same text is not shown again until some window has closed.
-void warnOnce(std::string_view text);
 /// True unless `text` has been shown since some window last closed. From now on it counts as shown.
 bool isNewMessage(std::string_view text);
 

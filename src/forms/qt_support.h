@@ -50,7 +50,7 @@ QValidator* newGbkValidator(QObject* parent);
 QComboBox* newComboBox(bool editable);
 /// The window over which a message or a modal dialog opens; null if none is showing.
 QWidget* frontWindow();
-/// Lets warnOnce repeat itself.
+/// Lets isNewMessage count a shown text as new again.
 void forgetToldMessages();
 
 /// Around each handler that `guarded` runs; the end of one may show what waits.
