@@ -1,6 +1,7 @@
 #include "shared/catalogue/catalogue_lists.h"
 
 #include "formats/numbers.h"
+#include "shared/suite/stored_choice.h"
 
 namespace korvex::catalogue {
 namespace {
@@ -61,10 +62,7 @@ bool selectNumber(List& list, std::string_view number) {
 }
 
 void showListed(List& list, const std::string& value) {
-    if (value.empty() || list.selectText(value)) return;
-    if (numberValue(value) != 0 && selectNumber(list, value)) return;
-    list.add(value);
-    list.select(list.count() - 1);
+    if (!value.empty()) showStoredChoice(list, value);
 }
 
 } // namespace korvex::catalogue

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "forms/lists.h"
+
+namespace korvex {
+
+/// Shows a stored value in a list that may not offer it: the equal item, else the first item of the same
+/// number ("1" for "1.0"), else the value joins the list while it is shown, so that showing and storing
+/// again keep it. A blank value selects nothing.
+void showStoredChoice(List& list, std::string_view stored);
+
+} // namespace korvex
