@@ -112,6 +112,23 @@ std::int16_t toInt16(std::string_view text) {
     return toInt16(numberValue(text));
 }
 
+float toSingle(double value) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (std::abs(value) > largest)
+        throw Failure(fmt::format("数值 {} 超出范围（{}～{}）！", numberText(value),
+                                  numberText(static_cast<float>(-largest)),
+                                  numberText(static_cast<float>(largest))));
+    return static_cast<float>(value);
+}
+
+float toSingle(std::string_view text) {
+    return toSingle(numberValue(text));
+}
+
+float enteredSingle(std::string_view text, float stored) {
+    return sameValue(text, numberText(stored)) ? stored : toSingle(text);
+}
+
 std::string numberText(int value) {
     return std::to_string(value);
 }

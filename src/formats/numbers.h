@@ -29,6 +29,11 @@ float ParseNumberText(std::string_view text);
 // the number does not fit.
 std::int16_t toInt16(double value);
 std::int16_t toInt16(std::string_view text);
+float toSingle(double value);
+float toSingle(std::string_view text);
+/// What a box holds for a single that it was shown with: `stored` itself while the box means what
+/// numberText(stored) shows, so that an unedited box gives back all the digits it could not show.
+float enteredSingle(std::string_view text, float stored);
 
 // From number to text: 7 significant digits of a float, 15 of a double.
 

@@ -102,6 +102,8 @@ private:
 
     void confirm() {
         storeShown();
+        for (const Course& course : courses)
+            for (const std::string& number : {course.length, course.thickness}) toSingle(number);
         const auto isComplete = [](const Course& c) {
             return singleValue(c.length) * singleValue(c.thickness) > 0;
         };

@@ -49,7 +49,10 @@ public:
         connectionParts.onClick = editors.connectionParts;
 
         ok.onClick = [this] {
-            toInt16(diameter.text());
+            for (const std::string& whole : {diameter.text(), flangePairs.text(), groundingPlates.text()})
+                toInt16(whole);
+            for (const std::string& thickness : {upperThickness.text(), lowerThickness.text()})
+                toSingle(thickness);
             if (isComplete(entered())) accept();
         };
         cancel.onClick = [this] { close(); };

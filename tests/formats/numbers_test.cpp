@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace korvex {
@@ -21,6 +22,29 @@ TEST(Numbers, RoundDownOrHalfToEven) {
     EXPECT_EQ(roundedValue("3.5"), 4);
     EXPECT_EQ(toInt16("32767.4"), 32767);
     EXPECT_THROW(toInt16("32767.5"), Failure);
+}
+
+TEST(Numbers, ASingleThatDoesNotFitIsRefusedWithItsRange) {
+    EXPECT_EQ(toSingle("-3.4E+38"), -3.4E+38F);
+    for (const char* text : {"1e40", "-1e39"}) {
+        try {
+            toSingle(text);
+            ADD_FAILURE() << text;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(std::string{failure.what()},
+                      fmt::format("数值 {} 超出范围（-3.402823E+38～3.402823E+38）！",
+                                  numberText(numberValue(text))));
+        }
+    }
+}
+
+TEST(Numbers, AnUneditedSingleKeepsTheDigitsThatItsTextLacks) {
+    const float stored = 3.1415927F;
+    EXPECT_EQ(enteredSingle("3.141593", stored), stored);
+    EXPECT_EQ(enteredSingle(" 3.1415930", stored), stored) << "the same single";
+    EXPECT_EQ(enteredSingle("3.141592", stored), 3.141592F);
+    EXPECT_EQ(enteredSingle("", 0), 0);
+    EXPECT_THROW(enteredSingle("1e40", stored), Failure);
 }
 
 TEST(Numbers, ParsingRefusesAllButAPlainDecimal) {

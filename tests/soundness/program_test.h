@@ -33,8 +33,10 @@ protected:
     /// called for each window, `afterwards` for each item. Returns the items that no variant has enabled.
     Texts walk(const std::string& bytes, const Look& whileOpen, const Look& afterwards);
 
-private:
+    /// The data-input items that can be chosen now.
     Texts enabledItems() const;
+
+private:
     Visit visit(const std::string& item, const Look& whileOpen) const;
 
     std::optional<Running<bool>> running_;

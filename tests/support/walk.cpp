@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -99,6 +101,36 @@ Texts dismissMessages(Answer preferred) {
         perform([pressed] { pressed->click(); });
     }
     refuse("the messages do not end: " + messages.back());
+}
+
+/// The boxes of a window that take typing now, by name.
+Texts typingBoxes(const std::string& window) {
+    Texts names;
+    inspect([&] {
+        QWidget& shown = windowNamed(window);
+        for (const QWidget* box : shown.findChildren<QWidget*>()) {
+            const auto* list = qobject_cast<const QComboBox*>(box);
+            const bool takesTyping =
+                list ? list->isEditable()
+                     : box->inherits("QLineEdit") && !box->parentWidget()->inherits("QComboBox");
+            if (takesTyping && !box->objectName().isEmpty() && box->isEnabled() && isShowable(*box, shown) &&
+                !box->property("readOnly").toBool())
+                names.push_back(fromQt(box->objectName()));
+        }
+    });
+    return names;
+}
+
+std::string confirmingButton(const std::string& window) {
+    std::string name;
+    inspect([&] {
+        for (const QAbstractButton* button : windowNamed(window).findChildren<QAbstractButton*>()) {
+            const std::string caption = withoutBlanks(fromQt(button->text()));
+            if ((caption == "确认" || caption == "确定" || caption == "OK") && button->isVisible())
+                name = fromQt(button->objectName());
+        }
+    });
+    return name;
 }
 
 Texts layoutFaultsOfEachPage(const std::string& window, const std::string& shot) {

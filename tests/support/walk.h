@@ -21,6 +21,11 @@ void cancel(const std::string& window);
 /// Answers one message after the other, with `preferred` where it is offered, and tells what they said.
 Texts dismissMessages(Answer preferred);
 
+/// The boxes and editable lists of a window that take typing now, on any tab page.
+Texts typingBoxes(const std::string& window);
+/// Its OK button; empty if it has none.
+std::string confirmingButton(const std::string& window);
+
 /// What is clipped, overlaps or does not fit the screen, on any tab page. With $KORVEX_SHOTS set to a folder,
 /// each page is saved there as `shot`.
 Texts layoutFaultsOfEachPage(const std::string& window, const std::string& shot);

@@ -94,9 +94,9 @@ public:
         ChannelData& channel = edited.*side.channel;
         if (offersHead) storeChoice(channel.HeadStyle, style, 1);
         channel.StubLength = toInt16(stubLength.text());
-        channel.StubThickness = singleValue(stubThickness.text());
-        channel.CoverThickness = singleValue(coverThickness.text());
-        channel.PartitionThickness = singleValue(partition.text());
+        storeIfChanged(channel.StubThickness, stubThickness);
+        storeIfChanged(channel.CoverThickness, coverThickness);
+        storeIfChanged(channel.PartitionThickness, partition);
         channel.StubMaterial = stubMaterial.text();
         channel.CoverMaterial = coverMaterial.text();
         channel.WeldJointCount = welds.count();

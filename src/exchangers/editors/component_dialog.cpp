@@ -24,7 +24,7 @@ void storeChoice(std::int16_t& code, const Options& options, int firstCode) {
 }
 
 void storeIfChanged(float& field, const TextBox& box) {
-    if (!sameValue(box.text(), numberText(field))) field = singleValue(box.text());
+    field = enteredSingle(box.text(), field);
 }
 
 void offer(ComboBox& list, const Texts& items, std::string_view text) {

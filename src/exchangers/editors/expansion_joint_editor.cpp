@@ -84,22 +84,24 @@ private:
     }
 
     void store(Project& edited) const override {
-        edited.expansionJoint = {.ExpansionJointLocation = toInt16(location.text()),
-                                 .ExpansionJointThickness = singleValue(thickness.text()),
-                                 .ExpansionJointWaveHeight = toInt16(waveHeight.text()),
-                                 .ExpansionJointStraightLength = toInt16(straightLength.text()),
-                                 .ExpansionJointArcRadius = singleValue(radius.text()),
-                                 .ExpansionJointWaveCount = toInt16(waves.box.text()),
-                                 .ExpansionJointStandard = standard.trimmed(),
-                                 .ExpansionJointTypeCode = typeCode.trimmed(),
-                                 .LiningSleeveFlag = sleeve.checked(),
-                                 .DrainPortFlag = drain.checked(),
-                                 .ShellFlowRightToLeftFlag = flow.checked(),
-                                 .ExpansionJointMaterial = material.trimmed(),
-                                 .DrainPlugMaterial = plugMaterial.trimmed(),
-                                 .LiningSleeveMaterial = sleeveMaterial.trimmed(),
-                                 .DrainBossMaterial = bossMaterial.trimmed(),
-                                 .DrainGasketMaterial = gasketMaterial.trimmed()};
+        const ExpansionJointData& stored = edited.expansionJoint;
+        edited.expansionJoint = {
+            .ExpansionJointLocation = toInt16(location.text()),
+            .ExpansionJointThickness = enteredSingle(thickness.text(), stored.ExpansionJointThickness),
+            .ExpansionJointWaveHeight = toInt16(waveHeight.text()),
+            .ExpansionJointStraightLength = toInt16(straightLength.text()),
+            .ExpansionJointArcRadius = enteredSingle(radius.text(), stored.ExpansionJointArcRadius),
+            .ExpansionJointWaveCount = toInt16(waves.box.text()),
+            .ExpansionJointStandard = standard.trimmed(),
+            .ExpansionJointTypeCode = typeCode.trimmed(),
+            .LiningSleeveFlag = sleeve.checked(),
+            .DrainPortFlag = drain.checked(),
+            .ShellFlowRightToLeftFlag = flow.checked(),
+            .ExpansionJointMaterial = material.trimmed(),
+            .DrainPlugMaterial = plugMaterial.trimmed(),
+            .LiningSleeveMaterial = sleeveMaterial.trimmed(),
+            .DrainBossMaterial = bossMaterial.trimmed(),
+            .DrainGasketMaterial = gasketMaterial.trimmed()};
     }
 
     const ExpansionJointOptions& options = host.options.expansionJoint;

@@ -26,7 +26,10 @@ private:
     }
 
     void store(Project& edited) const override {
-        edited.impingementPlate = {nozzle.text(), singleValue(distance.text()), toInt16(thickness.text())};
+        const ImpingementPlateData& stored = edited.impingementPlate;
+        edited.impingementPlate = {nozzle.text(),
+                                   enteredSingle(distance.text(), stored.ImpingementPlateDistance),
+                                   toInt16(thickness.text())};
     }
 
     ComboBox nozzle{this, "cmb_fcb_gkbh"};

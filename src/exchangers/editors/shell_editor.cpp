@@ -49,11 +49,11 @@ private:
 
     void store(Project& edited) const override {
         ShellData& shell = edited.shell;
-        shell.ShellThickness = singleValue(thickness.text());
+        storeIfChanged(shell.ShellThickness, thickness);
         shell.ShellMaterial = material.text();
         edited.params.ShellWeldDetailCount = welds.count();
         if (edited.hasUTubes()) {
-            shell.HeadThickness = singleValue(headThickness.text());
+            storeIfChanged(shell.HeadThickness, headThickness);
             shell.HeadMaterial = headMaterial.text();
         } else {
             storeChoice(shell.VentDrainType, ventType);

@@ -41,7 +41,9 @@ private:
     }
 
     void store(Project& edited) const override {
-        edited.slideWays = {singleValue(width.text()), singleValue(thickness.text()), material.text(),
+        const SlideWayData& stored = edited.slideWays;
+        edited.slideWays = {enteredSingle(width.text(), stored.SlideWayWidth),
+                            enteredSingle(thickness.text(), stored.SlideWayThickness), material.text(),
                             studMaterial.text(), lugMaterial.text()};
     }
 

@@ -81,8 +81,7 @@ void SpacingGrid::listGapsOf(int baffles) {
 }
 
 void SpacingGrid::store(Spacings& spacings) const {
-    for (int row = 1; row <= std::min(gaps, rows() - 1); ++row)
-        spacings.at(row - 1) = singleValue(text({row, 1}));
+    for (int row = 1; row <= std::min(gaps, rows() - 1); ++row) spacings.at(row - 1) = toSingle(text({row, 1}));
 }
 
 } // namespace korvex::exchangers

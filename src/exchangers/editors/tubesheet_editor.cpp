@@ -126,7 +126,7 @@ private:
         storeIfChanged(sheet.PartitionDistanceL1, distance1);
         storeIfChanged(sheet.PartitionDistanceL2, distance2);
         sheet.TubeCount = toInt16(count.text());
-        sheet.TubeWallThickness = singleValue(wall.text());
+        storeIfChanged(sheet.TubeWallThickness, wall);
         sheet.TubePitch = toInt16(pitch.text());
         sheet.TubeStraightLength = toInt16(straightLength.text());
         sheet.TubeMaterial = tubeMaterial.text();

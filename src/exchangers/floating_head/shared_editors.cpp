@@ -57,7 +57,7 @@ Requirements requirementsOf(TechDataBlock tech) {
 TechDataBlock withRequirements(TechDataBlock tech, const Requirements& texts) {
     eachRequirement(tech, [&]<class Value>(Slot slot, Value& value, int) {
         if constexpr (std::is_floating_point_v<Value>)
-            value = singleValue(texts.text(slot));
+            value = enteredSingle(texts.text(slot), value);
         else if constexpr (std::is_integral_v<Value>)
             value = toInt16(texts.text(slot));
         else
@@ -168,7 +168,7 @@ void enterNozzles(MainWindow& frame) {
 
     std::size_t onBody = 0, onCover = 0;
     data.body.shell.base.nozzleCount = 0;
-    for (const nozzles::Nozzle& nozzle : nozzles::Svae_To_Gpipe_Data(*rows)) {
+    for (const nozzles::Nozzle& nozzle : nozzles::Svae_To_Gpipe_Data(*rows, nozzlesOf(data))) {
         store(nozzle, nozzle.NzPart == NozzleEntry::OnShellCover ? data.outCapNozzles.at(onCover++)
                                                                  : data.body.nozzles.entry.at(onBody++));
         if (nozzle.NzPart == NozzleEntry::OnShell) ++data.body.shell.base.nozzleCount;
@@ -227,7 +227,7 @@ void enterConnectionParts(MainWindow& frame) {
 
     const PipeLinkRec& link = parts->link;
     joint = {.gasketWidth = link.BoltKind,
-             .gasketThick = singleValue(link.GasketThickness),
+             .gasketThick = toSingle(link.GasketThickness),
              .gasketKind = link.GasketKind,
              .gasketMat = trim(link.GasketMaterial),
              .metalMat = trim(link.GasketName),

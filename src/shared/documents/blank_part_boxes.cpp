@@ -11,7 +11,7 @@ std::string positiveText(float value) {
 }
 
 float positiveValue(const Input& box, float stored) {
-    return box.text() == positiveText(stored) ? stored : singleValue(box.text());
+    return box.text() == positiveText(stored) ? stored : toSingle(box.text());
 }
 
 Item numberedCaption(std::string_view caption, Label& number, SpinButton& arrows) {

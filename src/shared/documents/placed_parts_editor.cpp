@@ -54,8 +54,8 @@ private:
     }
 
     void gatherPlace(PlacedPart& entry) const override {
-        entry.x = singleValue(x.text());
-        entry.y = singleValue(y.text());
+        entry.x = enteredSingle(x.text(), entry.x);
+        entry.y = enteredSingle(y.text(), entry.y);
         entry.notchWidth = positiveValue(notchWidth, entry.notchWidth);
     }
 

@@ -29,7 +29,7 @@ Texts titleFields(const TitleBlock& block) {
 
 std::optional<float> parseScale(std::string_view text) {
     if (text == "0" || text == " ") return 0.0F;
-    if (text.starts_with("1:")) return singleValue(text.substr(2));
+    if (text.starts_with("1:")) return toSingle(text.substr(2));
     return std::nullopt;
 }
 

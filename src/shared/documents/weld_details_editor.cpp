@@ -54,7 +54,11 @@ public:
 
     WeldDetails entered() const {
         WeldDetails details;
-        for (int row = 1; row <= filledRows(); ++row) details.push_back(weldDetailOf(textsOf(row)));
+        for (int row = 1; row <= filledRows(); ++row) {
+            const WeldDetailTexts texts = textsOf(row);
+            for (const std::string& thickness : {texts.d, texts.t, texts.e}) toSingle(thickness);
+            details.push_back(weldDetailOf(texts));
+        }
         return details;
     }
 

@@ -167,7 +167,7 @@ private:
     }
 
     ChannelFlange entered() const {
-        return {standard->text(), singleValue(pressure->text()), enteredFacingCode(), enteredJoint()};
+        return {standard->text(), toSingle(pressure->text()), enteredFacingCode(), enteredJoint()};
     }
 
     const std::function<int()> diameter;

@@ -36,6 +36,7 @@ public:
 
         ok.onClick = [this, &installation, &options] {
             confirmed = {gathered(), static_cast<PipeSeries>(series.index())};
+            toSingle(confirmed.link.GasketThickness); // a single wherever it is stored
             if (!options.companionFile.empty())
                 replaceFileStart(options.companionFile, encodeBlock(confirmed.link));
             options.writeBoltList(installation.WorkDir, confirmed.link, confirmed.series);

@@ -33,14 +33,14 @@ public:
         FlangeData flange = stored;
         // Where the data are checked, a typed standard counts as none.
         if (standard->index() >= 0 || form.checksCompleteness) flange.StdIndex = toInt16(standard->index() + 1);
-        flange.PN = singleValue(pressure->text());
+        flange.PN = enteredSingle(pressure->text(), flange.PN);
         flange.FacingCode = shownFacingCode();
         flange.joint = enteredJoint();
         if (!form.labels.angle.empty()) flange.Angle = toInt16(angle.index() + 1);
         if (!form.labels.count.empty()) flange.PairCount = toInt16(count.text());
         if (form.pairLimit > 0) {
             flange.Height = heights;
-            flange.Height[pair] = singleValue(height.text());
+            flange.Height[pair] = enteredSingle(height.text(), flange.Height[pair]);
             flange.Height.resize(flange.PairCount);
         }
         return flange;
@@ -113,7 +113,7 @@ private:
     }
 
     void step(int direction) {
-        heights[pair] = singleValue(height.text());
+        heights[pair] = enteredSingle(height.text(), heights[pair]);
         const double pairs = std::min<double>(numberValue(count.text()), form.pairLimit);
         if (direction < 0 ? pair > 0 : pair + 1 < pairs) showPair(pair + direction);
         height.setFocus();

@@ -120,7 +120,7 @@ FlangeJoint FlangeDialog::enteredJoint() const {
             .NutMat = nutMaterial.text(),
             .GasketStd = gasketStandard->text(),
             .GasketMat = gasketMaterial.text(),
-            .GasketThick = singleValue(gasketThickness.text())};
+            .GasketThick = toSingle(gasketThickness.text())};
 }
 
 } // namespace korvex::flanges

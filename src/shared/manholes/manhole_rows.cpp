@@ -66,18 +66,18 @@ OpeningRow rowOf(const ManHoleRec& record, const ManholeOptions& options, Manhol
 ManHoleRec recordOf(const OpeningRow& row, const ManholeOptions& options, ManHoleRec record) {
     record.Number = row.number;
     record.StdNo = row.standard;
-    record.Pressure = singleValue(row.pressure);
+    record.Pressure = enteredSingle(row.pressure, record.Pressure);
     record.DN = toInt16(row.diameter);
     record.FaceCode = facingCodes.code(row.facing, record.FaceCode);
     record.Material = row.material;
     record.OpenAngle = openingModes.code(row.openingMode, record.OpenAngle);
-    record.PosR = singleValue(row.position);
-    record.Projection = singleValue(row.height);
-    record.AngleA = singleValue(row.angle);
-    record.AzimuthB = singleValue(row.azimuth);
+    record.PosR = enteredSingle(row.position, record.PosR);
+    record.Projection = enteredSingle(row.height, record.Projection);
+    record.AngleA = enteredSingle(row.angle, record.AngleA);
+    record.AzimuthB = enteredSingle(row.azimuth, record.AzimuthB);
     record.GrooveCode = grooveCodes.code(row.groove);
     record.PadOD = storedPadDiameter(row.padDiameter, record.GrooveCode);
-    record.PadThick = singleValue(row.padThickness);
+    record.PadThick = enteredSingle(row.padThickness, record.PadThick);
     record.PadMaterial = row.padMaterial;
     record.LocCode = locationCodes.code(row.location, record.LocCode);
     record.ViewCode = options.places.viewCodes.code(row.view, record.ViewCode);

@@ -42,7 +42,7 @@ struct FromCell {
     void operator()(std::string& item, const std::string& text) const { item = text; }
     void operator()(std::int16_t& item, const std::string& text) const { item = toInt16(text); }
     void operator()(std::int32_t& item, const std::string& text) const { item = roundedValue(text); }
-    void operator()(float& item, const std::string& text) const { item = singleValue(text); }
+    void operator()(float& item, const std::string& text) const { item = enteredSingle(text, item); }
 };
 
 } // namespace

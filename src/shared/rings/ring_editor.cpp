@@ -163,13 +163,13 @@ private:
 
     void ExtractForm() {
         Ring& ring = slots[current];
-        ring.RingPos = singleValue(position.text());
+        ring.RingPos = enteredSingle(position.text(), ring.RingPos);
         ring.RingMount = toInt16(mounting.index() + 1);
         if (profile.index() >= 0) ring.RingProfile = shownProfile().code;
         ring.RingSize = trim(size.text());
         ring.RingMaterial = material.text();
-        ring.RingThick = singleValue(thickness.text());
-        ring.RingWidth = singleValue(width.text());
+        ring.RingThick = enteredSingle(thickness.text(), ring.RingThick);
+        ring.RingWidth = enteredSingle(width.text(), ring.RingWidth);
     }
 
     Profile shownProfile() const { return entryAt(profiles, profile.index()); }

@@ -69,7 +69,7 @@ ZMirrorRec recordOf(const Entry& entry, const CombinedOptions& options) {
     const std::int16_t groove = grooveCodes.code(entry.groove);
     return {.Number = trim(entry.number),
             .Standard = entry.standard,
-            .PN = singleValue(entry.pressure),
+            .PN = toSingle(entry.pressure),
             .DN = toInt16(entry.diameter),
             .GroupCode = groupCodes.code(entry.standard, entry.stored.GroupCode),
             .FlangeMat = entry.flangeMaterial,
@@ -77,15 +77,15 @@ ZMirrorRec recordOf(const Entry& entry, const CombinedOptions& options) {
             .PipeThick = toInt16(entry.pipeWall),
             .PipeLength = toInt16(entry.pipeLength),
             .PipeMat = entry.pipeMaterial,
-            .Radius = singleValue(entry.radius),
-            .Angle = singleValue(entry.angle),
-            .Azimuth = singleValue(entry.azimuth),
+            .Radius = toSingle(entry.radius),
+            .Angle = toSingle(entry.angle),
+            .Azimuth = toSingle(entry.azimuth),
             .Location = locationCodes.code(entry.location, entry.stored.Location),
             .View = options.viewCodes.code(entry.view, entry.stored.View),
             .SeatMat = materialCodes.code(entry.seatMaterial, entry.stored.SeatMat),
             .Groove = groove,
             .PadOD = toInt16(storedPadDiameter(entry.padDiameter, groove)),
-            .PadThick = singleValue(entry.padThickness),
+            .PadThick = toSingle(entry.padThickness),
             .PadMat = entry.padMaterial};
 }
 

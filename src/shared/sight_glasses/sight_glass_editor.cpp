@@ -44,12 +44,12 @@ MirrorEntry entryOf(const OpeningRow& row, const SightGlassOptions& options, Mir
     glass.PN = pressureValues.code(row.pressure, glass.PN);
     glass.DN = toInt16(row.diameter);
     glass.GlassMatCode = materialCodes.code(row.material, glass.GlassMatCode);
-    glass.Position = singleValue(row.position);
-    glass.Angle = singleValue(row.angle);
-    glass.Azimuth = singleValue(row.azimuth);
+    glass.Position = enteredSingle(row.position, glass.Position);
+    glass.Angle = enteredSingle(row.angle, glass.Angle);
+    glass.Azimuth = enteredSingle(row.azimuth, glass.Azimuth);
     glass.BevelCode = grooveCodes.code(row.groove);
     glass.PadOD = storedPadDiameter(row.padDiameter, glass.BevelCode);
-    glass.PadThick = singleValue(row.padThickness);
+    glass.PadThick = enteredSingle(row.padThickness, glass.PadThick);
     glass.PadMaterial = cut(row.padMaterial, 20);
     glass.LocationCode = locationCodes.code(row.location, glass.LocationCode);
     if (glass.LocationCode == onRightHead) glass.LocationCode = onHead; // as the projects store it

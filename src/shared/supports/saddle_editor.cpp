@@ -201,7 +201,7 @@ private:
         if (unsectioned.index() >= 0) saddles.unsectioned = unsectionedCodes[unsectioned.index()];
         saddles.material = material.text();
         saddles.padMaterial = padMaterial.text();
-        if (singleValue(height.text()) > 0) saddles.height = lengthIn(height);
+        if (const float typed = lengthIn(height); typed > 0) saddles.height = typed;
         saddles.leftPosition = lengthIn(leftPosition);
         saddles.spacing = lengthIn(spacing);
         if (shownType().hasPad) {

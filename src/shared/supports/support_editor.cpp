@@ -129,12 +129,12 @@ private:
     SupportRec entered() const {
         return {.SupportCategory = toInt16(category.index() + 1),
                 .SupportCount = toInt16(count.text()),
-                .SupportAngle = singleValue(angle.text()),
-                .SupportHeight = singleValue(height.text()),
+                .SupportAngle = toSingle(angle.text()),
+                .SupportHeight = toSingle(height.text()),
                 .SupportViewSide = entryAt(viewSides, viewSide.index()),
                 .SupportModel = toInt16(model.index() + 1),
                 .SupportNumber = toInt16(size.index() + 1),
-                .PadThickness = singleValue(padThickness.text()),
+                .PadThickness = toSingle(padThickness.text()),
                 .PadMaterial = padMaterial.text()};
     }
 

@@ -137,13 +137,13 @@ private:
     void confirm() {
         if (nozzleDN() <= 0) return tell(form.messages.noNozzle, nozzleFault);
 
-        const float distance = singleValue(radius.text());
+        const float distance = toSingle(radius.text());
         const VortexRec breaker{.PosR = view.index() == 0 && distance != 0 ? -distance : distance,
-                                .Angle = singleValue(angle.text()),
+                                .Angle = toSingle(angle.text()),
                                 .NozzleDN = toInt16(nozzleDN()),
                                 .BreakerType = hasType() ? toInt16(type.index() + 1) : result.BreakerType,
-                                .Projection = singleValue(projection.text()),
-                                .Width = singleValue(width.text()),
+                                .Projection = toSingle(projection.text()),
+                                .Width = toSingle(width.text()),
                                 .Material = material.trimmed()};
         if (breaker.Width >= static_cast<float>(breaker.NozzleDN))
             return tell(form.messages.tooWide, {"防涡流挡板宽度数据输入错误", Icon::Warning});

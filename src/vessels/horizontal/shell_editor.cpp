@@ -32,7 +32,9 @@ public:
         ok.onClick = [this] {
             const std::string fault = CheckShellData();
             showHint(fault);
-            if (fault.empty()) accept();
+            if (!fault.empty()) return;
+            entered(); // fails for a number that does not fit
+            accept();
         };
         cancel.onClick = [this] { close(); };
         help.onClick = [&installation] { showVesselHelp(installation); };
@@ -40,10 +42,11 @@ public:
 
     MainData entered() const {
         MainData main = stored;
-        main.ShellDN = singleValue(diameter.text());
-        main.ShellLength = singleValue(length.text());
-        main.ShellThick = singleValue(shellThickness.text());
-        main.HeadThick = singleValue(headThickness.text());
+        toInt16(diameter.text()); // the diameter that the other components are given is whole
+        main.ShellDN = enteredSingle(diameter.text(), main.ShellDN);
+        main.ShellLength = enteredSingle(length.text(), main.ShellLength);
+        main.ShellThick = enteredSingle(shellThickness.text(), main.ShellThick);
+        main.HeadThick = enteredSingle(headThickness.text(), main.HeadThick);
         main.ShellMaterial = shellMaterial.trimmed();
         main.HeadMaterial = headMaterial.trimmed();
         main.WeldDetailFlag = weldDetails.checked() ? 1 : 0;

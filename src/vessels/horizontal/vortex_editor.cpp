@@ -168,13 +168,11 @@ private:
     void SaveData() {
         VortexRec& breaker = entries[current].breaker;
         const bool typeBeyondList = type.index() < 0 && breaker.BreakerType > type.count();
-        breaker = {singleValue(position.text()),
-                   singleValue(azimuth.text()),
-                   toInt16(nozzle.text()),
-                   typeBeyondList ? breaker.BreakerType : toInt16(type.index() + 1),
-                   singleValue(projection.text()),
-                   singleValue(width.text()),
-                   material.trimmed()};
+        breaker = {
+            toSingle(position.text()),   toSingle(azimuth.text()),
+            toInt16(nozzle.text()),      typeBeyondList ? breaker.BreakerType : toInt16(type.index() + 1),
+            toSingle(projection.text()), toSingle(width.text()),
+            material.trimmed()};
     }
 
     void step(int by) {

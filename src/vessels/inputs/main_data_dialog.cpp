@@ -69,10 +69,10 @@ Item MainDataDialog::lowerHeadFrame() {
 MainData MainDataDialog::enteredBody() const {
     MainData data = stored;
     data.ShellDN = toInt16(diameter.text());
-    data.ShellHeight = singleValue(height.text());
-    data.ShellThick = singleValue(shellWall.text());
-    data.UpHeadThick = singleValue(upperWall.text());
-    data.LowHeadThick = singleValue(lowerWall.text());
+    data.ShellHeight = enteredSingle(height.text(), data.ShellHeight);
+    data.ShellThick = enteredSingle(shellWall.text(), data.ShellThick);
+    data.UpHeadThick = enteredSingle(upperWall.text(), data.UpHeadThick);
+    data.LowHeadThick = enteredSingle(lowerWall.text(), data.LowHeadThick);
     data.ShellMat = shellMaterial.text();
     data.UpHeadMat = upperMaterial.text();
     data.LowHeadMat = lowerMaterial.text();

@@ -40,7 +40,7 @@ private:
     }
 
     void confirm() {
-        const GasOutletRec outlet{number.trimmed(), chosenCode(type), singleValue(azimuth.text()),
+        const GasOutletRec outlet{number.trimmed(), chosenCode(type), toSingle(azimuth.text()),
                                   material.trimmed()};
         if (!outlet.PipeNo.empty() && (outlet.PipeMat.empty() || outlet.PipeType == 0)) return tellIncomplete();
         GasOutletData = outlet;

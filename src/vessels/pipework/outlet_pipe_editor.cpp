@@ -64,10 +64,10 @@ private:
         static_cast<FlangedPipe&>(edited) = panels.entered();
         edited.Number = number.text();
         edited.Usage = usage.text();
-        edited.Azimuth = singleValue(azimuth.text());
-        edited.Radius = singleValue(radius.text());
-        edited.Height = singleValue(height.text());
-        edited.Length = singleValue(length.text());
+        edited.Azimuth = enteredSingle(azimuth.text(), edited.Azimuth);
+        edited.Radius = enteredSingle(radius.text(), edited.Radius);
+        edited.Height = enteredSingle(height.text(), edited.Height);
+        edited.Length = enteredSingle(length.text(), edited.Length);
         if (side.index() >= 0) edited.Side = toInt16(side.index() + 1);
 
         const auto report = CheckOutletData(edited);

@@ -74,15 +74,15 @@ void PipePanels::show(const FlangedPipe& pipe) {
 
 FlangedPipe PipePanels::entered() const {
     return {.FlangeStd = standard.text(),
-            .PN = singleValue(pressure.text()),
+            .PN = toSingle(pressure.text()),
             .DN = toInt16(dn.text()),
             .FaceCode = sealingFace(facing.text()),
             .FlangeMat = flangeMaterial.text(),
-            .PipeOD = singleValue(outsideDiameter.text()),
-            .PipeThick = singleValue(wall.text()),
+            .PipeOD = toSingle(outsideDiameter.text()),
+            .PipeThick = toSingle(wall.text()),
             .PipeMat = pipeMaterial.text(),
             .PadCode = padCode(),
-            .PadThick = singleValue(padThickness.text()),
+            .PadThick = toSingle(padThickness.text()),
             .PadMat = padMaterial.text()};
 }
 
@@ -154,7 +154,7 @@ void PipePanels::showGrooveList(bool shown) {
 }
 
 float PipePanels::padCode() const {
-    if (padKind.index() == nonStandardPad) return singleValue(padDiameter.text());
+    if (padKind.index() == nonStandardPad) return toSingle(padDiameter.text());
     if (padKind.index() != standardPad) return 0;
     return groove.index() < 0 ? storedStandardPad : static_cast<float>(-chosenCode(groove));
 }

@@ -195,13 +195,13 @@ private:
         if (side.index() >= 0) edited.Side = toInt16(side.index() + 1);
         edited.Number = vertical ? number.trimmed() : number.text();
         edited.Purpose = purpose.text();
-        edited.Angle = singleValue(azimuth.text());
-        edited.SizeC = singleValue(position.text());
-        edited.LengthA = singleValue(projection.text());
-        if (kind.isFeed) edited.LengthB = singleValue(innerLength.text());
-        edited.RadiusR = singleValue(bendRadius.text());
-        edited.SleeveOD = singleValue(sleeveDiameter.text());
-        edited.SleeveThick = singleValue(sleeveWall.text());
+        edited.Angle = enteredSingle(azimuth.text(), edited.Angle);
+        edited.SizeC = enteredSingle(position.text(), edited.SizeC);
+        edited.LengthA = enteredSingle(projection.text(), edited.LengthA);
+        if (kind.isFeed) edited.LengthB = enteredSingle(innerLength.text(), edited.LengthB);
+        edited.RadiusR = enteredSingle(bendRadius.text(), edited.RadiusR);
+        edited.SleeveOD = enteredSingle(sleeveDiameter.text(), edited.SleeveOD);
+        edited.SleeveThick = enteredSingle(sleeveWall.text(), edited.SleeveThick);
         edited.SleeveDN = toInt16(sleeveDn.text());
         return edited;
     }

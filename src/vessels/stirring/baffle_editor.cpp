@@ -68,17 +68,17 @@ public:
 
     BaffleVars entered() const {
         return {.BaffleCount = toInt16(count.text()),
-                .BaffleLength = singleValue(length.text()),
-                .BaffleWidth = singleValue(width.text()),
-                .BaffleThick = singleValue(thickness.text()),
-                .BaffleHeight = singleValue(height.text()),
-                .BaffleAngle = singleValue(azimuth.text()),
-                .BaffleGap = singleValue(wallGap.text()),
+                .BaffleLength = toSingle(length.text()),
+                .BaffleWidth = toSingle(width.text()),
+                .BaffleThick = toSingle(thickness.text()),
+                .BaffleHeight = toSingle(height.text()),
+                .BaffleAngle = toSingle(azimuth.text()),
+                .BaffleGap = toSingle(wallGap.text()),
                 .RibCount = toInt16(ribCount.text()),
-                .RibWidth = singleValue(ribWidth.text()),
-                .RibThick = singleValue(ribThickness.text()),
-                .RibHeight = singleValue(ribHeight.text()),
-                .RibPitch = singleValue(ribPitch.text()),
+                .RibWidth = toSingle(ribWidth.text()),
+                .RibThick = toSingle(ribThickness.text()),
+                .RibHeight = toSingle(ribHeight.text()),
+                .RibPitch = toSingle(ribPitch.text()),
                 .BaffleView = entryAt(viewCodes, view.index()),
                 .BaffleMat = material.text()};
     }

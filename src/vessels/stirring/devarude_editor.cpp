@@ -267,7 +267,7 @@ private:
     }
 
     void ExtractDevarude() {
-        LayerData.at(layer) = {standard.trimmed(), toInt16(diameter.text()), singleValue(distance.text())};
+        LayerData.at(layer) = {standard.trimmed(), toInt16(diameter.text()), toSingle(distance.text())};
     }
 
     void stepTo(int next) {
@@ -315,7 +315,8 @@ private:
         device.AgiSealStandard = sealStandard.trimmed();
         device.AgiSealKind = sealKind(device.AgiSealStandard);
         if (device.AgiSealKind == mechanicalSeal) device.AgiSealType = sealType.trimmed();
-        if (device.AgiSealKind == packingSeal) device.AgiPackingPressure = singleValue(packingPressure.text());
+        if (device.AgiSealKind == packingSeal)
+            device.AgiPackingPressure = enteredSingle(packingPressure.text(), device.AgiPackingPressure);
         device.AgiGasketMat = sealGasket.trimmed();
     }
 

@@ -80,15 +80,15 @@ public:
     FlatCoverVars entered() const {
         return {.CoverFrameType = chosenCode(frameType),
                 .CoverChannelSize = channel.text(),
-                .CoverBeamAngle = singleValue(beamAngle.text()),
-                .CoverF1 = singleValue(f1.text()),
-                .CoverF2 = singleValue(f2.text()),
-                .CoverF3 = singleValue(f3.text()),
-                .CoverF4 = singleValue(f4.text()),
+                .CoverBeamAngle = toSingle(beamAngle.text()),
+                .CoverF1 = toSingle(f1.text()),
+                .CoverF2 = toSingle(f2.text()),
+                .CoverF3 = toSingle(f3.text()),
+                .CoverF4 = toSingle(f4.text()),
                 .CoverManhole = hasManhole.checked(),
-                .CoverManholeW = singleValue(width.text()),
-                .CoverManholeL = singleValue(length.text()),
-                .CoverManholeAngle = singleValue(manholeAngle.text())};
+                .CoverManholeW = toSingle(width.text()),
+                .CoverManholeL = toSingle(length.text()),
+                .CoverManholeAngle = toSingle(manholeAngle.text())};
     }
 
 private:

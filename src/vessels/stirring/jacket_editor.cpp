@@ -47,12 +47,12 @@ public:
     JacketVars entered() const {
         return {.JacketDN = toInt16(diameter.text()),
                 .JacketTop = toInt16(top.text()),
-                .JacketShellThick = singleValue(shellWall.text()),
+                .JacketShellThick = toSingle(shellWall.text()),
                 .JacketShellMat = shellMaterial.text(),
-                .JacketHeadThick = singleValue(headWall.text()),
+                .JacketHeadThick = toSingle(headWall.text()),
                 .JacketHeadMat = headMaterial.text(),
-                .JacketHeadHeight = singleValue(headHeight.text()),
-                .JacketFlangingDia = singleValue(flanging.text())};
+                .JacketHeadHeight = toSingle(headHeight.text()),
+                .JacketFlangingDia = toSingle(flanging.text())};
     }
 
 private:

@@ -162,8 +162,7 @@ Edited editDummyTubes(const Host& host, const FtHrqRecord& data) {
     grid.setRow(0, {"", "x坐标", "y坐标"});
     editInPlace(grid, "cellText");
     grid.onEdited = [&](Cell cell) {
-        (cell.column == 1 ? positions[cell.row - 1].x : positions[cell.row - 1].y) =
-            singleValue(grid.text(cell));
+        (cell.column == 1 ? positions[cell.row - 1].x : positions[cell.row - 1].y) = toSingle(grid.text(cell));
     };
     follow(count.onChange, [&] {
         if (valueOf(count) <= 0 || valueOf(count) > mostDummyTubes) return;

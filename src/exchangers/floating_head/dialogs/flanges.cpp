@@ -106,7 +106,7 @@ Edited editFlange(const Host& host, RecordDialog& d, FlangeSpec& flange, const F
     NonStdFlange dimensions = form.dimensions ? *form.dimensions : NonStdFlange{};
     nextPage.onClick = [&] { editDimensions(host.installation, dimensions, form.face); };
     d.atOk([&] {
-        flange.pressure = singleValue(pressure.text());
+        flange.pressure = enteredSingle(pressure.text(), flange.pressure);
         if (form.standards[standard.index()].hasOwnDimensions) *form.dimensions = dimensions;
     });
 

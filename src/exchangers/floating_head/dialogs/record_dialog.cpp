@@ -27,7 +27,7 @@ TextBox& RecordDialog::number(std::string_view name, std::int16_t& field) {
 TextBox& RecordDialog::number(std::string_view name, float& field) {
     TextBox& box = boxes_.emplace_back(this, name);
     box.setText(FormatNumberDigits(field, 0));
-    atOk([&box, &field] { field = singleValue(box.text()); });
+    atOk([&box, &field] { field = enteredSingle(box.text(), field); });
     return box;
 }
 
