@@ -148,7 +148,7 @@ TEST_P(TypedNumbers, ANumberBeyondItsTypeIsRefusedAndNothingIsStored) {
         const std::string name = windowBefore(main);
         const Shown dialog = window(name);
         dialog.fill(row.entries).click(confirmingButton(name));
-        EXPECT_EQ(dismissMessages(Answer::No), Texts{row.message});
+        EXPECT_EQ(hasMessage() ? answer().text : "", row.message);
         EXPECT_TRUE(isOpen(name));
         if (isOpen(name)) cancel(name);
         dismissMessages(Answer::No);

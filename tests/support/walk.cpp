@@ -126,7 +126,8 @@ std::string confirmingButton(const std::string& window) {
     inspect([&] {
         for (const QAbstractButton* button : windowNamed(window).findChildren<QAbstractButton*>()) {
             const std::string caption = withoutBlanks(fromQt(button->text()));
-            if ((caption == "确认" || caption == "确定" || caption == "OK") && button->isVisible())
+            if ((caption == "确认" || caption == "确定" || caption == "OK" || caption == "保存") &&
+                button->isVisible())
                 name = fromQt(button->objectName());
         }
     });

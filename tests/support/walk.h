@@ -23,7 +23,7 @@ Texts dismissMessages(Answer preferred);
 
 /// The boxes and editable lists of a window that take typing now, on any tab page.
 Texts typingBoxes(const std::string& window);
-/// Its OK button; empty if it has none.
+/// Its OK button, or the Save of its record bar; empty if it has neither.
 std::string confirmingButton(const std::string& window);
 
 /// What is clipped, overlaps or does not fit the screen, on any tab page. With $KORVEX_SHOTS set to a folder,

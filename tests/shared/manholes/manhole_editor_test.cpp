@@ -113,6 +113,18 @@ TEST_F(ManholeEditor, TakesAnEntryAndShowsItAgainInEveryProgram) {
     }
 }
 
+TEST_F(ManholeEditor, KeepsTheDigitsOfAnUntouchedSingleAndRefusesOneBeyondItsRange) {
+    ManHoleRec stored = hinged("M1");
+    stored.AzimuthB = 3.1415927F;
+    const auto editing = edit({stored});
+    const Shown dialog = window("YManHole_Form");
+    EXPECT_EQ(dialog.text("Text6"), "3.141593");
+    dialog.type("Text5", "1e40").click("Command3");
+    EXPECT_EQ(answer().text, "数值 1E+40 超出范围（-3.402823E+38～3.402823E+38）！");
+    dialog.type("Text5", ".5").click("Command3");
+    EXPECT_EQ(editing.result(), Manholes{stored});
+}
+
 TEST_F(ManholeEditor, AsksForWhatIsMissingOneFieldAtATime) {
     const auto editing = edit({}, towerManholes(ManHoleKind::Handhole));
     const Shown dialog = window("YManHole_Form");

@@ -47,6 +47,18 @@ TEST_F(SightGlassEditor, TakesAnEntryAndShowsItAgainInEveryProgram) {
     }
 }
 
+TEST_F(SightGlassEditor, KeepsTheDigitsOfAnUntouchedSingleAndRefusesOneBeyondItsRange) {
+    MirrorEntry stored = glass("S1");
+    stored.Azimuth = 3.1415927F;
+    const auto editing = edit({stored});
+    const Shown dialog = window("YMirror_Form");
+    EXPECT_EQ(dialog.text("Text6"), "3.141593");
+    dialog.type("Text5", "1e40").click("Command3");
+    EXPECT_EQ(answer().text, "数值 1E+40 超出范围（-3.402823E+38～3.402823E+38）！");
+    dialog.type("Text5", "1").click("Command3");
+    EXPECT_EQ(editing.result(), SightGlasses{stored});
+}
+
 TEST_F(SightGlassEditor, OffersAGrooveOnlyForAStandardPad) {
     const auto editing = edit({glass("S1")});
     const Shown dialog = window("YMirror_Form");
