@@ -85,23 +85,24 @@ private:
 
     void store(Project& edited) const override {
         const ExpansionJointData& stored = edited.expansionJoint;
-        edited.expansionJoint = {
-            .ExpansionJointLocation = toInt16(location.text()),
-            .ExpansionJointThickness = enteredSingle(thickness.text(), stored.ExpansionJointThickness),
-            .ExpansionJointWaveHeight = toInt16(waveHeight.text()),
-            .ExpansionJointStraightLength = toInt16(straightLength.text()),
-            .ExpansionJointArcRadius = enteredSingle(radius.text(), stored.ExpansionJointArcRadius),
-            .ExpansionJointWaveCount = toInt16(waves.box.text()),
-            .ExpansionJointStandard = standard.trimmed(),
-            .ExpansionJointTypeCode = typeCode.trimmed(),
-            .LiningSleeveFlag = sleeve.checked(),
-            .DrainPortFlag = drain.checked(),
-            .ShellFlowRightToLeftFlag = flow.checked(),
-            .ExpansionJointMaterial = material.trimmed(),
-            .DrainPlugMaterial = plugMaterial.trimmed(),
-            .LiningSleeveMaterial = sleeveMaterial.trimmed(),
-            .DrainBossMaterial = bossMaterial.trimmed(),
-            .DrainGasketMaterial = gasketMaterial.trimmed()};
+        const float jointThickness = enteredSingle(thickness.text(), stored.ExpansionJointThickness);
+        const float arcRadius = enteredSingle(radius.text(), stored.ExpansionJointArcRadius);
+        edited.expansionJoint = {.ExpansionJointLocation = toInt16(location.text()),
+                                 .ExpansionJointThickness = jointThickness,
+                                 .ExpansionJointWaveHeight = toInt16(waveHeight.text()),
+                                 .ExpansionJointStraightLength = toInt16(straightLength.text()),
+                                 .ExpansionJointArcRadius = arcRadius,
+                                 .ExpansionJointWaveCount = toInt16(waves.box.text()),
+                                 .ExpansionJointStandard = standard.trimmed(),
+                                 .ExpansionJointTypeCode = typeCode.trimmed(),
+                                 .LiningSleeveFlag = sleeve.checked(),
+                                 .DrainPortFlag = drain.checked(),
+                                 .ShellFlowRightToLeftFlag = flow.checked(),
+                                 .ExpansionJointMaterial = material.trimmed(),
+                                 .DrainPlugMaterial = plugMaterial.trimmed(),
+                                 .LiningSleeveMaterial = sleeveMaterial.trimmed(),
+                                 .DrainBossMaterial = bossMaterial.trimmed(),
+                                 .DrainGasketMaterial = gasketMaterial.trimmed()};
     }
 
     const ExpansionJointOptions& options = host.options.expansionJoint;
