@@ -195,6 +195,12 @@ const std::vector<StoredSingle> storedSingles = {
      nullptr,
      {},
      [](floating_head::FtHrqRecord& d) -> float& { return d.body.bundle.tubes.thick; }},
+    {"Floatix",
+     "pipe",
+     nullptr,
+     {},
+     [](floating_head::FtHrqRecord& d) -> float& { return d.body.nozzles.entry.at(0).pipeThick; },
+     "ARW(6)"},
 };
 
 TEST_P(TypedNumbers, AnUneditedSingleKeepsTheDigitsThatItsBoxDoesNotShow) {
