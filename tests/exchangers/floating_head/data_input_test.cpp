@@ -105,7 +105,7 @@ TEST_F(FloatixInput, QuestionsCanBeOverruled) {
 
     const BodyBlock body = stored().body;
     EXPECT_EQ(body.bundle.tubesheet.pitch, 33);
-    EXPECT_EQ(body.bundle.tubesheet.groovePos, 0);
+    EXPECT_EQ(body.bundle.tubesheet.groovePos, 200) << "stays, though two passes have no use for it";
     EXPECT_EQ(body.bundle.tieRods.count, 35);
     EXPECT_EQ(body.bundle.tieRods.spacerThick, 2);
     EXPECT_EQ(body.other.floatCover.studCircle, 700);
