@@ -68,6 +68,12 @@ const StoredState storedStates[] = {
          data.body.shell.flangeTB.pressure = 2.5;
      },
      "fl1S", "OK"},
+    {"AnImpingementPlateOnANozzleThatIsGone",
+     [](FtHrqRecord& data) {
+         data.body.bundle.acc.select.impingement = 1;
+         data.body.bundle.acc.impingement.nozzle = "N9";
+     },
+     "impingeBaffleAB", "OK"},
     {"BlankPartsWithAnUnnamedOneBetween",
      [](FtHrqRecord& data) {
          BlankPartBlock& blanks = data.body.other.blanks;
