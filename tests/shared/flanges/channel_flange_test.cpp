@@ -36,11 +36,13 @@ TEST_F(ChannelFlangeEditor, OffersPipeFlangesForASmallChannel) {
 
 TEST_F(ChannelFlangeEditor, ShowsStoredDataAgainUnchanged) {
     const FlangeJoint joint{"20R", "铝", "HG20613-97", "35", "HG20613-97", "25", "JB/T4705-2000", "铜", 2.5};
+    const FlangeJoint oldJoint{"A3", "", "GB901", "A3", "GB41", "A3", "JB4704", "石棉", 3};
     // The last two are standards, and a pressure, that the diameter does not offer.
     for (const auto& [flange, dn] : {std::pair{ChannelFlange{"JB/T4702-2000", 2.5, 14, joint}, 400},
                                      {ChannelFlange{"HG20594-97", 1.6F, 3, joint}, 400},
                                      {ChannelFlange{"HG20593-97", 1.6F, 1, joint}, 550},
-                                     {ChannelFlange{"JB/T4703-2000", 0.25F, 7, joint}, 300}}) {
+                                     {ChannelFlange{"JB/T4703-2000", 0.25F, 7, joint}, 300},
+                                     {ChannelFlange{"JB/T4701-2000", 0.6F, 4, oldJoint}, 800}}) {
         SCOPED_TRACE(dn);
         const auto editing = edit(flange, dn);
         window("Flange_Form").click("CmOk");
