@@ -74,6 +74,8 @@ const StoredState storedStates[] = {
          data.body.bundle.acc.impingement.nozzle = "N9";
      },
      "impingeBaffleAB", "OK"},
+    {"ABaffleCutSideWithoutAName", [](FtHrqRecord& data) { data.body.bundle.baffles.cutSide = 5; },
+     "sinFlowPlateB", "OK"},
     {"BlankPartsWithAnUnnamedOneBetween",
      [](FtHrqRecord& data) {
          BlankPartBlock& blanks = data.body.other.blanks;
