@@ -14,6 +14,7 @@ struct StoredState {
     std::string item, ok, cancel = "Cancel";
     /// Steps through what the dialog shows, changing nothing.
     std::function<void(const Shown&)> browse = [](const Shown&) {};
+    bool hasCloseBox = true;
 };
 
 void PrintTo(const StoredState& state, std::ostream* out) {
@@ -76,6 +77,17 @@ const StoredState storedStates[] = {
      "impingeBaffleAB", "OK"},
     {"ABaffleCutSideWithoutAName", [](FtHrqRecord& data) { data.body.bundle.baffles.cutSide = 5; },
      "sinFlowPlateB", "OK"},
+    {"ANozzleWithoutANumber",
+     [](FtHrqRecord& data) {
+         data.body.nozzles.entry[1].number = "";
+         data.body.nozzles.entry[3].flangeStd = "HG20595-97";
+         data.body.nozzles.entry[3].pressure = 3.3F;
+     },
+     "pipe", "ARW(6)", "ARW(4)",
+     [](const Shown& dialog) {
+         for (int step = 0; step < 4; ++step) dialog.click("ARW(2)");
+     },
+     false},
     {"BlankPartsWithAnUnnamedOneBetween",
      [](FtHrqRecord& data) {
          BlankPartBlock& blanks = data.body.other.blanks;
@@ -112,6 +124,7 @@ TEST_P(StoredValues, SurviveCancelTheCloseBoxAndAnUnchangedOk) {
 
     for (const std::string& exit : {state.cancel, std::string{"close box"}, state.ok}) {
         SCOPED_TRACE(exit);
+        if (exit == "close box" && !state.hasCloseBox) continue;
         frame.choose(state.item);
         const Shown dialog = window(modalWindowName());
         state.browse(dialog);
