@@ -264,5 +264,18 @@ TEST_F(FloatixInput, SharedEditorsHandTheProjectsValuesBack) {
     EXPECT_NE(after.body.other.joints.entry[PipeFlangeJoint].studStd.text(), "");
 }
 
+TEST_F(FloatixInput, BlankPartsCountThePlacesUpToTheLastOneInUse) {
+    launchWith();
+    const Shown dialog = choose("emptyO");
+    dialog.click("add").fill({{"comName", "铭牌"}, {"distx", "10"}, {"distc", "20"}}).click("CmOk");
+    FtHrqRecord data = stored();
+    EXPECT_EQ(data.mainPara.blankCount, 2) << "the first place, left empty, is counted";
+    EXPECT_EQ(data.body.other.blanks.name[1].text(), "铭牌");
+
+    choose("emptyO").pick("NameList", 1).click("cut").click("CmOk");
+    data = stored();
+    EXPECT_EQ(data.mainPara.blankCount, 0);
+}
+
 } // namespace
 } // namespace korvex::floating_head
