@@ -57,6 +57,12 @@ const StoredState storedStates[] = {
      "CmCancel", browseBlankParts},
     {"BlankPartsOfBendupWithAnUnnamedOneBetween", bendupProfile, storeBlankParts, "kjh", "Empty_Form", "CmOk",
      "CmCancel", browseBlankParts},
+    {"BlankPartsWithAnEmptyPlaceBetween", bendupProfile,
+     [](Project& project) {
+         storeBlankParts(project);
+         project.blankParts.entries[1] = {.Material = " "};
+     },
+     "kjh", "Empty_Form", "CmOk", "CmCancel", browseBlankParts},
     {"ANozzleOnNoneOfBundlooksPlaces", bundlookProfile,
      [](Project& project) {
          NozzleRecord nozzle{.FlangeStandard = "HG20592-97",
