@@ -38,8 +38,15 @@ const StoredState storedStates[] = {
      [](FtHrqRecord& data) {
          data.mainPara.diameter = 750;
          data.mainPara.tubeDiam = 24;
+         data.mainPara.grade = 0;
      },
      "mainPara", "OK"},
+    {"CodesThatNoOptionHas",
+     [](FtHrqRecord& data) {
+         data.body.tubeBox.base.hasLugs = 2;
+         data.body.tubeBox.base.headType = 3;
+     },
+     "baseParaTB", "OK"},
     {"BothSaddlesFixed",
      [](FtHrqRecord& data) {
          Saddles& saddles = data.body.shell.saddles;
