@@ -63,6 +63,18 @@ const StoredState storedStates[] = {
          project.blankParts.entries[1] = {.Material = " "};
      },
      "kjh", "Empty_Form", "CmOk", "CmCancel", browseBlankParts},
+    {"BaffleCodesThatNoOptionHas", plainlevProfile,
+     [](Project& project) {
+         BaffleData& baffles = project.baffles;
+         baffles.BaffleCount = 4;
+         baffles.BaffleThickness = 6;
+         baffles.FirstBaffleDistance = 400;
+         baffles.BaffleSpacing = 500;
+         baffles.BaffleCutOrientation = 2;
+         baffles.BaffleSpacingMode = 3;
+         baffles.FirstBaffleSide = 0;
+     },
+     "zeliuban", "efrm_zlb", "cmd_ok", "cmd_cannal"},
     {"ANozzleOnNoneOfBundlooksPlaces", bundlookProfile,
      [](Project& project) {
          NozzleRecord nozzle{.FlangeStandard = "HG20592-97",
