@@ -75,6 +75,12 @@ const StoredState storedStates[] = {
          baffles.FirstBaffleSide = 0;
      },
      "zeliuban", "efrm_zlb", "cmd_ok", "cmd_cannal"},
+    {"MainFlagsThatAreNeitherOnNorOff", plainlevProfile,
+     [](Project& project) {
+         project.params.ConnectionPartsFlag = project.params.SupportFlag = 2;
+         project.params.FeedChannelSide = 0;
+     },
+     "main", "e_frm_main_para", "cmd_ok", "cmd_cancel"},
     {"ANozzleOnNoneOfBundlooksPlaces", bundlookProfile,
      [](Project& project) {
          NozzleRecord nozzle{.FlangeStandard = "HG20592-97",
