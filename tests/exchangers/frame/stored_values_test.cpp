@@ -29,6 +29,25 @@ void storeBlankParts(Project& project) {
     block.BlankPartMaxCount = 10;
 }
 
+/// On none of Bundlook's places.
+NozzleRecord aNozzle() {
+    return {.FlangeStandard = "HG20592-97",
+            .NominalPressure = 1,
+            .NozzleNominalDiameter = 100,
+            .FacingCode = 1,
+            .FlangePairing = 1,
+            .FlangeMaterial = "16Mn",
+            .NozzleMark = "N1",
+            .PipeOuterDiameter = 108,
+            .PipeWallThickness = 4,
+            .InstallPosition = 400,
+            .ProjectionLength = 150,
+            .PositionCode = NozzlePart{0},
+            .PipeMaterial = "20",
+            .NozzlePurpose = "进口",
+            .PadMaterial = "Q235-A"};
+}
+
 void browseBlankParts(const Shown& dialog) {
     for (int line = 0; line < 3; ++line) dialog.pick("NameList", line);
     dialog.pick("NameList", 0);
@@ -81,23 +100,20 @@ const StoredState storedStates[] = {
          project.params.FeedChannelSide = 0;
      },
      "main", "e_frm_main_para", "cmd_ok", "cmd_cancel"},
+    {"ANozzleWithoutAMarkAndOneOfAnotherStandard", plainlevProfile,
+     [](Project& project) {
+         NozzleRecord nozzle = aNozzle();
+         nozzle.PositionCode = NozzlePart::Shell;
+         project.nozzles = {nozzle, nozzle};
+         project.nozzles[0].NozzleMark = "";
+         project.nozzles[1].FlangeStandard = "GB9119-88";
+         project.nozzles[1].NominalPressure = 1.3F;
+     },
+     "nozzle", "Gpipe", "ARW(6)", "ARW(4)",
+     [](const Shown& dialog) { dialog.click("ARW(2)").click("ARW(1)"); }},
     {"ANozzleOnNoneOfBundlooksPlaces", bundlookProfile,
      [](Project& project) {
-         NozzleRecord nozzle{.FlangeStandard = "HG20592-97",
-                             .NominalPressure = 1,
-                             .NozzleNominalDiameter = 100,
-                             .FacingCode = 1,
-                             .FlangePairing = 1,
-                             .FlangeMaterial = "16Mn",
-                             .NozzleMark = "N1",
-                             .PipeOuterDiameter = 108,
-                             .PipeWallThickness = 4,
-                             .InstallPosition = 400,
-                             .ProjectionLength = 150,
-                             .PositionCode = NozzlePart{0},
-                             .PipeMaterial = "20",
-                             .NozzlePurpose = "进口",
-                             .PadMaterial = "Q235-A"};
+         NozzleRecord nozzle = aNozzle();
          project.nozzles = {nozzle};
      },
      "nozzle", "Gpipe", "ARW(6)", "ARW(4)"},
