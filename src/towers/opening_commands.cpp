@@ -49,8 +49,8 @@ void enterNozzles(Tower& tower, const NozzleZones& zones, const FieldMap<N>& map
     const auto edited =
         nozzles::editNozzles(tower.installation, stored, tower.pipeSeries,
                              nozzles::towerForm({zones[0].room(), zones[1].room(), zones[2].room()}));
-    storeZones(tower.records, zones, map, edited.value_or(stored),
-               [](const N& nozzle) { return nozzle.NzPart - 1; });
+    if (edited)
+        storeZones(tower.records, zones, map, *edited, [](const N& nozzle) { return nozzle.NzPart - 1; });
 }
 
 /// The shell's list, then the head's.
@@ -76,8 +76,9 @@ constexpr auto manholeFields = fields(
 void enterOpenings(Tower& tower, const OpeningZones& zones, manholes::ManHoleKind kind) {
     const auto stored = loadZones(tower.records, zones, manholeFields);
     const auto edited = editManholes(tower.installation, stored, towerManholes(kind));
-    storeZones(tower.records, zones, manholeFields, edited.value_or(stored),
-               [](const M& opening) { return zoneOfLocation(opening.LocCode); });
+    if (edited)
+        storeZones(tower.records, zones, manholeFields, *edited,
+                   [](const M& opening) { return zoneOfLocation(opening.LocCode); });
 }
 
 using S = sight_glasses::MirrorEntry;
@@ -133,8 +134,9 @@ void enterHandholes(Tower& tower) {
 void enterSightGlasses(Tower& tower) {
     const auto stored = loadZones(tower.records, sightGlassZones, sightGlassFields);
     const auto edited = editSightGlasses(tower.installation, stored, sight_glasses::towerSightGlasses());
-    storeZones(tower.records, sightGlassZones, sightGlassFields, edited.value_or(stored),
-               [](const S& glass) { return zoneOfLocation(glass.LocationCode); });
+    if (edited)
+        storeZones(tower.records, sightGlassZones, sightGlassFields, *edited,
+                   [](const S& glass) { return zoneOfLocation(glass.LocationCode); });
 }
 
 void enterLevelGauges(Tower& tower) {

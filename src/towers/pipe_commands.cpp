@@ -110,7 +110,7 @@ Command pipesCommand(PipeKind kind, const RecordList& list) {
         const auto stored = withoutUnused(kind, loadList(tower.records, list, fieldsOf(kind)));
         const auto edited = editPipes(tower.installation, kind,
                                       {tower.ShellDN(), tower.ShellHeight(), tower.pipeSeries}, stored);
-        storeList(tower.records, list, fieldsOf(kind), withoutUnused(kind, edited.value_or(stored)));
+        if (edited) storeList(tower.records, list, fieldsOf(kind), withoutUnused(kind, *edited));
     };
 }
 

@@ -1,0 +1,169 @@
+#include "towers/tower_test.h"
+
+#include <fmt/core.h>
+
+namespace korvex::towers {
+namespace {
+
+using StoredValues = TowerTest;
+using Contents = std::vector<std::pair<FieldAt, std::string>>;
+
+constexpr FieldAt diameter{7, 1};
+
+/// The fields `first`, `first + 1`, ... of a record from "a|b|c".
+Contents record(int number, std::string_view fields, int first = 1) {
+    Contents contents;
+    for (const std::string& text : split(fields, '|')) contents.push_back({{number, first++}, text});
+    return contents;
+}
+
+Contents joined(std::initializer_list<Contents> parts) {
+    Contents all;
+    for (const Contents& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+struct Step {
+    std::string window, control;
+};
+
+/// A stored state, the item that shows it, and the clicks that lead from there to the dialog that is left.
+struct Stored {
+    std::string name;
+    Profile profile;
+    Contents contents;
+    std::string item;
+    std::vector<Step> before;
+    Step left;
+    std::vector<Step> after{};
+};
+
+constexpr auto manhole = "HG21515-95|450|0.6|1|200|0|0|Q235-A|Q235-A|90|1|||0";
+constexpr auto nozzle = "90|300|0|110|7.5|150|0|0|HG20594-97|100|0.6|2|-3|8|20R|10|16Mn|回流口|1|0";
+constexpr auto bottomPipe = "|900|50|57|3.5|400|HG20594-97|50|1.6|1|0|0||20|16Mn|出料口|150";
+constexpr auto distributor = "|9000|300|0.6|110|7|100|1.6|2|150|HG20594-97|16Mn|20|0|0||回流口";
+constexpr auto flangePair = "1.6|1|1|16MnR|16MnR|JB/T4707-2000|35|GB/T6170-2000|25|JB/T4704-2000|石棉橡胶|3";
+
+std::vector<Stored> cancelledStates() {
+    const Contents tower{
+        {diameter, "2000"}, {{7, 3}, "1"}, {{7, 5}, "12"}, {{7, 7}, "12"}, {{221, 1}, "20000"}};
+    return {
+        {"a manhole without part code keeps its place and its count",
+         traylaProfile(),
+         joined({tower,
+                 {{{8, 2}, "3"}},
+                 record(20, std::string{"M1|0|1000|0|"} + manhole + "|4"),
+                 record(21, std::string{"M2|90|3000|0|"} + manhole + "|"),
+                 record(22, std::string{"M3|180|5000|0|"} + manhole + "|4")}),
+         "Dttrk",
+         {},
+         {"YManHole_Form", "Command2"}},
+        {"a shell nozzle without part code keeps its place and its count",
+         valvin1Profile(),
+         joined({tower,
+                 {{{8, 5}, "3"}},
+                 record(80, std::string{"N1|2|"} + nozzle + "|2"),
+                 record(81, std::string{"N2|2|"} + nozzle + "|"),
+                 record(82, std::string{"N3|2|"} + nozzle + "|2")}),
+         "Dttjg",
+         {},
+         {"GPipe", "ARW(4)"}},
+        {"a sight glass with part code 0 keeps its count",
+         traylaProfile(),
+         joined({tower, {{{8, 4}, "1"}}, record(60, "S1|90|1000|0|HGJ501-86|80|1.0|1||0|0||1|0|1")}),
+         "Dttsj",
+         {},
+         {"YMirror_Form", "Command2"}},
+        {"a second bottom pipe without outside diameter keeps the count",
+         traylaProfile(),
+         joined({tower,
+                 {{{8, 15}, "2"}},
+                 record(108, std::string{"W1|90|1200|"} + bottomPipe),
+                 record(109, "W2|180|1200|||3.5|400|HG20594-97|50|1.6|1|0|0||20|16Mn|出料口|150")}),
+         "Dtdwg",
+         {},
+         {"Dtdwg_F", "Command2"}},
+        {"a fourth T-type distributor without outside diameter keeps the valid one after it",
+         traylaProfile(),
+         joined({tower,
+                 {{{251, 7}, "2"}},
+                 record(312, std::string{"T1|90|9000|300|0.6||7|100|1.6|2|150|HG20594-97|16Mn|20|0|0||回流口"}),
+                 record(313, std::string{"T2|270"} + distributor)}),
+         "Tfpq_4",
+         {},
+         {"ATxf4Plq", "Command2"}},
+        {"a fifth T-type distributor without outside diameter is kept after the valid one",
+         valvin1Profile(),
+         joined(
+             {tower,
+              {{{251, 8}, "2"}},
+              record(322, std::string{"T1|90"} + distributor),
+              record(323, std::string{"T2|270|9000|300|0.6||7|100|1.6|2|150|HG20594-97|16Mn|20|0|0||回流口"})}),
+         "Tfpq_5",
+         {},
+         {"ATxf5Plq", "Command2"}},
+        {"a demister without mesh thickness keeps its flag",
+         traylaProfile(),
+         joined({tower, {{{9, 10}, "1"}}, record(185, "9000|1||HG/T 21618|2000|SP|304|304")}),
+         "DCmqNew",
+         {},
+         {"CmqNew", "myOk(1)"}},
+        {"a vortex breaker without DN keeps its flag",
+         traylaProfile(),
+         joined({tower, {{{9, 6}, "1"}}, record(196, "300||1|100|Q235-A|80|90")}),
+         "Dfwldb",
+         {},
+         {"GFwdb_Form", "Command2"}},
+        {"a packed tower's vortex breaker without DN keeps its flag",
+         packon1Profile(),
+         joined({tower, {{{9, 12}, "1"}}, record(196, "300||1|100|Q235-A|80|90")}),
+         "Dfwldb",
+         {},
+         {"GFwdb_Form", "Command2"}},
+        {"the flange pairs keep their count over that of the last pair",
+         traylaProfile(),
+         joined({tower,
+                 {{{7, 2}, "3"}},
+                 record(10, std::string{"3000|"} + flangePair + "|3"),
+                 record(11, std::string{"6000|"} + flangePair + "|3"),
+                 record(12, std::string{"9000|"} + flangePair + "|2")}),
+         "MainData",
+         {{"Dztcs", "sbflfs"}},
+         {"Flange_Form", "CmCancel"},
+         {{"Dztcs", "ztcsok"}}},
+    };
+}
+
+/// Every field of the stored state, as the file then holds it.
+Texts differences(const RecordFile& file, const Contents& contents) {
+    Texts changed;
+    for (const auto& [place, text] : contents)
+        if (file.text(place) != trim(text))
+            changed.push_back(
+                fmt::format("{}/{}: {} -> {}", place.record, place.field, text, file.text(place)));
+    return changed;
+}
+
+TEST_F(StoredValues, CancelAndTheCloseBoxKeepEveryStoredValue) {
+    for (const Stored& state : cancelledStates()) {
+        for (const bool byCloseBox : {false, true}) {
+            SCOPED_TRACE(state.name + (byCloseBox ? ", close box" : ", Cancel"));
+            launchWith(state.contents, state.profile);
+            main.choose(state.item);
+            for (const auto& [dialog, control] : state.before) window(dialog).click(control);
+            if (byCloseBox) {
+                window(state.left.window).closeBox();
+            } else {
+                window(state.left.window).click(state.left.control);
+            }
+            if (hasMessage()) {
+                EXPECT_EQ(answer(Answer::Yes).text, "您要取消这次数据输入吗？");
+            }
+            for (const auto& [dialog, control] : state.after) window(dialog).click(control);
+            EXPECT_EQ(differences(saved(), state.contents), Texts{});
+        }
+    }
+}
+
+} // namespace
+} // namespace korvex::towers
