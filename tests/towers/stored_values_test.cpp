@@ -38,10 +38,14 @@ struct Stored {
     std::vector<Step> after{};
 };
 
-constexpr auto manhole = "HG21515-95|450|0.6|1|200|0|0|Q235-A|Q235-A|90|1|||0";
+constexpr auto manhole = "HG21517-95|450|1|1|0|-3|10|20R|VIII|270|2|RFVIII(A.O)B 450-1.0$|$|3";
+constexpr auto gasket = "|石棉橡胶板垫片|耐油型|-|B型盖";
 constexpr auto nozzle = "90|300|0|110|7.5|150|0|0|HG20594-97|100|0.6|2|-3|8|20R|10|16Mn|回流口|1|0";
 constexpr auto bottomPipe = "|900|50|57|3.5|400|HG20594-97|50|1.6|1|0|0||20|16Mn|出料口|150";
 constexpr auto distributor = "|9000|300|0.6|110|7|100|1.6|2|150|HG20594-97|16Mn|20|0|0||回流口";
+constexpr auto ring = "2|5||Q235-A|60|8";
+constexpr auto sealPan = "1|2500|0.600|1|100|4|Q235-A|1";
+constexpr auto tee = "9000|300|0.600|110|7|100|1.6|2|150|HG20594-97|16Mn|20|300|8|Q235-A|回流口";
 constexpr auto flangePair = "1.6|1|1|16MnR|16MnR|JB/T4707-2000|35|GB/T6170-2000|25|JB/T4704-2000|石棉橡胶|3";
 
 std::vector<Stored> cancelledStates() {
@@ -52,9 +56,9 @@ std::vector<Stored> cancelledStates() {
          traylaProfile(),
          joined({tower,
                  {{{8, 2}, "3"}},
-                 record(20, std::string{"M1|0|1000|0|"} + manhole + "|4"),
-                 record(21, std::string{"M2|90|3000|0|"} + manhole + "|"),
-                 record(22, std::string{"M3|180|5000|0|"} + manhole + "|4")}),
+                 record(20, std::string{"M1|0|1000|0|"} + manhole + "|4" + gasket),
+                 record(21, std::string{"M2|90|3000|0|"} + manhole + "|" + gasket),
+                 record(22, std::string{"M3|180|5000|0|"} + manhole + "|4" + gasket)}),
          "Dttrk",
          {},
          {"YManHole_Form", "Command2"}},
@@ -120,6 +124,12 @@ std::vector<Stored> cancelledStates() {
          "Dfwldb",
          {},
          {"GFwdb_Form", "Command2"}},
+        {"a seal pan record that is not counted stays",
+         traylaProfile(),
+         joined({tower, {{{9, 5}, "0"}}, record(160, sealPan)}),
+         "YLGMFP",
+         {},
+         {"Amfp_F", "Command2"}},
         {"the flange pairs keep their count over that of the last pair",
          traylaProfile(),
          joined({tower,
@@ -131,6 +141,77 @@ std::vector<Stored> cancelledStates() {
          {{"Dztcs", "sbflfs"}},
          {"Flange_Form", "CmCancel"},
          {{"Dztcs", "ztcsok"}}},
+    };
+}
+
+/// Each is left by an OK with nothing changed.
+std::vector<Stored> confirmedStates() {
+    const Contents tower{
+        {diameter, "2000"}, {{7, 3}, "1"}, {{7, 5}, "12"}, {{7, 7}, "12"}, {{221, 1}, "20000"}};
+    return {
+        {"a ring without position is kept, not copied from the ring before",
+         traylaProfile(),
+         joined({tower,
+                 {{{8, 1}, "3"}},
+                 record(15, std::string{"1000|"} + ring),
+                 record(16, "0|1|5||16Mn|80|10"),
+                 record(17, std::string{"3000|"} + ring)}),
+         "Jqq",
+         {{"SsForm", "SpinButton1/up"}, {"SsForm", "SpinButton1/up"}},
+         {"SsForm", "CmOk"}},
+        {"a manhole without number in the middle of the list keeps those after it",
+         traylaProfile(),
+         joined({tower,
+                 {{{8, 2}, "3"}},
+                 record(20, std::string{"M1|0|1000|0|"} + manhole + "|4" + gasket),
+                 record(21, std::string{"|90|3000|0|"} + manhole + "|4" + gasket),
+                 record(22, std::string{"M3|180|5000|0|"} + manhole + "|4" + gasket)}),
+         "Dttrk",
+         {},
+         {"YManHole_Form", "Command3"}},
+        {"a manhole without number at the end of the list is kept",
+         packon1Profile(),
+         joined({tower,
+                 {{{8, 2}, "2"}},
+                 record(20, std::string{"M1|0|1000|0|"} + manhole + "|4" + gasket),
+                 record(21, std::string{"|90|3000|0|"} + manhole + "|4" + gasket)}),
+         "Dttrk",
+         {},
+         {"YManHole_Form", "Command3"}},
+        {"a seal pan record that is not counted stays",
+         traylaProfile(),
+         joined({tower, {{{9, 5}, "0"}}, record(160, sealPan)}),
+         "YLGMFP",
+         {},
+         {"Amfp_F", "Command1"}},
+        {"T-type distributor 1 keeps an inlet angle, groove type and facing that its lists lack",
+         traylaProfile(),
+         joined({tower, {{{251, 4}, "1"}}, record(282, std::string{"N1|90|75|"} + tee + "|坡口形式Z|凹凸面X")}),
+         "Tfpq_1",
+         {},
+         {"CLbj51", "my_Ok"}},
+        {"T-type distributor 3 keeps a groove type and facing that its lists lack",
+         valvin1Profile(),
+         joined({tower, {{{251, 6}, "1"}}, record(302, std::string{"N1|90|"} + tee + "|坡口形式Z|凹凸面X")}),
+         "Tfpq_3",
+         {},
+         {"CLbj53", "my_Ok"}},
+        {"a packed tower's multi-pipe sprayer keeps its non-standard pad",
+         packon1Profile(),
+         joined(
+             {tower,
+              {{{9, 2}, "1"}},
+              record(145, "N5|30|9000|150|HG20594-97|1.6|2|20|16Mn|4|264|5|40|100|110|7|50|57|5|300|8|Q235-A|"
+                          "进料口|非标补强圈|凹面")}),
+         "Ddgplq",
+         {},
+         {"CDgPlq", "my_Ok"}},
+        {"the demister keeps materials that its lists lack",
+         traylaProfile(),
+         joined({tower, {{{9, 10}, "1"}}, record(185, "9000|1|100|HG/T 21618|2000|SP|305|310")}),
+         "DCmqNew",
+         {},
+         {"CmqNew", "myOk(0)"}},
     };
 }
 
@@ -162,6 +243,21 @@ TEST_F(StoredValues, CancelAndTheCloseBoxKeepEveryStoredValue) {
             for (const auto& [dialog, control] : state.after) window(dialog).click(control);
             EXPECT_EQ(differences(saved(), state.contents), Texts{});
         }
+    }
+}
+
+TEST_F(StoredValues, AnOkWithNothingChangedKeepsEveryStoredValue) {
+    for (const Stored& state : confirmedStates()) {
+        SCOPED_TRACE(state.name);
+        launchWith(state.contents, state.profile);
+        main.choose(state.item);
+        for (const auto& [dialog, control] : state.before) window(dialog).click(control);
+        window(state.left.window).click(state.left.control);
+        if (hasMessage()) {
+            ADD_FAILURE() << answer().text;
+            continue;
+        }
+        EXPECT_EQ(differences(saved(), state.contents), Texts{});
     }
 }
 
