@@ -25,6 +25,15 @@ Contents joined(std::initializer_list<Contents> parts) {
 
 struct Step {
     std::string window, control;
+    /// Of a list; a button is clicked.
+    int pick = -1;
+
+    void take() const {
+        if (pick >= 0)
+            Shown{window}.pick(control, pick);
+        else
+            Shown{window}.click(control);
+    }
 };
 
 /// A stored state, the item that shows it, and the clicks that lead from there to the dialog that is left.
@@ -206,6 +215,12 @@ std::vector<Stored> confirmedStates() {
          "Ddgplq",
          {},
          {"CDgPlq", "my_Ok"}},
+        {"a redistribution cone keeps a type that its list lacks",
+         packon1Profile(),
+         joined({tower, {{{9, 11}, "1"}}, record(186, "5000|7|300|45|800|20|12|Q235-A|20|4")}),
+         "Dzfpz",
+         {},
+         {"Zfpza", "my_Ok"}},
         {"the demister keeps materials that its lists lack",
          traylaProfile(),
          joined({tower, {{{9, 10}, "1"}}, record(185, "9000|1|100|HG/T 21618|2000|SP|305|310")}),
@@ -231,7 +246,7 @@ TEST_F(StoredValues, CancelAndTheCloseBoxKeepEveryStoredValue) {
             SCOPED_TRACE(state.name + (byCloseBox ? ", close box" : ", Cancel"));
             launchWith(state.contents, state.profile);
             main.choose(state.item);
-            for (const auto& [dialog, control] : state.before) window(dialog).click(control);
+            for (const Step& step : state.before) step.take();
             if (byCloseBox) {
                 window(state.left.window).closeBox();
             } else {
@@ -240,7 +255,7 @@ TEST_F(StoredValues, CancelAndTheCloseBoxKeepEveryStoredValue) {
             if (hasMessage()) {
                 EXPECT_EQ(answer(Answer::Yes).text, "您要取消这次数据输入吗？");
             }
-            for (const auto& [dialog, control] : state.after) window(dialog).click(control);
+            for (const Step& step : state.after) step.take();
             EXPECT_EQ(differences(saved(), state.contents), Texts{});
         }
     }
@@ -251,7 +266,7 @@ TEST_F(StoredValues, AnOkWithNothingChangedKeepsEveryStoredValue) {
         SCOPED_TRACE(state.name);
         launchWith(state.contents, state.profile);
         main.choose(state.item);
-        for (const auto& [dialog, control] : state.before) window(dialog).click(control);
+        for (const Step& step : state.before) step.take();
         window(state.left.window).click(state.left.control);
         if (hasMessage()) {
             ADD_FAILURE() << answer().text;
