@@ -76,8 +76,8 @@ FlangeData loadFlanges(const RecordFile& records, int dn) {
     const std::vector<FlangePair> pairs = loadList(records, flangePairs, pairFields);
     FlangeData flange = pairs.empty() ? FlangeData{} : pairs.back().shared;
     flange.DN = dn;
-    // The count in the main parameters can be lowered by hand, which the pairs' own count does not follow.
-    flange.PairCount = std::clamp<std::int16_t>(flange.PairCount, 0, toInt16(static_cast<int>(pairs.size())));
+    // The count in the main parameters is the one that every reader follows; a pair's own copy may lag behind.
+    flange.PairCount = toInt16(static_cast<int>(pairs.size()));
     for (const FlangePair& pair : pairs) flange.Height.push_back(pair.height);
     return flange;
 }

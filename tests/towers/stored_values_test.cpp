@@ -23,6 +23,11 @@ Contents joined(std::initializer_list<Contents> parts) {
     return all;
 }
 
+/// A tower whose main parameters can be confirmed.
+Contents towerOf(const char* shellDN) {
+    return {{diameter, shellDN}, {{7, 3}, "1"}, {{7, 5}, "12"}, {{7, 7}, "12"}, {{221, 1}, "20000"}};
+}
+
 struct Step {
     std::string window, control;
     /// Of a list; a button is clicked.
@@ -45,6 +50,16 @@ struct Stored {
     std::vector<Step> before;
     Step left;
     std::vector<Step> after{};
+    /// The fields that the editor derives anew, with what it writes there.
+    Contents derived{};
+
+    Contents expected() const {
+        Contents fields = contents;
+        for (const auto& [place, text] : derived)
+            for (auto& [at, stored] : fields)
+                if (at.record == place.record && at.field == place.field) stored = text;
+        return fields;
+    }
 };
 
 constexpr auto manhole = "HG21517-95|450|1|1|0|-3|10|20R|VIII|270|2|RFVIII(A.O)B 450-1.0$|$|3";
@@ -55,11 +70,10 @@ constexpr auto distributor = "|9000|300|0.6|110|7|100|1.6|2|150|HG20594-97|16Mn|
 constexpr auto ring = "2|5||Q235-A|60|8";
 constexpr auto sealPan = "1|2500|0.600|1|100|4|Q235-A|1";
 constexpr auto tee = "9000|300|0.600|110|7|100|1.6|2|150|HG20594-97|16Mn|20|300|8|Q235-A|回流口";
-constexpr auto flangePair = "1.6|1|1|16MnR|16MnR|JB/T4707-2000|35|GB/T6170-2000|25|JB/T4704-2000|石棉橡胶|3";
+constexpr auto flangePair = ".6|1|8|20R|铝|JB/T4707-2000|35|GB/T3077-1999|25|JB/T4704-2000|石棉橡胶|3";
 
 std::vector<Stored> cancelledStates() {
-    const Contents tower{
-        {diameter, "2000"}, {{7, 3}, "1"}, {{7, 5}, "12"}, {{7, 7}, "12"}, {{221, 1}, "20000"}};
+    const Contents tower = towerOf("2000"), smallTower = towerOf("1000");
     return {
         {"a manhole without part code keeps its place and its count",
          traylaProfile(),
@@ -141,7 +155,7 @@ std::vector<Stored> cancelledStates() {
          {"Amfp_F", "Command2"}},
         {"the flange pairs keep their count over that of the last pair",
          traylaProfile(),
-         joined({tower,
+         joined({smallTower,
                  {{{7, 2}, "3"}},
                  record(10, std::string{"3000|"} + flangePair + "|3"),
                  record(11, std::string{"6000|"} + flangePair + "|3"),
@@ -155,8 +169,7 @@ std::vector<Stored> cancelledStates() {
 
 /// Each is left by an OK with nothing changed.
 std::vector<Stored> confirmedStates() {
-    const Contents tower{
-        {diameter, "2000"}, {{7, 3}, "1"}, {{7, 5}, "12"}, {{7, 7}, "12"}, {{221, 1}, "20000"}};
+    const Contents tower = towerOf("2000"), smallTower = towerOf("1000");
     return {
         {"a ring without position is kept, not copied from the ring before",
          traylaProfile(),
@@ -221,6 +234,18 @@ std::vector<Stored> confirmedStates() {
          "Dzfpz",
          {},
          {"Zfpza", "my_Ok"}},
+        {"the flange pairs keep their count over that of the last pair",
+         traylaProfile(),
+         joined({smallTower,
+                 {{{7, 2}, "3"}},
+                 record(10, std::string{"3000|"} + flangePair),
+                 record(11, std::string{"6000|"} + flangePair),
+                 record(12, std::string{"9000|"} + flangePair + "|2")}),
+         "MainData",
+         {{"Dztcs", "sbflfs"}},
+         {"Flange_Form", "CmOk"},
+         {{"Dztcs", "ztcsok"}},
+         {{{12, 14}, "3"}}},
         {"the demister keeps materials that its lists lack",
          traylaProfile(),
          joined({tower, {{{9, 10}, "1"}}, record(185, "9000|1|100|HG/T 21618|2000|SP|305|310")}),
@@ -272,7 +297,8 @@ TEST_F(StoredValues, AnOkWithNothingChangedKeepsEveryStoredValue) {
             ADD_FAILURE() << answer().text;
             continue;
         }
-        EXPECT_EQ(differences(saved(), state.contents), Texts{});
+        for (const Step& step : state.after) step.take();
+        EXPECT_EQ(differences(saved(), state.expected()), Texts{});
     }
 }
 
