@@ -26,6 +26,16 @@ TEST_F(DemisterEditor, OffersTheMountingsOfTheChosenDiameter) {
     EXPECT_EQ(editing.result(), (DemisterRec{"HG/T 21618", "2", "9000", "1600", "100", "XX", "Q235", "Q235"}));
 }
 
+TEST_F(DemisterEditor, KeepsStoredChoicesThatItsListsLack) {
+    const DemisterRec stored{"HG/T 21618", "2", "9000", "5000", "120", "XR", "305", "310"};
+    const auto editing = start([&] { return editDemister(installation, stored, 5000); });
+    const Shown dialog = window("CmqNew");
+    EXPECT_EQ(dialog.texts({"Locate", "H", "Xsdh", "Wkdh", "Cldh"}),
+              (Texts{"下装式", "120", "XR", "305", "310"}));
+    dialog.click("myOk(0)");
+    EXPECT_EQ(editing.result(), stored);
+}
+
 TEST_F(DemisterEditor, DeletesAllButTheShellsOwnDiameter) {
     const DemisterRec stored{"HG/T 21618 ", "2  ", "9000  ", "1000 ", "150 ", "HR ", "316L ", "321 "};
     const auto editing =
