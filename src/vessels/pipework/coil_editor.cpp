@@ -26,7 +26,7 @@ bool isComplete(const CoilRec& coil) {
 class CoilEditor : public Dialog {
 public:
     CoilEditor(const Installation& installation, const CoilRec& coil)
-        : Dialog("Snake2_Form", "螺旋形蛇管输入数据") {
+        : Dialog("Snake2_Form", "螺旋形蛇管输入数据"), storedGroove(coil.CoilGroove) {
         arrange();
         drawCoil(sketch);
         hint.setWidth(28);
@@ -73,7 +73,7 @@ public:
                 .CoilFlangeMat = left(flangeMaterial.text(), longText),
                 .CoilUse1 = left(firstUse.text(), shortText),
                 .CoilUse2 = left(secondUse.text(), shortText),
-                .CoilGroove = chosenCode(groove)};
+                .CoilGroove = chosenCode(groove, storedGroove)};
     }
 
 private:
@@ -154,6 +154,7 @@ private:
         facing.select(0);
     }
 
+    const std::int16_t storedGroove;
     TextBox firstNumber{this, "Text1"}, secondNumber{this, "Text2"}, azimuth{this, "Text3"},
         radius{this, "Text4"};
     TextBox extension{this, "Text7"}, height{this, "Text8"}, diameter{this, "Text15"}, turns{this, "Text9"};

@@ -180,7 +180,7 @@ private:
         Entry& entry = entries.at(current);
         const int facingPosition = indexOf(SealFaceName, facing.trimmed());
         entry.inlet = {.PipeNo = number.text(),
-                       .PipeType = chosenCode(type),
+                       .PipeType = chosenCode(type, entry.inlet.PipeType),
                        .Azimuth = singleValue(azimuth.text()),
                        .InstallHeight = singleValue(height.text()),
                        .PipeOD = singleValue(pipeDiameter.text()),
@@ -197,7 +197,7 @@ private:
                        .FlangeMat = flangeMaterial.text(),
                        .Purpose = purpose.text(),
                        .Position = toInt16(position.text()),
-                       .GrooveForm = chosenCode(groove)};
+                       .GrooveForm = chosenCode(groove, entry.inlet.GrooveForm)};
         entry.InletLabel = labelOf(number.text(), type.text());
         if (!isComplete(entry.inlet)) tellIncomplete();
     }
