@@ -88,7 +88,7 @@ TEST_F(Stored, TheAgitatedVesselKeepsWhatItsCommandsRead) {
          enterSteamInlets,
          "inpipe_Form",
          "Command2",
-         nullptr,
+         "Command1",
          {{34, "|0"}, {79, "s|1|90|400|57|4|150|HG20593|50|1|1|0|0||20|20|进口|1|0"}}},
         {"a gas outlet without number",
          enterGasOutlet,
