@@ -62,6 +62,20 @@ TEST_F(DoviStored, TheHorizontalVesselKeepsWhatItsCommandsRead) {
          "Command1",
          // The flange record repeats where the flanges are.
          {{10, row("1600,6000,10,16MnR,12,20R,0,0,0,0,0,0,0,0,,,0,5,7,0,1,1,1,1")}, {9, row(",,,,,,,,,,,,7")}}},
+        // Numbers are stored in the form that the command writes back.
+        {"weld details",
+         "zt_1(7)",
+         "CDug",
+         "Dug_Cancel",
+         "Dug_Ok",
+         {{10, row("1600,6000,10,16MnR,12,20R,0,0,0,0,0,0,0,0,,,1,0,3,0,1,1,1,1")},
+          {160, row("G1, 8, 6, 0,a")}}},
+        {"saddles",
+         "zt_1(4)",
+         "gsupport_form",
+         "Command2",
+         "Command1",
+         {{10, row("1600,6000,10,16MnR,12,20R,1,250,700,3600,200,10,1,2,Q235-A,16MnR,0,0,3,0,1,1,1,1")}}},
     };
     for (const State& state : states) expectKept(state);
 }
