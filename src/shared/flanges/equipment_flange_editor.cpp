@@ -78,7 +78,7 @@ private:
 
     void showStored() {
         standard->select(stored.StdIndex - 1);
-        // A pressure that the table does not give for this diameter is shown all the same, under the warning.
+        // A stored pressure that the table does not give at this diameter joins the list while it is shown.
         if (stored.PN > 0) showStoredChoice(*pressure, numberText(stored.PN));
 
         const auto position = facingPosition(form.facings, shownStandard(), stored.FacingCode);

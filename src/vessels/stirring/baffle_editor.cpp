@@ -12,8 +12,10 @@ namespace {
 /// The stored code of each item of the view list. The last also shows any other code.
 constexpr std::array<std::int16_t, 3> viewCodes{-1, 1, 0};
 
-/// The last check: the pitch is at most the even pitch of the ribs, to the nearest whole number.
+/// The last check: the pitch is at most the even pitch of the ribs, to the nearest whole number. Fewer than
+/// two ribs have no pitch, and the check before it refuses them.
 bool ribPitchFits(const BaffleVars& baffles) {
+    if (baffles.RibCount < 2) return true;
     const float evenPitch =
         (baffles.BaffleLength - 2 * baffles.RibHeight) / static_cast<float>(baffles.RibCount - 1);
     return baffles.RibPitch <= static_cast<float>(roundedValue(evenPitch));
