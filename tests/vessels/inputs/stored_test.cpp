@@ -195,6 +195,13 @@ TEST_F(Stored, TheVerticalVesselKeepsWhatItsCommandsRead) {
          "Command2",
          "Command1",
          {{12, "|1"}, {109, "c1|b|30|400|38|3|150|900|800|6|80|HG20594|32|.6|8|130|5|p|t|f|进口|出口|9"}}},
+        // OK gives the demister the shell's diameter.
+        {"a demister without diameter",
+         enterDemister,
+         "CmqNew",
+         "myOk(1)",
+         nullptr,
+         {{15, "|1"}, {113, "300|1|100|HG/T 21618||SP|316|304"}}},
         {"a vortex breaker without DN",
          enterVortexBreaker,
          "gfwdb_form",
