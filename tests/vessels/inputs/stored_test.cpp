@@ -12,7 +12,7 @@ using Lines = std::vector<std::pair<int, std::string>>;
 struct State {
     const char* what;
     void (*command)(Vessel&);
-    /// Without `ok` where OK asks for what the state lacks.
+    /// Without `ok` where OK asks for what the state lacks, and stays open or asks a question.
     const char *window, *cancel, *ok;
     Lines stored;
 };
@@ -141,6 +141,20 @@ TEST_F(Stored, TheAgitatedVesselKeepsWhatItsCommandsRead) {
           {17, "S|500|250"},
           {18, "T|400|300.5"},
           {30, "g|h|i|i|80|90"}}},
+        {"a nozzle without mark before another",
+         enterNozzles,
+         "Gpipe",
+         "ARW(4)",
+         "ARW(6)",
+         {{32, "|2"}, {66, nozzle}, {67, "b" + nozzle.substr(0, nozzle.size() - 1) + "2"}}},
+        {"a sight glass without number before another",
+         enterSightGlasses,
+         "YMirror_Form",
+         "Command2",
+         nullptr,
+         {{31, "|||||2"},
+          {50, "|30|400|5|JB595-64|100|10|2|-3|8|20R|2|3"},
+          {51, "s|30|400|5|JB595-64|100|10|2|-3|8|20R|1|3"}}},
         {"a view code that the baffles' list lacks",
          enterBaffles,
          "JBaffle_Form",
@@ -195,6 +209,14 @@ TEST_F(Stored, TheVerticalVesselKeepsWhatItsCommandsRead) {
          "Command2",
          "Command1",
          {{12, "|1"}, {109, "c1|b|30|400|38|3|150|900|800|6|80|HG20594|32|.6|8|130|5|p|t|f|进口|出口|9"}}},
+        {"a level gauge without number before another",
+         enterLevelGauges,
+         "Yymj_Form",
+         "ARW(4)",
+         nullptr,
+         {{13, "|2"},
+          {49, "|b|30|400|25|3|150|HG20593|20|1.6|5|20|20|HG21592|16|500|10|0|9|900|1"},
+          {50, "c|d|60|400|25|3|150|HG20593|20|1.6|5|20|20|HG21592|16|500|10|0|9|900|2"}}},
         // OK gives the demister the shell's diameter.
         {"a demister without diameter",
          enterDemister,
