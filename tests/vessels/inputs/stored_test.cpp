@@ -25,16 +25,8 @@ protected:
         vessel.records.save(file);
         const RecordFile reopened{file, 200};
         Texts all;
-        for (int record = 1; record <= 200; ++record) all.push_back(linesOf(reopened, record));
+        for (int record = 1; record <= 200; ++record) all.push_back(lineOf(reopened, record));
         return all;
-    }
-
-    static std::string linesOf(const RecordFile& records, int number) {
-        Texts fields;
-        for (int field = 1; field <= ProjRec::fieldCount; ++field)
-            fields.push_back(trimRight(records.read(number).padded(field)));
-        while (!fields.empty() && fields.back().empty()) fields.pop_back();
-        return join(fields, "|");
     }
 
     void expectKept(const Lines& body, const State& state) {
