@@ -87,6 +87,11 @@ private:
         const ExpansionJointData& stored = edited.expansionJoint;
         const float jointThickness = enteredSingle(thickness.text(), stored.ExpansionJointThickness);
         const float arcRadius = enteredSingle(radius.text(), stored.ExpansionJointArcRadius);
+        std::int16_t sleeveFlag = stored.LiningSleeveFlag, drainFlag = stored.DrainPortFlag,
+                     flowFlag = stored.ShellFlowRightToLeftFlag;
+        storeTick(sleeveFlag, sleeve, sleeveFlag == 1);
+        storeTick(drainFlag, drain, drainFlag == 1);
+        storeTick(flowFlag, flow, flowFlag == 1);
         edited.expansionJoint = {.ExpansionJointLocation = toInt16(location.text()),
                                  .ExpansionJointThickness = jointThickness,
                                  .ExpansionJointWaveHeight = toInt16(waveHeight.text()),
@@ -95,9 +100,9 @@ private:
                                  .ExpansionJointWaveCount = toInt16(waves.box.text()),
                                  .ExpansionJointStandard = standard.trimmed(),
                                  .ExpansionJointTypeCode = typeCode.trimmed(),
-                                 .LiningSleeveFlag = sleeve.checked(),
-                                 .DrainPortFlag = drain.checked(),
-                                 .ShellFlowRightToLeftFlag = flow.checked(),
+                                 .LiningSleeveFlag = sleeveFlag,
+                                 .DrainPortFlag = drainFlag,
+                                 .ShellFlowRightToLeftFlag = flowFlag,
                                  .ExpansionJointMaterial = material.trimmed(),
                                  .DrainPlugMaterial = plugMaterial.trimmed(),
                                  .LiningSleeveMaterial = sleeveMaterial.trimmed(),
