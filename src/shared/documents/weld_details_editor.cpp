@@ -177,7 +177,9 @@ private:
     }
 
     void confirm() {
-        if (admits(filledRows())) accept();
+        if (!admits(filledRows())) return;
+        entered(); // fails for a thickness that does not fit
+        accept();
     }
 
     const Installation& installation_;

@@ -66,6 +66,17 @@ TEST_F(WeldDetailsEditor, TheChooserWritesIntoTheLastRow) {
     EXPECT_EQ(editing.result(), (WeldDetails{{"DU1", 8}, {"G1", 10, 6}}));
 }
 
+TEST_F(WeldDetailsEditor, RefusesAThicknessBeyondASingleAndStaysOpen) {
+    const auto editing = edit({{"DU1", 8}});
+    const Shown dialog = window("CDug");
+    dialog.clickCell("DugGrid", {1, 2}).type("DugText", "1" + std::string(40, '0')).click("Dug_Ok");
+    EXPECT_EQ(answer().text, "数值 1E+40 超出范围（-3.402823E+38～3.402823E+38）！");
+    EXPECT_FALSE(editing.ended());
+
+    dialog.clickCell("DugGrid", {1, 2}).type("DugText", "10").click("Dug_Ok");
+    EXPECT_EQ(editing.result(), (WeldDetails{{"DU1", 10}}));
+}
+
 TEST_F(WeldDetailsEditor, DeletingARowLeavesTheOthersTheirValues) {
     const auto editing = edit({{"DU1", 8}, {"DU2", 10, 0, 0, "乙"}, {"DU3", 12, 0, 0, "丙"}}, {.maxItems = 2});
     const Shown dialog = window("CDug");
