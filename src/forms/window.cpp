@@ -294,7 +294,13 @@ bool Dialog::run() {
 }
 
 void Dialog::accept() {
-    accepted_ = true;
+    accepted_ = true; // what onAccept reads may depend on it
+    try {
+        if (onAccept) onAccept();
+    } catch (...) {
+        accepted_ = false;
+        throw;
+    }
     close();
 }
 

@@ -3,6 +3,7 @@
 #include "forms/layout.h"
 
 #include <optional>
+#include <type_traits>
 
 namespace korvex {
 
@@ -96,18 +97,26 @@ public:
 
     /// Shows the dialog modally. True if it was accepted.
     bool run();
+    /// Runs `onAccept` first: if that fails, the dialog stays open.
     void accept();
     bool accepted() const { return accepted_; }
+
+    Handler onAccept;
 
 private:
     bool accepted_ = false;
 };
 
-/// Runs a dialog and hands back what its `entered()` gives, or nothing if it was cancelled.
+/// Runs a dialog and hands back what its `entered()` gives, or nothing if it was cancelled. What is
+/// entered is taken as the dialog accepts, so a number that does not fit keeps it open.
 template <class Editor, class... Arguments>
 auto runEditor(Arguments&&... arguments) {
     Editor editor{std::forward<Arguments>(arguments)...};
-    return editor.run() ? std::optional{editor.entered()} : std::nullopt;
+    std::optional<std::remove_cvref_t<decltype(editor.entered())>> entered;
+    editor.onAccept = [&] { entered = editor.entered(); };
+    if (!editor.run()) return decltype(entered){};
+    if (!entered) entered = editor.entered(); // it accepted while it was made
+    return entered;
 }
 
 /// The part of a multiple-document frame in which its child windows open.

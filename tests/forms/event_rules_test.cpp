@@ -198,6 +198,31 @@ TEST_F(EventRules, AFailureEndsTheWholeCommandWithOneMessage) {
     EXPECT_EQ(events(), Texts{});
 }
 
+/// Hands back what its box holds, and fails while that is not a whole number.
+struct Entering : Dialog {
+    TextBox box{this, "box"};
+    Button ok{this, "ok", "确  认"};
+
+    Entering() : Dialog("Entering", "样例") {
+        layout(Column{box, Buttons{ok}});
+        ok.onClick = [this] { accept(); };
+    }
+    int entered() const {
+        if (!box.text().empty() && box.text().find_first_not_of("0123456789") != std::string::npos)
+            throw Failure("不是整数");
+        return std::stoi("0" + box.text());
+    }
+};
+
+TEST_F(EventRules, AnEditorThatCannotHandBackWhatIsEnteredStaysOpen) {
+    const auto editing = start([] { return runEditor<Entering>(); });
+    window("Entering").type("box", "1.5").click("ok");
+    EXPECT_EQ(answer().text, "不是整数");
+    EXPECT_FALSE(editing.ended());
+    window("Entering").type("box", "15").click("ok");
+    EXPECT_EQ(editing.result(), 15);
+}
+
 TEST_F(EventRules, KeysReachAControlOnceAndCanBeKeptFromIt) {
     const Shown sample = open([&] {
         form->combo.onKeyPress = [&](const std::string& key) { return log.push_back(key), key == "x"; };

@@ -177,9 +177,7 @@ private:
     }
 
     void confirm() {
-        if (!admits(filledRows())) return;
-        entered(); // fails for a thickness that does not fit
-        accept();
+        if (admits(filledRows())) accept();
     }
 
     const Installation& installation_;

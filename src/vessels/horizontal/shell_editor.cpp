@@ -34,9 +34,7 @@ public:
         ok.onClick = [this] {
             const std::string fault = CheckShellData();
             showHint(fault);
-            if (!fault.empty()) return;
-            entered(); // fails for a number that does not fit
-            accept();
+            if (fault.empty()) accept();
         };
         cancel.onClick = [this] { close(); };
         help.onClick = [&installation] { showVesselHelp(installation); };
