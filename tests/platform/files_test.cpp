@@ -3,6 +3,7 @@
 #include "platform/drives.h"
 #include "platform/failure.h"
 #include "platform/gbk.h"
+#include "support/failing_calls.h"
 #include "support/office.h"
 
 #include <fstream>
@@ -63,6 +64,29 @@ TEST_F(Files, AWriteThatFailsHalfWayLeavesTheOldFile) {
         EXPECT_EQ(readBytes(file), "old");
         EXPECT_EQ(listFiles(installation.WorkDir), Texts{"Project"});
     }
+}
+
+TEST_F(Files, AWriteThatTheDiskFailsAtItsEndFailsAndAReplacementLeavesTheOldFile) {
+    const Path file{"C:\\ZqTemp\\Project"};
+    const std::vector<std::pair<int, std::string>> errors{
+        {EIO, "磁盘读写错误"}, {ENOSPC, "磁盘已满"}, {EDQUOT, "磁盘已满"}};
+    for (const EndOfWrite call : {EndOfWrite::Sync, EndOfWrite::Close})
+        for (const auto& [error, cause] : errors) {
+            SCOPED_TRACE(testing::Message() << (call == EndOfWrite::Sync ? "sync " : "close ") << error);
+            writeBytes(file, "old");
+            const std::string said = "无法写入文件 C:\\ZqTemp\\Project：" + cause + "。";
+            withFailingEnd(call, error, file, [&] {
+                EXPECT_EQ(failureOf([&] { replaceFile(file, "new"); }), said);
+                EXPECT_EQ(failureOf([&] { replaceFileStart(file, "new"); }), said);
+                EXPECT_EQ(readBytes(file), "old");
+                EXPECT_EQ(failureOf([&] { writeBytes(file, "new"); }), said);
+                EXPECT_EQ(failureOf([&] { writeBytesAt(file, 1, "ew"); }), said);
+                EXPECT_EQ(failureOf([&] { appendBytes(file, "new"); }), said);
+            });
+            EXPECT_EQ(listFiles(installation.WorkDir), Texts{"Project"});
+        }
+    replaceFile(file, "new");
+    EXPECT_EQ(readBytes(file), "new");
 }
 
 TEST_F(Files, AFailureSaysWhyInTheDesignersWords) {

@@ -2,6 +2,7 @@
 #include "platform/letters.h"
 #include "soundness/contents.h"
 #include "soundness/program_test.h"
+#include "support/failing_calls.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,6 +40,15 @@ TEST_P(EveryProgramWithFiles, AFailedSaveLeavesTheOldFileAndSaysWhy) {
         EXPECT_TRUE(readBytes(project) == older);
         EXPECT_EQ(listFiles(installation.WorkDir), files);
     }
+    // Every byte is taken, and the disk fails only as the file is put on it or closed.
+    for (const EndOfWrite call : {EndOfWrite::Sync, EndOfWrite::Close})
+        for (const auto& [error, cause] : std::vector<std::pair<int, std::string>>{
+                 {EIO, "磁盘读写错误"}, {ENOSPC, "磁盘已满"}, {EDQUOT, "磁盘已满"}}) {
+            SCOPED_TRACE(testing::Message() << (call == EndOfWrite::Sync ? "sync " : "close ") << error);
+            withFailingEnd(call, error, project, [&] { expectSaid(save(), cause); });
+            EXPECT_TRUE(readBytes(project) == older);
+            EXPECT_EQ(listFiles(installation.WorkDir), files);
+        }
     withPermissions(project, perms::owner_read, [&] { expectSaid(save(), "文件只读"); });
     withPermissions(installation.WorkDir, perms::owner_read | perms::owner_exec,
                     [&] { expectSaid(save(), "没有写入权限"); });
