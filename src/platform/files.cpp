@@ -234,7 +234,17 @@ void removeFile(const Path& file) {
 }
 
 void makeDirectory(const Path& directory) {
-    if (!QDir{}.mkpath(host(directory))) throw Failure(fmt::format("无法建立目录 {}。", directory.text()));
+    if (directoryExists(directory)) return;
+    const auto failBecause = [&](std::string_view cause) {
+        throw Failure(fmt::format("无法建立目录 {}：{}。", directory.text(), cause));
+    };
+    const Path named =
+        directory.name().empty() ? directory.directory() : directory; // one that ends in a backslash
+    for (Path above = named; !above.empty(); above = above == above.directory() ? Path{} : above.directory())
+        if (fileExists(above)) failBecause(above.text() + " 是一个文件");
+    std::error_code code;
+    std::filesystem::create_directories(filesystemPath(host(directory)), code);
+    if (code) failBecause(causeOf(code, "写入"));
 }
 
 std::vector<std::string> listFiles(const Path& directory, std::string_view patterns) {

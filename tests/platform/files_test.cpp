@@ -118,6 +118,21 @@ TEST_F(Files, AFailureSaysWhyInTheDesignersWords) {
               "无法写入文件 Z:\\dev\\full：磁盘已满。");
 }
 
+TEST_F(Files, ADirectoryThatCannotBeMadeSaysWhy) {
+    using fs = std::filesystem::perms;
+    writeBytes(Path{"C:\\ZqTemp\\Old"}, "");
+    EXPECT_EQ(failureOf([] { makeDirectory(Path{"C:\\ZqTemp\\Old\\"}); }),
+              "无法建立目录 C:\\ZqTemp\\Old\\：C:\\ZqTemp\\Old 是一个文件。");
+    EXPECT_EQ(failureOf([] { makeDirectory(Path{"C:\\ZqTemp\\Old\\New"}); }),
+              "无法建立目录 C:\\ZqTemp\\Old\\New：C:\\ZqTemp\\Old 是一个文件。");
+    withPermissions(Path{"C:\\"}, fs::owner_read | fs::owner_exec, [&] {
+        EXPECT_EQ(failureOf([] { makeDirectory(Path{"C:\\New\\Deeper\\"}); }),
+                  "无法建立目录 C:\\New\\Deeper\\：没有写入权限。");
+    });
+    makeDirectory(Path{"C:\\New\\Deeper\\"});
+    EXPECT_TRUE(directoryExists(Path{"C:\\New\\Deeper"}));
+}
+
 TEST(FileFailures, NameTheCauseByTheSystemsCode) {
     const std::vector<std::pair<int, std::string>> causes{{ENOSPC, "磁盘已满"},
                                                           {EDQUOT, "磁盘已满"},
