@@ -3,6 +3,7 @@
 #include "soundness/contents.h"
 #include "soundness/program_test.h"
 #include "support/failing_calls.h"
+#include "support/walk.h"
 
 #include <algorithm>
 #include <cctype>
@@ -112,6 +113,25 @@ TEST_P(EveryProgram, EveryItemOpensWithEmptyTablesAndWithNone) {
     walk(sound, {}, responds);
     forEachTable(installation.InstallDir, removeFile);
     walk(sound, {}, responds);
+}
+
+TEST_P(EveryProgram, EveryItemFitsTheScreenWhenItsTablesHoldLongItems) {
+    const std::string sound = sample();
+    const std::string longer = ' ' + std::string(40, 'W') + "长长长长长长长长长长长长长长长长长长长长";
+    forEachTable(installation.InstallDir, [&](const Path& table) {
+        const std::string bytes = readBytes(table);
+        if (contains(bytes, std::string(1, '\0'))) return; // a binary table
+        Texts lines = readLines(table);
+        for (std::string& line : lines) line = trim(line) + longer;
+        writeLines(table, lines);
+    });
+    walk(sound,
+         [](const Visit& visit) {
+             for (const std::string& fault :
+                  layoutFaultsOfEachPage(visit.window, visit.window + ".long." + visit.item))
+                 EXPECT_FALSE(contains(fault, "does not fit the screen")) << visit.window << ": " << fault;
+         },
+         {});
 }
 
 } // namespace
