@@ -2,6 +2,8 @@
 #include "shared/documents/requirement_forms.h"
 #include "shared/documents/requirement_sections.h"
 
+#include <algorithm>
+
 namespace korvex::documents {
 namespace {
 
@@ -76,7 +78,8 @@ void hideZeros(Requirements& requirements) {
 }
 
 void presetWeldRods(WeldRods& table) {
-    if (table.count() > 0) return;
+    if (std::ranges::any_of(table.materials, [](const std::string& material) { return !isBlank(material); }))
+        return;
     table.materials[0] = "Q235-A";
     table.materials[1] = "0Cr19Ni9";
     table.rods[0][0] = "J422";

@@ -55,13 +55,15 @@ public:
             boxes.front().input->setFocus();
     }
 
-    Requirements entered() const { return confirmed(form_, gathered()).value(); }
+    const Requirements& entered() const { return entered_; }
 
     void confirm() {
-        if (!isComplete(gathered().paint))
+        const auto entered = confirmed(form_, gathered());
+        if (!entered)
             return tell("用户输入油漆部位,油漆标准数据有误.\n应同时输入不能只输一项, 或都不输",
                         {.title = "油漆部位,油漆标准数据输入错误", .icon = Icon::Warning});
-        storeConfirmed(form_, entered(), store_);
+        entered_ = *entered;
+        storeConfirmed(form_, entered_, store_);
         accept();
     }
 
@@ -123,6 +125,7 @@ private:
     const Form form_;
     const StoreRequirements store_;
     RequirementsDraft draft_;
+    Requirements entered_;
     std::vector<Box> boxes;
 
     Tabs tabs{this, "js"};

@@ -3,6 +3,9 @@
 #include "formats/numbers.h"
 #include "platform/files.h"
 #include "shared/flanges/fastener_panel.h"
+#include "shared/suite/item_marks.h"
+
+#include <algorithm>
 
 namespace korvex::flanges {
 namespace {
@@ -10,6 +13,30 @@ namespace {
 /// What a text of the record keeps of a box.
 std::string kept(std::string_view text) {
     return trimRight(left(text, 44));
+}
+
+constexpr std::string PipeLinkRec::*linkTexts[] = {
+    &PipeLinkRec::BoltStandard, &PipeLinkRec::NutStandard,     &PipeLinkRec::GasketStandard,
+    &PipeLinkRec::BoltMaterial, &PipeLinkRec::NutMaterial,     &PipeLinkRec::GasketMaterial,
+    &PipeLinkRec::GasketName,   &PipeLinkRec::GasketThickness, &PipeLinkRec::GasketTypeCode};
+
+/// A record that holds a choice, even if its bolt kind was never stored. Some callers hand in an empty
+/// thickness as 0.
+bool holdsChoice(const PipeLinkRec& link) {
+    const auto holds = [&](auto text) {
+        return text == &PipeLinkRec::GasketThickness ? numberValue(link.*text) != 0 : !isBlank(link.*text);
+    };
+    return link.BoltKind > 0 || std::ranges::any_of(linkTexts, holds);
+}
+
+/// What the designer has left as it was shown keeps what was stored, so that showing a value that the
+/// tables lack, or that they turn into another, does not change it. What was not stored is looked up.
+PipeLinkRec keptUnlessChanged(PipeLinkRec entered, const PipeLinkRec& shown, const PipeLinkRec& stored) {
+    for (const auto text : linkTexts)
+        if (entered.*text == shown.*text && !isBlank(stored.*text)) entered.*text = stored.*text;
+    for (const auto number : {&PipeLinkRec::GasketKind, &PipeLinkRec::BoltKind})
+        if (entered.*number == shown.*number) entered.*number = stored.*number;
+    return entered;
 }
 
 class ConnectionPartsEditor : public Dialog {
@@ -29,13 +56,16 @@ public:
 
         if (!options.companionFile.empty() && fileExists(options.companionFile)) {
             const auto stored = decodeBlock<PipeLinkRec>(readBytes(options.companionFile));
-            if (stored.BoltKind > 0) showStored(stored);
-        } else if (options.PipeLinkLoaded) {
+            if (holdsChoice(stored)) showStored(stored);
+        } else if (options.PipeLinkLoaded || holdsChoice(parts.link)) {
             showStored(parts.link);
         }
 
         ok.onClick = [this, &installation, &options] {
-            confirmed = {gathered(), static_cast<PipeSeries>(series.index())};
+            refuseSeparators();
+            const PipeLinkRec entered = gathered();
+            confirmed = {stored_ ? keptUnlessChanged(entered, shown_, *stored_) : entered,
+                         static_cast<PipeSeries>(series.index())};
             if (!options.companionFile.empty())
                 replaceFileStart(options.companionFile, encodeBlock(confirmed.link));
             options.writeBoltList(installation.WorkDir, confirmed.link, confirmed.series);
@@ -54,12 +84,19 @@ private:
     }
 
     void showStored(const PipeLinkRec& link) {
+        showStoredChoice(link);
+        stored_ = link;
+        shown_ = gathered();
+    }
+
+    void showStoredChoice(const PipeLinkRec& link) {
         panel.boltStandard.setText(trim(link.BoltStandard));
         panel.nutStandard.setText(trim(link.NutStandard));
         panel.boltMaterial.setText(trim(link.BoltMaterial));
         panel.nutMaterial.setText(trim(link.NutMaterial));
-        if (link.BoltKind >= 1 && link.BoltKind <= 3) panel.boltKind.select(link.BoltKind - 1);
-        panel.gasketStandard.selectText(trim(left(link.GasketStandard, 30)));
+        panel.boltKind.select(link.BoltKind - 1);
+        if (const std::string standard = trim(left(link.GasketStandard, 30)); !standard.empty())
+            panel.showStoredStandard(standard, link.GasketKind);
 
         if (link.GasketKind < 1) {
             customTypeCode.setText(trim(link.GasketTypeCode));
@@ -99,6 +136,29 @@ private:
                 panel.materials[list].select(positions[list]);
     }
 
+    /// The fastener list is read item by item, with commas between the items.
+    void refuseSeparators() const {
+        const auto refuse = [](std::string_view label, const Input& box) {
+            refuseMarks(label, box.text(), fastenerListMarks);
+        };
+        refuse("螺栓标准号", panel.boltStandard);
+        refuse("螺母标准号", panel.nutStandard);
+        refuse("螺栓材料", panel.boltMaterial);
+        refuse("螺母材料", panel.nutMaterial);
+        if (panel.isCustomGasket()) {
+            refuse("垫片型式代码", customTypeCode);
+            refuse("垫片厚度(mm)", customThickness);
+            refuse("垫片名称", customName);
+            refuse("垫片材料", customMaterial);
+            return;
+        }
+        refuse("垫片名称", panel.gasketName);
+        refuse("厚度(mm)", panel.gasketThickness);
+        if (panel.gasketKind() < materialListCount)
+            for (int list = 0; list < panel.gasketKind(); ++list)
+                refuse(panel.materialCaptions[list].text(), panel.materials[list]);
+    }
+
     PipeLinkRec gathered() const {
         const bool custom = panel.isCustomGasket();
         return {.BoltStandard = kept(panel.boltStandard.text()),
@@ -113,6 +173,10 @@ private:
                 .GasketKind = toInt16(custom ? 0 : panel.gasketKind()),
                 .BoltKind = toInt16(panel.boltKind.index() + 1)};
     }
+
+    /// What was shown, if it was a stored choice, and what the boxes then held.
+    std::optional<PipeLinkRec> stored_;
+    PipeLinkRec shown_;
 
     FastenerPanel panel;
     Frame customFrame{this, "Frame5", "自定义垫片参数"};

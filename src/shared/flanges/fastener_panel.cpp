@@ -1,5 +1,7 @@
 #include "shared/flanges/fastener_panel.h"
 
+#include <algorithm>
+
 namespace korvex::flanges {
 namespace {
 
@@ -54,8 +56,20 @@ Item FastenerPanel::materialFrame() {
     return materialBox.holding(Row{Fields{field(0), field(2)}, Fields{field(1), field(3)}});
 }
 
+void FastenerPanel::showStoredStandard(std::string_view name, int kind) {
+    if (gasketStandard.selectText(name)) return;
+    storedStandard_ = {std::string{name}, std::clamp(kind, 0, materialListCount)};
+    gasketStandard.add(name);
+    gasketStandard.select(gasketStandard.count() - 1);
+}
+
+GasketStandard FastenerPanel::selectedStandard() const {
+    if (storedStandard_ && gasketStandard.index() == gasketStandard.count() - 1) return *storedStandard_;
+    return entryAt(tables_.gasketStandards, std::max(gasketStandard.index(), 0));
+}
+
 int FastenerPanel::gasketKind() const {
-    return entryAt(tables_.gasketStandards, std::max(gasketStandard.index(), 0)).GasketKind;
+    return selectedStandard().GasketKind;
 }
 
 std::string FastenerPanel::materialText(std::string_view betweenCodes) const {
@@ -72,9 +86,18 @@ std::string FastenerPanel::materialText(std::string_view betweenCodes) const {
     return join(parts, betweenCodes);
 }
 
+std::string FastenerPanel::typeCode() const {
+    if (!storedTypeCode_.empty() && gasketType.index() == gasketType.count() - 1) return storedTypeCode_;
+    return entryAt(gasket_.typeCodes, gasketType.index());
+}
+
 void FastenerPanel::selectTypeCode(std::string_view code) {
     const int position = indexOf(gasket_.typeCodes, code);
-    if (position >= 0 && position < gasketType.count()) gasketType.select(position);
+    if (position >= 0 && position < gasketType.count()) return gasketType.select(position);
+    if (isBlank(code)) return;
+    storedTypeCode_ = code;
+    gasketType.add(code);
+    gasketType.select(gasketType.count() - 1);
 }
 
 std::string FastenerPanel::nutCode() const {
@@ -93,7 +116,11 @@ void FastenerPanel::FillStandardLists() {
 }
 
 void FastenerPanel::ShowGasketStandard() {
-    gasket_ = readGasketStandard(installation_, entryAt(tables_.gasketStandards, gasketStandard.index()));
+    const GasketStandard standard = selectedStandard();
+    const bool offered = !storedStandard_ || gasketStandard.index() != gasketStandard.count() - 1;
+    gasket_ = offered ? readGasketStandard(installation_, standard) : GasketStandardFile{};
+    gasket_.materialLists.resize(standard.GasketKind);
+    storedTypeCode_.clear();
     gasketName.setText(gasket_.gasketName);
     offer(gasketType, gasket_.typeNames);
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace korvex {
+
+/// The generators read some files item by item: a comma separates the items of the fastener list, and a
+/// "$" ends a text of the hand-off and title files. A box whose text goes there may not hold such a mark.
+inline constexpr std::string_view fastenerListMarks = ",", endedTextMarks = "$";
+
+/// Throws a Failure that names the box, by its label, if `text` holds one of `marks`.
+void refuseMarks(std::string_view label, std::string_view text, std::string_view marks);
+
+} // namespace korvex
