@@ -28,7 +28,7 @@ public:
             if (!panel.isCustomGasket() && panel.gasketKind() > 0) showStoredMaterials();
         };
         ok.onClick = [this] {
-            refuseSeparators();
+            panel.refuseMarks(fastenerListMarks);
             writeLines(host.installation.WorkDir / "GPLink.txt", fastenerList());
             host.store({{at::connectionParts, keptUnlessChanged(entered())}});
             accept();
@@ -83,20 +83,6 @@ private:
             fmt::format("'{}','{}','{}','{}','{}',{}", panel.gasketStandard.text(), panel.gasketName.text(),
                         panel.materialText("/"), panel.typeCode(), panel.gasketCode(),
                         panel.gasketThickness.text())};
-    }
-
-    /// Each text goes into the fastener list, whose items are separated by commas.
-    void refuseSeparators() const {
-        refuseMarks("螺栓标准号", panel.boltStandard.text(), fastenerListMarks);
-        refuseMarks("螺母标准号", panel.nutStandard.text(), fastenerListMarks);
-        refuseMarks("螺栓材料", panel.boltMaterial.text(), fastenerListMarks);
-        refuseMarks("螺母材料", panel.nutMaterial.text(), fastenerListMarks);
-        refuseMarks("垫片名称", panel.gasketName.text(), fastenerListMarks);
-        refuseMarks("厚度(mm)", panel.gasketThickness.text(), fastenerListMarks);
-        if (panel.gasketKind() < materialListCount)
-            for (int list = 0; list < panel.gasketKind(); ++list)
-                refuseMarks(panel.materialCaptions[list].text(), panel.materials[list].text(),
-                            fastenerListMarks);
     }
 
     /// A field that the designer has left as it was shown keeps what was stored, also where the tables

@@ -62,7 +62,7 @@ public:
         }
 
         ok.onClick = [this, &installation, &options] {
-            refuseSeparators();
+            refuseSeparators(options.refusedMarks);
             const PipeLinkRec entered = gathered();
             confirmed = {stored_ ? keptUnlessChanged(entered, shown_, *stored_) : entered,
                          static_cast<PipeSeries>(series.index())};
@@ -136,27 +136,13 @@ private:
                 panel.materials[list].select(positions[list]);
     }
 
-    /// The fastener list is read item by item, with commas between the items.
-    void refuseSeparators() const {
-        const auto refuse = [](std::string_view label, const Input& box) {
-            refuseMarks(label, box.text(), fastenerListMarks);
-        };
-        refuse("螺栓标准号", panel.boltStandard);
-        refuse("螺母标准号", panel.nutStandard);
-        refuse("螺栓材料", panel.boltMaterial);
-        refuse("螺母材料", panel.nutMaterial);
-        if (panel.isCustomGasket()) {
-            refuse("垫片型式代码", customTypeCode);
-            refuse("垫片厚度(mm)", customThickness);
-            refuse("垫片名称", customName);
-            refuse("垫片材料", customMaterial);
-            return;
-        }
-        refuse("垫片名称", panel.gasketName);
-        refuse("厚度(mm)", panel.gasketThickness);
-        if (panel.gasketKind() < materialListCount)
-            for (int list = 0; list < panel.gasketKind(); ++list)
-                refuse(panel.materialCaptions[list].text(), panel.materials[list]);
+    void refuseSeparators(std::string_view marks) const {
+        panel.refuseMarks(marks);
+        if (!panel.isCustomGasket()) return;
+        refuseMarks("垫片型式代码", customTypeCode.text(), marks);
+        refuseMarks("垫片厚度(mm)", customThickness.text(), marks);
+        refuseMarks("垫片名称", customName.text(), marks);
+        refuseMarks("垫片材料", customMaterial.text(), marks);
     }
 
     PipeLinkRec gathered() const {

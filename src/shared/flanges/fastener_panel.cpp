@@ -1,5 +1,7 @@
 #include "shared/flanges/fastener_panel.h"
 
+#include "shared/suite/item_marks.h"
+
 #include <algorithm>
 
 namespace korvex::flanges {
@@ -84,6 +86,22 @@ std::string FastenerPanel::materialText(std::string_view betweenCodes) const {
             if (trim(material.name) == materials[list].trimmed()) parts.push_back(material.code);
     }
     return join(parts, betweenCodes);
+}
+
+void FastenerPanel::refuseMarks(std::string_view marks) const {
+    const auto refuse = [marks](std::string_view label, const Input& box) {
+        korvex::refuseMarks(label, box.text(), marks);
+    };
+    refuse("螺栓标准号", boltStandard);
+    refuse("螺母标准号", nutStandard);
+    refuse("螺栓材料", boltMaterial);
+    refuse("螺母材料", nutMaterial);
+    if (isCustomGasket()) return;
+    refuse("垫片名称", gasketName);
+    refuse("厚度(mm)", gasketThickness);
+    // Of four lists only the codes are written.
+    if (gasketKind() < materialListCount)
+        for (int list = 0; list < gasketKind(); ++list) refuse(materialCaptions[list].text(), materials[list]);
 }
 
 std::string FastenerPanel::typeCode() const {

@@ -37,6 +37,8 @@ public:
     /// That of the entry which the nut standard equals, or else the first entry's.
     std::string nutCode() const;
     const std::string& gasketCode() const { return gasket_.GasketCode; }
+    /// Refuses, naming the box, a text of the bolts, the nuts or the standard gasket that holds one of them.
+    void refuseMarks(std::string_view marks) const;
 
     ComboBox boltStandard, nutStandard, boltMaterial, nutMaterial;
     Options boltKind;

@@ -9,12 +9,19 @@
 
 namespace korvex {
 
-void refuseMarks(std::string_view label, std::string_view text, std::string_view marks) {
+char markIn(std::string_view text, std::string_view marks) {
     const std::size_t found = text.find_first_of(marks);
-    if (found == std::string_view::npos) return;
-    std::string name{label};
-    std::erase(name, ' ');
-    throw Failure(fmt::format("{}中不能有字符“{}”，请重新输入！", name, text[found]));
+    return found == std::string_view::npos ? '\0' : text[found];
+}
+
+std::string markRefusal(std::string_view name, char mark) {
+    std::string shown{name};
+    std::erase(shown, ' ');
+    return fmt::format("{}中不能有字符“{}”，请重新输入！", shown, mark);
+}
+
+void refuseMarks(std::string_view label, std::string_view text, std::string_view marks) {
+    if (const char mark = markIn(text, marks)) throw Failure(markRefusal(label, mark));
 }
 
 } // namespace korvex

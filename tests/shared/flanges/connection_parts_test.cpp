@@ -81,19 +81,21 @@ TEST_F(ConnectionPartsEditor, PrefersTheCompanionFileAndKeepsItsTail) {
 TEST_F(ConnectionPartsEditor, RefusesACommaThatWouldSplitAnItemOfTheFastenerList) {
     const struct {
         const char *control, *text, *message;
-        bool custom;
+        bool custom = false;
+        std::string marks = ",";
     } cases[] = {
-        {"LCmd(2)", "Q2,35", "螺栓材料", false},
-        {"Text(0)", "垫,片", "垫片名称", false},
-        {"Text(1)", "1,5", "厚度(mm)", false},
-        {"Text1(3)", "铜,铝", "垫片材料", true},
+        {"LCmd(2)", "Q2,35", "螺栓材料中不能有字符“,”，请重新输入！"},
+        {"Text(0)", "垫,片", "垫片名称中不能有字符“,”，请重新输入！"},
+        {"Text(1)", "1,5", "厚度(mm)中不能有字符“,”，请重新输入！"},
+        {"Text1(3)", "铜,铝", "垫片材料中不能有字符“,”，请重新输入！", true},
+        {"LCmd(3)", "Q235$", "螺母材料中不能有字符“$”，请重新输入！", false, ",$"},
     };
     for (const auto& refused : cases) {
-        const auto editing = edit();
+        const auto editing = edit({}, {.refusedMarks = refused.marks});
         const Shown dialog = window("DPLink");
         if (refused.custom) dialog.pick("LCmd(4)", 5);
         dialog.type(refused.control, refused.text).click("SSCommand1");
-        EXPECT_EQ(answer().text, std::string{refused.message} + "中不能有字符“,”，请重新输入！");
+        EXPECT_EQ(answer().text, refused.message);
         EXPECT_FALSE(editing.ended());
         dialog.type(refused.control, "2").click("SSCommand1");
         EXPECT_TRUE(editing.ended());
