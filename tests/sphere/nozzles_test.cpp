@@ -71,9 +71,9 @@ TEST_F(SphereNozzles, ShowingAndStoringAgainChangesNothing) {
     EXPECT_EQ((Texts{stored(33), stored(34), stored(35), stored(36)}), (Texts{padded, "", forged, foreign}));
 }
 
-TEST_F(SphereNozzles, ANozzleWithoutANumberIsListedAndKept) {
+TEST_F(SphereNozzles, ANozzleWithoutANumberOrAFacingIsListedAndKept) {
     const std::string unnumbered =
-        "|45|800|89|6|上极板|20|备用口|HG20593-97|1.6|80|1|1|Q235-A|4||150|160|8||坡口形式E||||1";
+        "|45|800|89|6|上极板|20|备用口|HG20593-97|1.6|80|0|1|Q235-A|4||150|160|8||坡口形式E||||1";
     for (const char* leaving : {"Cmd5", "close box", "cmd4"}) {
         SCOPED_TRACE(leaving);
         RecordFile records{68};
