@@ -20,15 +20,6 @@ constexpr std::string PipeLinkRec::*linkTexts[] = {
     &PipeLinkRec::BoltMaterial, &PipeLinkRec::NutMaterial,     &PipeLinkRec::GasketMaterial,
     &PipeLinkRec::GasketName,   &PipeLinkRec::GasketThickness, &PipeLinkRec::GasketTypeCode};
 
-/// A record that holds a choice, even if its bolt kind was never stored. Some callers hand in an empty
-/// thickness as 0.
-bool holdsChoice(const PipeLinkRec& link) {
-    const auto holds = [&](auto text) {
-        return text == &PipeLinkRec::GasketThickness ? numberValue(link.*text) != 0 : !isBlank(link.*text);
-    };
-    return link.BoltKind > 0 || std::ranges::any_of(linkTexts, holds);
-}
-
 /// What the designer has left as it was shown keeps what was stored, so that showing a value that the
 /// tables lack, or that they turn into another, does not change it. What was not stored is looked up.
 PipeLinkRec keptUnlessChanged(PipeLinkRec entered, const PipeLinkRec& shown, const PipeLinkRec& stored) {
@@ -56,8 +47,8 @@ public:
 
         if (!options.companionFile.empty() && fileExists(options.companionFile)) {
             const auto stored = decodeBlock<PipeLinkRec>(readBytes(options.companionFile));
-            if (holdsChoice(stored)) showStored(stored);
-        } else if (options.PipeLinkLoaded || holdsChoice(parts.link)) {
+            if (holdsStoredChoice(stored)) showStored(stored);
+        } else if (options.PipeLinkLoaded) {
             showStored(parts.link);
         }
 
@@ -174,6 +165,13 @@ private:
 };
 
 } // namespace
+
+bool holdsStoredChoice(const PipeLinkRec& link) {
+    const auto holds = [&](auto text) {
+        return text == &PipeLinkRec::GasketThickness ? numberValue(link.*text) != 0 : !isBlank(link.*text);
+    };
+    return link.BoltKind > 0 || std::ranges::any_of(linkTexts, holds);
+}
 
 Path PipeLinkFile(const Path& project) {
     const Path name{trim(project.text())};

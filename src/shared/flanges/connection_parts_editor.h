@@ -27,6 +27,10 @@ struct ConnectionPartsOptions {
         [](const Path& workDir, PipeLinkRec& link, PipeSeries series) { WriteBoltList(workDir, link, series); };
 };
 
+/// Whether a stored record is to be shown: it has a bolt kind, or texts even without one. Some callers
+/// store an empty thickness as 0.
+bool holdsStoredChoice(const PipeLinkRec& link);
+
 /// The companion file of an exchanger project: X.F51 for X.051. Empty for any other name.
 Path PipeLinkFile(const Path& project);
 

@@ -52,9 +52,9 @@ void enterVesselFlangeAt(Vessel& vessel, const MainRecord& main, int record, con
 
 void enterConnectionPartsAt(Vessel& vessel, const MainRecord& main, int record) {
     const flanges::ConnectionParts stored{linkFields.load(vessel.records, record), main.pipeSeries(vessel)};
-    const auto parts =
-        editConnectionParts(vessel.installation, stored, {.PipeLinkLoaded = stored.link.BoltKind > 0})
-            .value_or(stored);
+    const auto parts = editConnectionParts(vessel.installation, stored,
+                                           {.PipeLinkLoaded = flanges::holdsStoredChoice(stored.link)})
+                           .value_or(stored);
     linkFields.store(vessel.records, record, parts.link);
     vessel.unrecorded.pipeSeries = parts.series;
 }
