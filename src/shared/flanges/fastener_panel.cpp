@@ -147,7 +147,7 @@ void FastenerPanel::ShowGasketStandard() {
         Texts names = namesOf(list.materials);
         std::erase(names, "");
         offer(materials[i], names);
-        materialCaptions[i].setText(list.caption);
+        materialCaptions[i].setText(offered ? list.caption : "材料");
         setVisible({materialCaptions[i], materials[i]}, i < gasketKind());
     }
 }
