@@ -1,6 +1,7 @@
 #include "formats/numbers.h"
 #include "shared/documents/requirement_forms.h"
 #include "shared/documents/requirement_sections.h"
+#include "shared/suite/item_marks.h"
 
 #include <algorithm>
 
@@ -95,7 +96,8 @@ Form exchangerRequirements() {
             .pages = {generalPage(), fabricationPage()},
             .copies = {{.from = {tube, 8}, .to = {shell, 8}}},
             .trimsTexts = true,
-            .trimsPaint = true};
+            .trimsPaint = true,
+            .refusedMarks = std::string{endedTextMarks}};
 }
 
 Form horizontalUTubeRequirements() {

@@ -93,6 +93,8 @@ struct RequirementsForm {
     bool trimsPaint = false;
     /// Enter presses OK and Esc presses Cancel.
     bool answersKeys = false;
+    /// The characters that the file which the generators read the texts from takes as the end of a text.
+    std::string refusedMarks;
     /// If there is one, OK leaves it holding one empty line, as the generators expect.
     Path requirementsFile;
 

@@ -1,6 +1,7 @@
 #include "forms/forms.h"
 #include "forms/modeless.h"
 #include "shared/documents/requirement_grids.h"
+#include "shared/suite/item_marks.h"
 
 namespace korvex::documents {
 namespace {
@@ -58,6 +59,7 @@ public:
     const Requirements& entered() const { return entered_; }
 
     void confirm() {
+        refuseMarks(gathered());
         const auto entered = confirmed(form_, gathered());
         if (!entered)
             return tell("用户输入油漆部位,油漆标准数据有误.\n应同时输入不能只输一项, 或都不输",
@@ -114,6 +116,20 @@ private:
         }
         draft.texts.weldRods = weldRods.entered();
         return draft;
+    }
+
+    void refuseMarks(const RequirementsDraft& draft) const {
+        const std::string_view marks = form_.refusedMarks;
+        if (marks.empty()) return;
+        for (const Box& box : boxes) korvex::refuseMarks(box.entry.label, box.input->text(), marks);
+        for (const Form::DesignRow& row : form_.designRows)
+            for (const Slot slot : {row.first, row.second})
+                korvex::refuseMarks(row.label, draft.texts.text(slot), marks);
+        const WeldRods& table = draft.texts.weldRods;
+        for (int row = 0; row < WeldRods::room; ++row) {
+            korvex::refuseMarks("焊条输入表", table.materials[row], marks);
+            for (const std::string& rod : table.rods[row]) korvex::refuseMarks("焊条输入表", rod, marks);
+        }
     }
 
     /// Each page has a Cancel of its own, all in the same place.

@@ -1,5 +1,6 @@
 #include "forms/modeless.h"
 #include "shared/documents/requirement_forms.h"
+#include "shared/suite/item_marks.h"
 #include "support/driver.h"
 
 #include <fmt/core.h>
@@ -149,6 +150,18 @@ TEST_F(RequirementsEditor, RodsAreTakenOnlyForNamedPairsAndAMaterialAfterAGapIsK
     const WeldRods& table = editing.result()->weldRods;
     EXPECT_EQ(table, (WeldRods{.materials = {"20R", "16MnR", "after a gap"}, .rods = {{{"J427"}}}}));
     EXPECT_EQ(table.count(), 3);
+}
+
+TEST_F(RequirementsEditor, TheExchangersRefuseATextThatWouldEndEarlyInTheirInputFile) {
+    const Form form = floatingHeadRequirements(installation.TempDrive);
+    const auto editing = edit(form);
+    const Shown dialog = window("ghjishu_form");
+    dialog.type("Text2", "BEM$500").click("Command1");
+    EXPECT_EQ(answer().text, "换热器型号中不能有字符“$”，请重新输入！");
+    dialog.type("Text2", "BEM500").typeCell("Grid1", {8, 1}, "水$").click("Command1");
+    EXPECT_EQ(answer().text, markRefusal(form.designRows.at(7).label, '$'));
+    dialog.typeCell("Grid1", {8, 1}, "水").click("Command1");
+    EXPECT_EQ(editing.result()->text({ShellDesignTexts, 9}), "BEM500");
 }
 
 TEST_F(RequirementsEditor, GridsCanBeFilledInByKeyboard) {
