@@ -141,13 +141,24 @@ TEST_F(SphereParts, TheShellOffersTheStandardSets) {
     EXPECT_EQ(stored(11), "1|1000|38|2|7|4|10|8000|2500|16MnR||0|20");
 }
 
-TEST_F(SphereParts, APolePlateThatTheTypeLacksIsReported) {
+TEST_F(SphereParts, APolePlateThatTheTypeLacksIsReportedAndKept) {
     RecordFile records = complete();
     records.set({11, 4}, "2");
-    open(records);
-    main.choose("ShellParamItem");
-    EXPECT_EQ(answer().text, "数据文件有错！忽略");
-    EXPECT_EQ(window("ShellParam").texts({"Combo2", "Combo3", "Combo4"}), (Texts{"", "", "1"}));
+    for (const char* leaving : {"Command2", "close box", "Command1"}) {
+        SCOPED_TRACE(leaving);
+        open(records);
+        const std::string before = stored(11);
+        main.choose("ShellParamItem");
+        EXPECT_EQ(answer().text, "数据文件有错！忽略");
+        const Shown shell = window("ShellParam");
+        EXPECT_EQ(shell.texts({"Combo2", "Combo3", "Combo4"}), (Texts{"2", "1", "1"}));
+        if (leaving == std::string{"close box"})
+            shell.closeBox();
+        else
+            shell.click(leaving);
+        main.choose("mnuFileItem(2)");
+        EXPECT_EQ(stored(11), before);
+    }
 }
 
 TEST_F(SphereParts, TheDocumentsGoToTheirRecords) {
