@@ -161,6 +161,17 @@ TEST_F(SphereParts, APolePlateThatTheTypeLacksIsReportedAndKept) {
     }
 }
 
+TEST_F(SphereParts, AComponentTypeCodeThatNoOptionHasIsKeptUntilAnotherIsChosen) {
+    RecordFile records = complete();
+    records.set({21, 1}, "3");
+    records.set({21, 2}, "0");
+    open(records);
+    edit("ComponentFormItem", "ComponentForm").click("Command1");
+    EXPECT_EQ(stored(21).substr(0, 6), "3|0|1|");
+    edit("ComponentFormItem", "ComponentForm").click("Option2").click("Option4").click("Command1");
+    EXPECT_EQ(stored(21).substr(0, 6), "3|0|1|");
+}
+
 TEST_F(SphereParts, TheDocumentsGoToTheirRecords) {
     RecordFile records{68};
     records.set({1, 9}, "kept");
