@@ -65,8 +65,12 @@ void FastenerPanel::showStoredStandard(std::string_view name, int kind) {
     gasketStandard.select(gasketStandard.count() - 1);
 }
 
+bool FastenerPanel::showsStoredStandard() const {
+    return storedStandard_ && gasketStandard.index() == gasketStandard.count() - 1;
+}
+
 GasketStandard FastenerPanel::selectedStandard() const {
-    if (storedStandard_ && gasketStandard.index() == gasketStandard.count() - 1) return *storedStandard_;
+    if (showsStoredStandard()) return *storedStandard_;
     return entryAt(tables_.gasketStandards, std::max(gasketStandard.index(), 0));
 }
 
@@ -135,7 +139,7 @@ void FastenerPanel::FillStandardLists() {
 
 void FastenerPanel::ShowGasketStandard() {
     const GasketStandard standard = selectedStandard();
-    const bool offered = !storedStandard_ || gasketStandard.index() != gasketStandard.count() - 1;
+    const bool offered = !showsStoredStandard();
     gasket_ = offered ? readGasketStandard(installation_, standard) : GasketStandardFile{};
     gasket_.materialLists.resize(standard.GasketKind);
     storedTypeCode_.clear();

@@ -51,6 +51,7 @@ public:
 private:
     void FillStandardLists();
     void ShowGasketStandard();
+    bool showsStoredStandard() const;
     GasketStandard selectedStandard() const;
 
     const Installation& installation_;
