@@ -195,5 +195,23 @@ TEST_F(SphereParts, TheDocumentsGoToTheirRecords) {
     EXPECT_EQ(bytesOf("sb10.yq"), "\r\n");
 }
 
+TEST_F(SphereParts, TheRequirementsKeepWhatIsStoredUnlessTheyAreEdited) {
+    RecordFile records{68};
+    records.write(3, ProjRec{}.set(6, "红丹"));
+    records.write(5, ProjRec{}.set(1, "16MnR").set(3, "20R").set(6, "3"));
+    records.set({7, 1}, "J427");
+    for (const char* leaving : {"Command2", "close box", "Command1"}) {
+        SCOPED_TRACE(leaving);
+        open(records);
+        const Shown requirements = edit("Speciality", "gjishu2_form");
+        if (leaving == std::string{"close box"})
+            requirements.closeBox();
+        else
+            requirements.click(leaving);
+        main.choose("mnuFileItem(2)");
+        EXPECT_EQ((Texts{stored(3), stored(5), stored(7)}), (Texts{"|||||红丹", "16MnR||20R|||3", "J427"}));
+    }
+}
+
 } // namespace
 } // namespace korvex::sphere
