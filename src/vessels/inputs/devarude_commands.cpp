@@ -100,15 +100,16 @@ void clearLeftoverLayer(RecordFile& records) {
 void enterMainData(Vessel& vessel) {
     RecordFile& records = vessel.records;
     const MainData stored = mainRecord.load(vessel);
-    const MainData data =
-        editAgitatedMainData(vessel.installation, stored, weldDetailRefusal(records)).value_or(stored);
-    if (data.series != stored.series) {
+    const auto data =
+        changed(editAgitatedMainData(vessel.installation, stored, weldDetailRefusal(records)), stored);
+    if (!data) return;
+    if (data->series != stored.series) {
         for (const FieldAt count : nozzleCounts) records.set(count, 0);
         if (stored.hasFlatCover()) records.set(flatCoverNozzleCount, 0);
     }
-    if (data.WeldDetailFlag && !stored.WeldDetailFlag && vessel.unrecorded.ItemCount == 0)
+    if (data->WeldDetailFlag && !stored.WeldDetailFlag && vessel.unrecorded.ItemCount == 0)
         clearLeftoverLayer(records);
-    mainRecord.store(vessel, data);
+    mainRecord.store(vessel, *data);
 }
 
 void enterTitleBlock(Vessel& vessel) {
@@ -148,10 +149,11 @@ void enterBlankNumbers(Vessel& vessel) {
 void enterDevarude(Vessel& vessel) {
     const D stored = loadDevice(vessel.records);
     const int room = weldDetails.count(vessel.records) > 0 ? layersBeforeWeldDetails : mostLayers;
-    const D device = editDevarude(vessel.installation, stored, stirredVessel(vessel), room).value_or(stored);
-    storeDevice(vessel.records, device);
+    const auto device = changed(editDevarude(vessel.installation, stored, stirredVessel(vessel), room), stored);
+    if (!device) return;
+    storeDevice(vessel.records, *device);
     // Details that were only switched off have now been overwritten.
-    if (device.AgiLayerCount > layersBeforeWeldDetails) vessel.unrecorded.ItemCount = 0;
+    if (device->AgiLayerCount > layersBeforeWeldDetails) vessel.unrecorded.ItemCount = 0;
 }
 
 void enterJacket(Vessel& vessel) {
