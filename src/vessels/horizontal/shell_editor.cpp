@@ -42,7 +42,7 @@ public:
 
     MainData entered() const {
         MainData main = stored;
-        toInt16(diameter.text()); // the diameter that the other components are given is whole
+        toInt16(diameter.text()); // the other components are handed it as an int16
         main.ShellDN = enteredSingle(diameter.text(), main.ShellDN);
         main.ShellLength = enteredSingle(length.text(), main.ShellLength);
         main.ShellThick = enteredSingle(shellThickness.text(), main.ShellThick);
