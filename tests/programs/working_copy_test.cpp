@@ -79,7 +79,7 @@ TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaitsUntilTheF
     second.press("Return");
 
     first.kill(); // in the middle of its run, so its lock stays behind
-    EXPECT_TRUE(exists("091.lock"));
+    EXPECT_TRUE(exists("run.lock"));
     remove("seen.091");
     chooseInMenus(second, 1, 0);
     EXPECT_EQ(seen("seen.091", {{7, 1}, {192, 1}}), (Texts{"1200", "T2"}));

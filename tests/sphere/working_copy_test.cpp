@@ -12,10 +12,10 @@ TEST_F(SphereWorkingCopy, ARunWritesTheWholeWorkFileOrDoesNotStartWhileAnotherCo
     open(complete());
     const auto otherCopyWrites = [this] { putBytes("desdata", RecordFile{68}.bytes()); };
 
-    FileLock otherRun{Path{"C:\\ZqTemp\\desdata.lock"}};
+    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
     ASSERT_TRUE(otherRun.tryLock());
     edit("Assemble", "CheckForm").click("Command1");
-    EXPECT_EQ(answer().text, "另一个程序正在使用工作文件 C:\\ZqTemp\\desdata，请稍候再试。");
+    EXPECT_EQ(answer().text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
     EXPECT_EQ(takeRuns(), Texts{});
     otherRun.unlock();
 

@@ -66,14 +66,14 @@ TEST_F(TowerWorkingCopy, ARunDoesNotStartWhileAnotherCopyHoldsTheWorkingCopy) {
     keepsWhatItReads("SecondStageProgram");
     launchWith({{{7, 1}, "650"}});
     const std::string before = bytesOf("091");
-    FileLock otherRun{Path{"C:\\ZqTemp\\091.lock"}};
+    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
     ASSERT_TRUE(otherRun.tryLock());
 
     main.choose("Dtddz");
     window("Dtddz_F").type("dzbc", "600").click("tddzok");
     EXPECT_TRUE(bytesOf("091") == before);
     main.choose("Asemble");
-    EXPECT_EQ(answer().text, "另一个程序正在使用工作文件 C:\\ZqTemp\\091，请稍候再试。");
+    EXPECT_EQ(answer().text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
     EXPECT_EQ(takeRuns(), Texts{});
     EXPECT_EQ(projectIn("T.091"), (Texts{"650", "", ""}));
     EXPECT_FALSE(main.visible("Picture3"));
@@ -88,13 +88,13 @@ TEST_F(TowerWorkingCopy, ALockLeftByAKilledProgramIsTakenOver) {
     installStandIns("Trayla");
     keepsWhatItReads("SecondStageProgram");
     launchWith({{{7, 1}, "650"}});
-    leaveStaleLock("091.lock");
+    leaveStaleLock("run.lock");
     otherCopyWrites();
 
     main.choose("Asemble");
     EXPECT_EQ(takeRuns(), (Texts{"TraylaStage2.exe", "Acad.exe"}));
     EXPECT_EQ(projectIn("SecondStageProgram.seen"), (Texts{"650", "", ""}));
-    EXPECT_FALSE(exists("091.lock"));
+    EXPECT_FALSE(exists("run.lock"));
 }
 
 } // namespace

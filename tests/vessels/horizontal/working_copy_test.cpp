@@ -15,10 +15,10 @@ TEST_F(DoviWorkingCopy, ARunWritesTheWholeWorkingCopyOrDoesNotStartWhileAnotherC
     other.set({10, 1}, "2400");
     putBytes("$$$.01", other.bytes()); // another copy's project
 
-    FileLock otherRun{Path{"C:\\ZqTemp\\$$$.01.lock"}};
+    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
     ASSERT_TRUE(otherRun.tryLock());
     main.choose("LBJ_dwg0");
-    EXPECT_EQ(answer().text, "另一个程序正在使用工作文件 C:\\ZqTemp\\$$$.01，请稍候再试。");
+    EXPECT_EQ(answer().text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
     EXPECT_EQ(takeRuns(), Texts{});
     EXPECT_FALSE(main.visible("Run_Info") || exists("CLbjxx.Pub") || exists("GPLink.txt"));
     EXPECT_TRUE(bytesOf("t.01") == before);

@@ -41,19 +41,19 @@ TEST_F(VesselWorkingCopy, EveryRunGivesItsGeneratorsTheOpenProjectAlone) {
 }
 
 TEST_F(VesselWorkingCopy, ARunDoesNotStartWhileAnotherCopyHoldsTheWorkingCopy) {
-    FileLock otherRun{Path{"C:\\ZqTemp\\sb2.02.lock"}};
+    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
     ASSERT_TRUE(otherRun.tryLock());
     const std::string before = bytesOf("sb2.02");
     change();
     EXPECT_TRUE(bytesOf("sb2.02") == before);
 
     main.choose("Asemble");
-    EXPECT_EQ(answer().text, "另一个程序正在使用工作文件 C:\\ZqTemp\\sb2.02，请稍候再试。");
+    EXPECT_EQ(answer().text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
     EXPECT_EQ(takeRuns(), Texts{});
     EXPECT_FALSE(exists("GPLink.txt") || main.visible("Label2") || main.enabled("Component"));
 
     otherRun.unlock();
-    leaveStaleLock("sb2.02.lock");
+    leaveStaleLock("run.lock");
     otherCopyWrites();
     main.choose("Asemble");
     EXPECT_EQ(diameterIn("assembly.seen"), "800");
