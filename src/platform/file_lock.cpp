@@ -45,6 +45,7 @@ namespace {
 struct Hold {
     FileLock lock;
     int count = 0;
+    bool followsOurs = false;
 };
 
 /// By the directory on this machine.
@@ -89,6 +90,7 @@ RunLock& RunLock::operator=(RunLock&& other) noexcept {
     if (this != &other) {
         release();
         directory_ = std::exchange(other.directory_, {});
+        followsOurs_ = other.followsOurs_;
     }
     return *this;
 }
@@ -97,17 +99,18 @@ RunLock RunLock::take(const Path& directory, std::string_view project) {
     std::string host = hostDirectory(directory);
     if (const auto here = holds().find(host); here != holds().end()) {
         ++here->second.count;
-        return RunLock{std::move(host)};
+        return RunLock{std::move(host), here->second.followsOurs};
     }
 
     FileLock lock = lockOf(directory);
     // Another program that writes a file outside a run holds it only a moment.
     if (!lock.tryLock(std::chrono::milliseconds{500}))
         throw Failure("另一个程序正在使用工作目录 " + shown(directory) + "，请稍候再试。");
+    const bool followsOurs = lastRunIsOurs(directory, project);
     // Before any file of the run, so that a run cut short is still known for another program's.
     if (lock.held()) writeBytes(lastRunFile(directory), runNote(project));
-    holds().emplace(host, Hold{std::move(lock), 1});
-    return RunLock{std::move(host)};
+    holds().emplace(host, Hold{std::move(lock), 1, followsOurs});
+    return RunLock{std::move(host), followsOurs};
 }
 
 void RunLock::release() {

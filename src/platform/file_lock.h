@@ -40,7 +40,8 @@ class RunLock {
 public:
     /// Holds nothing.
     RunLock() = default;
-    RunLock(RunLock&& other) noexcept : directory_(std::exchange(other.directory_, {})) {}
+    RunLock(RunLock&& other) noexcept
+        : directory_(std::exchange(other.directory_, {})), followsOurs_(other.followsOurs_) {}
     RunLock& operator=(RunLock&& other) noexcept;
     ~RunLock() { release(); }
 
@@ -56,14 +57,19 @@ public:
     static bool lastRunIsOurs(const Path& directory, std::string_view project = {});
 
     bool held() const { return !directory_.empty(); }
+    /// Whether the run before this one, when the lock was taken, was this program's on the same project,
+    /// as `lastRunIsOurs` tells: for a run that reads what its own last run left.
+    bool followsOurs() const { return followsOurs_; }
     /// Before the end of its scope: once the last generator has ended and before a question waits.
     void release();
 
 private:
-    explicit RunLock(std::string directory) : directory_(std::move(directory)) {}
+    RunLock(std::string directory, bool followsOurs)
+        : directory_(std::move(directory)), followsOurs_(followsOurs) {}
 
     /// The directory on this machine; empty if nothing is held.
     std::string directory_;
+    bool followsOurs_ = false;
 };
 
 /// A file in the working directory that this program writes for its generators. It keeps the bytes it

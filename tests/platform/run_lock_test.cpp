@@ -59,7 +59,8 @@ TEST_F(RunLocks, KeepAFileForTheNextRunWhileAnotherProgramRuns) {
 
 TEST_F(RunLocks, TellWhetherTheLastRunWasThisProgramsOnItsProject) {
     EXPECT_FALSE(RunLock::lastRunIsOurs(workDir, "A")); // nobody has run
-    { const RunLock run = RunLock::take(workDir, "A"); }
+    EXPECT_FALSE(RunLock::take(workDir, "A").followsOurs());
+    EXPECT_TRUE(RunLock::take(workDir, "A").followsOurs());
     EXPECT_TRUE(RunLock::lastRunIsOurs(workDir, "A"));
     EXPECT_FALSE(RunLock::lastRunIsOurs(workDir, "B"));
 
@@ -68,6 +69,7 @@ TEST_F(RunLocks, TellWhetherTheLastRunWasThisProgramsOnItsProject) {
     {
         const RunLock run = RunLock::take(workDir, "A");
         const RunLock nested = RunLock::take(workDir, "B"); // the run stays A's
+        EXPECT_FALSE(nested.followsOurs());
     }
     EXPECT_TRUE(RunLock::lastRunIsOurs(workDir, "A"));
 }
