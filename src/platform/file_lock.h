@@ -52,13 +52,13 @@ public:
     static bool unlessOtherRun(const Path& directory, const std::function<void()>& write);
     /// Whether this program holds the lock.
     static bool heldHere(const Path& directory);
-    /// Whether the last run in the directory, of any program, was this program's on `project`. If not,
-    /// what the generators left there may be another project's.
-    static bool lastRunIsOurs(const Path& directory, std::string_view project = {});
+    /// Whether the last run in the directory, of any program, was this program's. If not, what the
+    /// generators left there may be another project's.
+    static bool lastRunIsOurs(const Path& directory);
 
     bool held() const { return !directory_.empty(); }
-    /// Whether the run before this one, when the lock was taken, was this program's on the same project,
-    /// as `lastRunIsOurs` tells: for a run that reads what its own last run left.
+    /// Whether the run before this one, when the lock was taken, was this program's, as `lastRunIsOurs`
+    /// tells: for a run that reads what its own last run left.
     bool followsOurs() const { return followsOurs_; }
     /// Before the end of its scope: once the last generator has ended and before a question waits.
     void release();
