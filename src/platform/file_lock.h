@@ -81,6 +81,8 @@ public:
     const Path& file() const { return file_; }
     /// Keeps `bytes` and writes them, unless another program's run holds the directory.
     void write(std::string bytes);
+    /// Keeps `bytes` that have been written some other way.
+    void keep(std::string bytes) { bytes_ = std::move(bytes); }
     /// Under the run lock, before the first generator: writes the bytes last given, if any.
     void writeForRun() const;
     /// Forgets the bytes: runs no longer write the file.
