@@ -94,6 +94,10 @@ RunLock& RunLock::operator=(RunLock&& other) noexcept {
     return *this;
 }
 
+std::string RunLock::refusal(const Path& directory) {
+    return "另一个程序正在使用工作目录 " + shown(directory) + "，请稍候再试。";
+}
+
 RunLock RunLock::take(const Path& directory, std::string_view project) {
     std::string host = hostDirectory(directory);
     if (const auto here = holds().find(host); here != holds().end()) {
@@ -103,8 +107,7 @@ RunLock RunLock::take(const Path& directory, std::string_view project) {
 
     FileLock lock = lockOf(directory);
     // Another program that writes a file outside a run holds it only a moment.
-    if (!lock.tryLock(std::chrono::milliseconds{500}))
-        throw Failure("另一个程序正在使用工作目录 " + shown(directory) + "，请稍候再试。");
+    if (!lock.tryLock(std::chrono::milliseconds{500})) throw Failure(refusal(directory));
     const bool followsOurs = lastRunIsOurs(directory);
     // Before any file of the run, so that a run cut short is still known for another program's. The
     // project is there for whoever looks.
