@@ -75,13 +75,12 @@ std::string shown(const Path& directory) {
     return text;
 }
 
-/// Who runs: this program, its process and the project.
-std::string runNote(std::string_view project) {
+/// Who runs: this program and its process.
+std::string runner() {
     const QString program = QCoreApplication::instance()
                                 ? QFileInfo{QCoreApplication::applicationFilePath()}.completeBaseName()
                                 : QString{};
-    return fromQt(program) + "\r\n" + std::to_string(QCoreApplication::applicationPid()) + "\r\n" +
-           std::string{project} + "\r\n";
+    return fromQt(program) + "\r\n" + std::to_string(QCoreApplication::applicationPid()) + "\r\n";
 }
 
 } // namespace
@@ -95,6 +94,10 @@ RunLock& RunLock::operator=(RunLock&& other) noexcept {
     return *this;
 }
 
+std::string RunLock::refusal(const Path& directory) {
+    return "另一个程序正在使用工作目录 " + shown(directory) + "，请稍候再试。";
+}
+
 RunLock RunLock::take(const Path& directory, std::string_view project) {
     std::string host = hostDirectory(directory);
     if (const auto here = holds().find(host); here != holds().end()) {
@@ -104,11 +107,11 @@ RunLock RunLock::take(const Path& directory, std::string_view project) {
 
     FileLock lock = lockOf(directory);
     // Another program that writes a file outside a run holds it only a moment.
-    if (!lock.tryLock(std::chrono::milliseconds{500}))
-        throw Failure("另一个程序正在使用工作目录 " + shown(directory) + "，请稍候再试。");
-    const bool followsOurs = lastRunIsOurs(directory, project);
-    // Before any file of the run, so that a run cut short is still known for another program's.
-    if (lock.held()) writeBytes(lastRunFile(directory), runNote(project));
+    if (!lock.tryLock(std::chrono::milliseconds{500})) throw Failure(refusal(directory));
+    const bool followsOurs = lastRunIsOurs(directory);
+    // Before any file of the run, so that a run cut short is still known for another program's. The
+    // project is there for whoever looks.
+    if (lock.held()) writeBytes(lastRunFile(directory), runner() + std::string{project} + "\r\n");
     holds().emplace(host, Hold{std::move(lock), 1, followsOurs});
     return RunLock{std::move(host), followsOurs};
 }
@@ -134,9 +137,9 @@ bool RunLock::heldHere(const Path& directory) {
     return holds().contains(hostDirectory(directory));
 }
 
-bool RunLock::lastRunIsOurs(const Path& directory, std::string_view project) {
+bool RunLock::lastRunIsOurs(const Path& directory) {
     const Path file = lastRunFile(directory);
-    return fileExists(file) && readBytes(file) == runNote(project);
+    return fileExists(file) && readBytes(file).starts_with(runner());
 }
 
 void RunFile::write(std::string bytes) {

@@ -45,20 +45,22 @@ public:
     RunLock& operator=(RunLock&& other) noexcept;
     ~RunLock() { release(); }
 
-    /// Fails, saying "另一个程序正在使用工作目录 …，请稍候再试。", while another program holds it. The
+    /// "另一个程序正在使用工作目录 …，请稍候再试。"
+    static std::string refusal(const Path& directory);
+    /// Fails, saying `refusal`, while another program holds it. The
     /// first hold of this program notes the run beside the lock: this program, its process and `project`.
     [[nodiscard]] static RunLock take(const Path& directory, std::string_view project = {});
     /// Calls `write` unless another program's run holds the lock; meanwhile no run starts. True if called.
     static bool unlessOtherRun(const Path& directory, const std::function<void()>& write);
     /// Whether this program holds the lock.
     static bool heldHere(const Path& directory);
-    /// Whether the last run in the directory, of any program, was this program's on `project`. If not,
-    /// what the generators left there may be another project's.
-    static bool lastRunIsOurs(const Path& directory, std::string_view project = {});
+    /// Whether the last run in the directory, of any program, was this program's. If not, what the
+    /// generators left there may be another project's.
+    static bool lastRunIsOurs(const Path& directory);
 
     bool held() const { return !directory_.empty(); }
-    /// Whether the run before this one, when the lock was taken, was this program's on the same project,
-    /// as `lastRunIsOurs` tells: for a run that reads what its own last run left.
+    /// Whether the run before this one, when the lock was taken, was this program's, as `lastRunIsOurs`
+    /// tells: for a run that reads what its own last run left.
     bool followsOurs() const { return followsOurs_; }
     /// Before the end of its scope: once the last generator has ended and before a question waits.
     void release();
@@ -81,6 +83,8 @@ public:
     const Path& file() const { return file_; }
     /// Keeps `bytes` and writes them, unless another program's run holds the directory.
     void write(std::string bytes);
+    /// Keeps `bytes` that have been written some other way.
+    void keep(std::string bytes) { bytes_ = std::move(bytes); }
     /// Under the run lock, before the first generator: writes the bytes last given, if any.
     void writeForRun() const;
     /// Forgets the bytes: runs no longer write the file.

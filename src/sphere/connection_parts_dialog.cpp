@@ -23,7 +23,7 @@ public:
             if (!panel.isCustomGasket() && panel.gasketKind() > 0) showStoredMaterials();
         };
         ok.onClick = [this] {
-            writeLines(host.installation.WorkDir / "GPLink.txt", fastenerList());
+            host.fastenerList.write(encodeLines(fastenerList()));
             host.store({{at::connectionParts, entered()}});
             accept();
         };

@@ -57,21 +57,21 @@ TEST_F(RunLocks, KeepAFileForTheNextRunWhileAnotherProgramRuns) {
     EXPECT_EQ(bytesOf("GPLink.txt"), "mine 3");
 }
 
-TEST_F(RunLocks, TellWhetherTheLastRunWasThisProgramsOnItsProject) {
-    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir, "A")); // nobody has run
+TEST_F(RunLocks, TellWhetherTheLastRunWasThisPrograms) {
+    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir)); // nobody has run
     EXPECT_FALSE(RunLock::take(workDir, "A").followsOurs());
-    EXPECT_TRUE(RunLock::take(workDir, "A").followsOurs());
-    EXPECT_TRUE(RunLock::lastRunIsOurs(workDir, "A"));
-    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir, "B"));
+    EXPECT_TRUE(RunLock::take(workDir, "B").followsOurs()); // whatever its project
+    EXPECT_TRUE(RunLock::lastRunIsOurs(workDir));
+    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nB\r\n"));
 
     putBytes("run.last", "Erecta\r\n1\r\nA\r\n"); // another program's run since
-    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir, "A"));
+    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir));
     {
-        const RunLock run = RunLock::take(workDir, "A");
-        const RunLock nested = RunLock::take(workDir, "B"); // the run stays A's
-        EXPECT_FALSE(nested.followsOurs());
+        const RunLock run = RunLock::take(workDir);
+        const RunLock nested = RunLock::take(workDir);
+        EXPECT_FALSE(nested.followsOurs()); // as the outer run found it
     }
-    EXPECT_TRUE(RunLock::lastRunIsOurs(workDir, "A"));
+    EXPECT_TRUE(RunLock::lastRunIsOurs(workDir));
 }
 
 } // namespace

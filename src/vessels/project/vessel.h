@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/records.h"
+#include "platform/file_lock.h"
 #include "shared/pipes/pipe_tables.h"
 
 #include <optional>
@@ -26,6 +27,8 @@ struct Vessel {
     /// Empty while no project is open.
     Path ProjectFileName{};
     Unrecorded unrecorded{};
+    /// The stirrer's input as this copy last wrote it for the open project, which each run hands over again.
+    RunFile stirrerInput{installation.WorkDir / "jbq2.in"};
 };
 
 } // namespace korvex::vessels

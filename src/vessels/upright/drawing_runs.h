@@ -25,6 +25,9 @@ private:
 
     MenuRows menuRows(const std::vector<DrawingRow>& rows);
     void drawComponent(const DrawingRow& row);
+    /// Takes the run lock and writes, from this copy's project, every file that the generators read and
+    /// this program writes: the working copy, the stirrer's input and the fastener list.
+    [[nodiscard]] RunLock holdForRun() const;
     /// Starts AutoCAD after the last program. False if one of them has left an error file instead.
     bool runChain(const Texts& programs);
     void listErrors();
