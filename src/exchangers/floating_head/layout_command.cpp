@@ -132,7 +132,7 @@ void awaitEdit(MainWindow& frame, const LayoutParams& params) {
             const RunMenuLock lock{window};
             // The edit goes into the layout file in any case; the processing needs what the layout
             // generators of this copy's own run have left, which postProcess asks.
-            if (window.runs.leftByOurs(window.ProjectFileName.text())) window.startRun();
+            if (window.runs.leftByOurs()) window.startRun();
             ReadBackTubeLayout(window.installation.WorkDir, layoutFile(window.FtHrqData), params,
                                Spacing::Zones);
             removeMarker(window.installation.WorkDir);

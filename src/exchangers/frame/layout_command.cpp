@@ -31,7 +31,7 @@ void finishEdit(MainWindow& frame, Edit edit) {
 
     // The edit goes into the layout file in any case; the processing needs what the layout generators of
     // this copy's own run have left.
-    const bool resumes = frame.runs.leftByOurs(frame.ProjectFileName.text());
+    const bool resumes = frame.runs.leftByOurs();
     if (resumes) frame.startRun();
     readBackLayout(workDir, edit.project);
     if (!resumes) {

@@ -29,8 +29,8 @@ public:
     /// Takes the run lock for `project` and writes the files as this copy last wrote them. Fails while
     /// another program runs there. `clear` comes first, for what no generator of the run may read.
     void start(std::string_view project, const std::function<void()>& clear = {});
-    /// Whether what the generators left in the working directory is of this copy's last run on `project`.
-    bool leftByOurs(std::string_view project) const { return generators_.leftByOurLastRun(project); }
+    /// Whether what the generators left in the working directory is of this copy's last run.
+    bool leftByOurs() const { return generators_.leftByOurLastRun(); }
     /// `start` for a command that goes on from what the generators of this copy's last run left. Fails,
     /// naming the command `rerun` to run again, if another program has run there since.
     void resume(std::string_view project, std::string_view rerun);
