@@ -1,7 +1,7 @@
 #include "formats/records.h"
+#include "keyboard.h"
 #include "platform/files.h"
 #include "support/office.h"
-#include "support/screen/screen.h"
 
 #include <thread>
 
@@ -9,27 +9,6 @@ namespace korvex {
 namespace {
 
 using Fields = std::vector<std::pair<FieldAt, std::string>>;
-
-/// Chooses an item of a menu of the menu bar by keys: the menu's position and the item's, from 0.
-void chooseInMenus(VirtualScreen& screen, int menu, int item) {
-    screen.backToFirst();
-    screen.click(12, 10);
-    screen.awaitWindow();
-    for (int i = 0; i < menu; ++i) {
-        screen.press("Right");
-        screen.awaitWindow();
-    }
-    for (int i = 0; i <= item; ++i) screen.press("Down");
-    screen.press("Return");
-}
-
-/// Types the name of a project into the file dialog that has opened.
-void answerFileDialog(VirtualScreen& screen, const std::string& title, const std::string& file) {
-    EXPECT_EQ(screen.awaitWindow(), title);
-    screen.type(file);
-    screen.press("Return");
-    screen.backToFirst();
-}
 
 /// Two copies of one program on the same drives, each with a project of its own.
 class TwoCopies : public OfficeTest {
