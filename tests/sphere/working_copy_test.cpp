@@ -30,5 +30,38 @@ TEST_F(SphereWorkingCopy, ARunWritesTheWholeWorkFileOrDoesNotStartWhileAnotherCo
     EXPECT_TRUE(bytesOf("parts.seen") == complete().bytes());
 }
 
+TEST_F(SphereWorkingCopy, EveryRunHandsItsGeneratorsTheIntermediateFilesAsThisCopyLastHadThem) {
+    standIn("ZUVUZ", "AssemblyGen",
+            {{"jt.inf", {"97 1", " 1001,rib"}},
+             {"curno", {"mine"}},
+             {"zmv.dat", Texts(94, "1")},
+             {"weight", {"1,2,3,4", "5,6,7,8,9"}},
+             {"record1", {"first"}},
+             {"record2", {"second"}}});
+    standIn("ZUVUZ", "ColumnPartsGen", {}, "cp curno parts.seen");
+    const auto otherCopyRestores = [this] { putLines("curno", {"other's"}); };
+    open(complete());
+    edit("Assemble", "CheckForm").click("Command1");
+
+    otherCopyRestores();
+    main.choose("Q10011");
+    EXPECT_EQ(linesOf("parts.seen"), Texts{"mine"});
+
+    otherCopyRestores();
+    open(RecordFile{68}, "c:\\zqtemp\\other.10");
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    const Texts progress = linesOf("tank.env");
+    EXPECT_TRUE(std::find(progress.begin(), progress.end(), "mine") != progress.end());
+
+    otherCopyRestores();
+    open(complete());
+    answer(Answer::No);
+    otherCopyRestores();
+    main.choose("Q10011");
+    EXPECT_EQ(linesOf("parts.seen"), Texts{"mine"});
+    EXPECT_EQ(takeRuns(), (Texts{"SphereAssembly.exe", "Acad.exe", "SphereColumnParts.exe|1", "Acad.exe",
+                                 "SphereColumnParts.exe|1", "Acad.exe"}));
+}
+
 } // namespace
 } // namespace korvex::sphere
