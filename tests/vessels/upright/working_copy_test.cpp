@@ -60,13 +60,15 @@ TEST_F(VesselWorkingCopy, ARunDoesNotStartWhileAnotherCopyHoldsTheWorkingCopy) {
     EXPECT_TRUE(main.enabled("Component"));
 }
 
-TEST_F(VesselWorkingCopy, AComponentRunHandsItsGeneratorsTheFastenerListOfItsProject) {
-    standIn("Erecta", "Coil", {}, "cp GPLink.?xt coil.seen");
+TEST_F(VesselWorkingCopy, AComponentRunHandsItsGeneratorsTheFastenerListAndComponentRecordOfItsProject) {
+    standIn("Erecta", "Coil", {}, "cp GPLink.?xt coil.seen; cp CLbjxx.Pub pub.seen");
     main.choose("Asemble");
-    const std::string own = bytesOf("GPLink.txt");
-    putLines("GPLink.txt", {"1", "'other'"}); // as another program's run left it
+    const std::string list = bytesOf("GPLink.txt"), record = bytesOf("CLbjxx.Pub");
+    putLines("GPLink.txt", {"1", "'other'"}); // as another program's run left them
+    putBytes("CLbjxx.Pub", "other");
     main.choose("UpHeatExch_Exe");
-    EXPECT_TRUE(bytesOf("coil.seen") == own);
+    EXPECT_TRUE(bytesOf("coil.seen") == list);
+    EXPECT_TRUE(bytesOf("pub.seen") == record);
 }
 
 using StirrerRuns = VesselProgramTest;
