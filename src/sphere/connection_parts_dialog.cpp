@@ -13,6 +13,16 @@ constexpr int materialFields[materialListCount] = {5, 11, 12, 13};
 constexpr int thicknessField = 7, nameField = 8, boltKindField = 9;
 constexpr int nutCodeField = 15, materialCodesField = 16, typeCodeField = 17, gasketCodeField = 18;
 
+/// From the record, as the project keeps it.
+std::string fastenerListOf(const ProjRec& record) {
+    const auto text = [&record](int field) { return record.text(field); };
+    return encodeLines(
+        {text(at::pipeSeries.field), fmt::format("'{}','{}','{}'", text(2), text(boltKindField), text(1)),
+         fmt::format("'{}','{}','{}'", text(4), text(nutCodeField), text(3)),
+         fmt::format("'{}','{}','{}','{}','{}',{}", text(6), text(nameField), text(materialCodesField),
+                     text(typeCodeField), text(gasketCodeField), text(thicknessField))});
+}
+
 class ConnectionPartsDialog : public Dialog {
 public:
     explicit ConnectionPartsDialog(Host program)
@@ -23,8 +33,9 @@ public:
             if (!panel.isCustomGasket() && panel.gasketKind() > 0) showStoredMaterials();
         };
         ok.onClick = [this] {
-            host.fastenerList.write(encodeLines(fastenerList()));
-            host.store({{at::connectionParts, entered()}});
+            const ProjRec record = entered();
+            host.fastenerList.write(fastenerListOf(record));
+            host.store({{at::connectionParts, record}});
             accept();
         };
         cancel.onClick = [this] { close(); };
@@ -61,16 +72,6 @@ private:
     std::string boltKind() { return panel.boltKind[panel.boltKind.index()].caption(); }
     std::string series() const { return numberText(static_cast<int>(host.ImperialFlag)); }
 
-    Texts fastenerList() {
-        return {
-            series(),
-            fmt::format("'{}','{}','{}'", panel.boltStandard.text(), boltKind(), panel.boltMaterial.text()),
-            fmt::format("'{}','{}','{}'", panel.nutStandard.text(), panel.nutCode(), panel.nutMaterial.text()),
-            fmt::format("'{}','{}','{}','{}','{}',{}", panel.gasketStandard.text(), panel.gasketName.text(),
-                        panel.materialText("/"), panel.typeCode(), panel.gasketCode(),
-                        panel.gasketThickness.text())};
-    }
-
     ProjRec entered() {
         ProjRec record = host.records.read(at::connectionParts);
         for (const auto& [list, field] : lists) record.set(field, list.text());
@@ -99,6 +100,12 @@ private:
 
 DialogPtr makeConnectionPartsDialog(const Host& host) {
     return std::make_unique<ConnectionPartsDialog>(host);
+}
+
+std::string storedFastenerList(const RecordFile& records) {
+    const ProjRec record = records.read(at::connectionParts);
+    const bool stored = records.text(at::hasConnectionParts) == "1" && !record.text(boltKindField).empty();
+    return stored ? fastenerListOf(record) : std::string{};
 }
 
 } // namespace korvex::sphere

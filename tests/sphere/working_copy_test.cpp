@@ -1,4 +1,5 @@
 #include "platform/file_lock.h"
+#include "sphere/record_map.h"
 #include "sphere_test.h"
 
 namespace korvex::sphere {
@@ -61,6 +62,22 @@ TEST_F(SphereWorkingCopy, EveryRunHandsItsGeneratorsTheIntermediateFilesAsThisCo
     EXPECT_EQ(linesOf("parts.seen"), Texts{"mine"});
     EXPECT_EQ(takeRuns(), (Texts{"SphereAssembly.exe", "Acad.exe", "SphereColumnParts.exe|1", "Acad.exe",
                                  "SphereColumnParts.exe|1", "Acad.exe"}));
+}
+
+TEST_F(SphereWorkingCopy, ARunHandsItsGeneratorsTheFastenerListThatTheProjectStores) {
+    standIn("ZUVUZ", "AssemblyGen", {}, "cp GPLink.txt fasteners.seen");
+    RecordFile project = complete();
+    project.set(at::hasConnectionParts, "1");
+    const std::pair<int, const char*> fields[] = {
+        {1, "BM"},       {2, "GB"}, {3, "NM"},  {4, "NS"},  {6, "GS"},  {7, "3"},  {8, "GN"},
+        {9, "六角螺栓"}, {14, "0"}, {15, "NC"}, {16, "MC"}, {17, "TC"}, {18, "GC"}};
+    for (const auto& [field, text] : fields) project.set({at::connectionParts, field}, text);
+    putLines("GPLink.txt", {"1", "'other'"}); // another copy's connection parts
+    open(project);
+
+    edit("Assemble", "CheckForm").click("Command1");
+    EXPECT_EQ(linesOf("fasteners.seen"),
+              (Texts{"0", "'GB','六角螺栓','BM'", "'NS','NC','NM'", "'GS','GN','MC','TC','GC',3"}));
 }
 
 } // namespace
