@@ -77,23 +77,23 @@ FlangeData loadFlanges(const RecordFile& records, int dn) {
     const std::vector<FlangePair> pairs = loadList(records, flangePairs, pairFields);
     FlangeData flange = pairs.empty() ? FlangeData{} : pairs.back().shared;
     flange.DN = dn;
-    // The count in the main parameters can be lowered by hand, which the pairs' own count does not follow.
-    flange.PairCount = std::clamp<std::int16_t>(flange.PairCount, 0, toInt16(static_cast<int>(pairs.size())));
+    // The count in the main parameters is the one that every reader follows; a pair's own copy may lag behind.
+    flange.PairCount = toInt16(static_cast<int>(pairs.size()));
     for (const FlangePair& pair : pairs) flange.Height.push_back(pair.height);
     return flange;
 }
 
 } // namespace
 
-int enterFlangePairs(Tower& tower, int dn) {
-    const FlangeData stored = loadFlanges(tower.records, dn);
-    const FlangeData flange =
-        flanges::editEquipmentFlange(tower.installation, stored, flanges::towerFlangeForm()).value_or(stored);
+std::optional<int> enterFlangePairs(Tower& tower, int dn) {
+    const auto flange = flanges::editEquipmentFlange(tower.installation, loadFlanges(tower.records, dn),
+                                                     flanges::towerFlangeForm());
+    if (!flange) return std::nullopt;
 
     std::vector<FlangePair> pairs;
-    for (int i = 0; i < flange.PairCount; ++i) pairs.push_back({flange.Height[i], flange});
+    for (int i = 0; i < flange->PairCount; ++i) pairs.push_back({flange->Height[i], *flange});
     storeList(tower.records, flangePairs, pairFields, pairs);
-    return flange.PairCount;
+    return flange->PairCount;
 }
 
 void enterConnectionParts(Tower& tower) {
@@ -116,14 +116,14 @@ void writeFastenerListForRun(const Tower& tower) {
 
 void enterSupport(Tower& tower) {
     const SupportRec stored = supportFields.load(tower.records, supportRecord);
-    const auto edited = supports::editSupport(tower.installation, stored, supports::towerSupportForm());
-    supportFields.store(tower.records, supportRecord, edited.value_or(stored));
+    if (const auto edited = supports::editSupport(tower.installation, stored, supports::towerSupportForm()))
+        supportFields.store(tower.records, supportRecord, *edited);
 }
 
 void enterRings(Tower& tower) {
     const rings::Rings stored = loadList(tower.records, stiffeningRings, ringFields);
-    const auto edited = rings::editRings(tower.installation, stored, rings::towerRingForm());
-    storeList(tower.records, stiffeningRings, ringFields, edited.value_or(stored));
+    if (const auto edited = rings::editRings(tower.installation, stored, rings::towerRingForm()))
+        storeList(tower.records, stiffeningRings, ringFields, *edited);
 }
 
 } // namespace korvex::towers
