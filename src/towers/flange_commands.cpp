@@ -100,7 +100,8 @@ void enterConnectionParts(Tower& tower) {
     const flanges::ConnectionParts stored{linkFields.load(tower.records, at::connectionParts),
                                           tower.pipeSeries};
     flanges::ConnectionParts parts =
-        flanges::editConnectionParts(tower.installation, stored, {.PipeLinkLoaded = stored.link.BoltKind > 0})
+        flanges::editConnectionParts(tower.installation, stored,
+                                     {.PipeLinkLoaded = flanges::holdsStoredChoice(stored.link)})
             .value_or(stored);
 
     linkFields.store(tower.records, at::connectionParts, parts.link);
@@ -111,7 +112,8 @@ void enterConnectionParts(Tower& tower) {
 void writeFastenerListForRun(const Tower& tower) {
     if (tower.fastenerList.bytes()) return tower.fastenerList.writeForRun();
     PipeLinkRec link = linkFields.load(tower.records, at::connectionParts);
-    if (link.BoltKind >= 1) writeBytes(tower.fastenerList.file(), boltList(link, tower.pipeSeries));
+    if (flanges::holdsStoredChoice(link))
+        writeBytes(tower.fastenerList.file(), boltList(link, tower.pipeSeries));
 }
 
 void enterSupport(Tower& tower) {

@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "shared/suite/item_marks.h"
 
 #include <algorithm>
 
@@ -73,6 +74,16 @@ std::optional<RunLock> awaitRunLock(const Path& workDir) {
 }
 
 } // namespace
+
+bool holdsEndMark(const Texts& lines, const std::optional<Texts>& stored) {
+    for (int line = 0; line < std::ssize(lines); ++line)
+        if (const char mark = markIn(lines[line], endedTextMarks);
+            mark && lines[line] != entryAt(stored.value_or(Texts{}), line)) {
+            tell(markRefusal("输入的文字", mark));
+            return true;
+        }
+    return false;
+}
 
 bool editComponent(const Installation& installation, const Equipment& equipment, const Component& component) {
     const EditRun run{installation, equipment.PubDN, component};
