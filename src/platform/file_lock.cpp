@@ -48,7 +48,8 @@ struct Hold {
     bool followsOurs = false;
 };
 
-/// By the directory on this machine.
+/// By the directory on this machine. A lock belongs to the process, as the lock file says, so its holds
+/// are counted for the process too, whichever part of the program takes one.
 std::map<std::string, Hold>& holds() {
     static std::map<std::string, Hold> held;
     return held;

@@ -47,8 +47,8 @@ public:
 
     /// "另一个程序正在使用工作目录 …，请稍候再试。"
     static std::string refusal(const Path& directory);
-    /// Fails, saying `refusal`, while another program holds it. The
-    /// first hold of this program notes the run beside the lock: this program, its process and `project`.
+    /// Fails, saying `refusal`, while another program holds it. The first hold of this program notes the
+    /// run beside the lock: this program, its process and `project`.
     [[nodiscard]] static RunLock take(const Path& directory, std::string_view project = {});
     /// Calls `write` unless another program's run holds the lock; meanwhile no run starts. True if called.
     static bool unlessOtherRun(const Path& directory, const std::function<void()>& write);

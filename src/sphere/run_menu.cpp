@@ -3,6 +3,7 @@
 #include "forms/desktop.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "sphere/connection_parts_dialog.h"
 
 namespace korvex::sphere {
 
@@ -35,6 +36,9 @@ RunLock RunMenu::holdForRun() const {
     RunLock held = generators_.holdForRun();
     (void)records_.holdForRun(); // writes the work file; the lock stays with the hold above
     runFiles_.writeForRun();
+    if (!runFiles_.fastenerList.bytes())
+        if (const std::string stored = storedFastenerList(records_); !stored.empty())
+            writeBytes(runFiles_.fastenerList.file(), stored);
     return held;
 }
 

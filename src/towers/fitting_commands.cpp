@@ -37,30 +37,30 @@ constexpr auto baffleFields =
 
 Command demisterCommand(FieldAt flag) {
     return [flag](Tower& tower) {
-        const D stored = demisterFields.load(tower.records, demisterRecord);
-        const D demister = editDemister(tower.installation, stored, tower.ShellDN()).value_or(stored);
-        demisterFields.store(tower.records, demisterRecord, demister);
-        tower.records.set(flag, isBlank(demister.H) ? 0 : 1);
+        const auto demister = editDemister(tower.installation,
+                                           demisterFields.load(tower.records, demisterRecord), tower.ShellDN());
+        if (!demister) return;
+        demisterFields.store(tower.records, demisterRecord, *demister);
+        tower.records.set(flag, isBlank(demister->H) ? 0 : 1);
     };
 }
 
 Command vortexBreakerCommand(FieldAt flag) {
     return [flag](Tower& tower) {
-        const V stored = vortexFields.load(tower.records, vortexRecord);
-        const V breaker =
-            editVortexBreaker(tower.installation, stored, vortex::towerVortexForm()).value_or(stored);
-        vortexFields.store(tower.records, vortexRecord, breaker);
-        tower.records.set(flag, breaker.NozzleDN < 1 ? 0 : 1);
+        const auto breaker = editVortexBreaker(
+            tower.installation, vortexFields.load(tower.records, vortexRecord), vortex::towerVortexForm());
+        if (!breaker) return;
+        vortexFields.store(tower.records, vortexRecord, *breaker);
+        tower.records.set(flag, breaker->NozzleDN < 1 ? 0 : 1);
     };
 }
 
 Command gasBaffleCommand(FieldAt flag) {
     return [flag](Tower& tower) {
-        const internals::EditedBaffle stored{baffleFields.load(tower.records, baffleRecord),
-                                             tower.records.integer(flag) >= 1};
-        const auto edited = editGasBaffle(tower.installation, stored.baffle).value_or(stored);
-        baffleFields.store(tower.records, baffleRecord, edited.baffle);
-        tower.records.set(flag, edited.present ? 1 : 0);
+        const auto edited = editGasBaffle(tower.installation, baffleFields.load(tower.records, baffleRecord));
+        if (!edited) return;
+        baffleFields.store(tower.records, baffleRecord, edited->baffle);
+        tower.records.set(flag, edited->present ? 1 : 0);
     };
 }
 

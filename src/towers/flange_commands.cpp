@@ -77,30 +77,31 @@ FlangeData loadFlanges(const RecordFile& records, int dn) {
     const std::vector<FlangePair> pairs = loadList(records, flangePairs, pairFields);
     FlangeData flange = pairs.empty() ? FlangeData{} : pairs.back().shared;
     flange.DN = dn;
-    // The count in the main parameters can be lowered by hand, which the pairs' own count does not follow.
-    flange.PairCount = std::clamp<std::int16_t>(flange.PairCount, 0, toInt16(static_cast<int>(pairs.size())));
+    // The count in the main parameters is the one that every reader follows; a pair's own copy may lag behind.
+    flange.PairCount = toInt16(static_cast<int>(pairs.size()));
     for (const FlangePair& pair : pairs) flange.Height.push_back(pair.height);
     return flange;
 }
 
 } // namespace
 
-int enterFlangePairs(Tower& tower, int dn) {
-    const FlangeData stored = loadFlanges(tower.records, dn);
-    const FlangeData flange =
-        flanges::editEquipmentFlange(tower.installation, stored, flanges::towerFlangeForm()).value_or(stored);
+std::optional<int> enterFlangePairs(Tower& tower, int dn) {
+    const auto flange = flanges::editEquipmentFlange(tower.installation, loadFlanges(tower.records, dn),
+                                                     flanges::towerFlangeForm());
+    if (!flange) return std::nullopt;
 
     std::vector<FlangePair> pairs;
-    for (int i = 0; i < flange.PairCount; ++i) pairs.push_back({flange.Height[i], flange});
+    for (int i = 0; i < flange->PairCount; ++i) pairs.push_back({flange->Height[i], *flange});
     storeList(tower.records, flangePairs, pairFields, pairs);
-    return flange.PairCount;
+    return flange->PairCount;
 }
 
 void enterConnectionParts(Tower& tower) {
     const flanges::ConnectionParts stored{linkFields.load(tower.records, at::connectionParts),
                                           tower.pipeSeries};
     flanges::ConnectionParts parts =
-        flanges::editConnectionParts(tower.installation, stored, {.PipeLinkLoaded = stored.link.BoltKind > 0})
+        flanges::editConnectionParts(tower.installation, stored,
+                                     {.PipeLinkLoaded = flanges::holdsStoredChoice(stored.link)})
             .value_or(stored);
 
     linkFields.store(tower.records, at::connectionParts, parts.link);
@@ -111,19 +112,20 @@ void enterConnectionParts(Tower& tower) {
 void writeFastenerListForRun(const Tower& tower) {
     if (tower.fastenerList.bytes()) return tower.fastenerList.writeForRun();
     PipeLinkRec link = linkFields.load(tower.records, at::connectionParts);
-    if (link.BoltKind >= 1) writeBytes(tower.fastenerList.file(), boltList(link, tower.pipeSeries));
+    if (flanges::holdsStoredChoice(link))
+        writeBytes(tower.fastenerList.file(), boltList(link, tower.pipeSeries));
 }
 
 void enterSupport(Tower& tower) {
     const SupportRec stored = supportFields.load(tower.records, supportRecord);
-    const auto edited = supports::editSupport(tower.installation, stored, supports::towerSupportForm());
-    supportFields.store(tower.records, supportRecord, edited.value_or(stored));
+    if (const auto edited = supports::editSupport(tower.installation, stored, supports::towerSupportForm()))
+        supportFields.store(tower.records, supportRecord, *edited);
 }
 
 void enterRings(Tower& tower) {
     const rings::Rings stored = loadList(tower.records, stiffeningRings, ringFields);
-    const auto edited = rings::editRings(tower.installation, stored, rings::towerRingForm());
-    storeList(tower.records, stiffeningRings, ringFields, edited.value_or(stored));
+    if (const auto edited = rings::editRings(tower.installation, stored, rings::towerRingForm()))
+        storeList(tower.records, stiffeningRings, ringFields, *edited);
 }
 
 } // namespace korvex::towers

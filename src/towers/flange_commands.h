@@ -2,12 +2,14 @@
 
 #include "towers/tower.h"
 
+#include <optional>
+
 namespace korvex::towers {
 
 // The first three open from the main parameters.
 
-/// For a shell of this diameter. Tells the number of pairs that the tower then has.
-int enterFlangePairs(Tower& tower, int dn);
+/// For a shell of this diameter. Tells the number of pairs that the tower then has, or nothing after Cancel.
+std::optional<int> enterFlangePairs(Tower& tower, int dn);
 /// Writes the fastener list even after Cancel.
 void enterConnectionParts(Tower& tower);
 void enterSupport(Tower& tower);

@@ -35,7 +35,8 @@ public:
         showStored();
 
         flangePairs.onClick = [&] {
-            flangePairs.setText(numberText(editors.flanges(integerPart(diameter.text()))));
+            if (const auto pairs = editors.flanges(integerPart(diameter.text())))
+                flangePairs.setText(numberText(*pairs));
         };
         courses.onClick = moreCourses.onClick = [&] {
             courses.setText(numberText(editors.courses(std::max(1, integerPart(courses.text())))));

@@ -20,8 +20,8 @@ struct MainParameters {
 
 /// The editors that open from the dialog. Each stores its own records at once.
 struct BodyEditors {
-    /// From the diameter shown to the number of flange pairs.
-    std::function<int(int)> flanges;
+    /// From the diameter shown to the number of flange pairs; nothing after Cancel.
+    std::function<std::optional<int>(int)> flanges;
     /// From the number of courses shown to the new one.
     std::function<int(int)> courses;
     /// The designer has chosen a SupportKind.

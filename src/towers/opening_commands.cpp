@@ -6,6 +6,8 @@
 #include "shared/nozzles/vessel_forms.h"
 #include "shared/sight_glasses/sight_glass_editor.h"
 
+#include <algorithm>
+
 namespace korvex::towers {
 namespace {
 
@@ -24,6 +26,40 @@ struct Rating : Plain {
         return value == .25F || value == .6F ? Decimal::write(value) : numberText(value);
     }
 };
+
+/// The entries of each zone, as stored.
+template <class Entry, std::size_t Zones>
+using ZoneEntries = std::array<std::vector<Entry>, Zones>;
+
+template <class Entry, std::size_t Zones>
+ZoneEntries<Entry, Zones> loadEach(const RecordFile& records, const std::array<RecordList, Zones>& zones,
+                                   const FieldMap<Entry>& map) {
+    ZoneEntries<Entry, Zones> entries;
+    for (std::size_t zone = 0; zone < Zones; ++zone) entries[zone] = loadList(records, zones[zone], map);
+    return entries;
+}
+
+/// The entries of all zones, zone after zone.
+template <class Entry, std::size_t Zones>
+std::vector<Entry> joined(const ZoneEntries<Entry, Zones>& entries) {
+    std::vector<Entry> all;
+    for (const std::vector<Entry>& zone : entries) all.insert(all.end(), zone.begin(), zone.end());
+    return all;
+}
+
+/// Stores each entry in the zone of its code. One without a known code can only be an entry that was stored so
+/// and came back unchanged: it stays in the zone it was read from.
+template <class Entry, std::size_t Zones, class ZoneOf>
+void storeByCode(RecordFile& records, const std::array<RecordList, Zones>& zones, const FieldMap<Entry>& map,
+                 const std::vector<Entry>& entries, const ZoneEntries<Entry, Zones>& read, ZoneOf zoneOf) {
+    storeZones(records, zones, map, entries, [&](const Entry& entry) {
+        if (const int zone = zoneOf(entry); zone >= 0 && zone < static_cast<int>(Zones)) return zone;
+        for (std::size_t zone = 0; zone < Zones; ++zone)
+            if (std::find(read[zone].begin(), read[zone].end(), entry) != read[zone].end())
+                return static_cast<int>(zone);
+        return -1;
+    });
+}
 
 using N = nozzles::Nozzle;
 
@@ -44,13 +80,15 @@ constexpr NozzleZones nozzleZones(int furtherShellRecord) {
     return {{{{8, 9}, {120, 10}}, {{8, 5}, {80, 20}, {furtherShellRecord, 40}}, {{8, 14}, {106, 2}}}};
 }
 
-void enterNozzles(Tower& tower, const NozzleZones& zones, const FieldMap<N>& map,
-                  const std::vector<N>& stored) {
+/// `read` is in the order of `zones`, `stored` in that of the list.
+void enterNozzles(Tower& tower, const NozzleZones& zones, const FieldMap<N>& map, const std::vector<N>& stored,
+                  const ZoneEntries<N, 3>& read) {
     const auto edited =
         nozzles::editNozzles(tower.installation, stored, tower.pipeSeries,
                              nozzles::towerForm({zones[0].room(), zones[1].room(), zones[2].room()}));
-    storeZones(tower.records, zones, map, edited.value_or(stored),
-               [](const N& nozzle) { return nozzle.NzPart - 1; });
+    if (edited)
+        storeByCode(tower.records, zones, map, *edited, read,
+                    [](const N& nozzle) { return nozzle.NzPart - 1; });
 }
 
 /// The shell's list, then the head's.
@@ -74,10 +112,11 @@ constexpr auto manholeFields = fields(
     field<&M::GasketMatCode>(22, Untrimmed{}), field<&M::CoverType>(23, Untrimmed{}));
 
 void enterOpenings(Tower& tower, const OpeningZones& zones, manholes::ManHoleKind kind) {
-    const auto stored = loadZones(tower.records, zones, manholeFields);
-    const auto edited = editManholes(tower.installation, stored, towerManholes(kind));
-    storeZones(tower.records, zones, manholeFields, edited.value_or(stored),
-               [](const M& opening) { return zoneOfLocation(opening.LocCode); });
+    const auto read = loadEach(tower.records, zones, manholeFields);
+    const auto edited = editManholes(tower.installation, joined(read), towerManholes(kind));
+    if (edited)
+        storeByCode(tower.records, zones, manholeFields, *edited, read,
+                    [](const M& opening) { return zoneOfLocation(opening.LocCode); });
 }
 
 using S = sight_glasses::MirrorEntry;
@@ -105,21 +144,18 @@ constexpr auto gaugeFields = fields(
 void enterTrayTowerNozzles(Tower& tower) {
     constexpr NozzleZones zones = nozzleZones(361);
     constexpr auto& map = nozzleFields<Decimal, Decimal>;
-    enterNozzles(tower, zones, map, loadZones(tower.records, NozzleZones{zones[1], zones[0], zones[2]}, map));
+    const auto read = loadEach(tower.records, zones, map);
+    enterNozzles(tower, zones, map, joined(ZoneEntries<N, 3>{read[1], read[0], read[2]}), read);
 }
 
 /// The nozzles come from top to bottom, and the list that holds one says where it sits.
 void enterPackedTowerNozzles(Tower& tower) {
     constexpr NozzleZones zones = nozzleZones(261);
     constexpr auto& map = nozzleFields<Plain, Rating>;
-    std::vector<N> stored;
-    for (std::int16_t part = 1; part <= 3; ++part) {
-        for (N& nozzle : loadList(tower.records, zones[part - 1], map)) {
-            nozzle.NzPart = part;
-            stored.push_back(nozzle);
-        }
-    }
-    enterNozzles(tower, zones, map, stored);
+    auto read = loadEach(tower.records, zones, map);
+    for (std::int16_t part = 1; part <= 3; ++part)
+        for (N& nozzle : read[part - 1]) nozzle.NzPart = part;
+    enterNozzles(tower, zones, map, joined(read), read);
 }
 
 void enterManholes(Tower& tower) {
@@ -131,10 +167,11 @@ void enterHandholes(Tower& tower) {
 }
 
 void enterSightGlasses(Tower& tower) {
-    const auto stored = loadZones(tower.records, sightGlassZones, sightGlassFields);
-    const auto edited = editSightGlasses(tower.installation, stored, sight_glasses::towerSightGlasses());
-    storeZones(tower.records, sightGlassZones, sightGlassFields, edited.value_or(stored),
-               [](const S& glass) { return zoneOfLocation(glass.LocationCode); });
+    const auto read = loadEach(tower.records, sightGlassZones, sightGlassFields);
+    const auto edited = editSightGlasses(tower.installation, joined(read), sight_glasses::towerSightGlasses());
+    if (edited)
+        storeByCode(tower.records, sightGlassZones, sightGlassFields, *edited, read,
+                    [](const S& glass) { return zoneOfLocation(glass.LocationCode); });
 }
 
 void enterLevelGauges(Tower& tower) {

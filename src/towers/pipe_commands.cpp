@@ -66,12 +66,10 @@ const FieldMap<P>& fieldsOf(PipeKind kind) {
     }
 }
 
-/// Of the tees and the bottom pipes, an entry without a pipe ends the list.
+/// Of the tees and the bottom pipes, an entry without a pipe is none; those after it are kept.
 std::vector<P> withoutUnused(PipeKind kind, std::vector<P> entries) {
     if (indexOf(std::array{PipeKind::Tee4, PipeKind::Tee5, PipeKind::Tee6, PipeKind::BottomPipe}, kind) >= 0)
-        entries.erase(std::find_if(entries.begin(), entries.end(),
-                                   [](const P& pipe) { return numberValue(pipe.outsideDiameter) <= 0; }),
-                      entries.end());
+        std::erase_if(entries, [](const P& pipe) { return numberValue(pipe.outsideDiameter) <= 0; });
     return entries;
 }
 
@@ -110,7 +108,7 @@ Command pipesCommand(PipeKind kind, const RecordList& list) {
         const auto stored = withoutUnused(kind, loadList(tower.records, list, fieldsOf(kind)));
         const auto edited = editPipes(tower.installation, kind,
                                       {tower.ShellDN(), tower.ShellHeight(), tower.pipeSeries}, stored);
-        storeList(tower.records, list, fieldsOf(kind), withoutUnused(kind, edited.value_or(stored)));
+        if (edited) storeList(tower.records, list, fieldsOf(kind), withoutUnused(kind, *edited));
     };
 }
 

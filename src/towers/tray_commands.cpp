@@ -94,13 +94,13 @@ Command sideDowncomerTraysCommand(TrayKind kind) {
 }
 
 void enterSealPan(Tower& tower) {
-    int count = tower.records.integer(trayCount::sealPans);
-    if (const auto pan = editSealPan(tower.installation,
-                                     count == 1 ? sealPanFields.load(tower.records, sealPanRecord) : P{})) {
-        sealPanFields.store(tower.records, sealPanRecord, *pan);
-        count = SealPanN(*pan);
-    }
-    tower.records.set(trayCount::sealPans, count);
+    const bool entered = tower.records.integer(trayCount::sealPans) == 1;
+    const auto pan =
+        editSealPan(tower.installation, entered ? sealPanFields.load(tower.records, sealPanRecord) : P{});
+    // Without a seal pan the dialog shows none, so an OK that enters none leaves the record as it was.
+    if (!pan || (!entered && SealPanN(*pan) == 0)) return;
+    sealPanFields.store(tower.records, sealPanRecord, *pan);
+    tower.records.set(trayCount::sealPans, SealPanN(*pan));
 }
 
 } // namespace korvex::towers

@@ -36,7 +36,7 @@ FileChange recordsOfOnes(int count, const Values& exceptions = {}) {
 
 Program tower(const towers::Profile& profile) {
     using towers::at::diameter;
-    constexpr auto unusedRequirement = "3.17", distributorPlateConstant = "165.4";
+    constexpr auto unusedRequirement = "3.17";
     const Values placesOfOpenings{{{80, 23}, 2}, {{106, 23}, 3}, {{20, 19}, 4}, {{40, 19}, 4}, {{60, 14}, 4}};
     return {.name = profile.program,
             .run = [profile] { runTowerProgram(profile); },
@@ -46,7 +46,7 @@ Program tower(const towers::Profile& profile) {
             .writeSample = recordsOfOnes(profile.recordCount, placesOfOpenings),
             .variants = {setting({{diameter, 2000}}), setting({{diameter, 600}})},
             .neverEnabled = {"QTCKDB"},
-            .writtenBack = {unusedRequirement, distributorPlateConstant},
+            .writtenBack = {unusedRequirement},
             .requirementsItem = "Dtaq_Jsyq"};
 }
 

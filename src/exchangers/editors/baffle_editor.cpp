@@ -42,12 +42,18 @@ private:
         thickness.setText(numberText(baffles.BaffleThickness));
         cutDistance.setText(numberText(baffles.BaffleCutDistance));
         offer(material, table("com\\Matname7.txt"), baffles.BaffleMaterial.padded());
-        cut.select(baffles.BaffleCutOrientation == 0 ? 0 : 1);
-        mode.select(baffles.BaffleSpacingMode == 1 ? 1 : 0);
-        firstSide.select(baffles.FirstBaffleSide == -1 ? 1 : 0);
+        cut.select(shownCut(baffles));
+        mode.select(shownMode(baffles));
+        firstSide.select(shownFirstSide(baffles));
         position.setText(numberText(baffles.FirstBaffleDistance));
         spacing.setText(numberText(baffles.BaffleSpacing));
     }
+
+    // Each option group shows a code that is none of its own as one of its options, and keeps it until the
+    // designer chooses.
+    static int shownCut(const BaffleData& baffles) { return baffles.BaffleCutOrientation == 0 ? 0 : 1; }
+    static int shownMode(const BaffleData& baffles) { return baffles.BaffleSpacingMode == 1 ? 1 : 0; }
+    static int shownFirstSide(const BaffleData& baffles) { return baffles.FirstBaffleSide == -1 ? 1 : 0; }
 
     void giveHintSketches() {
         const Handler showCut = [this] {
@@ -105,9 +111,11 @@ private:
         baffles.BaffleThickness = toInt16(thickness.text());
         storeIfChanged(baffles.BaffleCutDistance, cutDistance);
         baffles.BaffleMaterial = material.text();
-        storeChoice(baffles.BaffleCutOrientation, cut);
-        storeChoice(baffles.BaffleSpacingMode, mode);
-        baffles.FirstBaffleSide = firstSide.index() == 0 ? 1 : -1;
+        const BaffleData& stored = project.baffles;
+        if (cut.index() != shownCut(stored)) storeChoice(baffles.BaffleCutOrientation, cut);
+        if (mode.index() != shownMode(stored)) storeChoice(baffles.BaffleSpacingMode, mode);
+        if (firstSide.index() != shownFirstSide(stored))
+            baffles.FirstBaffleSide = firstSide.index() == 0 ? 1 : -1;
         baffles.FirstBaffleDistance = toInt16(position.text());
         baffles.BaffleSpacing = toInt16(spacing.text());
         grid.store(baffles.BaffleSpacings);

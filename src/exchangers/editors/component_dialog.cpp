@@ -23,6 +23,10 @@ void storeChoice(std::int16_t& code, const Options& options, int firstCode) {
     if (options.index() >= 0) code = toInt16(firstCode + options.index());
 }
 
+void storeTick(std::int16_t& flag, const CheckBox& box, bool shown) {
+    if (box.checked() != shown) flag = box.checked() ? 1 : 0;
+}
+
 void storeIfChanged(float& field, const TextBox& box) {
     if (!sameValue(box.text(), numberText(field))) field = singleValue(box.text());
 }

@@ -20,6 +20,9 @@ Fault lastFault(const std::vector<Check>& checks);
 std::vector<Options::Entry> numberedFrom(int firstIndex, std::string_view name, const Texts& captions);
 /// The code of the chosen option, the first being `firstCode`. With none chosen, the stored code stays.
 void storeChoice(std::int16_t& code, const Options& options, int firstCode = 0);
+/// A stored flag that is neither 0 nor 1 stays unless the box is ticked or cleared. `shown` is how it was
+/// shown.
+void storeTick(std::int16_t& flag, const CheckBox& box, bool shown);
 /// A box shows seven digits, and a tube layout may have left more. They stay unless another number is typed.
 void storeIfChanged(float& field, const TextBox& box);
 

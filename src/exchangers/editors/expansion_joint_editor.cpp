@@ -84,6 +84,12 @@ private:
     }
 
     void store(Project& edited) const override {
+        const ExpansionJointData& stored = edited.expansionJoint;
+        std::int16_t sleeveFlag = stored.LiningSleeveFlag, drainFlag = stored.DrainPortFlag,
+                     flowFlag = stored.ShellFlowRightToLeftFlag;
+        storeTick(sleeveFlag, sleeve, sleeveFlag == 1);
+        storeTick(drainFlag, drain, drainFlag == 1);
+        storeTick(flowFlag, flow, flowFlag == 1);
         edited.expansionJoint = {.ExpansionJointLocation = toInt16(location.text()),
                                  .ExpansionJointThickness = singleValue(thickness.text()),
                                  .ExpansionJointWaveHeight = toInt16(waveHeight.text()),
@@ -92,9 +98,9 @@ private:
                                  .ExpansionJointWaveCount = toInt16(waves.box.text()),
                                  .ExpansionJointStandard = standard.trimmed(),
                                  .ExpansionJointTypeCode = typeCode.trimmed(),
-                                 .LiningSleeveFlag = sleeve.checked(),
-                                 .DrainPortFlag = drain.checked(),
-                                 .ShellFlowRightToLeftFlag = flow.checked(),
+                                 .LiningSleeveFlag = sleeveFlag,
+                                 .DrainPortFlag = drainFlag,
+                                 .ShellFlowRightToLeftFlag = flowFlag,
                                  .ExpansionJointMaterial = material.trimmed(),
                                  .DrainPlugMaterial = plugMaterial.trimmed(),
                                  .LiningSleeveMaterial = sleeveMaterial.trimmed(),

@@ -135,14 +135,15 @@ private:
         storeChoice(params.TubeJointType, tubeJoint);
         storeChoice(params.SmallNozzleSupportType, nozzleSupport);
         storeChoice(params.ShellJointType, shellJoint, joints.firstCode);
-        params.ExpansionJointFlag = expansionJoint.checked();
-        params.ConnectionPartsFlag = connectionParts.checked();
-        params.FeedChannelSide = feedSide.checked() ? 1 : 2;
+        storeTick(params.ExpansionJointFlag, expansionJoint, params.ExpansionJointFlag != 0);
+        storeTick(params.ConnectionPartsFlag, connectionParts, params.ConnectionPartsFlag != 0);
+        if (feedSide.checked() != (params.FeedChannelSide != 2))
+            params.FeedChannelSide = feedSide.checked() ? 1 : 2;
         edited.pipeSeries = series.index() == 1 ? PipeSeries::Imperial : PipeSeries::Metric;
         if (!options.bundleOnly) {
             params.TubeLength = toInt16(length.text());
-            params.SupportFlag = supports.checked();
-            params.ImpingementPlateFlag = impingementPlate.checked();
+            storeTick(params.SupportFlag, supports, params.SupportFlag != 0);
+            storeTick(params.ImpingementPlateFlag, impingementPlate, params.ImpingementPlateFlag != 0);
         }
         if (!edited.isVertical()) {
             edited.saddles.SupportNominalDiameter = params.NominalDiameter;

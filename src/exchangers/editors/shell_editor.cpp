@@ -49,6 +49,7 @@ private:
 
     void store(Project& edited) const override {
         ShellData& shell = edited.shell;
+        const std::string oldMaterial = trim(shell.ShellMaterial.text());
         shell.ShellThickness = singleValue(thickness.text());
         shell.ShellMaterial = material.text();
         edited.params.ShellWeldDetailCount = welds.count();
@@ -60,7 +61,11 @@ private:
             shell.VentPipeMark = ventMark.text();
             shell.DrainPipeMark = drainMark.text();
         }
-        if (!edited.isVertical()) edited.saddles.SaddlePadMaterial = shell.ShellMaterial;
+        if (edited.isVertical()) return;
+        edited.saddles.SaddlePadMaterial = shell.ShellMaterial;
+        // A saddle pad of the shell's material follows it; one of another material stays.
+        if (trim(edited.saddles.SupportShellMaterial.text()) == oldMaterial)
+            edited.saddles.SupportShellMaterial = shell.ShellMaterial;
     }
 
     void switchMenus(const Project&) override { host.UpdateMenuState(); }

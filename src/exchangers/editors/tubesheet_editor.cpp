@@ -132,7 +132,7 @@ private:
         sheet.TubeMaterial = tubeMaterial.text();
         sheet.TubeStandard = standard.text();
         storeChoice(sheet.TubeLayoutPattern, pattern, firstLayoutPattern);
-        sheet.TubesAcrossCentreFlag = acrossCentre.checked();
+        storeTick(sheet.TubesAcrossCentreFlag, acrossCentre, sheet.TubesAcrossCentreFlag == 1);
     }
 
     /// Whole numbers count as typed: 32.4 is another pitch than 32.

@@ -183,6 +183,9 @@ void enterSaddles(MainWindow& frame) {
     Saddles& s = shell.saddles;
     constexpr std::int16_t leftFixed = 1, rightFixed = 2, neitherFixed = 3;
     const auto single = [](std::int16_t value) { return static_cast<float>(value); };
+    const std::int16_t shownFixed = s.rightSliding == s.leftSliding  ? neitherFixed
+                                    : s.rightSliding > s.leftSliding ? leftFixed
+                                                                     : rightFixed;
 
     const auto edited = supports::editSaddles(
         frame.installation,
@@ -191,9 +194,7 @@ void enterSaddles(MainWindow& frame) {
          .height = single(s.height),
          .leftPosition = single(s.leftPos),
          .spacing = single(s.spacing),
-         .fixed = s.rightSliding == s.leftSliding  ? neitherFixed
-                  : s.rightSliding > s.leftSliding ? leftFixed
-                                                   : rightFixed,
+         .fixed = shownFixed,
          .unsectioned = frame.unsectionedSaddle,
          .padMaterial = (s.padMat.text().empty() ? shell.base.material : s.padMat).text(),
          .padWidth = single(s.padWidth),
@@ -201,13 +202,15 @@ void enterSaddles(MainWindow& frame) {
         {frame.FtHrqData.mainPara.diameter, single(shell.base.length)}, supports::floatingHeadSaddleForm());
     if (!edited) return;
 
+    // Both saddles fixed, which the dialog cannot show, stays until the designer chooses otherwise.
+    const bool keepsFixing = edited->fixed == shownFixed;
     s = {.tag = s.tag,
          .type = toInt16(edited->type - 1),
          .leftPos = toInt16(edited->leftPosition),
          .spacing = toInt16(edited->spacing),
          .height = toInt16(edited->height),
-         .leftSliding = edited->fixed != leftFixed,
-         .rightSliding = edited->fixed != rightFixed,
+         .leftSliding = keepsFixing ? s.leftSliding : std::int16_t{edited->fixed != leftFixed},
+         .rightSliding = keepsFixing ? s.rightSliding : std::int16_t{edited->fixed != rightFixed},
          .material = edited->material,
          .padWidth = toInt16(edited->padWidth),
          .padThick = toInt16(edited->padThickness),
@@ -247,17 +250,23 @@ void enterBlankParts(MainWindow& frame) {
     std::int16_t& count = frame.FtHrqData.mainPara.blankCount;
     const PlacedPartOptions options = floatingHeadPlacedParts();
 
+    const auto partAt = [&b](int i) -> PlacedPart {
+        return {{b.name[i].text(), b.drawNumber[i].text(), b.material[i].text(), b.remark[i].text(),
+                 b.unitWeight[i], b.quantity[i]},
+                b.pos[i].x,
+                b.pos[i].y};
+    };
     PlacedParts stored;
-    for (int i = 0; i < std::min<int>(count, options.limit); ++i)
-        stored.push_back({{b.name[i].text(), b.drawNumber[i].text(), b.material[i].text(), b.remark[i].text(),
-                           b.unitWeight[i], b.quantity[i]},
-                          b.pos[i].x,
-                          b.pos[i].y});
+    for (int i = 0; i < std::min<int>(count, b.name.size()); ++i) stored.push_back(partAt(i));
 
-    if (const auto parts = editPlacedParts(frame.installation, stored, options)) {
-        count = 0;
-        for (const PlacedPart& placed : *parts) {
-            const int i = count++;
+    const auto parts = editPlacedParts(frame.installation, stored, options);
+    if (parts && !samePlaces(*parts, stored)) {
+        // The count is the number of places in use, not of the named ones: it also says how many this
+        // command shows the next time, so a place behind an unnamed one would be lost.
+        const int used = std::min<int>(placesInUse(*parts), b.name.size());
+        for (int i = 0; i < used; ++i) {
+            const PlacedPart& placed = parts->at(i);
+            if (i < std::ssize(stored) && placed == partAt(i)) continue;
             b.name[i] = placed.part.name;
             b.drawNumber[i] = placed.part.drawingNumber;
             b.material[i] = placed.part.material;
@@ -266,6 +275,7 @@ void enterBlankParts(MainWindow& frame) {
             b.quantity[i] = placed.part.quantity;
             b.pos[i] = {placed.x, placed.y};
         }
+        count = static_cast<std::int16_t>(used);
     }
     frame.saveProject();
 }

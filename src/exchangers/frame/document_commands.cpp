@@ -79,12 +79,16 @@ BlankPartEntry entryOf(const documents::PlacedPart& placed) {
             part.quantity, part.material, part.drawingNumber, part.remark};
 }
 
+/// Every place keeps where it lies; the count, of the named ones, follows only a change.
 void storeBlankParts(Project& project, const documents::PlacedParts& parts) {
     BlankNumberBlock block = project.blankParts;
+    bool changed = false;
     for (int i = 0; i < block.BlankPartMaxCount; ++i)
-        if (const auto part = entryAt(parts, i); part != partOf(block.entries[i]))
+        if (const auto part = entryAt(parts, i); part != partOf(block.entries[i])) {
             block.entries[i] = entryOf(part);
-    block.BlankPartNamedCount = toInt16(static_cast<double>(parts.size()));
+            changed = true;
+        }
+    if (changed) block.BlankPartNamedCount = toInt16(documents::namedCount(parts));
     if (!fitsProjectFile(block)) throw Failure("空件号的材料名称太长，无法存盘，请缩短。");
     project.blankParts = block;
     project.params.BlankPartCount = block.BlankPartNamedCount;
@@ -99,7 +103,7 @@ void editTitleBlock(MainWindow& frame) {
     TitleBlock& title = frame.project.title;
     documents::TitleBlock shown = documents::titleBlockOf(textsOf(title.TitleTexts));
     if (title.SheetSizeCode > 0) shown.sheetCode = title.SheetSizeCode;
-    const auto form = options.titleBlock(frame.profile.editors.helpFile);
+    const auto form = documents::forExchangerTitle(options.titleBlock(frame.profile.editors.helpFile));
     if (const auto edited = documents::editTitleBlock(frame.installation, shown, form)) {
         storeTexts(title.TitleTexts, documents::titleFields(*edited));
         title.SheetSizeCode = toInt16(edited->sheetCode);

@@ -107,7 +107,8 @@ auto storeInto(MainWindow& frame, Block& block) {
 std::unique_ptr<Window> openSaddles(MainWindow& frame) {
     SaddleBlock& block = frame.project.saddles;
     auto shown = shownAs<supports::Saddles>(block);
-    shown.padMaterial = frame.project.shell.ShellMaterial.text();
+    // The pad takes the shell's material until one of its own is stored.
+    if (isBlank(shown.padMaterial)) shown.padMaterial = frame.project.shell.ShellMaterial.text();
     return supports::openSaddles(frame.installation, shown,
                                  {block.SupportNominalDiameter, block.SupportShellLength},
                                  frame.profile.dataInput.saddles, storeInto(frame, block));

@@ -18,7 +18,9 @@ void appendBlankLine(const Path& file) {
 
 /// After Cancel the record keeps the texts that it has.
 void askForConnectionParts(const Installation& installation, PubDataRecord& record) {
-    const auto parts = flanges::editConnectionParts(installation, {.series = pipeSeriesOf(record)});
+    // The component's input files end its texts with "$".
+    const auto parts =
+        flanges::editConnectionParts(installation, {.series = pipeSeriesOf(record)}, {.refusedMarks = ",$"});
     if (!parts) return;
 
     const PipeLinkRec& link = parts->link;

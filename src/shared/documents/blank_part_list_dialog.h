@@ -2,13 +2,18 @@
 
 #include "shared/documents/blank_part_boxes.h"
 
+#include <algorithm>
+
 namespace korvex::documents {
 
 /// Steps through a list of entries that have one `part` each. A subclass adds the boxes of the part's place.
 template <class Entry>
 class BlankPartListDialog : public Dialog {
 public:
-    std::vector<Entry> entered() const { return namedOnly(entries_); }
+    /// Whether the entries without a name are handed back in their places, or left out.
+    enum class Gaps { Close, Keep };
+
+    std::vector<Entry> entered() const { return gaps_ == Gaps::Keep ? entries_ : namedOnly(entries_); }
 
 protected:
     BlankPartListDialog(const Installation& installation, std::string_view caption,
@@ -24,7 +29,8 @@ protected:
         remove.onClick = [this] { removeShown(); };
         ok.onClick = [this] {
             gather();
-            if (std::ssize(entered()) > limit_) return tellTooManyNumbers(limit_);
+            if (std::ranges::count_if(entries_, [](const Entry& e) { return e.part.isNamed(); }) > limit_)
+                return tellTooManyNumbers(limit_);
             confirm();
         };
         cancel.onClick = [this] { close(); };
@@ -43,10 +49,11 @@ protected:
         boxes.name.setFocus();
     }
 
-    void open(const std::vector<Entry>& entries, int limit, bool listsEveryPlace) {
+    void open(const std::vector<Entry>& entries, int limit, bool listsEveryPlace, Gaps gaps = Gaps::Close) {
         limit_ = limit;
         listsEveryPlace_ = listsEveryPlace;
-        entries_ = namedOnly(entries);
+        gaps_ = gaps;
+        entries_ = gaps == Gaps::Keep ? entries : namedOnly(entries);
         for (const Entry& entry : entries_) nameList.add(trimRight(entry.part.name));
         if (std::ssize(entries_) < limit) entries_.resize(limit);
         if (listsEveryPlace)
@@ -101,6 +108,7 @@ private:
     std::vector<Entry> entries_;
     int shown_ = 0, limit_ = 0;
     bool listsEveryPlace_ = false;
+    Gaps gaps_ = Gaps::Close;
 
     Label number;
     SpinButton arrows{this, "SpinButton1"};

@@ -46,6 +46,20 @@ std::optional<std::string> checkBlankNumbers(const std::vector<BlankNumber>& num
     return "空件号输入数据错误: \n" + faults + "\n请修改数据!";
 }
 
+int placesInUse(const PlacedParts& parts) {
+    const auto last = std::ranges::find_if_not(parts.rbegin(), parts.rend(), &PlacedPart::isEmpty);
+    return static_cast<int>(parts.rend() - last);
+}
+
+int namedCount(const PlacedParts& parts) {
+    return static_cast<int>(std::ranges::count_if(parts, [](const PlacedPart& p) { return p.part.isNamed(); }));
+}
+
+bool samePlaces(const PlacedParts& one, const PlacedParts& other) {
+    const int used = placesInUse(one);
+    return used == placesInUse(other) && std::equal(one.begin(), one.begin() + used, other.begin());
+}
+
 PlacedPartOptions floatingHeadPlacedParts() {
     return {.limit = 5,
             .helpFile = "浮头.HLP",

@@ -7,7 +7,8 @@
 #include <optional>
 
 // Blank part numbers: parts that the designer adds by hand to the assembly drawing and its parts list.
-// Every editor hands back only what has a name, in its order and without gaps, and the texts as typed.
+// The editors hand back the texts as typed. Those of the towers and vessels hand back only what has a
+// name, in its order and without gaps; the exchangers' hand back every place where it lies.
 
 namespace korvex {
 class Window;
@@ -22,6 +23,10 @@ struct BlankPart {
     std::int16_t quantity = 0;
 
     bool isNamed() const { return !isBlank(name); }
+    bool isEmpty() const {
+        return !isNamed() && isBlank(drawingNumber) && isBlank(material) && isBlank(remark) &&
+               unitWeight == 0 && quantity == 0;
+    }
     bool operator==(const BlankPart&) const = default;
 };
 
@@ -93,10 +98,18 @@ struct PlacedPart {
     BlankPart part;
     float x = 0, y = 0, notchWidth = 0;
 
+    bool isEmpty() const { return part.isEmpty() && x == 0 && y == 0 && notchWidth == 0; }
     bool operator==(const PlacedPart&) const = default;
 };
 
 using PlacedParts = std::vector<PlacedPart>;
+
+/// How many places there are up to the last that holds anything.
+int placesInUse(const PlacedParts& parts);
+/// How many of them have a name, wherever they lie.
+int namedCount(const PlacedParts& parts);
+/// Equal but for empty places at the end.
+bool samePlaces(const PlacedParts& one, const PlacedParts& other);
 
 struct PlacedPartOptions {
     /// Chooses the picture.
@@ -127,6 +140,7 @@ std::vector<Entry> namedOnly(std::vector<Entry> entries) {
     return entries;
 }
 
+/// Hands back every place, at least `limit` of them, each where it lies.
 std::optional<PlacedParts> editPlacedParts(const Installation& installation, const PlacedParts& parts,
                                            const PlacedPartOptions& options);
 

@@ -34,7 +34,7 @@ public:
         if (!options.helpFile.empty())
             help.onClick = [file = installation.help(options.helpFile)] { showHelp(file); };
         if (options.hintsAxes) hintAxes();
-        open(parts, options.limit, options.listsEveryPlace);
+        open(parts, options.limit, options.listsEveryPlace, Gaps::Keep);
     }
 
 private:

@@ -59,10 +59,6 @@ std::vector<int> facingCodes(std::string_view standard) {
     return pipeFlangeStandard(standard).facingCodes;
 }
 
-bool fitsDiameter(std::string_view standard, int dn) {
-    return isEquipmentFlange(standard) ? dn >= leastEquipmentFlangeDN : dn <= leastEquipmentFlangeDN;
-}
-
 FlangeForm channelFlangeForm(const std::string& helpFile) {
     FlangeForm form{.caption = "管箱法兰输入数据",
                     .labels = horizontalVesselFlangeForm().labels,
@@ -113,12 +109,12 @@ private:
         offerGaskets();
         nutStandard->setText(trim(flange.joint.NutStd));
 
-        const std::string stored = trim(flange.FlangeStandard);
-        const std::string name = fitsDiameter(stored, diameter()) ? stored : "";
+        // A stored standard or pressure that the diameter does not offer is shown, with the warning, and
+        // kept unless the designer chooses another.
+        const std::string name = trim(flange.FlangeStandard);
         standard->setText(name);
         FillPressure();
-        if (flange.NominalPressure > 0 && offersPressure(pressures, name, flange.NominalPressure, diameter()))
-            pressure->setText(numberText(flange.NominalPressure));
+        if (flange.NominalPressure > 0) pressure->setText(numberText(flange.NominalPressure));
 
         const std::string facingName = entryAt(facingNames(name), flange.FacingCode - 1);
         if (!name.empty() && !facingName.empty()) {
@@ -136,7 +132,8 @@ private:
         for (const int code : facingCodes(name)) facing->add(facingNames(name)[code - 1]);
 
         const bool equipment = isEquipmentFlange(name);
-        pressures = equipment ? readEquipmentPressures(installation) : readPipeFlangePressures(installation);
+        const PressureTable pressures =
+            equipment ? readEquipmentPressures(installation) : readPipeFlangePressures(installation);
         offerPressures(pressuresFor(pressures, name, diameter()));
         offerJointsOf(name);
 
@@ -172,7 +169,6 @@ private:
 
     const std::function<int()> diameter;
     const std::int16_t storedFacingCode;
-    PressureTable pressures;
     std::string PickedStandard;
 };
 

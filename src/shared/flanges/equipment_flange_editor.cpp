@@ -1,6 +1,7 @@
 #include "formats/numbers.h"
 #include "forms/steppers.h"
 #include "shared/flanges/flange_dialog.h"
+#include "shared/suite/stored_choice.h"
 
 #include <fmt/core.h>
 
@@ -77,9 +78,8 @@ private:
 
     void showStored() {
         standard->select(stored.StdIndex - 1);
-        if (stored.PN > 0 && offersPressure(pressures, standard->text(), stored.PN, stored.DN))
-            for (const std::string& item : pressure->items())
-                if (pressure->index() < 0 && singleValue(item) == stored.PN) pressure->selectText(item);
+        // A stored pressure that the table does not give at this diameter joins the list while it is shown.
+        if (stored.PN > 0) showStoredChoice(*pressure, numberText(stored.PN));
 
         const auto position = facingPosition(form.facings, shownStandard(), stored.FacingCode);
         if (!position) tell("此种密封类型不存在!");

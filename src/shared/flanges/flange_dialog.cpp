@@ -3,6 +3,7 @@
 #include "formats/numbers.h"
 #include "forms/desktop.h"
 #include "shared/flanges/fastener_tables.h"
+#include "shared/suite/stored_choice.h"
 
 #include <fmt/core.h>
 
@@ -16,7 +17,7 @@ const Texts steelsForHardGaskets{"20R",    "16MnR",  "20",       "16Mn",     "15
                                  "15MnVR", "15CrMo", "12Cr1MoV", "12Cr2Mo1", "20MnMo"};
 
 void showStandard(List& list, const std::string& stored) {
-    if (!stored.empty() && !stored.starts_with(' ')) list.setText(trimRight(stored));
+    if (!stored.empty() && !stored.starts_with(' ')) showStoredChoice(list, trimRight(stored));
 }
 
 } // namespace

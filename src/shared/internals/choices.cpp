@@ -2,6 +2,7 @@
 
 #include "formats/numbers.h"
 #include "shared/catalogue/catalogue_lists.h"
+#include "shared/suite/stored_choice.h"
 
 namespace korvex::internals {
 
@@ -42,8 +43,13 @@ void showStored(Input& input, std::string_view stored) {
         input.setText(text);
         return;
     }
-    if (!text.empty() && list->selectText(text)) return;
-    if (numberValue(text) == 0 || !catalogue::selectNumber(*list, text)) list->select(-1);
+    showStoredChoice(*list, text);
+}
+
+void showOffered(PickList& list, std::string_view stored) {
+    const std::string text = trim(stored);
+    if (!text.empty() && list.selectText(text)) return;
+    if (numberValue(text) == 0 || !catalogue::selectNumber(list, text)) list.select(-1);
 }
 
 } // namespace korvex::internals

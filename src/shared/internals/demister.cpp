@@ -4,6 +4,7 @@
 #include "forms/forms.h"
 #include "shared/internals/choices.h"
 #include "shared/internals/shell_diameter.h"
+#include "shared/suite/stored_choice.h"
 
 namespace korvex::internals {
 namespace {
@@ -25,8 +26,10 @@ const char* pictureFor(int diameter) {
     return DiameterRange{700, 1600}.has(diameter) ? "Cmq20.Bmp" : "Cmq30.Bmp";
 }
 
+/// A demister without this code starts with the first; a code that the list lacks joins it.
 void showCode(PickList& codes, std::string_view stored) {
-    codes.select(std::max(0, codes.find(trim(stored))));
+    if (isBlank(stored)) return codes.select(0);
+    showStoredChoice(codes, trim(stored));
 }
 
 class DemisterEditor : public Dialog {
@@ -69,7 +72,7 @@ public:
     }
 
     DemisterRec entered() const {
-        return {standard.text(),      numberText(mounting.index() + 1),
+        return {standard.text(),      numberText(indexOf(mountings, mounting.text()) + 1),
                 height.trimmed(),     diameter.text(),
                 thickness.text(),     meshType.text(),
                 blockMaterial.text(), frameMaterial.text()};
@@ -79,7 +82,10 @@ private:
     void show(const DemisterRec& demister) {
         showStored(diameter, diameter.enabled() ? demister.Dg1 : numberText(shellDN));
         showStored(height, demister.HT);
-        followDiameter(entryAt(mountings, integerPart(demister.Locate) - 1));
+        const std::string storedMounting = entryAt(mountings, integerPart(demister.Locate) - 1);
+        followDiameter(storedMounting);
+        // A mounting that this diameter does not offer stays until the designer chooses another diameter.
+        if (mounting.index() < 0 && !storedMounting.empty()) showStoredChoice(mounting, storedMounting);
         showStored(thickness, demister.H);
         showCode(meshType, demister.Xsdh);
         showCode(blockMaterial, demister.Wkdh);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/catalogue/catalogue_lists.h"
+#include "shared/distributors/size_tables.h"
 #include "shared/internals/list_editor.h"
 #include "shared/internals/pads.h"
 
@@ -87,6 +88,12 @@ protected:
         offerPad(padDiameter, standardPad(entry.dn));
         ListEditor<Entry>::show(entry);
         EnableByFirstItem(grooveType);
+    }
+
+    /// The code of the facing shown; a stored facing that has none keeps the code stored with it.
+    static std::string facingCodeOf(const List& facing, const std::string& stored) {
+        const std::string shown = distributors::ComboToFaceCode(facing);
+        return shown == "0" && !isBlank(facing.text()) ? stored : shown;
     }
 
     void finish(Entry& entry) const override {

@@ -36,6 +36,7 @@ public:
 
         if (diameters.has(context.ShellDN)) picture.load(installation.picture("CLbj24.Bmp"));
         clamp.setItems(filledLines(installation, "Tq\\CLbj24.Dat"));
+        clampsOffered = clamp.count();
         const Texts materials = filledLines(installation, plateMaterials);
         for (ComboBox* box : {&plateMaterial, &ringMaterial, &beamMaterial}) box->setItems(materials);
 
@@ -52,14 +53,17 @@ public:
     }
 
 private:
+    /// The clamp's line by its position, or else by its stored text, never that of the entry shown before.
     void show(const Rec& plate) override {
-        const int shownBefore = clamp.index(), position = roundedValue(plate.clampPosition);
         ListEditor::show(plate);
-        clamp.select(position > 0 ? position - 1 : shownBefore);
+        if (const int position = roundedValue(plate.clampPosition); position > 0 && position <= clampsOffered)
+            clamp.select(position - 1);
     }
 
+    /// A clamp that the table does not offer keeps its stored position.
     void derive(Rec& plate) const override {
-        if (clamp.index() >= 0) plate.clampPosition = numberText(clamp.index() + 1);
+        if (clamp.index() >= 0 && clamp.index() < clampsOffered)
+            plate.clampPosition = numberText(clamp.index() + 1);
     }
 
     FaultList check(const Rec& plate) const override { return checkInjectionPlate(plate, context); }
@@ -70,6 +74,7 @@ private:
     TextBox height{this, "H"}, packingHeight{this, "Tlgd"}, ribs{this, "Jbsl"};
     TextBox packingDensity{this, "Tlzd"}, liquidDensity{this, "Ytzd"};
     PickList clamp{this, "Kzgg"};
+    int clampsOffered = 0;
     ComboBox plateMaterial{this, "BwbMat"}, ringMaterial{this, "ZcqMat"}, beamMaterial{this, "GzgMat"};
 };
 

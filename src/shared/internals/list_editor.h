@@ -12,6 +12,10 @@ namespace korvex::internals {
 /// When a field makes an entry more than an empty one.
 enum class Counts { IfNotZero, IfNotBlank, Never };
 
+/// What a pick-only list shows of a stored value that it does not offer: the value, or none where only the
+/// list's values can be taken.
+enum class Shows { Stored, OfferedOnly };
+
 /// A dialog that shows one entry of a short list at a time, and stores, adds, deletes and restores entries.
 /// A subclass lays out its inputs, binds them to the entry's members, and calls `open` last.
 template <class Entry>
@@ -29,6 +33,7 @@ protected:
         std::string Entry::*member;
         Input& input;
         Counts counts = Counts::IfNotZero;
+        Shows shows = Shows::Stored;
     };
 
     using ListFrame::ListFrame;
@@ -74,7 +79,13 @@ protected:
     virtual std::string firstLine(int number, const Entry& entry) const { return line(number, entry); }
 
     virtual void show(const Entry& entry) {
-        for (const Binding& binding : bindings_) showStored(binding.input, entry.*binding.member);
+        for (const Binding& binding : bindings_) {
+            auto* list = dynamic_cast<PickList*>(&binding.input);
+            if (list && binding.shows == Shows::OfferedOnly)
+                showOffered(*list, entry.*binding.member);
+            else
+                showStored(binding.input, entry.*binding.member);
+        }
     }
     /// Sets the members that follow from what is on screen, after the bound ones have been read.
     virtual void derive(Entry&) const {}

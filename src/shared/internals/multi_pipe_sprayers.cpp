@@ -105,7 +105,7 @@ private:
         grooveType.select(-1);
     }
 
-    void derive(Rec& sprayer) const override { sprayer.facingCode = distributors::ComboToFaceCode(facing); }
+    void derive(Rec& sprayer) const override { sprayer.facingCode = facingCodeOf(facing, sprayer.facingCode); }
     FaultList check(const Rec& sprayer) const override { return checkMultiPipeSprayer(sprayer, context); }
     std::string line(int number, const Rec& sprayer) const override {
         return fmt::format("{}  {}  {}  {}", number, fit(sprayer.mark, 4), fit(sprayer.dn, 4),

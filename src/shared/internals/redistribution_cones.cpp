@@ -82,8 +82,9 @@ private:
         explainType();
     }
 
+    // A stored type that the table does not offer is shown as it is and kept.
     void derive(ConeRec& cone) const override {
-        if (!cone.type.empty()) cone.type = numberText(type.index() + 1);
+        if (!cone.type.empty() && type.index() < typesOffered) cone.type = numberText(type.index() + 1);
     }
 
     FaultList check(const ConeRec& cone) const override { return checkCone(cone, context); }

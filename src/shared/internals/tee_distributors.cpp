@@ -44,7 +44,8 @@ public:
         layOut();
         picture.load(installation.picture(variant.picture));
         for (const TeeCoefficient& entry : coefficients) coefficient.add(entry.text);
-        bind({{&Tee::coefficient, coefficient}, {&Tee::distance, distance}});
+        bind({{&Tee::coefficient, coefficient, Counts::IfNotZero, Shows::OfferedOnly},
+              {&Tee::distance, distance}});
         if (variant.hasInletAngle) bind({{&Tee::inletAngle, inletAngle}});
         giveHints();
 
@@ -131,7 +132,8 @@ private:
     }
 
     void show(const Tee& entry) override {
-        showStored(coefficient, entry.coefficient);
+        // The coefficient picks the row of the distributor's table.
+        showOffered(coefficient, entry.coefficient);
         EnableByCoefficient();
 
         // The catalogue's groove types are on offer until a DN has been chosen.
@@ -151,7 +153,7 @@ private:
     }
 
     void derive(Tee& entry) const override {
-        if (!entry.facing.empty()) entry.facingCode = distributors::ComboToFaceCode(facing);
+        if (!entry.facing.empty()) entry.facingCode = facingCodeOf(facing, entry.facingCode);
     }
 
     FaultList check(const Tee& entry) const override { return checkTeeDistributor(entry, context); }

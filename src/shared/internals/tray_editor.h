@@ -20,7 +20,8 @@ protected:
         valveType.setItems(filledEntries(installation, "Btq\\FFXH.Txt"));
         material.setItems(filledEntries(installation, plateMaterials));
 
-        this->bind({{&TrayGroup::coefficient, coefficient},
+        // Only the table's coefficients make trays that the generators can draw.
+        this->bind({{&TrayGroup::coefficient, coefficient, Counts::IfNotZero, Shows::OfferedOnly},
                     {&TrayGroup::height, height},
                     {&TrayGroup::trays, trays},
                     {&TrayGroup::spacing, spacing},

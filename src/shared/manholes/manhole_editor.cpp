@@ -74,7 +74,7 @@ public:
         OpeningRows loaded;
         for (const ManHoleRec& record : manholes) {
             const int count = static_cast<int>(loaded.size());
-            if (isBlank(record.Number) || count == mostOpenings) break;
+            if (count == mostOpenings) break;
             loaded.emplace_back(rowOf(record, options, sizes_)).source = count;
         }
         load(loaded);

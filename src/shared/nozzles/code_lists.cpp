@@ -1,6 +1,7 @@
 #include "shared/nozzles/code_lists.h"
 
 #include "formats/numbers.h"
+#include "formats/text.h"
 
 namespace korvex::nozzles {
 
@@ -15,8 +16,9 @@ void showCode(List& list, std::string_view code, int firstCode) {
 }
 
 void storeCode(const List& list, std::string& code, int firstCode) {
-    const bool beyondList = numberValue(code) >= firstCode + list.count();
-    if (list.index() >= 0 || !beyondList) code = numberText(list.index() + firstCode);
+    const double stored = numberValue(code);
+    const bool outsideList = !isBlank(code) && (stored < firstCode || stored >= firstCode + list.count());
+    if (list.index() >= 0 || !outsideList) code = numberText(list.index() + firstCode);
 }
 
 } // namespace korvex::nozzles

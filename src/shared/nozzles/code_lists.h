@@ -13,7 +13,7 @@ std::unique_ptr<DropDownList> makeList(Window* window, std::string_view name, bo
 
 /// A code that no item has shows as nothing.
 void showCode(List& list, std::string_view code, int firstCode = 1);
-/// A code beyond the list stays until the designer chooses another.
+/// A stored code that no item has stays until the designer chooses one.
 void storeCode(const List& list, std::string& code, int firstCode = 1);
 
 } // namespace korvex::nozzles

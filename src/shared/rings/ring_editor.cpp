@@ -31,7 +31,9 @@ Texts readSizes(const Installation& installation, const Profile& profile) {
 class RingEditor : public Dialog {
 public:
     RingEditor(const Installation& installation, Rings stored, const RingForm& form)
-        : Dialog("SsForm", form.caption), installation(installation), form(form), slots(std::move(stored)) {
+        : Dialog("SsForm", form.caption), installation(installation), form(form), slots(std::move(stored)),
+          held(slotCount, false) {
+        std::fill_n(held.begin(), std::min<std::size_t>(slots.size(), slotCount), true);
         arrange();
         for (const Profile& offered : profiles) profile.add(offered.name);
         profile.onClick = [this] { showProfile(); };
@@ -52,6 +54,8 @@ public:
         cut.onClick = [this] { deleteRing(); };
 
         ok.onClick = [this] {
+            if (roundedValue(count.text()) < 0)
+                return tell("加强圈个数不能小于 0,\n请修改加强圈个数。", {"警告"});
             if (!countFits(roundedValue(count.text()))) return;
             ExtractForm();
             accept();
@@ -143,11 +147,11 @@ private:
         FillForm(slot);
     }
 
-    /// A ring that has no position yet starts as a copy of the one before it.
+    /// A ring that was never stored starts as a copy of the one before it; a stored one shows its own values.
     void FillForm(int slot) {
-        const bool placed = slots[slot].RingPos > 0;
-        position.setText(placed ? shown(slots[slot].RingPos) : "");
-        const Ring& ring = slots[placed || slot == 0 ? slot : slot - 1];
+        const bool own = held[slot] || slot == 0;
+        position.setText(own && slots[slot].RingPos != 0 ? shown(slots[slot].RingPos) : "");
+        const Ring& ring = slots[own ? slot : slot - 1];
 
         mounting.select(ring.RingMount - 1);
         profile.select(profilePosition(ring.RingProfile));
@@ -163,8 +167,9 @@ private:
 
     void ExtractForm() {
         Ring& ring = slots[current];
+        held[current] = true;
         ring.RingPos = singleValue(position.text());
-        ring.RingMount = toInt16(mounting.index() + 1);
+        if (mounting.index() >= 0) ring.RingMount = toInt16(mounting.index() + 1);
         if (profile.index() >= 0) ring.RingProfile = shownProfile().code;
         ring.RingSize = trim(size.text());
         ring.RingMaterial = material.text();
@@ -198,8 +203,12 @@ private:
     void deleteRing() {
         if (CheckNumber() == 0) return;
         const int last = std::max(ringCount() - 1, 0);
-        for (int slot = current; slot < last; ++slot) slots[slot] = slots[slot + 1];
+        for (int slot = current; slot < last; ++slot) {
+            slots[slot] = slots[slot + 1];
+            held[slot] = held[slot + 1];
+        }
         std::fill(slots.begin() + last, slots.begin() + std::min(last + 2, slotCount), Ring{});
+        std::fill(held.begin() + last, held.begin() + std::min(last + 2, slotCount), false);
 
         const bool wasOnly = current == 0 && last == 0;
         showRing(current == last ? std::max(last - 1, 0) : current);
@@ -210,6 +219,8 @@ private:
     const Installation& installation;
     const RingForm& form;
     Rings slots;
+    /// The slots that hold a ring, as stored or as stepped away from.
+    std::vector<bool> held;
     int current = 0;
 
     TextBox count{this, "Number", 4};

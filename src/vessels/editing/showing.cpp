@@ -13,6 +13,10 @@ std::int16_t chosenCode(const List& list) {
     return toInt16(list.index() + 1);
 }
 
+std::int16_t chosenCode(const List& list, std::int16_t stored) {
+    return list.index() < 0 ? stored : chosenCode(list);
+}
+
 void hintWhileFocused(HintPanel& panel, const std::vector<HintPanel::Hint>& hints) {
     panel.showOnFocus(hints);
     for (const HintPanel::Hint& hint : hints) hint.control.onLostFocus = [&panel] { panel.setText(""); };

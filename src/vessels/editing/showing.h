@@ -22,6 +22,8 @@ void showStored(List& list, std::string_view choice);
 
 /// The code of a list's choice: its position from 1, or 0 for none.
 std::int16_t chosenCode(const List& list);
+/// The same, but a stored code that the list cannot show stays while nothing is chosen.
+std::int16_t chosenCode(const List& list, std::int16_t stored);
 
 /// Each hint goes when its control loses the focus.
 void hintWhileFocused(HintPanel& panel, const std::vector<HintPanel::Hint>& hints);

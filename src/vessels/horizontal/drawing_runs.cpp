@@ -57,6 +57,8 @@ void DrawingRuns::drawGeneral() {
 
 void DrawingRuns::drawComponent(const ComponentDrawing& drawing) {
     const RunLock held = holdForRun();
+    writePubData(project_.installation.WorkDir,
+                 componentRecordOf(project_.main(), loadConnectionParts(project_.records)));
     const std::string name = std::string{drawing.nameInMessages} + "零部件图";
     project_.saveTo(project_.ProjectFileName);
     generate(indent + "正在形成" + name + ",请稍候......", drawing.generator, {});

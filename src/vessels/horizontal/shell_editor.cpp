@@ -27,6 +27,8 @@ public:
         headMaterial.addAll(vessels::tableItems(installation, "COM\\MATNAME7.TXT"));
         showStored();
         giveHints();
+        mounting.onClick = [this] { mountingPicked = true; };
+        bracing.onClick = [this] { bracingPicked = true; };
 
         if (options.asksBeforeSeriesChange) series.onClick = [this] { confirmSeries(); };
         ok.onClick = [this] {
@@ -48,8 +50,9 @@ public:
         main.HeadMaterial = headMaterial.trimmed();
         main.WeldDetailFlag = weldDetails.checked() ? 1 : 0;
         main.PipeLinkFlag = connectionParts.checked() ? 1 : 0;
-        main.FlangeMounting = toInt16(mounting.index());
-        main.NozzleBracing = toInt16(bracing.index());
+        // A stored code that no option stands for stays until the designer picks one.
+        if (mountingPicked) main.FlangeMounting = toInt16(mounting.index());
+        if (bracingPicked) main.NozzleBracing = toInt16(bracing.index());
         main.series = static_cast<PipeSeries>(series.index());
         main.TitleDoneMark = main.MainDoneMark = 1;
         return main;
@@ -110,6 +113,7 @@ private:
 
     const MainData stored;
     int seriesInForce;
+    bool mountingPicked = false, bracingPicked = false;
 
     TextBox diameter{this, "Text0"}, length{this, "Text1"}, shellThickness{this, "Text2"},
         headThickness{this, "Text3"};

@@ -100,15 +100,16 @@ void clearLeftoverLayer(RecordFile& records) {
 void enterMainData(Vessel& vessel) {
     RecordFile& records = vessel.records;
     const MainData stored = mainRecord.load(vessel);
-    const MainData data =
-        editAgitatedMainData(vessel.installation, stored, weldDetailRefusal(records)).value_or(stored);
-    if (data.series != stored.series) {
+    const auto data =
+        changed(editAgitatedMainData(vessel.installation, stored, weldDetailRefusal(records)), stored);
+    if (!data) return;
+    if (data->series != stored.series) {
         for (const FieldAt count : nozzleCounts) records.set(count, 0);
         if (stored.hasFlatCover()) records.set(flatCoverNozzleCount, 0);
     }
-    if (data.WeldDetailFlag && !stored.WeldDetailFlag && vessel.unrecorded.ItemCount == 0)
+    if (data->WeldDetailFlag && !stored.WeldDetailFlag && vessel.unrecorded.ItemCount == 0)
         clearLeftoverLayer(records);
-    mainRecord.store(vessel, data);
+    mainRecord.store(vessel, *data);
 }
 
 void enterTitleBlock(Vessel& vessel) {
@@ -151,10 +152,11 @@ void enterDevarude(Vessel& vessel) {
     const StirredVessel stirred = stirredVessel(vessel);
     const auto edited = editDevarude(vessel.installation, stored, stirred, room);
     if (edited) vessel.stirrerInput.keep(editedJbq2(*edited, stirred)); // what its OK has written
-    const D device = edited.value_or(stored);
-    storeDevice(vessel.records, device);
+    const auto device = changed(edited, stored);
+    if (!device) return;
+    storeDevice(vessel.records, *device);
     // Details that were only switched off have now been overwritten.
-    if (device.AgiLayerCount > layersBeforeWeldDetails) vessel.unrecorded.ItemCount = 0;
+    if (device->AgiLayerCount > layersBeforeWeldDetails) vessel.unrecorded.ItemCount = 0;
 }
 
 void enterJacket(Vessel& vessel) {

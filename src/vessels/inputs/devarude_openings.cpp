@@ -42,8 +42,8 @@ using G = GasOutletRec;
 constexpr auto gasOutletFields =
     fields(field<&G::PipeNo>(1), slot<&G::PipeType>(2), slot<&G::Azimuth>(3), field<&G::PipeMat>(4));
 
-void enterHoles(Vessel& vessel, const Zone& zone, ManHoleKind kind) {
-    enterZones(vessel.records, {zone}, manholeFields, [&](const manholes::Manholes& holes) {
+bool enterHoles(Vessel& vessel, const Zone& zone, ManHoleKind kind) {
+    return enterZones(vessel.records, {zone}, manholeFields, [&](const manholes::Manholes& holes) {
         return editManholes(vessel.installation, holes, agitatedVesselManholes(kind));
     });
 }
@@ -51,9 +51,8 @@ void enterHoles(Vessel& vessel, const Zone& zone, ManHoleKind kind) {
 } // namespace
 
 void enterManhole(Vessel& vessel) {
-    enterHoles(vessel, manhole, ManHoleKind::Manhole);
-    // The manhole's record is written whatever the count, and has no number while there is none.
-    if (manhole.list.count(vessel.records) == 0)
+    // The manhole's record is written whatever the count, and has no number once the manhole is deleted.
+    if (enterHoles(vessel, manhole, ManHoleKind::Manhole) && manhole.list.count(vessel.records) == 0)
         manholeFields.map.store(vessel.records, manhole.list.recordOf(0), {});
 }
 
@@ -84,11 +83,12 @@ void enterNozzles(Vessel& vessel) {
 
     auto withCarriedValue = nozzleFields;
     withCarriedValue.map = nozzleFields.map.with(slot<&nozzles::Nozzle::NzItem22>(22));
-    enterZones(vessel.records, zones, withCarriedValue, [&](const std::vector<nozzles::Nozzle>& stored) {
-        return editNozzles(vessel.installation, stored, mainRecord.pipeSeries(vessel),
-                           nozzles::agitatedVesselForm(roomsOf(zones), body.JacketFlag));
-    });
-    if (!body.JacketFlag)
+    const bool stored =
+        enterZones(vessel.records, zones, withCarriedValue, [&](const std::vector<nozzles::Nozzle>& nozzles) {
+            return editNozzles(vessel.installation, nozzles, mainRecord.pipeSeries(vessel),
+                               nozzles::agitatedVesselForm(roomsOf(zones), body.JacketFlag));
+        });
+    if (stored && !body.JacketFlag)
         for (const Zone& zone : jacket) vessel.records.set(zone.list.countField, 0);
 }
 
@@ -110,9 +110,10 @@ void enterDischargePipe(Vessel& vessel) {
 }
 
 void enterSteamInlets(Vessel& vessel) {
-    enterList(vessel.records, steamInlets, steamInletFields,
-              [&](const std::vector<I>& inlets) { return editSteamInlets(vessel.installation, inlets); });
-    if (steamInlets.count(vessel.records) == 0)
+    const bool stored =
+        enterList(vessel.records, steamInlets, steamInletFields,
+                  [&](const std::vector<I>& inlets) { return editSteamInlets(vessel.installation, inlets); });
+    if (stored && steamInlets.count(vessel.records) == 0)
         for (int inlet = 0; inlet < steamInlets.room(); ++inlet)
             vessel.records.write(steamInlets.recordOf(inlet), {});
 }

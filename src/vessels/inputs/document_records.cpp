@@ -95,8 +95,8 @@ void enterBlankNumbersAt(Vessel& vessel, const BlankNumberZones& zones, const Bl
     const ZoneHalves all[] = {{zones.upperHead, 2}, {zones.shell, 0}, {zones.lowerHead, 4}};
     std::vector<BlankNumber> numbers;
     for (const ZoneHalves& zone : all) zone.load(vessel.records, numbers);
-    numbers = editBlankNumbers(vessel.installation, numbers, options).value_or(numbers);
-    for (const ZoneHalves& zone : all) zone.store(vessel.records, numbers);
+    if (const auto edited = changed(editBlankNumbers(vessel.installation, numbers, options), numbers))
+        for (const ZoneHalves& zone : all) zone.store(vessel.records, *edited);
 }
 
 } // namespace korvex::vessels

@@ -40,10 +40,18 @@ struct Numeric : Plain {
     static void read(const std::string& text, std::string& value) { value = numberText(numberValue(text)); }
 };
 
+/// What an editor hands back, unless it was left by Cancel or the close box, or by an OK that changed
+/// nothing. Then the records stay exactly as they were read.
+template <class Value>
+std::optional<Value> changed(std::optional<Value> edited, const Value& stored) {
+    if (edited && *edited == stored) return std::nullopt;
+    return edited;
+}
+
 template <class Value, class Edit>
 void enterRecord(RecordFile& records, int record, const FieldMap<Value>& map, Edit edit) {
     const Value stored = map.load(records, record);
-    map.store(records, record, edit(stored).value_or(stored));
+    if (const auto value = changed(edit(stored), stored)) map.store(records, record, *value);
 }
 
 /// A component that a vessel has once or not at all.
@@ -52,23 +60,27 @@ struct OptionalRecord {
     FieldAt presence;
 };
 
-/// The record of a component that is not present is blanked.
+/// The record of a component that is not present is blanked, once the designer has changed it.
 template <class Value, class Edit, class IsPresent>
 void enterOptional(RecordFile& records, OptionalRecord at, const FieldMap<Value>& map, Edit edit,
                    IsPresent isPresent) {
     const Value stored = map.load(records, at.record);
-    const Value value = edit(stored).value_or(stored);
-    const bool present = isPresent(value);
-    records.write(at.record, present ? map.write(value, records.read(at.record)) : ProjRec{});
+    const auto value = changed(edit(stored), stored);
+    if (!value) return;
+    const bool present = isPresent(*value);
+    records.write(at.record, present ? map.write(*value, records.read(at.record)) : ProjRec{});
     records.set(at.presence, present ? 1 : 0);
 }
 
 inline constexpr auto isNumbered = [](const auto& pipe) { return !isBlank(pipe.Number); };
 
+/// Whether the list was stored.
 template <class Entry, class Edit>
-void enterList(RecordFile& records, const RoundedList& list, const FieldMap<Entry>& map, Edit edit) {
+bool enterList(RecordFile& records, const RoundedList& list, const FieldMap<Entry>& map, Edit edit) {
     const std::vector<Entry> stored = loadList(records, list, map);
-    storeList(records, list, map, edit(stored).value_or(stored));
+    const auto entries = changed(edit(stored), stored);
+    if (entries) storeList(records, list, map, *entries);
+    return entries.has_value();
 }
 
 /// The openings of one kind on one part of the vessel. No record holds the place: the zone tells it.
@@ -91,9 +103,9 @@ struct ZonedFields {
     }
 };
 
-/// The editor gets the entries of all zones as one list.
+/// The editor gets the entries of all zones as one list. Whether they were stored.
 template <class Entry, class Edit>
-void enterZones(RecordFile& records, const Zones& zones, const ZonedFields<Entry>& fields, Edit edit) {
+bool enterZones(RecordFile& records, const Zones& zones, const ZonedFields<Entry>& fields, Edit edit) {
     std::vector<Entry> entries;
     std::vector<RecordList> lists;
     std::vector<std::int16_t> places;
@@ -106,10 +118,12 @@ void enterZones(RecordFile& records, const Zones& zones, const ZonedFields<Entry
             entries.push_back(entry);
         }
     }
-    entries = edit(entries).value_or(entries);
+    auto edited = changed(edit(entries), entries);
+    if (!edited) return false;
     const auto zoneOf = [&](const Entry& entry) { return indexOf(places, entry.*fields.place); };
-    for (Entry& entry : entries) fields.shiftView(entry, -entryAt(zones, zoneOf(entry)).viewOffset);
-    storeZones(records, lists, fields.map, entries, zoneOf);
+    for (Entry& entry : *edited) fields.shiftView(entry, -entryAt(zones, zoneOf(entry)).viewOffset);
+    storeZones(records, lists, fields.map, *edited, zoneOf);
+    return true;
 }
 
 } // namespace korvex::vessels

@@ -40,10 +40,11 @@ bool isPresent(const D& entered) {
 
 void enterMainData(Vessel& vessel) {
     const MainData stored = mainRecord.load(vessel);
-    const MainData data = editVerticalMainData(vessel.installation, stored).value_or(stored);
-    if (data.series != stored.series)
+    const auto data = changed(editVerticalMainData(vessel.installation, stored), stored);
+    if (!data) return;
+    if (data->series != stored.series)
         for (const FieldAt count : nozzleCounts) vessel.records.set(count, 0);
-    mainRecord.store(vessel, data);
+    mainRecord.store(vessel, *data);
 }
 
 void enterTitleBlock(Vessel& vessel) {

@@ -123,11 +123,12 @@ void enterFeedPipe(Vessel& vessel) {
 
 void enterDischargePipe(Vessel& vessel) {
     const ProcPipeRec stored = loadDischargePipe(vessel.records);
-    const ProcPipeRec pipe = editDischargePipe(vessel.installation, mainRecord.pipeSeries(vessel), stored,
-                                               PipeworkOf::VerticalVessel)
-                                 .value_or(stored);
-    const bool hasStructure = pipe.Structure >= throughShell && pipe.Structure <= sleevedStructure;
-    if (hasStructure || !isNumbered(pipe)) storeDischargePipe(vessel.records, pipe);
+    const auto pipe = changed(editDischargePipe(vessel.installation, mainRecord.pipeSeries(vessel), stored,
+                                                PipeworkOf::VerticalVessel),
+                              stored);
+    if (!pipe) return;
+    const bool hasStructure = pipe->Structure >= throughShell && pipe->Structure <= sleevedStructure;
+    if (hasStructure || !isNumbered(*pipe)) storeDischargePipe(vessel.records, *pipe);
 }
 
 void enterOutletPipe(Vessel& vessel) {

@@ -37,26 +37,28 @@ void enterSupportsAt(Vessel& vessel, const MainRecord& main, int record, Support
     const auto kind = static_cast<std::int16_t>(vessel.records.rounded(main.supportKind()));
     const S stored = supportFields.load(vessel.records, record, {.SupportCategory = kind});
     const auto form = formFor({body.ShellMat, body.LowHeadMat, body.LowHeadThick});
-    const S support = editSupport(vessel.installation, stored, form).value_or(stored);
-    supportFields.store(vessel.records, record, support);
-    vessel.records.set(main.supportKind(), support.SupportCategory);
+    const auto support = changed(editSupport(vessel.installation, stored, form), stored);
+    if (!support) return;
+    supportFields.store(vessel.records, record, *support);
+    vessel.records.set(main.supportKind(), support->SupportCategory);
 }
 
 void enterVesselFlangeAt(Vessel& vessel, const MainRecord& main, int record, const flanges::FlangeForm& form) {
-    enterRecord(vessel.records, record, flangeFields, [&](FlangeData flange) {
-        flange.DN = main.load(vessel).ShellDN;
-        flange.Angle = flange.PairCount = 1;
-        return editEquipmentFlange(vessel.installation, flange, form);
-    });
+    FlangeData stored = flangeFields.load(vessel.records, record);
+    stored.DN = main.load(vessel).ShellDN;
+    stored.Angle = stored.PairCount = 1;
+    if (const auto flange = changed(editEquipmentFlange(vessel.installation, stored, form), stored))
+        flangeFields.store(vessel.records, record, *flange);
 }
 
 void enterConnectionPartsAt(Vessel& vessel, const MainRecord& main, int record) {
     const flanges::ConnectionParts stored{linkFields.load(vessel.records, record), main.pipeSeries(vessel)};
-    const auto parts =
-        editConnectionParts(vessel.installation, stored, {.PipeLinkLoaded = stored.link.BoltKind > 0})
-            .value_or(stored);
-    linkFields.store(vessel.records, record, parts.link);
-    vessel.unrecorded.pipeSeries = parts.series;
+    const auto parts = changed(editConnectionParts(vessel.installation, stored,
+                                                   {.PipeLinkLoaded = flanges::holdsStoredChoice(stored.link)}),
+                               stored);
+    if (!parts) return;
+    linkFields.store(vessel.records, record, parts->link);
+    vessel.unrecorded.pipeSeries = parts->series;
 }
 
 void writeFastenerListFrom(const Vessel& vessel, const MainRecord& main, int record) {

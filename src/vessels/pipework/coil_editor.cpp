@@ -26,7 +26,8 @@ bool isComplete(const CoilRec& coil) {
 class CoilEditor : public Dialog {
 public:
     CoilEditor(const Installation& installation, const CoilRec& coil)
-        : Dialog("Snake2_Form", "螺旋形蛇管输入数据") {
+        : Dialog("Snake2_Form", "螺旋形蛇管输入数据"), storedFacing(coil.CoilFacing),
+          storedGroove(coil.CoilGroove) {
         arrange();
         drawCoil(sketch);
         hint.setWidth(28);
@@ -65,7 +66,7 @@ public:
                 .CoilFlangeStd = left(standard.text(), longText),
                 .CoilDN = toInt16(dn.text()),
                 .CoilPN = singleValue(pressure.text()),
-                .CoilFacing = toInt16(indexOf(coilFacings, facing.text()) + 1),
+                .CoilFacing = facingCode(),
                 .CoilPadOD = singleValue(padDiameter.text()),
                 .CoilPadThick = singleValue(padThickness.text()),
                 .CoilPadMat = left(padMaterial.text(), longText),
@@ -73,7 +74,7 @@ public:
                 .CoilFlangeMat = left(flangeMaterial.text(), longText),
                 .CoilUse1 = left(firstUse.text(), shortText),
                 .CoilUse2 = left(secondUse.text(), shortText),
-                .CoilGroove = chosenCode(groove)};
+                .CoilGroove = chosenCode(groove, storedGroove)};
     }
 
 private:
@@ -154,6 +155,13 @@ private:
         facing.select(0);
     }
 
+    /// A stored facing that the list does not name stays while no facing of the list is chosen.
+    std::int16_t facingCode() const {
+        const int position = indexOf(coilFacings, facing.text());
+        return position < 0 ? storedFacing : toInt16(position + 1);
+    }
+
+    const std::int16_t storedFacing, storedGroove;
     TextBox firstNumber{this, "Text1"}, secondNumber{this, "Text2"}, azimuth{this, "Text3"},
         radius{this, "Text4"};
     TextBox extension{this, "Text7"}, height{this, "Text8"}, diameter{this, "Text15"}, turns{this, "Text9"};

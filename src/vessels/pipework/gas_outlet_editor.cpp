@@ -11,7 +11,7 @@ namespace {
 class GasOutletEditor : public Dialog {
 public:
     GasOutletEditor(const Installation& installation, const GasOutletRec& outlet)
-        : Dialog("OutPipe_Form", "夹套排气管输入数据") {
+        : Dialog("OutPipe_Form", "夹套排气管输入数据"), storedType(outlet.PipeType) {
         layout(Column{
             Row{Fields{{"接管编号", number}, {"接管类型", type}, {"安装方位", azimuth}, {"接管材料", material}},
                 sketch},
@@ -40,13 +40,14 @@ private:
     }
 
     void confirm() {
-        const GasOutletRec outlet{number.trimmed(), chosenCode(type), singleValue(azimuth.text()),
+        const GasOutletRec outlet{number.trimmed(), chosenCode(type, storedType), singleValue(azimuth.text()),
                                   material.trimmed()};
         if (!outlet.PipeNo.empty() && (outlet.PipeMat.empty() || outlet.PipeType == 0)) return tellIncomplete();
         GasOutletData = outlet;
         accept();
     }
 
+    const std::int16_t storedType;
     GasOutletRec GasOutletData;
     TextBox number{this, "Text1"}, azimuth{this, "Text3"};
     PickList type{this, "Combo2", Texts{"图 a", "图 b"}};

@@ -47,7 +47,7 @@ public:
 
         onPointer = [this] { cut.hideHint(); };
         cut.button.onClick = [this] {
-            OutletData.Number.clear();
+            OutletData = {};
             accept();
         };
         ok.onClick = [this] { confirm(); };
@@ -59,7 +59,8 @@ public:
 
 private:
     void confirm() {
-        if (number.text().empty() && goesBackForNumber("出料管")) return;
+        const bool unnumbered = number.text().empty();
+        if (unnumbered && goesBackForNumber("出料管")) return;
         OutletRec edited = OutletData;
         static_cast<FlangedPipe&>(edited) = panels.entered();
         edited.Number = number.text();
@@ -71,7 +72,8 @@ private:
         if (side.index() >= 0) edited.Side = toInt16(side.index() + 1);
 
         const auto report = CheckOutletData(edited);
-        if (!report) OutletData = edited;
+        // Without a number the designer has agreed to have no outlet pipe, even one that was stored so.
+        if (!report) OutletData = unnumbered ? OutletRec{} : edited;
         acceptOrAsk(*this, report);
     }
 

@@ -105,7 +105,7 @@ public:
         ok.onClick = [this] { confirm(); };
         cancel.onClick = [this] { close(); };
         remove.onClick = cut.button.onClick = [this] {
-            this->pipe.Number.clear();
+            this->pipe = {};
             accept();
         };
         help.onClick = [this] {
@@ -207,10 +207,12 @@ private:
     }
 
     void confirm() {
-        if (number.text().empty() && goesBackForNumber(kind.name)) return;
+        const bool unnumbered = number.text().empty();
+        if (unnumbered && goesBackForNumber(kind.name)) return;
         const ProcPipeRec edited = gathered();
         const auto report = kind.check(edited);
-        if (!report) pipe = edited;
+        // Without a number the designer has agreed to have no such pipe, even one that was stored so.
+        if (!report) pipe = unnumbered ? ProcPipeRec{} : edited;
         acceptOrAsk(*this, report);
     }
 

@@ -34,10 +34,12 @@ public:
             if (std::ssize(entries) < mostSteamInlets)
                 entries.push_back({inlet, labelOf(inlet.PipeNo, type.item(inlet.PipeType - 1))});
         listInlets();
-        if (entries.empty())
+        if (entries.empty()) {
             entries.emplace_back();
-        else
+            untouched = gathered({});
+        } else {
             disp();
+        }
         connect();
     }
 
@@ -103,6 +105,9 @@ private:
         hintWhileFocused(hint, {{azimuth, azimuthHint}, {height, "接管至筒体上环焊缝或设备法兰密封面距离"}});
         hint.showOnFocus({{position, "筒体左为1; 筒体右为2"}});
         ok.onClick = [this] {
+            // An inlet that the designer has not begun is none, and what was stored stays.
+            if (std::ssize(entries) == 1 && untouched && gathered(entries.front().inlet) == *untouched)
+                return close();
             SavDat();
             accept();
         };
@@ -178,32 +183,39 @@ private:
 
     void SavDat() {
         Entry& entry = entries.at(current);
-        const int facingPosition = indexOf(SealFaceName, facing.trimmed());
-        entry.inlet = {.PipeNo = number.text(),
-                       .PipeType = chosenCode(type),
-                       .Azimuth = singleValue(azimuth.text()),
-                       .InstallHeight = singleValue(height.text()),
-                       .PipeOD = singleValue(pipeDiameter.text()),
-                       .PipeThick = singleValue(pipeWall.text()),
-                       .Projection = singleValue(projection.text()),
-                       .FlangeStd = standard.text(),
-                       .FlangeDN = toInt16(dn.text()),
-                       .FlangePN = singleValue(pressure.text()),
-                       .FaceCode = facingPosition < 0 ? entry.inlet.FaceCode : toInt16(facingPosition + 1),
-                       .PadOD = toInt16(padDiameter.text()),
-                       .PadThick = singleValue(padThickness.text()),
-                       .PadMat = padMaterial.text(),
-                       .PipeMat = pipeMaterial.text(),
-                       .FlangeMat = flangeMaterial.text(),
-                       .Purpose = purpose.text(),
-                       .Position = toInt16(position.text()),
-                       .GrooveForm = chosenCode(groove)};
+        entry.inlet = gathered(entry.inlet);
         entry.InletLabel = labelOf(number.text(), type.text());
         if (!isComplete(entry.inlet)) tellIncomplete();
     }
 
+    /// What the boxes hold, over the inlet that they show.
+    SteamInletRec gathered(const SteamInletRec& shown) const {
+        const int facingPosition = indexOf(SealFaceName, facing.trimmed());
+        return {.PipeNo = number.text(),
+                .PipeType = chosenCode(type, shown.PipeType),
+                .Azimuth = singleValue(azimuth.text()),
+                .InstallHeight = singleValue(height.text()),
+                .PipeOD = singleValue(pipeDiameter.text()),
+                .PipeThick = singleValue(pipeWall.text()),
+                .Projection = singleValue(projection.text()),
+                .FlangeStd = standard.text(),
+                .FlangeDN = toInt16(dn.text()),
+                .FlangePN = singleValue(pressure.text()),
+                .FaceCode = facingPosition < 0 ? shown.FaceCode : toInt16(facingPosition + 1),
+                .PadOD = toInt16(padDiameter.text()),
+                .PadThick = singleValue(padThickness.text()),
+                .PadMat = padMaterial.text(),
+                .PipeMat = pipeMaterial.text(),
+                .FlangeMat = flangeMaterial.text(),
+                .Purpose = purpose.text(),
+                .Position = toInt16(position.text()),
+                .GrooveForm = chosenCode(groove, shown.GrooveForm)};
+    }
+
     std::vector<Entry> entries;
     int current = 0;
+    /// What the boxes gather while the only inlet is a new one that nothing has been entered in.
+    std::optional<SteamInletRec> untouched;
 
     Frame placeFrame{this, "PlaceFrame", "接管位置"}, pipeFrame{this, "PipeFrame", "接管数据"};
     Frame padFrame{this, "PadFrame", "补强圈数据"}, flangeFrame{this, "FlangeFrame", "法兰数据"};

@@ -12,6 +12,15 @@ namespace {
 /// The stored code of each item of the view list. The last also shows any other code.
 constexpr std::array<std::int16_t, 3> viewCodes{-1, 1, 0};
 
+/// The last check: the pitch is at most the even pitch of the ribs, to the nearest whole number. Fewer than
+/// two ribs have no pitch, and the check before it refuses them.
+bool ribPitchFits(const BaffleVars& baffles) {
+    if (baffles.RibCount < 2) return true;
+    const float evenPitch =
+        (baffles.BaffleLength - 2 * baffles.RibHeight) / static_cast<float>(baffles.RibCount - 1);
+    return baffles.RibPitch <= static_cast<float>(roundedValue(evenPitch));
+}
+
 void drawBaffle(PictureBox& picture) {
     picture.box({32, 15}, {40, 330}, wallPen);
     picture.line({20, 30}, {205, 30}, axisPen);
@@ -55,6 +64,8 @@ public:
         azimuthPicture.load(installation.picture("ylpic2.bmp"));
         material.setItems(installation.lines("Com\\MATNAME8.TXT"));
         fill(baffles);
+        shownRibs = ribTexts();
+        view.onClick = [this] { viewPicked = true; };
 
         ribPitch.onGotFocus = [this] { deriveRibPitch(); };
         ok.onClick = [this, vessel] {
@@ -79,7 +90,7 @@ public:
                 .RibThick = singleValue(ribThickness.text()),
                 .RibHeight = singleValue(ribHeight.text()),
                 .RibPitch = singleValue(ribPitch.text()),
-                .BaffleView = entryAt(viewCodes, view.index()),
+                .BaffleView = viewPicked ? entryAt(viewCodes, view.index()) : storedView,
                 .BaffleMat = material.text()};
     }
 
@@ -99,10 +110,18 @@ private:
         ribPitch.setText(unlessZero(baffles.RibPitch));
         material.setText(trim(baffles.BaffleMat));
         const int position = indexOf(viewCodes, baffles.BaffleView);
+        storedView = baffles.BaffleView;
         view.select(position < 0 ? view.count() - 1 : position);
     }
 
+    /// What the rib pitch is derived from, and the pitch itself.
+    Texts ribTexts() const {
+        return {length.text(), ribWidth.text(), ribCount.text(), ribHeight.text(), ribPitch.text()};
+    }
+
+    /// A stored pitch that fits stays until the designer changes it or what it is derived from.
     void deriveRibPitch() {
+        if (ribTexts() == shownRibs && ribPitchFits(entered())) return;
         const double plate = numberValue(length.text()), ribs = numberValue(ribCount.text());
         if (plate > 0 && numberValue(ribWidth.text()) > 0 && ribs > 2)
             ribPitch.setText(numberText(std::floor((plate - 2 * numberValue(ribHeight.text())) / (ribs - 1))));
@@ -114,6 +133,11 @@ private:
     ComboBox material{this, "Combo1", 14};
     TextBox ribCount{this, "Text9"}, ribWidth{this, "Text10"}, ribThickness{this, "Text11"};
     TextBox ribHeight{this, "Text12"}, ribPitch{this, "Text13"};
+    /// The list shows any code that it lacks as its last item, and OK keeps that code unless the designer
+    /// picks.
+    std::int16_t storedView = 0;
+    bool viewPicked = false;
+    Texts shownRibs;
     PictureBox sketch{this, "Picture1", 220, 345}, azimuthPicture{this, "Picture2", 150, 130};
     Button ok{this, "Command1", "确  认"}, cancel{this, "Command2", "取  消"};
 };
@@ -127,9 +151,7 @@ std::optional<std::string> checkBaffles(const BaffleVars& baffles, const Stirred
     if (baffles.BaffleWidth < 5 || baffles.RibWidth < 5) return "挡板宽度或筋板宽度数据填错，请重新填写！";
     if (baffles.BaffleWidth + baffles.BaffleGap > static_cast<float>(vessel.ShellDN) / 3)
         return "挡板宽度或挡板安装间隙数据填错，请重新填写！";
-    const float evenPitch =
-        (baffles.BaffleLength - 2 * baffles.RibHeight) / static_cast<float>(baffles.RibCount - 1);
-    if (baffles.RibPitch > static_cast<float>(roundedValue(evenPitch))) return "筋板间距数据填错，请重新填写！";
+    if (!ribPitchFits(baffles)) return "筋板间距数据填错，请重新填写！";
     return std::nullopt;
 }
 

@@ -45,10 +45,10 @@ public:
         DevarudeVars device = stored;
         device.AgiMotor = motor.trimmed();
         device.AgiDrive = storedDesignation(ReducerModel, outsideCoupling.text());
-        device.AgiRotation = toInt16(rotation.index() + 1);
+        device.AgiRotation = rotation.index() < 0 ? stored.AgiRotation : toInt16(rotation.index() + 1);
         if (supplier.index() >= 0) device.AgiSupplier = chosenCode(supplier);
         device.AgiLayerCount = toInt16(layerCount.text());
-        device.AgiMaterial = chosenCode(material);
+        device.AgiMaterial = chosenCode(material, stored.AgiMaterial);
         device.AgiLayers = LayerData;
         device.AgiWithB = baffles.index() == 0 ? 1 : 0;
         gatherShaft(device);
@@ -320,7 +320,7 @@ private:
     }
 
     void gatherMounting(DevarudeVars& device) const {
-        device.AgiBPType = chosenCode(coverType);
+        device.AgiBPType = chosenCode(coverType, stored.AgiBPType);
         device.AgiBPDiameter = toInt16(coverDiameter.text());
         device.AgiBPMat = coverMaterial.trimmed();
         device.AgiFlangeMat = flangeMaterial.trimmed();

@@ -78,7 +78,7 @@ public:
     }
 
     FlatCoverVars entered() const {
-        return {.CoverFrameType = chosenCode(frameType),
+        return {.CoverFrameType = chosenCode(frameType, storedFrameType),
                 .CoverChannelSize = channel.text(),
                 .CoverBeamAngle = singleValue(beamAngle.text()),
                 .CoverF1 = singleValue(f1.text()),
@@ -94,6 +94,7 @@ public:
 private:
     void fill(const FlatCoverVars& cover) {
         const bool hasFrame = cover.CoverFrameType != 0;
+        storedFrameType = cover.CoverFrameType;
         frameType.select(cover.CoverFrameType - 1);
         if (hasFrame) showStored(channel, cover.CoverChannelSize);
         beamAngle.setText(hasFrame ? numberText(cover.CoverBeamAngle) : unlessZero(cover.CoverBeamAngle));
@@ -110,6 +111,7 @@ private:
                                                      : unlessZero(cover.CoverManholeAngle));
     }
 
+    std::int16_t storedFrameType = 0;
     PickList frameType{this, "Combo1", coverFrameTypes}, channel{this, "Combo2", channelSizes};
     TextBox beamAngle{this, "Text1"}, f1{this, "Text2"}, f2{this, "Text3"}, f3{this, "Text4"},
         f4{this, "Text5"};

@@ -38,7 +38,7 @@ private:
     DrawingRuns& runs_;
 };
 
-DrawingRuns::DrawingRuns(Window* window, MenuBar& menus, const Profile& profile, const Vessel& vessel)
+DrawingRuns::DrawingRuns(Window* window, MenuBar& menus, const Profile& profile, Vessel& vessel)
     : window_(window), menus_(menus), profile_(profile), vessel_(vessel) {
     errors_.setVisible(false);
     status_.setVisible(false);
@@ -84,6 +84,7 @@ void DrawingRuns::drawAssembly() {
     if (!runChain({"Assembly1", "Assembly2", "Assembly3"})) return;
 
     writePubData(workDir, rules.componentRecord(vessel_, drawingScale(workDir)));
+    vessel_.componentRecord.keep(readBytes(pubDataFile(workDir)));
     offerDrawings(profile_.drawings);
 }
 
@@ -98,6 +99,7 @@ RunLock DrawingRuns::holdForRun() const {
     RunLock held = generators_.holdForRun(vessel_.ProjectFileName.text());
     (void)vessel_.records.holdForRun(); // writes the working copy; the lock stays with the hold above
     vessel_.stirrerInput.writeForRun();
+    vessel_.componentRecord.writeForRun();
     profile_.assembly.writeBoltList(vessel_);
     return held;
 }

@@ -105,7 +105,7 @@ TEST_F(FloatixInput, QuestionsCanBeOverruled) {
 
     const BodyBlock body = stored().body;
     EXPECT_EQ(body.bundle.tubesheet.pitch, 33);
-    EXPECT_EQ(body.bundle.tubesheet.groovePos, 0);
+    EXPECT_EQ(body.bundle.tubesheet.groovePos, 200) << "stays, though two passes have no use for it";
     EXPECT_EQ(body.bundle.tieRods.count, 35);
     EXPECT_EQ(body.bundle.tieRods.spacerThick, 2);
     EXPECT_EQ(body.other.floatCover.studCircle, 700);
@@ -262,6 +262,19 @@ TEST_F(FloatixInput, SharedEditorsHandTheProjectsValuesBack) {
     EXPECT_EQ(after.body.other.blanks.pos[0].y, 20);
     EXPECT_EQ(after.weldJoints.shell[0].name.text(), "A类");
     EXPECT_NE(after.body.other.joints.entry[PipeFlangeJoint].studStd.text(), "");
+}
+
+TEST_F(FloatixInput, BlankPartsCountThePlacesUpToTheLastOneInUse) {
+    launchWith();
+    const Shown dialog = choose("emptyO");
+    dialog.click("add").fill({{"comName", "铭牌"}, {"distx", "10"}, {"distc", "20"}}).click("CmOk");
+    FtHrqRecord data = stored();
+    EXPECT_EQ(data.mainPara.blankCount, 2) << "the first place, left empty, is counted";
+    EXPECT_EQ(data.body.other.blanks.name[1].text(), "铭牌");
+
+    choose("emptyO").pick("NameList", 1).click("cut").click("CmOk");
+    data = stored();
+    EXPECT_EQ(data.mainPara.blankCount, 0);
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST_F(DataInput, CancelledSaddlesKeepTheirPadAndThePlateNeedsAShellNozzle) {
     frame.choose("plate");
     EXPECT_EQ(answer().text, "请首先输入壳体接管数据");
     frame.choose("anshi");
-    EXPECT_EQ(window("gsupport_form").text("Combo2"), "Q235-A");
+    EXPECT_EQ(window("gsupport_form").text("Combo2"), "16MnR");
     window("gsupport_form").click("Command2");
     frame.choose("SaveFile");
     EXPECT_EQ(load("A.05").saddles.SupportShellMaterial.text(), "16MnR");

@@ -1,4 +1,5 @@
 #include "partek_test.h"
+#include "platform/file_lock.h"
 
 #include <fmt/core.h>
 
@@ -284,6 +285,20 @@ TEST_F(Components, WriteTheirFilesAfterOkAndAfterCancelOnAStoredItem) {
     }
 }
 
+TEST_F(Components, ATextThatWouldEndEarlyInTheInputFilesIsRefusedAndShownAgain) {
+    shared.PubDN = 2400;
+    putLines("CLbjxx.20", split("3000|50|0Cr18Ni9|瓷|1500|.7|1.1|60|8|2|200|100|7|27.9|WM||2", '|'));
+    const auto running = request(20);
+    window("CTlsb").type("TlsbMat", "0Cr18$Ni9").click("my_Ok");
+    EXPECT_EQ(answer().text, "输入的文字中不能有字符“$”，请重新输入！");
+    EXPECT_FALSE(exists("SupportGrid.in"));
+    const Shown again = window("CTlsb");
+    EXPECT_EQ(again.text("TlsbMat"), "0Cr18$Ni9");
+    again.type("TlsbMat", "0Cr18Ni10").click("my_Ok");
+    EXPECT_TRUE(running.ended());
+    EXPECT_EQ(linesOf("SupportGrid.in").at(1), joined("$ $ 0Cr18Ni10$$"));
+}
+
 TEST_F(Components, WriteNothingAfterCancelWithoutAStoredItem) {
     for (const Case& item : cases()) {
         shared.PubDN = item.ShellDN;
@@ -292,6 +307,25 @@ TEST_F(Components, WriteNothingAfterCancelWithoutAStoredItem) {
         EXPECT_EQ(outcome(), fmt::format("0{}/0{}", item.type, item.view.substr(1)));
     }
     EXPECT_EQ(takeRuns(), Texts{});
+}
+
+TEST_F(Components, WaitForAnotherProgramsRunBeforeTheyWriteAndCalculate) {
+    const std::vector<Case> all = cases();
+    const Case& item = *std::find_if(all.begin(), all.end(), [](const Case& one) { return one.type == 13; });
+    const std::string dataFile = "CLbjxx.13", before = "N0|1";
+    putLines(dataFile, split(item.data, '|'));
+    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
+    ASSERT_TRUE(otherRun.tryLock());
+
+    const auto running = request(13);
+    window(item.dialog).click(item.buttons.ok);
+    putLines(dataFile, split(before, '|')); // as the other program's run left it
+    EXPECT_EQ(answer(Answer::Retry).text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
+    EXPECT_EQ(join(linesOf(dataFile), "|"), before);
+    otherRun.unlock();
+    EXPECT_EQ(answer(Answer::Retry).text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
+    EXPECT_TRUE(running.ended());
+    expectFiles(item, dataFile);
 }
 
 TEST_F(Components, DropAnEmptyItemAndOneThatDoesNotFitTheShell) {

@@ -3,9 +3,15 @@
 #include "support/driver.h"
 
 namespace korvex::documents {
+
+void PrintTo(const PlacedPart& placed, std::ostream* out) {
+    *out << "{" << placed.part.name << ", " << placed.x << ", " << placed.y << "}";
+}
+
 namespace {
 
 using BlankPartEditors = WindowTest;
+
 using RegionParts = std::vector<RegionPart>;
 using BlankNumbers = std::vector<BlankNumber>;
 
@@ -53,7 +59,28 @@ TEST_F(BlankPartEditors, ExchangersListTenPlacesAndKeepWhatTheyDoNotShow) {
     dialog.click("add").click("cut").pick("NameList", 9).type("comName", std::string(35, 'x'));
     EXPECT_EQ(dialog.items("NameList").size(), 10U);
     dialog.click("CmOk");
-    EXPECT_EQ(editing.result(), (PlacedParts{given[0], given[2], {{std::string(30, 'x')}}}));
+    PlacedParts places(10);
+    places[0] = given[0];
+    places[1] = given[2];
+    places[9] = {{std::string(30, 'x')}};
+    EXPECT_EQ(editing.result(), places);
+}
+
+TEST_F(BlankPartEditors, ExchangerPartsStayWhereTheyLieWithOrWithoutAName) {
+    const PlacedParts given = {
+        {{"PART1"}, 1, 2}, {{"", "T-2", "Q235-A", "", 1.5, 2}, 10, 20}, {{"PART3"}, 5, 6}};
+    for (const PlacedPartOptions& options : {PlacedPartOptions{}, floatingHeadPlacedParts()}) {
+        SCOPED_TRACE(options.limit);
+        const auto editing = start([&] { return editPlacedParts(installation, given, options); });
+        const Shown dialog = window("Empty_Form");
+        EXPECT_EQ(dialog.items("NameList").at(2), "PART3");
+        EXPECT_EQ(dialog.pick("NameList", 1).texts({"orderNumber", "comName", "drawNumber", "distx", "weight"}),
+                  (Texts{"2", "", "T-2", "10", "1.5"}));
+        dialog.click("CmOk");
+        PlacedParts places = given;
+        places.resize(options.limit);
+        EXPECT_EQ(editing.result(), places);
+    }
 }
 
 TEST_F(BlankPartEditors, FloatingHeadPartsNeedBothDimensions) {
@@ -66,7 +93,7 @@ TEST_F(BlankPartEditors, FloatingHeadPartsNeedBothDimensions) {
               "空件号数据输入错误:\n---第 2个空件号输入错---\n    安装尺寸 x 没有输入;\n\n请修改数据！");
     EXPECT_FALSE(dialog.visible("EPrompt1"));
     dialog.type("distx", "-10").click("CmOk");
-    EXPECT_EQ(editing.result(), (PlacedParts{{{"铭牌"}, -10, 35}}));
+    EXPECT_EQ(editing.result(), (PlacedParts{{}, {{"铭牌"}, -10, 35}, {}, {}, {}}));
 }
 
 TEST_F(BlankPartEditors, VesselNumbersGroupUpToFiveParts) {

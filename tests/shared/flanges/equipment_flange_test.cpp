@@ -48,6 +48,22 @@ TEST_F(EquipmentFlangeEditor, ShowsStoredDataAgainUnchangedInEveryForm) {
     }
 }
 
+TEST_F(EquipmentFlangeEditor, ShowsAndKeepsWhatItsListsLack) {
+    // JB/T4701 gives .6 only up to DN 1200, but .25 at DN 1600.
+    const FlangeJoint unlisted{"16MnR", "铝", "GB901", "35", "GB41", "25", "JB4704", "石棉橡胶", 3};
+    const FlangeData flange{1, 0.6F, 1600, 1, unlisted, 1, 1, {}};
+    for (const FlangeForm& form :
+         {agitatedVesselFlangeForm(), verticalVesselFlangeForm(), horizontalVesselFlangeForm()}) {
+        const auto editing = edit(flange, form);
+        const Shown dialog = window("Flange_Form").shoot("unlisted" + form.helpFile);
+        EXPECT_EQ(dialog.texts({"Combo2", "Combo11", "Combo12", "Combo13"}),
+                  (Texts{".6", "GB901", "GB41", "JB4704"}));
+        EXPECT_FALSE(hasMessage());
+        dialog.click("CmOk");
+        EXPECT_EQ(editing.result(), flange) << form.helpFile;
+    }
+}
+
 TEST_F(EquipmentFlangeEditor, ListsFollowTheStandardAndTheGasket) {
     const auto editing = edit({.DN = 2200}, towerFlangeForm());
     const Shown dialog = window("Flange_Form").pick("Combo1", "JB/T4701-2000");

@@ -126,6 +126,20 @@ TEST_F(InjectionPlateEditor, FindsTheClampByItsPosition) {
     EXPECT_EQ(editing.result(), std::vector{plate});
 }
 
+TEST_F(InjectionPlateEditor, ShowsAPlateWithoutClampWithoutThatOfThePlateBefore) {
+    const InjectPlateRec first{"1500", "3000", "4.5", "0.5", "1", "", "3", "Q235-A", "20R", "16Mn"};
+    InjectPlateRec second = first;
+    second.height = "2500";
+    second.clampPosition = "0";
+    const auto editing = start([&] {
+        return editInjectionPlates(installation, {.ShellDN = 400}, {first, second});
+    });
+    const Shown dialog = window("CLbj24").pick("myList1", 1);
+    EXPECT_EQ(dialog.texts({"H", "Kzgg"}), (Texts{"2500", ""}));
+    dialog.closeBox();
+    EXPECT_EQ(editing.result(), std::nullopt);
+}
+
 using ConeEditor = WindowTest;
 
 TEST_F(ConeEditor, NeedsATypeAndExplainsIt) {

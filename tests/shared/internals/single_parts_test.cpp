@@ -23,7 +23,17 @@ TEST_F(DemisterEditor, OffersTheMountingsOfTheChosenDiameter) {
     EXPECT_EQ(dialog.pick("Dg1", "600").items("Locate"), Texts{"上装式"});
     EXPECT_EQ(dialog.picture("CmqBmp"), "Cmq10.Bmp");
     dialog.pick("Dg1", "700").pick("Locate", "下装式").pick("Dg1", "1600").type("HT", "9000").click("myOk(0)");
-    EXPECT_EQ(editing.result(), (DemisterRec{"HG/T 21618", "2", "9000", "1600", "100", "SP", "Q235", "Q235"}));
+    EXPECT_EQ(editing.result(), (DemisterRec{"HG/T 21618", "2", "9000", "1600", "100", "XX", "Q235", "Q235"}));
+}
+
+TEST_F(DemisterEditor, KeepsStoredChoicesThatItsListsLack) {
+    const DemisterRec stored{"HG/T 21618", "2", "9000", "5000", "120", "XR", "305", "310"};
+    const auto editing = start([&] { return editDemister(installation, stored, 5000); });
+    const Shown dialog = window("CmqNew");
+    EXPECT_EQ(dialog.texts({"Locate", "H", "Xsdh", "Wkdh", "Cldh"}),
+              (Texts{"下装式", "120", "XR", "305", "310"}));
+    dialog.click("myOk(0)");
+    EXPECT_EQ(editing.result(), stored);
 }
 
 TEST_F(DemisterEditor, DeletesAllButTheShellsOwnDiameter) {

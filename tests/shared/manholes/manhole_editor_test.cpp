@@ -173,8 +173,29 @@ TEST_F(ManholeEditor, ChangesNothingThatItOnlyShows) {
     EXPECT_EQ(editing.result(), expected);
 }
 
+// A designer's file may hold an opening whose number is still to be given.
+TEST_F(ManholeEditor, KeepsAnEntryWithoutANumberWhereverItStands) {
+    const struct {
+        ManholeOptions options;
+        Manholes stored;
+    } cases[] = {
+        {tower, {hinged("M1"), hinged(""), hinged("M3")}},
+        {tower, {hinged("M1"), hinged("")}},
+        {verticalVesselManholes(ManHoleKind::Manhole), {hinged("M1"), hinged("", openings::onHead)}},
+        {horizontalVesselManholes(ManHoleKind::Manhole, walls), {hinged("M1"), hinged("")}},
+    };
+    for (const auto& [options, stored] : cases) {
+        SCOPED_TRACE(options.wording.windowName + " " + std::to_string(stored.size()));
+        const auto editing = edit(stored, options);
+        const Shown dialog = window(options.wording.windowName);
+        EXPECT_EQ(dialog.items("List1").size(), stored.size());
+        dialog.click("Command3");
+        EXPECT_EQ(editing.result(), stored);
+    }
+}
+
 TEST_F(ManholeEditor, AddsCopiesPastesAndDeletes) {
-    const auto editing = edit({hinged("M1"), hinged("M2"), {}, hinged("beyond the end")});
+    const auto editing = edit({hinged("M1"), hinged("M2")});
     const Shown dialog = window("YManHole_Form");
     dialog.click("Command5");
     EXPECT_FALSE(dialog.enabled("Text1") || dialog.enabled("Combo2") || dialog.enabled("Command6"));

@@ -45,6 +45,37 @@ TEST_F(RingEditor, ChangesNothingBySteppingThrough) {
     EXPECT_EQ(editing.result(), three);
 }
 
+TEST_F(RingEditor, ShowsAStoredRingWithoutPositionAsStored) {
+    const Rings stored{
+        {1000, 1, 4, "14a", "16Mn"}, {0, 2, 5, "", "Q235-B", 8, 60}, {-50, 0, 3, "old size", "20"}};
+    for (const RingForm& form : {towerRingForm(), vesselRingForm()}) {
+        SCOPED_TRACE(form.caption);
+        const auto editing = edit(stored, form);
+        const Shown dialog = window("SsForm").click("SpinButton1/up");
+        EXPECT_EQ(dialog.texts({"Position", "barThick", "barWidth", "SMaterial"}),
+                  (Texts{"", form.signedNumbers ? " 8" : "8", form.signedNumbers ? " 60" : "60", "Q235-B"}));
+        EXPECT_TRUE(dialog.checked("Instal2"));
+        dialog.click("SpinButton1/up").click("SpinButton1/down").click("SpinButton1/up");
+        EXPECT_EQ(dialog.texts({"Position", "sNumber", "SMaterial"}), (Texts{"-50", "old size", "20"}));
+        dialog.click("CmOk");
+        EXPECT_EQ(editing.result(), stored);
+    }
+}
+
+TEST_F(RingEditor, RefusesACountBelowNought) {
+    for (const RingForm& form : {towerRingForm(), vesselRingForm()}) {
+        for (const char* count : {"-1", "-40000", "-32769"}) {
+            SCOPED_TRACE(form.caption + " " + count);
+            const auto editing = edit(three, form);
+            const Shown dialog = window("SsForm").type("Number", count).click("CmOk");
+            EXPECT_EQ(answer().text, "加强圈个数不能小于 0,\n请修改加强圈个数。");
+            EXPECT_FALSE(editing.ended());
+            dialog.type("Number", "3").click("CmOk");
+            EXPECT_EQ(editing.result(), three);
+        }
+    }
+}
+
 TEST_F(RingEditor, DeletesTheRingOnShow) {
     const auto editing = edit(three, vesselRingForm());
     const Shown dialog = window("SsForm").click("SpinButton1/up").click("Cut");

@@ -31,5 +31,24 @@ TEST_F(DoviWorkingCopy, ARunWritesTheWholeWorkingCopyOrDoesNotStartWhileAnotherC
     EXPECT_TRUE(bytesOf("seen") == bytesOf("t.01"));
 }
 
+TEST_F(DoviWorkingCopy, AComponentRunHandsItsGeneratorsItsOwnFilesAndTheQuestionHoldsNobodyBack) {
+    installStandIns("Dovi");
+    standIn("Dovi", "InletPipeDrawing", {}, "cp GPLink.?xt seen; cp CLbjxx.Pub pub.seen");
+    launchWith({{13, row("0,0,0,0,0,0,0,1,0,1")}});
+    main.choose("LBJ_dwg0");
+    ASSERT_TRUE(hasMessage());
+    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
+    EXPECT_TRUE(otherRun.tryLock()); // while "…现在是否进入AutoCAD ?" waits
+    otherRun.unlock();
+    EXPECT_TRUE(contains(answer(Answer::No).text, "现在是否进入AutoCAD ?"));
+
+    const std::string list = bytesOf("GPLink.txt"), record = bytesOf("CLbjxx.Pub");
+    putLines("GPLink.txt", {"1", "'other'"}); // as another program's run left them
+    putBytes("CLbjxx.Pub", "other");
+    main.choose("LBJ_dwg(0)");
+    EXPECT_TRUE(bytesOf("seen") == list);
+    EXPECT_TRUE(bytesOf("pub.seen") == record);
+}
+
 } // namespace
 } // namespace korvex::dovi

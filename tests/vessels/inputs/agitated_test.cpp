@@ -168,6 +168,23 @@ TEST_F(Agitated, ADeletedPipeLeavesABlankRecord) {
     const auto entering = run(enterGasOutlet);
     window("OutPipe_Form").click("Command3");
     EXPECT_EQ(lines({34, 63}), (Texts{"1|2|0", ""}));
+
+    // Also a pipe that was stored without its number: deleting it, or agreeing to have none, is a change.
+    const std::string unnumbered = "|2|45|300|60|5|150|200|90|HG20594-97|50|.6|3|-3|6|p|q|r|进料口|0|0|0|2|4";
+    for (const bool agreed : {false, true}) {
+        put(31, "||1");
+        put(44, unnumbered);
+        const auto feedPipe = run(enterFeedPipe);
+        if (agreed) {
+            window("Inlet_Form").click("CmOk");
+            EXPECT_EQ(answer(Answer::No).text,
+                      "进料管编号没有填入将作为没有进料管处理。\n是否要重新填入进料管编号？");
+        } else {
+            window("Inlet_Form").click("Command1");
+        }
+        EXPECT_TRUE(feedPipe.ended());
+        EXPECT_EQ(lines({31, 44}), (Texts{"||0", ""})) << agreed;
+    }
 }
 
 TEST_F(Agitated, NozzlesOfAFlatCoverAreCountedInTheFeedPipesField) {
@@ -176,10 +193,10 @@ TEST_F(Agitated, NozzlesOfAFlatCoverAreCountedInTheFeedPipesField) {
     put(34, "2");
     put(54, "abcdefghijklmnopqrstuvwxyz|1|0|300.0|0|57|4|150|0|0|HG20593-97|50|1|1|0|0||20|20|a|1|7");
     const auto entering = run(enterNozzles);
-    window("Gpipe").closeBox();
-    EXPECT_EQ(lines({31, 34, 35, 54, 55}),
-              (Texts{"||1|||||3", "0", "0",
-                     "abcdefghijklmnopqrst|1|0|300|0|57|4|150|0|0|HG20593-97|50|1|1|0|0||20|20|a|1|7", ""}));
+    window("Gpipe").type("GText(0)", "N1").click("ARW(6)");
+    EXPECT_EQ(
+        lines({31, 34, 35, 54, 55}),
+        (Texts{"||1|||||3", "0", "0", "N1|1|0|300|0|57|4|150|0|0|HG20593-97|50|1|1|0|0||20|20|a|1|7", ""}));
 }
 
 TEST_F(Agitated, ABlankNumberTakesItsPartsToAnotherZone) {

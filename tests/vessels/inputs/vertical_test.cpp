@@ -101,12 +101,12 @@ TEST_F(Vertical, StoredCountsAreReadToTheNearestWholeNumber) {
     put(90, "5|a|800|1|8|60|Ti");
     const auto ringsShown = run(enterRings);
     EXPECT_EQ(window("SsForm").text("Number"), " 2");
-    window("SsForm").closeBox();
+    window("SsForm").type("Position", "750").click("CmOk");
     EXPECT_EQ(vessel.records.text({13, 14}), "2");
 
     put(11, "1200|1500|8|20R|10|Ti|6|12|16MnR|0|0|1.5");
     const auto mainDataShown = run(enterMainData);
-    window("JMainData_Form").closeBox();
+    window("JMainData_Form").type("Text2", "1600").click("Command1");
     EXPECT_EQ(vessel.records.text({11, 12}), "2") << "the number of weld details";
 }
 
@@ -119,6 +119,25 @@ TEST_F(Vertical, RequirementsGoToTheirGroupsAndWeldTable) {
     EXPECT_TRUE(entering.ended());
     EXPECT_EQ(vessel.records.text({1, 1}), "1.6");
     EXPECT_EQ(lines({4, 6}), (Texts{"20R|Ti", "J427|TA2"}));
+}
+
+TEST_F(Vertical, RequirementsKeepEveryStoredStateThroughCancelTheCloseBoxAndAnUnchangedOk) {
+    const std::string long44(44, 'x');
+    for (const char* leaving : {"Command2", "close box", "Command1"}) {
+        SCOPED_TRACE(leaving);
+        put(1, long44);
+        put(2, "|||||||,红丹");
+        put(4, "20R||Ti");
+        put(6, "J427|TA2");
+        const Texts stored = lines({1, 2, 4, 6});
+        const auto entering = run(enterRequirements);
+        if (leaving == std::string{"close box"})
+            window("Gjishu1_Form").closeBox();
+        else
+            window("Gjishu1_Form").click(leaving);
+        EXPECT_TRUE(entering.ended());
+        EXPECT_EQ(lines({1, 2, 4, 6}), stored);
+    }
 }
 
 TEST_F(Vertical, AHandholeMovesFromTheHeadToTheShell) {
@@ -146,12 +165,17 @@ TEST_F(Vertical, TheDischargePipesRecordFollowsItsStructure) {
 
 TEST_F(Vertical, AConeCountsInARecordOfItsOwn) {
     putBody(8);
-    for (const auto& [command, name] :
-         {std::pair{&enterNozzles, "Gpipe"}, {&enterBlankNumbers, "VEmpty_Form"}}) {
-        const auto entering = run(command);
-        window(name).closeBox();
-    }
-    EXPECT_EQ(lines({14, 104}), (Texts{"", "0|0"}));
+    put(104, "1|1");
+    put(99, "n|1|10|300|5|57|4|150|0|0|HG20593-97|50|1|1|0|0||20|20|a|1");
+    put(148, "1|100|20|1");
+    put(176, "D1|板|20R|2|1.5|x");
+    const auto nozzles = run(enterNozzles);
+    window("Gpipe").type("GText(0)", "N").click("ARW(6)");
+    const auto numbers = run(enterBlankNumbers);
+    EXPECT_EQ(window("VEmpty_Form").text("layout"), "下封头左半部分");
+    window("VEmpty_Form").pick("layout", "下封头右半部分").click("CmOk");
+    EXPECT_EQ(lines({14, 104, 99, 148}),
+              (Texts{"", "1|1", "N|1|10|300|5|57|4|150|0|0|HG20593-97|50|1|1|0|0||20|20|a|1", "2|100|20|1"}));
 }
 
 TEST_F(Vertical, ADeletedDemisterIsGoneThoughItKeepsTheShellsDiameter) {

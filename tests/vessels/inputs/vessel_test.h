@@ -22,13 +22,14 @@ protected:
     }
 
     /// Up to the last field that is not blank.
-    std::string line(int number) const {
+    static std::string lineOf(const RecordFile& records, int number) {
         Texts fields;
         for (int field = 1; field <= ProjRec::fieldCount; ++field)
-            fields.push_back(trimRight(vessel.records.read(number).padded(field)));
+            fields.push_back(trimRight(records.read(number).padded(field)));
         while (!fields.empty() && fields.back().empty()) fields.pop_back();
         return join(fields, "|");
     }
+    std::string line(int number) const { return lineOf(vessel.records, number); }
 
     Texts lines(const std::vector<int>& numbers) const {
         Texts all;

@@ -1,4 +1,5 @@
 #include "exchangers/floating_head/dialogs/record_dialog.h"
+#include "shared/suite/stored_choice.h"
 
 #include <cmath>
 
@@ -36,7 +37,11 @@ Edited editImpingementPlate(const Host& host, const FtHrqRecord& data) {
          inUse(data.body.nozzles.entry,
                std::min<int>(data.body.nozzles.count, static_cast<int>(bodyNozzles(data).size()))))
         if (entry.location == NozzleEntry::OnShell) nozzle.add(entry.number.text());
-    if (!nozzle.selectText(plate.nozzle.text())) nozzle.select(0);
+    // A stored number that is no longer a shell nozzle's stays until the designer picks one.
+    if (isBlank(plate.nozzle.text()))
+        nozzle.select(0);
+    else
+        showStoredChoice(nozzle, trim(plate.nozzle.text()));
     d.atOk([&] { plate.nozzle = nozzle.text(); });
 
     return d.edit(

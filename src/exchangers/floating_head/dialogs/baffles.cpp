@@ -36,7 +36,6 @@ Edited editBaffles(const Host& host, const FtHrqRecord& data) {
     const Baffles& before = data.body.bundle.baffles;
     const Accessories& accessories = data.body.bundle.acc;
     Baffles& baffles = d.draft.body.bundle.baffles;
-    if (baffles.cutSide < 0 || baffles.cutSide > 3) baffles.cutSide = 0;
 
     TextBox &count = d.number("Text1", baffles.count), &cut = d.number("Text3", baffles.cutDist);
     TextBox &first = d.number("Text4", baffles.firstDist), &spacing = d.number("Text5", baffles.spacing);

@@ -49,7 +49,7 @@ Edited editTubesheets(const Host& host, const FtHrqRecord& data) {
     sheet.pattern = std::max<std::int16_t>(sheet.pattern, 2);
     const int oldPattern = sheet.pattern;
     if (sheet.pitch == 0) sheet.pitch = tubePitch(tubeDiameter);
-    if (!offCentre) sheet.groovePos = 0;
+    // Grooves on the centre line have no position; the one stored stays for passes that have.
 
     TextBox &fixed = d.number("Text1", sheet.fixedThick), &floating = d.number("Text2", sheet.floatThick);
     TextBox &pitch = d.number("Text3", sheet.pitch), &grooveWidth = d.number("Text5", sheet.grooveWidth);

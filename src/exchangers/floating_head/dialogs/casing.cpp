@@ -1,6 +1,7 @@
 // The channel, the shell and the shell cover, but for their flanges.
 
 #include "exchangers/floating_head/dialogs/record_dialog.h"
+#include "shared/suite/stored_choice.h"
 
 namespace korvex::floating_head {
 namespace {
@@ -20,9 +21,15 @@ Edited editLug(RecordDialog& d, LugSpec& lug, std::string_view explanation) {
 }
 
 Edited editHead(RecordDialog& d, HeadSpec& head) {
-    PickList standard{&d, "Combo2", Texts{"JB/T4746-2002"}};
-    standard.select(0);
-    standard.setEnabled(false);
+    // The standard of a new project, which has been replaced, gives way to its successor. Any other stored
+    // standard stays, and the designer may choose the successor instead.
+    const std::string successor = "JB/T4746-2002", stored = trim(head.standard.text());
+    PickList standard{&d, "Combo2", Texts{successor}};
+    if (isBlank(stored) || stored == newProjectHeadStandard)
+        standard.select(0);
+    else
+        showStoredChoice(standard, stored);
+    standard.setEnabled(standard.count() > 1);
     d.atOk([&] { head.standard = standard.text(); });
     return d.edit(Fields{{"封头壁厚 mm:", d.number("Text1", head.thick)},
                          {"封头标准号:", standard},

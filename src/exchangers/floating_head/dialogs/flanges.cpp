@@ -1,4 +1,5 @@
 #include "exchangers/floating_head/dialogs/record_dialog.h"
+#include "shared/suite/stored_choice.h"
 
 namespace korvex::floating_head {
 namespace {
@@ -79,10 +80,12 @@ struct FlangeForm {
 Edited editFlange(const Host& host, RecordDialog& d, FlangeSpec& flange, const FlangeForm& form) {
     Texts names;
     for (const Standard& standard : form.standards) names.push_back(standard.name);
-    if (flange.standard < 0 || flange.standard >= std::ssize(names))
-        flange.standard = toInt16(std::min(2, static_cast<int>(names.size()) - 1));
 
+    // A stored code that no standard has shows none and stays, with its pressure, until one is chosen.
     PickList& standard = d.coded("Combo1", names, flange.standard);
+    const auto chosen = [&]() -> const Standard* {
+        return standard.index() >= 0 ? &form.standards[standard.index()] : nullptr;
+    };
     PickList pressure{&d, "Combo2"};
     ComboBox &material = d.material("Combo3", flange.material),
              &lining = d.material("Combo4", flange.liningMat);
@@ -90,14 +93,20 @@ Edited editFlange(const Host& host, RecordDialog& d, FlangeSpec& flange, const F
         {{"type1", "凹面"}, {"type2", "凸面"}, {"type3", "衬环凹面"}, {"type4", "衬环凸面"}}, flange.facing);
     Button nextPage{&d, "NextPage", "下一页"};
 
-    const auto offerPressures = [&](float wanted) {
-        const Standard& chosen = form.standards[standard.index()];
-        pressure.setItems(chosen.pressures);
-        selectValue(pressure, wanted, wanted > 0 ? pressure.count() - 1 : 0);
-        nextPage.setEnabled(chosen.hasOwnDimensions);
+    const auto offerPressures = [&] {
+        pressure.setItems(chosen() ? chosen()->pressures : Texts{});
+        nextPage.setEnabled(chosen() && chosen()->hasOwnDimensions);
     };
-    offerPressures(flange.pressure);
-    standard.onClick = [&] { offerPressures(singleValue(pressure.text())); };
+    offerPressures();
+    if (flange.pressure > 0)
+        showStoredChoice(pressure, numberText(flange.pressure));
+    else
+        pressure.select(0);
+    standard.onClick = [&] {
+        const float wanted = singleValue(pressure.text());
+        offerPressures();
+        selectValue(pressure, wanted, wanted > 0 ? pressure.count() - 1 : 0);
+    };
 
     for (int code = 0; code < facing.count(); ++code)
         facing[code].setEnabled(code % 2 == static_cast<int>(form.face));
@@ -106,8 +115,8 @@ Edited editFlange(const Host& host, RecordDialog& d, FlangeSpec& flange, const F
     NonStdFlange dimensions = form.dimensions ? *form.dimensions : NonStdFlange{};
     nextPage.onClick = [&] { editDimensions(host.installation, dimensions, form.face); };
     d.atOk([&] {
-        flange.pressure = singleValue(pressure.text());
-        if (form.standards[standard.index()].hasOwnDimensions) *form.dimensions = dimensions;
+        if (pressure.index() >= 0) flange.pressure = singleValue(pressure.text());
+        if (chosen() && chosen()->hasOwnDimensions) *form.dimensions = dimensions;
     });
 
     return d.edit(Row{Fields{{"法兰标准:", standard},

@@ -1,4 +1,5 @@
 #include "exchangers/floating_head/dialogs/record_dialog.h"
+#include "shared/suite/stored_choice.h"
 
 namespace korvex::floating_head {
 namespace {
@@ -21,6 +22,14 @@ bool keepsSeries(bool nowImperial) {
                Choices::YesNo, {.icon = Icon::Warning}) == Answer::Yes;
 }
 
+/// The first entry stands for a size that was never entered; a stored one that the table lacks joins it.
+void showStoredSize(List& list, std::int16_t stored) {
+    if (stored == 0)
+        list.select(0);
+    else
+        showStoredChoice(list, numberText(stored));
+}
+
 } // namespace
 
 Edited editMainParameters(const Host& host, const FtHrqRecord& data) {
@@ -40,8 +49,8 @@ Edited editMainParameters(const Host& host, const FtHrqRecord& data) {
         sketch.load(FqDir(host.installation) + ("tubept" + numberText(passCodes[passes.index()]) + ".bmp"));
     };
     passes.select(indexOf(passCodes, before.tubePasses == 4 ? 42 : before.tubePasses));
-    selectValue(diameter, before.diameter, 0);
-    selectValue(tubeDiameter, before.tubeDiam, 0);
+    showStoredSize(diameter, before.diameter);
+    showStoredSize(tubeDiameter, before.tubeDiam);
     d.atOk([&] {
         if (diameter.index() >= 0) main.diameter = toInt16(diameter.text());
         if (tubeDiameter.index() >= 0) main.tubeDiam = toInt16(tubeDiameter.text());

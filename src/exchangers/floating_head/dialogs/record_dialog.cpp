@@ -34,7 +34,9 @@ TextBox& RecordDialog::number(std::string_view name, float& field) {
 CheckBox& RecordDialog::flag(std::string_view name, std::string_view caption, std::int16_t& field) {
     CheckBox& box = flags_.emplace_back(this, name, caption);
     box.setChecked(field != 0);
-    atOk([&box, &field] { field = box.checked() ? 1 : 0; });
+    atOk([&box, &field, shown = box.checked()] {
+        if (box.checked() != shown) field = box.checked() ? 1 : 0;
+    });
     return box;
 }
 

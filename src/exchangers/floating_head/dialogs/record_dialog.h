@@ -36,16 +36,19 @@ public:
 
     TextBox& number(std::string_view name, std::int16_t& field);
     TextBox& number(std::string_view name, float& field);
+    /// Any value but 0 shows as ticked, and stays until the designer clears the box.
     CheckBox& flag(std::string_view name, std::string_view caption, std::int16_t& field);
     /// The list's position is the code less `firstCode`. A code outside the list stays until one is picked.
     PickList& coded(std::string_view name, const Texts& items, std::int16_t& field, int firstCode = 0);
-    /// Of two options, any code but the first's shows the second. Of more, such a code shows none and stays.
+    /// Of two options, any code but the first's shows the second. Of more, such a code shows none. A code
+    /// that no option has stays until the designer chooses one.
     template <class Code>
     Options& choice(const std::vector<Options::Entry>& entries, Code& field, int firstCode = 0) {
         Options& options = options_.emplace_back(this, entries);
         options.select(options.count() == 2 && field != firstCode ? 1 : field - firstCode);
-        atOk([&options, &field, firstCode] {
-            if (options.index() >= 0) field = static_cast<Code>(options.index() + firstCode);
+        atOk([&options, &field, firstCode, shown = options.index()] {
+            if (options.index() >= 0 && options.index() != shown)
+                field = static_cast<Code>(options.index() + firstCode);
         });
         return options;
     }

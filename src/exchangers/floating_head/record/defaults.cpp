@@ -22,7 +22,7 @@ FlangeSpec flange(const char* tag, const char* lining = steel) {
 }
 
 HeadSpec head(const char* tag) {
-    return {.tag = tag, .thick = 10, .standard = "JB4737-95", .material = steel};
+    return {.tag = tag, .thick = 10, .standard = newProjectHeadStandard, .material = steel};
 }
 
 ChannelBlock channel() {

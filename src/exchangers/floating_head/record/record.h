@@ -116,6 +116,9 @@ FtHrqRecord readProject(const Path& file);
 /// Whole or not at all. What the file holds beyond the record stays.
 void writeProject(const Path& file, const FtHrqRecord& data);
 
+/// The heads' standard in a new project. The head dialogs replace it with its successor.
+inline constexpr std::string_view newProjectHeadStandard = "JB4737-95";
+
 FtHrqRecord InitNewProject(std::string_view versionText);
 
 /// The entries that a stored count puts in use, as far as the array has them.
