@@ -129,10 +129,9 @@ void editTubeLayout(MainWindow& frame) {
     // No result of an earlier run is to be read, whichever program has left it.
     const auto removeResults = [&frame] { removeLayoutResults(frame.installation.WorkDir); };
     frame.windows.close(handOffKey);
-    {
-        const RunLock held = frame.generators.holdForRun(frame.ProjectFileName.text());
-        removeResults();
-    }
+    frame.startRun();
+    removeResults();
+    frame.runs.end();
     if (!saveAndWriteInputs(frame)) return;
 
     const Answer modify =

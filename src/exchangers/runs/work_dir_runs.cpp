@@ -17,7 +17,7 @@ void WorkDirRuns::writeInputs(const std::function<void(const Stage&)>& make) {
 void WorkDirRuns::start(std::string_view project, const std::function<void()>& clear) {
     held_ = generators_.holdForRun(project);
     if (clear) clear();
-    for (const auto& [name, file] : files_) file.writeForRun();
+    for (const auto& [name, file] : kept_) writeBytes(file.first, file.second);
 }
 
 void WorkDirRuns::resume(std::string_view project, std::string_view rerun) {
@@ -27,16 +27,28 @@ void WorkDirRuns::resume(std::string_view project, std::string_view rerun) {
     start(project);
 }
 
+void WorkDirRuns::end() {
+    if (!held_.held()) return;
+    std::erase_if(kept_, [](const auto& entry) { return !fileExists(entry.second.first); });
+    for (auto& [name, file] : kept_) file.second = readBytes(file.first);
+    held_.release();
+}
+
 bool WorkDirRuns::otherRuns() const {
     return !RunLock::unlessOtherRun(workDir_, [] {});
 }
 
 void WorkDirRuns::handOver(const Path& stage) {
+    std::vector<const std::pair<Path, std::string>*> made;
     for (const std::string& name : listFiles(stage)) {
-        const Path made = stage / name;
-        files_.try_emplace(Path{name}.lower().text(), workDir_ / name).first->second.write(readBytes(made));
-        removeFile(made);
+        const auto [entry, added] = kept_.insert_or_assign(Path{name}.lower().text(),
+                                                           std::pair{workDir_ / name, readBytes(stage / name)});
+        made.push_back(&entry->second);
+        removeFile(stage / name);
     }
+    RunLock::unlessOtherRun(workDir_, [&made] {
+        for (const auto* file : made) writeBytes(file->first, file->second);
+    });
 }
 
 } // namespace korvex::exchangers

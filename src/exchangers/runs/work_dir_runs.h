@@ -9,8 +9,8 @@ namespace korvex::exchangers {
 
 /// How the commands of this copy share the working directory with every other program and copy: a
 /// command holds the run lock from the first file that it writes for its generators until the last
-/// generator has ended, and each run hands its generators the files as this copy last wrote them,
-/// whatever another program has written there since.
+/// generator has ended, and each run finds the files that this copy writes for its generators as this
+/// copy's last run left them, or as it has written them since, whatever another program wrote there.
 class WorkDirRuns {
 public:
     WorkDirRuns(const Generators& generators, Path workDir)
@@ -26,7 +26,7 @@ public:
     /// another program's run holds it (this copy's next run writes them then).
     void writeInputs(const std::function<void(const Stage&)>& make);
 
-    /// Takes the run lock for `project` and writes the files as this copy last wrote them. Fails while
+    /// Takes the run lock for `project` and writes the files as this copy has kept them. Fails while
     /// another program runs there. `clear` comes first, for what no generator of the run may read.
     void start(std::string_view project, const std::function<void()>& clear = {});
     /// Whether what the generators left in the working directory is of this copy's last run.
@@ -34,8 +34,9 @@ public:
     /// `start` for a command that goes on from what the generators of this copy's last run left. Fails,
     /// naming the command `rerun` to run again, if another program has run there since.
     void resume(std::string_view project, std::string_view rerun);
-    /// Once the last generator has ended, before AutoCAD or a question; a command's end does it too.
-    void end() { held_.release(); }
+    /// Once the last generator has ended, before AutoCAD or a question; a command's end does it too. The
+    /// files are kept as the run leaves them, since its generators may have rewritten or removed some.
+    void end();
 
     /// Whether another program's run holds the working directory now.
     bool otherRuns() const;
@@ -45,8 +46,8 @@ private:
 
     const Generators& generators_;
     Path workDir_;
-    /// By the lower-case name.
-    std::map<std::string, RunFile> files_;
+    /// The bytes of each file, by its name in lower case.
+    std::map<std::string, std::pair<Path, std::string>> kept_;
     RunLock held_;
 };
 

@@ -7,7 +7,8 @@ namespace {
 class FloatixWorkingDirectory : public FloatixTest {
 protected:
     FloatixWorkingDirectory() {
-        standIn("Floatix", "AssemblyDrawing", {{"sbfl1.sj", {"46"}}, {"fbjl.tmp", {"1", "2", "7.5"}}});
+        standIn("Floatix", "AssemblyDrawing",
+                {{"sbfl1.sj", {"46"}}, {"fbjl.tmp", {"1", "2", "7.5"}}, {"jt.inf", {"91  1"}}});
     }
 
     /// While it lives, another program's run holds the working directory.
@@ -56,13 +57,13 @@ TEST_F(FloatixWorkingDirectory, WhatGoesOnFromAnotherProgramsResultsSaysSoAndRun
     EXPECT_FALSE(frame.checked("Q91"));
 }
 
-TEST_F(FloatixWorkingDirectory, AComponentDrawingHandsItsGeneratorThisCopysOwnInputs) {
-    standIn("Floatix", "Shell", {}, "cp gs.in seen.in; cp GPLink.txt seen.txt");
+TEST_F(FloatixWorkingDirectory, AComponentDrawingFindsThisCopysFilesAsItsLastRunLeftThem) {
+    standIn("Floatix", "Shell", {}, "cp gs.in seen.in; cp GPLink.txt seen.txt; cp jt.inf seen.inf");
     FtHrqRecord data = sampleProject();
     data.body.nozzles.entry[0].pairing = 2; // a flanged nozzle, which has connection parts
     launchWith(data);
     frame.choose("Asemble");
-    const std::string bundle = bytesOf("gs.in");
+    const std::string bundle = bytesOf("gs.in"), drawings = bytesOf("jt.inf"); // the input, then the assembly's
     {
         const FileLock other = otherProgramsRun();
         putBytes("gs.in", "another program's");
@@ -73,6 +74,7 @@ TEST_F(FloatixWorkingDirectory, AComponentDrawingHandsItsGeneratorThisCopysOwnIn
     }
     frame.choose("Q91");
     EXPECT_EQ(bytesOf("seen.in"), bundle);
+    EXPECT_EQ(bytesOf("seen.inf"), drawings);
     EXPECT_TRUE(linesOf("seen.txt").back().ends_with(",2.5"));
 }
 
