@@ -34,6 +34,10 @@ void WorkDirRuns::end() {
     held_.release();
 }
 
+void WorkDirRuns::runAside(const std::function<void()>& run) const {
+    if (!RunLock::unlessOtherRun(workDir_, run)) throw Failure(RunLock::refusal(workDir_));
+}
+
 bool WorkDirRuns::otherRuns() const {
     return !RunLock::unlessOtherRun(workDir_, [] {});
 }

@@ -38,6 +38,10 @@ public:
     /// files are kept as the run leaves them, since its generators may have rewritten or removed some.
     void end();
 
+    /// For an outside program that leaves nothing for a later command, such as a converter: under the run
+    /// lock, which notes no run of this copy. Fails while another program runs there.
+    void runAside(const std::function<void()>& run) const;
+
     /// Whether another program's run holds the working directory now.
     bool otherRuns() const;
 

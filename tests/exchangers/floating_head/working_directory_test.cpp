@@ -29,6 +29,9 @@ TEST_F(FloatixWorkingDirectory, EveryRunIsRefusedWhileAnotherProgramRunsThereAnd
     const std::string saved = bytesOf("E1.w07");
 
     const FileLock other = otherProgramsRun();
+    putLines("B.vtz", {});
+    open("C:\\ZqTemp\\B.vtz");
+    EXPECT_EQ(answer().text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
     for (const char* item : {"Asemble", "createTubeMap", "Q91"}) {
         SCOPED_TRACE(item);
         frame.choose(item);

@@ -145,5 +145,23 @@ TEST_F(WorkingDirectory, TheEndOfALayoutEditWaitsForAnotherProgramsRunAndKeepsTh
     EXPECT_FALSE(frame.enabled("MarkerTimer") || frame.visible("Label3"));
 }
 
+TEST_F(WorkingDirectory, AConversionWaitsForAnotherProgramsRunAndNotesNoRunOfItsOwn) {
+    launchWithProject(plainlevProfile);
+    putBytes("A.FIX", "old");
+    const std::string caption = frame.caption();
+    {
+        const FileLock other = otherProgramsRun();
+        open("C:\\ZqTemp\\A.FIX");
+        EXPECT_EQ(answer().text, refusal);
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_EQ(frame.caption(), caption); // the open project stays
+    }
+    anotherProgramHasRun();
+    open("C:\\ZqTemp\\A.FIX");
+    answer(); // the stand-in converts nothing
+    EXPECT_EQ(takeRuns(), Texts{"PlainConverter.exe|C:\\ZqTemp\\A.FIX|.05"});
+    EXPECT_FALSE(RunLock::lastRunIsOurs(installation.WorkDir));
+}
+
 } // namespace
 } // namespace korvex::exchangers
