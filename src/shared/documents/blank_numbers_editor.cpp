@@ -120,7 +120,7 @@ private:
         notchWidth.setText(positiveText(number.notchWidth));
         partCount.setText(numberText(std::max(partCounts_[shown_.number], 1)));
         region.select(-1); // so that the rule of the region runs even if it is the same one
-        region.select(number.region - 1);
+        if (!number.keptSide) region.select(number.region - 1);
     }
 
     void showPart() {
@@ -131,7 +131,10 @@ private:
     void gather() {
         BlankNumber& number = shownNumber();
         boxes.gather(number.parts.at(shown_.part));
-        number.region = region.index() + 1;
+        if (region.index() >= 0 || !number.keptSide) {
+            number.region = region.index() + 1;
+            number.keptSide.reset();
+        }
         number.distance = positiveValue(distance, number.distance);
         number.notchWidth = positiveValue(notchWidth, number.notchWidth);
         partCounts_[shown_.number] = roundedValue(partCount.text());

@@ -211,5 +211,24 @@ TEST_F(Agitated, ABlankNumberTakesItsPartsToAnotherZone) {
               (Texts{"0", "0", "1", "1|100|20|2", "D1|板|20R|2|1.5|x", "D2|管|20|1|3|y"}));
 }
 
+TEST_F(Agitated, ABlankNumbersSideCodeThatNamesNoHalfStaysUntilARegionIsChosen) {
+    put(32, "2");
+    put(64, "0|100|20|1");
+    put(65, "2|200|30|1");
+    put(93, "D1|板|20R|2|1.5|x");
+    put(98, "D2|管|20|1|3|y");
+    {
+        const auto entering = run(enterBlankNumbers);
+        const Shown dialog = window("VEmpty_Form");
+        EXPECT_EQ(dialog.text("layout"), "");
+        dialog.click("SpinMain/up").type("comName", "接管").click("SpinMain/down").click("CmOk");
+        EXPECT_EQ(lines({32, 64, 65, 93, 98}),
+                  (Texts{"2", "0|100|20|1", "2|200|30|1", "D1|板|20R|2|1.5|x", "D2|接管|20|1|3|y"}));
+    }
+    const auto entering = run(enterBlankNumbers);
+    window("VEmpty_Form").pick("layout", "筒体右半部分").click("CmOk");
+    EXPECT_EQ(lines({64, 65}), (Texts{"2|100|20|1", "2|200|30|1"}));
+}
+
 } // namespace
 } // namespace korvex::vessels::agitated
