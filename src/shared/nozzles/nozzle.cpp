@@ -2,6 +2,7 @@
 
 #include "formats/numbers.h"
 #include "shared/catalogue/flange_standard.h"
+#include "shared/suite/stored_text.h"
 
 namespace korvex::nozzles {
 namespace {
@@ -52,7 +53,7 @@ std::string cell(std::string_view text) {
 }
 
 void storeCell(std::string& stored, std::string_view shown) {
-    if (trim(shown) != trim(stored)) stored = cell(shown);
+    if (!leftAsShown(stored, shown)) stored = cell(shown);
 }
 
 NozzleRows Set_To_SData(const std::vector<Nozzle>& nozzles) {
