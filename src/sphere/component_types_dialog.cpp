@@ -18,6 +18,7 @@ public:
         for (const Choice& choice : choices) {
             const int stored = host.records.text(choice.field) == choice.codes[0] ? 0 : 1;
             choice.options.select(host.startsEmpty ? choice.usual : stored);
+            shown.push_back(choice.options.index());
         }
 
         help.onClick = {};
@@ -49,8 +50,11 @@ private:
 
     RecordFile::Changes entered() const override {
         ProjRec record = host.records.read(at::componentTypes);
-        for (const Choice& choice : choices)
-            record.set(choice.field.field, choice.codes.at(choice.options.index()));
+        // A stored code that is neither of the two stays until another option is chosen.
+        for (std::size_t i = 0; i < choices.size(); ++i)
+            if (const Choice& choice = choices[i];
+                choice.options.index() != shown[i] || record.text(choice.field.field).empty())
+                record.set(choice.field.field, choice.codes.at(choice.options.index()));
         zeroIfBlank(record, at::columnExtraCount);
         return {{at::componentTypes, record}};
     }
@@ -61,6 +65,8 @@ private:
     Options flanges{this, {{"Option7", "管法兰无连接件"}, {"Option8", "管法兰有连接件"}}};
     Options groove{this, {{"Option9", "坡口朝上"}, {"Option10", "坡口朝下"}}};
     PictureBox picture{this, "Image1", 180, 110};
+    /// The options that the stored codes chose.
+    std::vector<int> shown;
     const std::vector<Choice> choices{{column, at::columnType},
                                       {cover, at::coverType},
                                       {.options = turnbuckle, .field = at::turnbuckleType, .usual = 1},

@@ -1,6 +1,10 @@
 #include "sphere/connection_parts_dialog.h"
 
 #include "shared/flanges/fastener_panel.h"
+#include "shared/suite/item_marks.h"
+#include "shared/suite/stored_choice.h"
+
+#include <algorithm>
 
 #include <fmt/core.h>
 
@@ -10,7 +14,8 @@ namespace {
 using flanges::materialListCount;
 
 constexpr int materialFields[materialListCount] = {5, 11, 12, 13};
-constexpr int thicknessField = 7, nameField = 8, boltKindField = 9;
+constexpr int gasketStandardField = 6, thicknessField = 7, nameField = 8, boltKindField = 9,
+              gasketTypeField = 10;
 constexpr int nutCodeField = 15, materialCodesField = 16, typeCodeField = 17, gasketCodeField = 18;
 
 class ConnectionPartsDialog : public Dialog {
@@ -23,12 +28,14 @@ public:
             if (!panel.isCustomGasket() && panel.gasketKind() > 0) showStoredMaterials();
         };
         ok.onClick = [this] {
+            panel.refuseMarks(fastenerListMarks);
             writeLines(host.installation.WorkDir / "GPLink.txt", fastenerList());
-            host.store({{at::connectionParts, entered()}});
+            host.store({{at::connectionParts, keptUnlessChanged(entered())}});
             accept();
         };
         cancel.onClick = [this] { close(); };
         if (!host.startsEmpty) showStored();
+        shown_ = entered();
     }
 
 private:
@@ -47,6 +54,13 @@ private:
 
     void showStored() {
         for (const auto& [list, field] : lists) showUnlessBlank(list, field);
+        if (const std::string standard = stored.text(gasketStandardField); !standard.empty()) {
+            const auto isStored = [&](int field) { return !stored.text(field).empty(); };
+            panel.showStoredStandard(standard,
+                                     static_cast<int>(std::ranges::count_if(materialFields, isStored)));
+        }
+        if (const std::string type = stored.text(gasketTypeField); !type.empty())
+            showStoredChoice(panel.gasketType, type);
         showStoredMaterials();
         panel.gasketThickness.setText(stored.text(thicknessField));
         panel.gasketName.setText(stored.text(nameField));
@@ -71,6 +85,16 @@ private:
                         panel.gasketThickness.text())};
     }
 
+    /// A field that the designer has left as it was shown keeps what was stored, also where the tables
+    /// offer no such choice or give another code.
+    ProjRec keptUnlessChanged(ProjRec record) const {
+        for (int field = 1; field <= ProjRec::fieldCount; ++field)
+            if (field != at::pipeSeries.field && record.text(field) == shown_.text(field) &&
+                !stored.text(field).empty())
+                record.set(field, stored.padded(field));
+        return record;
+    }
+
     ProjRec entered() {
         ProjRec record = host.records.read(at::connectionParts);
         for (const auto& [list, field] : lists) record.set(field, list.text());
@@ -87,11 +111,16 @@ private:
 
     const Host host;
     const ProjRec stored = host.shown(at::connectionParts);
+    /// What the fields held once the stored choice was shown.
+    ProjRec shown_;
     flanges::FastenerPanel panel{this, host.installation};
     /// The gasket standard refills the types, so it comes before them.
-    const std::vector<ListField> lists{{panel.boltMaterial, 1},   {panel.boltStandard, 2},
-                                       {panel.nutMaterial, 3},    {panel.nutStandard, 4},
-                                       {panel.gasketStandard, 6}, {panel.gasketType, 10}};
+    const std::vector<ListField> lists{{panel.boltMaterial, 1},
+                                       {panel.boltStandard, 2},
+                                       {panel.nutMaterial, 3},
+                                       {panel.nutStandard, 4},
+                                       {panel.gasketStandard, gasketStandardField},
+                                       {panel.gasketType, gasketTypeField}};
     Button ok{this, "SSCommand1", "确  定"}, cancel{this, "SSCommand2", "取  消"};
 };
 

@@ -42,15 +42,21 @@ Requirements shownRequirements(const Host& host) {
     return stored;
 }
 
-/// The dialog owns its records whole, so they are built from blank ones.
-RecordFile::Changes recordsOf(const Requirements& entered) {
+/// The dialog owns its records whole, so they are built from blank ones. The stored count of materials
+/// stays until the designer changes the weld-rod table.
+RecordFile::Changes recordsOf(const Requirements& entered, const Host& host, const WeldRods& shown) {
     RecordFile::Changes changes;
     for (std::size_t group = 0; group < std::size(groupSizes); ++group)
         changes.emplace_back(groupSizes[group].first, withFirstFields(entered.groups.at(group)));
 
     const WeldRods& table = entered.weldRods;
-    changes.emplace_back(at::electrodeNames,
-                         withFirstFields(table.materials).set(electrodeCountField, table.count()));
+    ProjRec names = withFirstFields(table.materials);
+    if (const std::string stored = host.shown(at::electrodeNames).text(electrodeCountField);
+        table == shown && !stored.empty())
+        names.set(electrodeCountField, stored);
+    else
+        names.set(electrodeCountField, table.count());
+    changes.emplace_back(at::electrodeNames, names);
     for (int row = 0; row < WeldRods::room; ++row)
         changes.emplace_back(at::electrodes.first + row, withFirstFields(table.rods[row]));
     return changes;
@@ -70,9 +76,12 @@ DialogPtr makeTitleBlockDialog(const Host& host) {
 }
 
 DialogPtr makeRequirementsDialog(const Host& host) {
-    return documents::makeRequirementsWindow(
-        host.installation, shownRequirements(host), documents::sphereRequirements(host.installation.WorkDir),
-        [host](const Requirements& entered) { host.store(recordsOf(entered)); });
+    const Requirements shown = shownRequirements(host);
+    return documents::makeRequirementsWindow(host.installation, shown,
+                                             documents::sphereRequirements(host.installation.WorkDir),
+                                             [host, rods = shown.weldRods](const Requirements& entered) {
+                                                 host.store(recordsOf(entered, host, rods));
+                                             });
 }
 
 } // namespace korvex::sphere

@@ -180,7 +180,7 @@ private:
         if (runs.RunCount > 0) {
             const Answer answer = asked("是否保存当前进度?");
             if (answer == Answer::Cancel) return;
-            if (answer == Answer::Yes) files.saveProgress();
+            if (answer == Answer::Yes && !files.saveProgress()) return;
         }
         dialogs.closeAll();
         beside.closeAll();

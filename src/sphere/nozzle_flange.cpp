@@ -64,10 +64,10 @@ void NozzleFlange::FillDnCombo() {
     dn.setItems(loaded_.diameters(facing.text().empty() ? facing.item(0) : facing.text(), pressure.text()));
 }
 
-void NozzleFlange::show(NozzleEntry& entry) {
+void NozzleFlange::show(const NozzleEntry& entry) {
     showInList(standard, entry.text(nozzle::standard));
+    // A nozzle without a facing shows the first, which it takes only when it is stored again.
     if (facing.count() > 0 && entry.single(nozzle::facing) < 1) {
-        entry.set(nozzle::facing, 1);
         facing.select(0);
     } else {
         showInList(facing, entryAt(FaceNames, entry.integer(nozzle::facing) - 1));

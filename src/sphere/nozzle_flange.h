@@ -23,7 +23,7 @@ public:
     float outsideDiameter() const { return loaded_.outsideDiameter(dn.text(), series_); }
 
     /// An entry without a facing gets the code 1.
-    void show(NozzleEntry& entry);
+    void show(const NozzleEntry& entry);
     void gather(NozzleEntry& entry) const;
 
     /// Its events are the owner's.

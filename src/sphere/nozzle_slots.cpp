@@ -3,11 +3,21 @@
 #include <algorithm>
 
 namespace korvex::sphere {
+namespace {
+
+/// A nozzle without a number is still one, with all that is stored of it.
+bool holdsNothing(const NozzleEntry& entry) {
+    for (int field = 1; field <= ProjRec::fieldCount; ++field)
+        if (!entry.text(field).empty()) return false;
+    return true;
+}
+
+} // namespace
 
 NozzleSlots::NozzleSlots(const RecordFile& records) {
     for (int slot = 0; slot < at::nozzles.size; ++slot) {
         const NozzleEntry entry = records.read(at::nozzles.first + slot);
-        if (entry.text(nozzle::number).empty()) continue;
+        if (holdsNothing(entry)) continue;
         (*this)[slot] = entry;
         EntryListMap.push_back(slot);
     }
@@ -16,6 +26,10 @@ NozzleSlots::NozzleSlots(const RecordFile& records) {
 std::string NozzleSlots::label(int slot) const {
     const NozzleEntry& entry = (*this)[slot];
     return join({entry.text(nozzle::number), entry.text(nozzle::standard), entry.text(nozzle::dn)}, " ");
+}
+
+bool NozzleSlots::isVacant(int slot) const {
+    return holdsNothing((*this)[slot]) || isDeleted(slot);
 }
 
 std::vector<int> NozzleSlots::deleted() const {

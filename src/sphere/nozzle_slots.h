@@ -59,14 +59,14 @@ public:
     /// Brings a deleted slot back, or with -1 none, and puts the list into the order of the slots.
     void restore(int slot);
 
-    /// The entries that have a number and are not deleted, in the order of the slots.
+    /// The entries that hold something and are not deleted, in the order of the slots.
     std::vector<NozzleEntry> live() const;
     /// All 24 records; all but the live ones are blank.
     RecordFile::Changes records() const;
 
 private:
     bool isDeleted(int slot) const { return (*this)[slot].single(nozzle::state) == -1; }
-    bool isVacant(int slot) const { return (*this)[slot].text(nozzle::number).empty() || isDeleted(slot); }
+    bool isVacant(int slot) const;
 
     std::array<NozzleEntry, at::nozzles.size> NozzleEntries;
     std::vector<int> EntryListMap;

@@ -38,7 +38,7 @@ bool ProjectFiles::OpenSphereFile(const Path& file) {
         return true;
     }
     if ((!project_.DataSaved || project_.NewFileFlag) && !offerToSave()) return false;
-    if (!project_.ProjectFileName.empty() && agrees("是否保存当前进度?")) saveProgress();
+    if (!project_.ProjectFileName.empty() && agrees("是否保存当前进度?") && !saveProgress()) return false;
 
     RecordFile records;
     try {
@@ -113,9 +113,10 @@ Path ProjectFiles::progressFile() const {
                                          : installation_.WorkDir / Project::untitled);
 }
 
-void ProjectFiles::saveProgress() const {
-    if (const auto fault = SaveSnapshot(installation_.WorkDir, progressFile()))
-        warn("当前进度没有保存。\n" + *fault);
+bool ProjectFiles::saveProgress() const {
+    const auto fault = SaveSnapshot(installation_.WorkDir, progressFile());
+    if (fault) warn("当前进度没有保存。\n" + *fault);
+    return !fault;
 }
 
 bool ProjectFiles::restoreProgress() const {

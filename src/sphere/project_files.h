@@ -24,8 +24,8 @@ public:
 
     bool save();
     bool saveAs() { return saveUnderNewName(ResultDir); }
-    /// Keeps the generators' intermediate files beside the project.
-    void saveProgress() const;
+    /// Keeps the generators' intermediate files beside the project. False, after a message, if it could not.
+    bool saveProgress() const;
     /// Whether progress had been kept and is back in the working directory.
     bool restoreProgress() const;
 

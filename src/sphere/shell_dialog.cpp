@@ -1,5 +1,7 @@
 #include "sphere/shell_dialog.h"
 
+#include "shared/suite/stored_choice.h"
+
 #include "sphere/data_dialog.h"
 #include "sphere/shell_series.h"
 #include "sphere/sketches.h"
@@ -88,10 +90,12 @@ private:
         type.select(shell.type == "1" ? 0 : 1);
         volume.setText(shell.volume);
         thickness.setText(shell.thickness);
-        if (shell.polePieces.empty() || polePieces.setText(shell.polePieces))
-            zones.setText(shell.zones);
-        else
+        // A count that the type does not offer is reported, and shown and kept all the same.
+        if (!shell.polePieces.empty() && !polePieces.setText(shell.polePieces)) {
             warn("数据文件有错！忽略");
+            showStoredChoice(polePieces, shell.polePieces);
+        }
+        zones.setText(shell.zones);
         columns.setText(shell.columns);
         plateLength.setText(shell.plateLength);
         plateWidth.setText(shell.plateWidth);

@@ -114,10 +114,10 @@ std::optional<std::string> SaveSnapshot(const Path& workDir, const Path& snapsho
     try {
         for (const Intermediate& intermediate : intermediates)
             bytes += encodeLines(groupOf(intermediate, workDir / intermediate.name));
+        replaceFile(snapshot, bytes);
     } catch (const Failure& failure) {
         return failure.what();
     }
-    replaceFile(snapshot, bytes);
     return std::nullopt;
 }
 

@@ -12,7 +12,8 @@ namespace korvex::sphere {
 /// `C:\P\tank.10` has the snapshot `C:\P\tank.env`.
 Path snapshotOf(const Path& project);
 
-/// If an intermediate file is missing or short, says which and leaves the old snapshot alone.
+/// If an intermediate file is missing or short, or the snapshot cannot be written, says why and leaves the
+/// old snapshot alone.
 std::optional<std::string> SaveSnapshot(const Path& workDir, const Path& snapshot);
 
 /// False if the snapshot is missing or ends early. The files restored up to there stay.

@@ -67,11 +67,11 @@ void enterRequirements(Tower& tower) {
     texts.weldRods.materials = lineOf(loadTexts(records, weldMaterialsRecord, WeldRods::room));
     for (int row = 0; row < size; ++row)
         texts.weldRods.rods[row] = lineOf(loadTexts(records, firstWeldRodRecord + row, size));
-    if (size == 0) size = texts.weldRods.count();
 
+    // The stored size stays until the designer changes the table.
     if (const auto edited = editRequirements(tower.installation, texts, towerRequirements())) {
+        if (edited->weldRods != texts.weldRods) size = edited->weldRods.count();
         texts = *edited;
-        size = texts.weldRods.count();
     }
 
     for (int group = 0; group < std::ssize(groupSizes); ++group)

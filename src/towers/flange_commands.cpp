@@ -99,7 +99,8 @@ void enterConnectionParts(Tower& tower) {
     const flanges::ConnectionParts stored{linkFields.load(tower.records, at::connectionParts),
                                           tower.pipeSeries};
     flanges::ConnectionParts parts =
-        flanges::editConnectionParts(tower.installation, stored, {.PipeLinkLoaded = stored.link.BoltKind > 0})
+        flanges::editConnectionParts(tower.installation, stored,
+                                     {.PipeLinkLoaded = flanges::holdsStoredChoice(stored.link)})
             .value_or(stored);
 
     linkFields.store(tower.records, at::connectionParts, parts.link);

@@ -41,7 +41,12 @@ void ProjectFiles::open() {
                                     .filter = filter(fmt::format("*{};*{}", profile_.extension, oldExtension)),
                                     .defaultExtension = profile_.extension,
                                     .directory = tower_.installation.WorkDir});
-    if (chosen && openOrBegin(chosen->lower())) saved_ = true;
+    if (!chosen) return;
+    // Another program's file would be taken for the stem of a new project, "OTHER.02.091".
+    if (!chosen->extension().empty() && !chosen->hasExtension(profile_.extension) &&
+        !chosen->hasExtension(oldExtension))
+        return tellWrongExtension();
+    if (openOrBegin(chosen->lower())) saved_ = true;
 }
 
 void ProjectFiles::openRecent(const Path& file) {
@@ -103,10 +108,14 @@ std::optional<Path> ProjectFiles::projectNamed(const Path& chosen) const {
         if (start == std::string::npos) continue;
         if (name.substr(start) == extension) return chosen.withExtension(profile_.extension).upper();
 
-        tell(fmt::format("文件后缀必须是 {} 或 {}，请修改文件名", profile_.extension, oldExtension));
+        tellWrongExtension();
         return std::nullopt;
     }
     return (chosen + profile_.extension).upper();
+}
+
+void ProjectFiles::tellWrongExtension() const {
+    tell(fmt::format("文件后缀必须是 {} 或 {}，请修改文件名", profile_.extension, oldExtension));
 }
 
 bool ProjectFiles::openOrBegin(const Path& chosen) {

@@ -37,5 +37,27 @@ TEST_F(SphereConnectionParts, AreStoredListedAndShownAgainWhole) {
     EXPECT_EQ(workFile().text({68, 4}) + ' ' + workFile().text({68, 15}), "Q/1 01272000");
 }
 
+TEST_F(SphereConnectionParts, KeepAStoredChoiceThatTheTablesDoNotOffer) {
+    const std::string choice =
+        "35|GB/T5782-2000|25|GB/T6170-2000|石棉橡胶板|JB/T4704-2000|3|非金属软垫片|双头螺栓|"
+        "QQ型||||0|01272000|石棉橡胶板|QQ|01273000|0";
+    for (const char* leaving : {"SSCommand2", "close box", "SSCommand1"}) {
+        SCOPED_TRACE(leaving);
+        RecordFile records{68};
+        records.set({21, 6}, "1");
+        int field = 0;
+        for (const std::string& text : split(choice, '|')) records.set({68, ++field}, text);
+        open(records);
+        const Shown parts = edit("JoinPartItem", "DPlink");
+        EXPECT_EQ(parts.texts({"LCmd(4)", "LCmd(5)"}), (Texts{"JB/T4704-2000", "QQ型"}));
+        if (leaving == std::string{"close box"})
+            parts.closeBox();
+        else
+            parts.click(leaving);
+        main.choose("mnuFileItem(2)");
+        EXPECT_EQ(stored(68), choice);
+    }
+}
+
 } // namespace
 } // namespace korvex::sphere

@@ -71,6 +71,28 @@ TEST_F(SphereNozzles, ShowingAndStoringAgainChangesNothing) {
     EXPECT_EQ((Texts{stored(33), stored(34), stored(35), stored(36)}), (Texts{padded, "", forged, foreign}));
 }
 
+TEST_F(SphereNozzles, ANozzleWithoutANumberOrAFacingIsListedAndKept) {
+    const std::string unnumbered =
+        "|45|800|89|6|上极板|20|备用口|HG20593-97|1.6|80|0|1|Q235-A|4||150|160|8||坡口形式E||||1";
+    for (const char* leaving : {"Cmd5", "close box", "cmd4"}) {
+        SCOPED_TRACE(leaving);
+        RecordFile records{68};
+        records.write({{33, recordOf(padded)}, {34, recordOf(unnumbered)}, {35, recordOf(forged)}});
+        open(records);
+        const Shown table = edit("NozzleItem", "FlangeTube");
+        EXPECT_EQ(table.items("List1"), (Texts{"a HG20593-97 100", " HG20593-97 80", "b HG20593-97 50"}));
+        table.click("Forword").click("Forword").click("BackBottom");
+        if (leaving == std::string{"close box"})
+            table.closeBox();
+        else
+            table.click(leaving);
+        main.choose("mnuFileItem(2)");
+        const RecordFile saved{installation.WorkDir / "tank.10"};
+        EXPECT_EQ(saved.read(34), recordOf(unnumbered));
+        EXPECT_EQ((Texts{stored(33), stored(34), stored(35)}), (Texts{padded, unnumbered, forged}));
+    }
+}
+
 TEST_F(SphereNozzles, OptionsAndGrooveButtonsChooseTheKind) {
     const Shown table = editThree();
     table.click("Command4").type("Text(0)", "d").click("Option5");

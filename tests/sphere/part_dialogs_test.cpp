@@ -141,13 +141,35 @@ TEST_F(SphereParts, TheShellOffersTheStandardSets) {
     EXPECT_EQ(stored(11), "1|1000|38|2|7|4|10|8000|2500|16MnR||0|20");
 }
 
-TEST_F(SphereParts, APolePlateThatTheTypeLacksIsReported) {
+TEST_F(SphereParts, APolePlateThatTheTypeLacksIsReportedAndKept) {
     RecordFile records = complete();
     records.set({11, 4}, "2");
+    for (const char* leaving : {"Command2", "close box", "Command1"}) {
+        SCOPED_TRACE(leaving);
+        open(records);
+        const std::string before = stored(11);
+        main.choose("ShellParamItem");
+        EXPECT_EQ(answer().text, "数据文件有错！忽略");
+        const Shown shell = window("ShellParam");
+        EXPECT_EQ(shell.texts({"Combo2", "Combo3", "Combo4"}), (Texts{"2", "1", "1"}));
+        if (leaving == std::string{"close box"})
+            shell.closeBox();
+        else
+            shell.click(leaving);
+        main.choose("mnuFileItem(2)");
+        EXPECT_EQ(stored(11), before);
+    }
+}
+
+TEST_F(SphereParts, AComponentTypeCodeThatNoOptionHasIsKeptUntilAnotherIsChosen) {
+    RecordFile records = complete();
+    records.set({21, 1}, "3");
+    records.set({21, 2}, "0");
     open(records);
-    main.choose("ShellParamItem");
-    EXPECT_EQ(answer().text, "数据文件有错！忽略");
-    EXPECT_EQ(window("ShellParam").texts({"Combo2", "Combo3", "Combo4"}), (Texts{"", "", "1"}));
+    edit("ComponentFormItem", "ComponentForm").click("Command1");
+    EXPECT_EQ(stored(21).substr(0, 6), "3|0|1|");
+    edit("ComponentFormItem", "ComponentForm").click("Option2").click("Option4").click("Command1");
+    EXPECT_EQ(stored(21).substr(0, 6), "3|0|1|");
 }
 
 TEST_F(SphereParts, TheDocumentsGoToTheirRecords) {
@@ -171,6 +193,24 @@ TEST_F(SphereParts, TheDocumentsGoToTheirRecords) {
     EXPECT_EQ((Texts{stored(2), stored(3), stored(4), stored(5), stored(7)}),
               (Texts{"1.8|||||||||2", "|||||外,漆", "|正火", "16MnR|20R||||2", "J427"}));
     EXPECT_EQ(bytesOf("sb10.yq"), "\r\n");
+}
+
+TEST_F(SphereParts, TheRequirementsKeepWhatIsStoredUnlessTheyAreEdited) {
+    RecordFile records{68};
+    records.write(3, ProjRec{}.set(6, "红丹"));
+    records.write(5, ProjRec{}.set(1, "16MnR").set(3, "20R").set(6, "3"));
+    records.set({7, 1}, "J427");
+    for (const char* leaving : {"Command2", "close box", "Command1"}) {
+        SCOPED_TRACE(leaving);
+        open(records);
+        const Shown requirements = edit("Speciality", "gjishu2_form");
+        if (leaving == std::string{"close box"})
+            requirements.closeBox();
+        else
+            requirements.click(leaving);
+        main.choose("mnuFileItem(2)");
+        EXPECT_EQ((Texts{stored(3), stored(5), stored(7)}), (Texts{"|||||红丹", "16MnR||20R|||3", "J427"}));
+    }
 }
 
 } // namespace

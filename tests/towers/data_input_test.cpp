@@ -26,11 +26,30 @@ TEST_F(TowerInput, TheDiameterDecidesWhichInternalsAreOffered) {
     }
 }
 
-TEST_F(TowerInput, AWeldRodTableWithoutASizeTakesThatOfItsMaterialsEvenIfCancelled) {
-    launchWith({{{4, 1}, "Q235-A"}, {{4, 2}, "16MnR"}, {{4, 4}, "20R"}});
-    main.choose("Dtaq_Jsyq");
-    window("GJiShu4_form").closeBox();
-    EXPECT_EQ(saved().text({110, 1}), "2");
+TEST_F(TowerInput, TheRequirementsKeepEveryStoredStateThroughCancelTheCloseBoxAndAnUnchangedOk) {
+    const Contents texts = {{{1, 1}, std::string(42, 'a')},
+                            {{1, 2}, std::string(34, 'b')},
+                            {{3, 1}, std::string(44, 'c')},
+                            {{4, 1}, "Q235-A"},
+                            {{4, 3}, "20R"},
+                            {{210, 1}, "J427"}};
+    const struct { const char *paint, *size; } states[] = {{"红丹", "0"}, {",红丹", "1"}, {"外,红丹", "3"}};
+    for (const auto& state : states) {
+        for (const char* leaving : {"Command2", "close box", "Command1"}) {
+            SCOPED_TRACE(std::string{state.paint} + " " + leaving);
+            Contents stored = texts;
+            stored.insert(stored.end(), {{{2, 9}, state.paint}, {{110, 1}, state.size}});
+            launchWith(stored);
+            main.choose("Dtaq_Jsyq");
+            const Shown dialog = window("GJiShu4_form");
+            if (leaving == std::string{"close box"})
+                dialog.closeBox();
+            else
+                dialog.click(leaving);
+            const RecordFile file = saved();
+            for (const auto& [place, text] : stored) EXPECT_EQ(file.text(place), text) << place.record;
+        }
+    }
 }
 
 TEST_F(TowerInput, EveryItemOpensItsEditor) {

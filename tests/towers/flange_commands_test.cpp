@@ -57,6 +57,36 @@ TEST_F(FlangeCommands, StoreTheConnectionPartsAndWriteTheFastenerList) {
                      "HG20609-97", "金属包覆垫", "1", "RF", "2"}));
 }
 
+TEST_F(FlangeCommands, TheConnectionPartsKeepEveryStoredStateThroughCancelTheCloseBoxAndAnUnchangedOk) {
+    // Record 6: bolt material and standard, nut material and standard, gasket material, thickness,
+    // standard and name, bolt kind, type code, gasket kind.
+    const Texts states[] = {
+        {"35", "GB/T901-88", "25", "GB/T41-2000", "石棉橡胶板", "3", "HG20606-97", "垫片X", "0", "RF", "1"},
+        {"35", "GB/T5782-2000", "25", "GB/T6170-2000", "石棉橡胶板", "3", "JB/T4704-2000", "非金属软垫片", "2",
+         "QQ", "1"},
+        {"35", "GB/T5782-2000", "25", "GB/T6170-2000", "1234", "4.5", "HG20610-97", "缠绕式垫片", "3", "D",
+         "4"},
+    };
+    for (const Texts& state : states) {
+        for (const char* leaving : {"SSCommand2", "close box", "SSCommand1"}) {
+            SCOPED_TRACE(state[6] + " " + leaving);
+            Contents stored;
+            for (int field = 1; field <= 11; ++field) stored.push_back({{6, field}, state[field - 1]});
+            const Shown body = openMainParameters(stored);
+            body.click("gfl_ljj");
+            if (leaving == std::string{"close box"})
+                window("DPLink").closeBox();
+            else
+                window("DPLink").click(leaving);
+            body.click("ztcsx");
+            Texts expected = state;
+            // The fastener list takes a bolt kind of 0 as 1, and so does what OK stores.
+            if (leaving == std::string{"SSCommand1"} && expected[8] == "0") expected[8] = "1";
+            EXPECT_EQ(fieldsOf(saved(), 6, 11), expected);
+        }
+    }
+}
+
 TEST_F(FlangeCommands, StoreTheSupportAndItsKind) {
     const Shown body = openMainParameters({{{240, 1}, "3.7"}});
     body.click("zzxs2");

@@ -103,7 +103,7 @@ void editTitleBlock(MainWindow& frame) {
     TitleBlock& title = frame.project.title;
     documents::TitleBlock shown = documents::titleBlockOf(textsOf(title.TitleTexts));
     if (title.SheetSizeCode > 0) shown.sheetCode = title.SheetSizeCode;
-    const auto form = options.titleBlock(frame.profile.editors.helpFile);
+    const auto form = documents::forExchangerTitle(options.titleBlock(frame.profile.editors.helpFile));
     if (const auto edited = documents::editTitleBlock(frame.installation, shown, form)) {
         storeTexts(title.TitleTexts, documents::titleFields(*edited));
         title.SheetSizeCode = toInt16(edited->sheetCode);

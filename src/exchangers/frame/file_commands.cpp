@@ -177,11 +177,10 @@ void newProject(MainWindow& frame) {
     if (!acceptsExtension(files, name, isOld, files.wrongExtension)) return;
 
     const Path file = name.withExtension(files.extension);
-    const bool overwrites = isOld || !files.newOpensExisting;
-    if (overwrites && !mayOverwrite(file, "已存在！\n是否要覆盖该文件？")) return;
+    if (!mayOverwrite(file, "已存在！\n是否要覆盖该文件？")) return;
     if (isOld) convert(frame, name);
 
-    if (files.newOpensExisting && fileExists(file))
+    if (isOld && files.newOpensConverted)
         loadAndLookForLayout(frame, file);
     else
         startProject(frame, file);

@@ -16,8 +16,15 @@ int weldCount(int stored) {
     return std::min(stored, weldDetailRoom);
 }
 
+/// The generators number blank parts by their place, and the count is that of the named parts: a named
+/// part after an unnamed one is reached by counting up to the last named part.
 int blankPartCount(const Project& p) {
-    return std::min<int>(p.params.BlankPartCount, static_cast<int>(p.blankParts.entries.size()));
+    const auto& entries = p.blankParts.entries;
+    const int places = static_cast<int>(entries.size());
+    const int count = std::min<int>(p.params.BlankPartCount, places);
+    for (int place = places; place > count; --place)
+        if (!isBlank(entries[static_cast<std::size_t>(place - 1)].Name.text())) return place;
+    return count;
 }
 
 void writeNozzles(InputFile& out, Project& p, NozzlePart part) {

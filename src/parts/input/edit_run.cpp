@@ -1,6 +1,8 @@
 #include "parts/input/edit_run.h"
 
+#include "forms/messages.h"
 #include "platform/files.h"
+#include "shared/suite/item_marks.h"
 
 #include <algorithm>
 
@@ -58,6 +60,16 @@ private:
 };
 
 } // namespace
+
+bool holdsEndMark(const Texts& lines, const std::optional<Texts>& stored) {
+    for (int line = 0; line < std::ssize(lines); ++line)
+        if (const char mark = markIn(lines[line], endedTextMarks);
+            mark && lines[line] != entryAt(stored.value_or(Texts{}), line)) {
+            tell(markRefusal("输入的文字", mark));
+            return true;
+        }
+    return false;
+}
 
 bool editComponent(const Installation& installation, const Equipment& equipment, const Component& component) {
     const EditRun run{installation, equipment.PubDN, component};

@@ -45,8 +45,13 @@ struct Editing {
     bool dropsEmptyItem = false;
 };
 
+/// The input files end each text with "$". A line of the data file that holds one, and was not stored so,
+/// is refused with a message.
+bool holdsEndMark(const Texts& lines, const std::optional<Texts>& stored);
+
 /// `editor(installation, equipment, entries)` takes one record or none, and hands back the same, or nothing
-/// after Cancel, when the stored record stands. `inputs(equipment, record)` makes the input files.
+/// after Cancel, when the stored record stands. `inputs(equipment, record)` makes the input files. An entry
+/// that is refused is shown again.
 template <class Record, class Editor, class InputWriter>
 Editing editingOf(DataLayout<Record> layout, Editor editor, InputWriter inputs) {
     return {layout.write({}).size(),
@@ -54,7 +59,14 @@ Editing editingOf(DataLayout<Record> layout, Editor editor, InputWriter inputs) 
                 const std::optional<Texts>& stored) -> std::optional<ItemFiles> {
                 std::vector<Record> entries;
                 if (stored) entries.push_back(layout.read(*stored));
-                entries = editor(installation, equipment, entries).value_or(entries);
+                std::vector<Record> shown = entries;
+                while (const auto edited = editor(installation, equipment, shown)) {
+                    if (edited->size() != 1) return std::nullopt;
+                    const Texts lines = layout.write(edited->front());
+                    if (!holdsEndMark(lines, stored))
+                        return ItemFiles{lines, inputs(equipment, edited->front())};
+                    shown = *edited;
+                }
                 if (entries.size() != 1) return std::nullopt;
                 return ItemFiles{layout.write(entries.front()), inputs(equipment, entries.front())};
             }};

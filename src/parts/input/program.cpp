@@ -1,6 +1,7 @@
 #include "parts/input/program.h"
 
 #include "formats/numbers.h"
+#include "formats/text_file.h"
 #include "forms/messages.h"
 #include "parts/input/components.h"
 #include "parts/input/tee_choice.h"
@@ -18,7 +19,9 @@ void appendBlankLine(const Path& file) {
 
 /// After Cancel the record keeps the texts that it has.
 void askForConnectionParts(const Installation& installation, PubDataRecord& record) {
-    const auto parts = flanges::editConnectionParts(installation, {.series = pipeSeriesOf(record)});
+    // The component's input files end its texts with "$".
+    const auto parts =
+        flanges::editConnectionParts(installation, {.series = pipeSeriesOf(record)}, {.refusedMarks = ",$"});
     if (!parts) return;
 
     const PipeLinkRec& link = parts->link;
@@ -36,7 +39,7 @@ void askForConnectionParts(const Installation& installation, PubDataRecord& reco
 void writeViewNumbers(const Path& workDir, int ItemCount, View view) {
     const int count = view == View::None ? 0 : ItemCount;
     const int ViewFlag = view == View::Flagged ? 1 : 0;
-    writeLines(workDir / "ViewNo.Txt", {numberText(count), "0", "0", numberText(ViewFlag)});
+    replaceFile(workDir / "ViewNo.Txt", encodeLines({numberText(count), "0", "0", numberText(ViewFlag)}));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "formats/numbers.h"
 #include "shared/documents/requirement_forms.h"
 #include "shared/documents/requirement_sections.h"
+#include "shared/suite/item_marks.h"
+
+#include <algorithm>
 
 namespace korvex::documents {
 namespace {
@@ -76,7 +79,8 @@ void hideZeros(Requirements& requirements) {
 }
 
 void presetWeldRods(WeldRods& table) {
-    if (table.count() > 0) return;
+    if (std::ranges::any_of(table.materials, [](const std::string& material) { return !isBlank(material); }))
+        return;
     table.materials[0] = "Q235-A";
     table.materials[1] = "0Cr19Ni9";
     table.rods[0][0] = "J422";
@@ -92,7 +96,8 @@ Form exchangerRequirements() {
             .pages = {generalPage(), fabricationPage()},
             .copies = {{.from = {tube, 8}, .to = {shell, 8}}},
             .trimsTexts = true,
-            .trimsPaint = true};
+            .trimsPaint = true,
+            .refusedMarks = std::string{endedTextMarks}};
 }
 
 Form horizontalUTubeRequirements() {

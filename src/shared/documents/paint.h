@@ -12,8 +12,10 @@ struct Paint {
     bool operator==(const Paint&) const = default;
 };
 
-/// A field without a comma, or with one in front, gives two empty texts.
+/// Splits at the first comma. A field without one is all location.
 Paint splitPaint(std::string_view field);
+/// Whether a field holds the two halves, each given: a comma after the location.
+bool isJoined(std::string_view field);
 std::string joinPaint(const Paint& paint);
 /// Both are given, or neither.
 bool isComplete(const Paint& paint);

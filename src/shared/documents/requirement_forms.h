@@ -7,7 +7,7 @@
 
 namespace korvex::documents {
 
-/// Three groups of 21, 13 and 16 texts. They are shown cut to 30, 40 and 40 characters.
+/// Three groups of 21, 13 and 16 texts.
 RequirementsForm towerRequirements();
 
 /// Five groups of 19, 8, 14, 3 and 25 texts; {5, 18} is always empty. Empties "sb8.yq" in `workDir`.

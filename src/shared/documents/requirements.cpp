@@ -46,25 +46,40 @@ std::vector<Form::Entry> Form::entries() const {
 }
 
 RequirementsDraft draftOf(const Form& form, Requirements stored) {
-    if (form.prepare) form.prepare(stored);
-    for (const Slot slot : shownSlots(form)) stored[slot] = trim(stored.text(slot));
-    stored.weldRods = loadedWeldRods(stored.weldRods);
+    Requirements shown = stored;
+    if (form.prepare) form.prepare(shown);
+    for (const Slot slot : shownSlots(form)) shown[slot] = trim(shown.text(slot));
+    shown.weldRods = loadedWeldRods(shown.weldRods);
 
-    const Paint paint = splitPaint(stored.text(paintSlot(form)));
-    return {std::move(stored), form.trimsPaint ? trimmed(paint) : paint};
+    const Paint paint = splitPaint(shown.text(paintSlot(form)));
+    const Paint shownPaint = form.trimsPaint ? trimmed(paint) : paint;
+    return {shown, shownPaint, std::move(stored), shown, shownPaint};
 }
 
 std::optional<Requirements> confirmed(const Form& form, RequirementsDraft draft) {
-    if (!isComplete(draft.paint)) return std::nullopt;
     Requirements& texts = draft.texts;
-    texts[paintSlot(form)] = joinPaint(form.trimsTexts ? trimmed(draft.paint) : draft.paint);
+    const Slot paint = paintSlot(form);
+    if (draft.paint != draft.shownPaint || isJoined(draft.stored.text(paint))) {
+        if (!isComplete(draft.paint)) return std::nullopt;
+        texts[paint] = left(joinPaint(form.trimsTexts ? trimmed(draft.paint) : draft.paint), form.textWidth);
+    } else {
+        texts[paint] = trim(draft.stored.text(paint));
+    }
 
-    const auto settle = [&](std::string& text) {
-        text = left(form.trimsTexts ? trim(text) : text, form.textWidth);
+    const auto settle = [&](std::string& text, std::string_view shown, std::string_view stored) {
+        if (text == shown && !isBlank(stored))
+            text = trim(stored);
+        else if (text != shown)
+            text = left(form.trimsTexts ? trim(text) : text, form.textWidth);
     };
-    for (const Slot slot : shownSlots(form)) settle(texts[slot]);
-    std::ranges::for_each(texts.weldRods.materials, settle);
-    for (WeldRods::Line& line : texts.weldRods.rods) std::ranges::for_each(line, settle);
+    for (const Slot slot : shownSlots(form))
+        if (slot != paint) settle(texts[slot], draft.shown.text(slot), draft.stored.text(slot));
+    const WeldRods &shownRods = draft.shown.weldRods, &storedRods = draft.stored.weldRods;
+    for (int row = 0; row < WeldRods::room; ++row) {
+        settle(texts.weldRods.materials[row], shownRods.materials[row], storedRods.materials[row]);
+        for (int column = 0; column < WeldRods::room; ++column)
+            settle(texts.weldRods.rods[row][column], shownRods.rods[row][column], storedRods.rods[row][column]);
+    }
     for (const Form::Copy& copy : form.copies) texts[copy.to] = texts.text(copy.from);
     return std::move(texts);
 }

@@ -86,27 +86,34 @@ struct RequirementsForm {
     std::function<void(Requirements&)> prepare;
     /// What OK stores twice.
     std::vector<Copy> copies;
-    /// OK cuts every text to this many characters.
+    /// OK cuts every text that was typed to this many characters.
     int textWidth = 44;
     /// Otherwise OK stores the texts as typed.
     bool trimsTexts = false;
     bool trimsPaint = false;
     /// Enter presses OK and Esc presses Cancel.
     bool answersKeys = false;
+    /// The characters that the file which the generators read the texts from takes as the end of a text.
+    std::string refusedMarks;
     /// If there is one, OK leaves it holding one empty line, as the generators expect.
     Path requirementsFile;
 
     std::vector<Entry> entries() const;
 };
 
-/// What the dialog holds before the designer has touched it.
+/// What the dialog holds before the designer has touched it, and what it is then given.
 struct RequirementsDraft {
     Requirements texts;
     Paint paint;
+
+    /// As handed in, and as first shown. A text that is left as it was shown keeps what was handed in,
+    /// trimmed, and so does a paint field that does not hold both halves.
+    Requirements stored, shown;
+    Paint shownPaint;
 };
 
 RequirementsDraft draftOf(const RequirementsForm& form, Requirements stored);
-/// What OK stores; nothing if the paint is incomplete.
+/// What OK stores; nothing if the designer has left the paint incomplete.
 std::optional<Requirements> confirmed(const RequirementsForm& form, RequirementsDraft draft);
 
 using StoreRequirements = std::function<void(const Requirements&)>;

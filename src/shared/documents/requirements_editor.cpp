@@ -1,6 +1,7 @@
 #include "forms/forms.h"
 #include "forms/modeless.h"
 #include "shared/documents/requirement_grids.h"
+#include "shared/suite/item_marks.h"
 
 namespace korvex::documents {
 namespace {
@@ -55,13 +56,16 @@ public:
             boxes.front().input->setFocus();
     }
 
-    Requirements entered() const { return confirmed(form_, gathered()).value(); }
+    const Requirements& entered() const { return entered_; }
 
     void confirm() {
-        if (!isComplete(gathered().paint))
+        refuseMarks(gathered());
+        const auto entered = confirmed(form_, gathered());
+        if (!entered)
             return tell("用户输入油漆部位,油漆标准数据有误.\n应同时输入不能只输一项, 或都不输",
                         {.title = "油漆部位,油漆标准数据输入错误", .icon = Icon::Warning});
-        storeConfirmed(form_, entered(), store_);
+        entered_ = *entered;
+        storeConfirmed(form_, entered_, store_);
         accept();
     }
 
@@ -114,6 +118,20 @@ private:
         return draft;
     }
 
+    void refuseMarks(const RequirementsDraft& draft) const {
+        const std::string_view marks = form_.refusedMarks;
+        if (marks.empty()) return;
+        for (const Box& box : boxes) korvex::refuseMarks(box.entry.label, box.input->text(), marks);
+        for (const Form::DesignRow& row : form_.designRows)
+            for (const Slot slot : {row.first, row.second})
+                korvex::refuseMarks(row.label, draft.texts.text(slot), marks);
+        const WeldRods& table = draft.texts.weldRods;
+        for (int row = 0; row < WeldRods::room; ++row) {
+            korvex::refuseMarks("焊条输入表", table.materials[row], marks);
+            for (const std::string& rod : table.rods[row]) korvex::refuseMarks("焊条输入表", rod, marks);
+        }
+    }
+
     /// Each page has a Cancel of its own, all in the same place.
     void showCancelOfPage() {
         for (int page = 0; page < std::ssize(cancels); ++page) cancels[page].setVisible(page == tabs.index());
@@ -123,6 +141,7 @@ private:
     const Form form_;
     const StoreRequirements store_;
     RequirementsDraft draft_;
+    Requirements entered_;
     std::vector<Box> boxes;
 
     Tabs tabs{this, "js"};

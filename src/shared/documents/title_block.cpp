@@ -1,6 +1,7 @@
 #include "shared/documents/title_block.h"
 
 #include "formats/numbers.h"
+#include "shared/suite/item_marks.h"
 
 namespace korvex::documents {
 
@@ -70,11 +71,17 @@ TitleBlockOptions sphereTitleBlock() {
 TitleBlockOptions floatingHeadTitleBlock() {
     TitleBlockOptions options = commonTitleBlock("浮头.HLP");
     options.sheets.resize(2);
-    return options;
+    return forExchangerTitle(options);
 }
 
 TitleBlockOptions exchangerTitleBlock(std::string helpFile) {
-    return {.ok = "确    认", .cancel = "取    消", .help = "帮    助", .helpFile = std::move(helpFile)};
+    return forExchangerTitle(
+        {.ok = "确    认", .cancel = "取    消", .help = "帮    助", .helpFile = std::move(helpFile)});
+}
+
+TitleBlockOptions forExchangerTitle(TitleBlockOptions options) {
+    options.refusedMarks = endedTextMarks;
+    return options;
 }
 
 int sheetPosition(const TitleBlockOptions& options, int sheetCode) {

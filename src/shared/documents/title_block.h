@@ -49,6 +49,8 @@ struct TitleBlockOptions {
                                      {"A1+1/2", 7}, {"A1+3/4", 8}, {"A1+A1", 9}};
     Hints hints = LinesOnFocus;
     int textWidth = 44;
+    /// The characters that the file which the generators read the texts from takes as the end of a text.
+    std::string refusedMarks;
 };
 
 TitleBlockOptions towerTitleBlock();
@@ -62,6 +64,8 @@ TitleBlockOptions sphereTitleBlock();
 TitleBlockOptions floatingHeadTitleBlock();
 /// For the plain-tubesheet and the vertical exchangers.
 TitleBlockOptions exchangerTitleBlock(std::string helpFile);
+/// The exchangers' generators read the title from a file in which "$" ends a text.
+TitleBlockOptions forExchangerTitle(TitleBlockOptions options);
 
 /// The place of a sheet code in the dialog's list, from 1; 0 if it has none.
 int sheetPosition(const TitleBlockOptions& options, int sheetCode);

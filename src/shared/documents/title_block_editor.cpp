@@ -2,6 +2,7 @@
 #include "forms/desktop.h"
 #include "forms/forms.h"
 #include "shared/documents/title_block.h"
+#include "shared/suite/item_marks.h"
 
 namespace korvex::documents {
 namespace {
@@ -33,12 +34,12 @@ public:
     TitleBlockEditor(const Installation& installation, const TitleBlock& block,
                      const TitleBlockOptions& options, Store store = {})
         : Dialog(options.window, options.caption), options_(options), store_(std::move(store)) {
-        layout(Column{Fields{{"设 备 名 称", texts[0]},
-                             {"设 备 规 格", texts[1]},
-                             {"附 加 说 明", texts[2]},
-                             {"工  程  号", texts[3]},
-                             {options.drawingNumberLabel, texts[4]},
-                             {"图 纸 张 数", texts[5]},
+        layout(Column{Fields{{labels_[0], texts[0]},
+                             {labels_[1], texts[1]},
+                             {labels_[2], texts[2]},
+                             {labels_[3], texts[3]},
+                             {labels_[4], texts[4]},
+                             {labels_[5], texts[5]},
                              {options.sheetLabel, Row{sheet, gap(), options.scaleLabel, scale, stretch()}}},
                       options.hints == TitleBlockOptions::PanelOnFocus ? hintPanel() : hintLines(),
                       Buttons{ok, cancel, Item{help}.onlyIf(!options.help.empty())}});
@@ -51,14 +52,18 @@ public:
     }
 
     TitleBlock entered() const {
-        const auto text = [this](int i) { return left(texts[i].text(), options_.textWidth); };
+        // A stored text that is longer than the field stays whole until it is edited.
+        const auto text = [this](int i) {
+            const std::string typed = texts[i].text();
+            return typed == shownTexts_[i] ? typed : left(typed, options_.textWidth);
+        };
         return {text(0),
                 text(1),
                 text(2),
                 text(3),
                 text(4),
                 text(5),
-                entryAt(options_.sheets, sheet.index()).code,
+                entryAt(sheets_, sheet.index()).code,
                 parseScale(scale.text()).value_or(0)};
     }
 
@@ -68,10 +73,14 @@ private:
         for (int i = 0; i < textCount; ++i) {
             texts[i].setWidth(44);
             texts[i].setText(trim(fields[i]));
+            shownTexts_.push_back(texts[i].text());
         }
-        for (const SheetSize& size : options_.sheets) sheet.add(size.name);
+        if (block.sheetCode > 0 && sheetPosition(options_, block.sheetCode) == 0)
+            sheets_.push_back({std::to_string(block.sheetCode), block.sheetCode});
+        for (const SheetSize& size : sheets_) sheet.add(size.name);
         sheet.selectText("A1");
-        if (const int position = sheetPosition(options_, block.sheetCode)) sheet.select(position - 1);
+        for (int position = 0; position < std::ssize(sheets_); ++position)
+            if (sheets_[position].code == block.sheetCode) sheet.select(position);
         scale.setText(block.scale > 0 ? "1:" + FormatNumberText(block.scale) : "0");
     }
 
@@ -107,6 +116,7 @@ private:
     }
 
     void confirm() {
+        for (int i = 0; i < textCount; ++i) refuseMarks(labels_[i], texts[i].text(), options_.refusedMarks);
         if (sheet.index() < 0) return tell("图副项不能为空");
         if (!parseScale(scale.text()))
             return tell("用户输入比例数据有误.\n应输入1:X或下拉框中选或输入 0",
@@ -117,6 +127,11 @@ private:
 
     const TitleBlockOptions options_;
     const Store store_;
+    const std::string labels_[textCount] = {
+        "设 备 名 称", "设 备 规 格", "附 加 说 明", "工  程  号", options_.drawingNumberLabel, "图 纸 张 数"};
+    /// Those on offer, and a stored code that none of them has.
+    std::vector<SheetSize> sheets_ = options_.sheets;
+    Texts shownTexts_;
 
     Controls<TextBox> texts{this, {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}};
     PickList sheet{this, "Combo1", 12};

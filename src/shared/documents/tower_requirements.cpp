@@ -63,21 +63,12 @@ Form::Page fabricationPage() {
                   {"", {{{3, 15}, "Comb12", "管口及支座方位", 11}, {{3, 16}, "Comb13", "包装及运输", 12}}}}};
 }
 
-void cutForShowing(Requirements& requirements) {
-    int width = 30;
-    for (Texts& group : requirements.groups) {
-        for (std::string& text : group) text = left(text, width);
-        width = 40;
-    }
-}
-
 } // namespace
 
 Form towerRequirements() {
     return {.window = "GJiShu4_form",
             .pageCaptions = inputPages(4),
-            .pages = {designPage(), servicePage(), fabricationPage()},
-            .prepare = cutForShowing};
+            .pages = {designPage(), servicePage(), fabricationPage()}};
 }
 
 } // namespace korvex::documents

@@ -50,7 +50,7 @@ struct WeldDetailOptions {
     bool singleEntry = false;
 };
 
-/// Hands back the entries above the first empty row, which may be none.
+/// Hands back the entries up to the last row that is not empty, which may be none.
 std::optional<WeldDetails> editWeldDetails(const Installation& installation, const WeldDetails& details,
                                            const WeldDetailOptions& options = {});
 

@@ -61,10 +61,10 @@ public:
 private:
     int lastRow() const { return grid.rows() - 1; }
 
-    /// An empty row ends the list.
+    /// The rows up to the last that is not empty. An empty row before it stays, as it was stored.
     int filledRows() const {
-        int count = 0;
-        while (count < lastRow() && !isEmpty(textsOf(count + 1))) ++count;
+        int count = lastRow();
+        while (count > 0 && isEmpty(textsOf(count))) --count;
         return count;
     }
 
@@ -132,7 +132,7 @@ private:
     /// Reports the first faulty row, or else that `wanted` entries are too many.
     bool admits(int wanted) {
         for (int row = 1; row <= filledRows(); ++row)
-            if (const auto fault = checkWeldDetail(textsOf(row))) {
+            if (const auto fault = isEmpty(textsOf(row)) ? std::nullopt : checkWeldDetail(textsOf(row))) {
                 refuse(row, *fault);
                 return false;
             }

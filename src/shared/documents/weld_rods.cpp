@@ -11,9 +11,8 @@ int WeldRods::count() const {
 }
 
 WeldRods loadedWeldRods(WeldRods stored) {
-    const int count = stored.count();
     for (int row = 0; row < WeldRods::room; ++row) {
-        stored.materials[row] = row < count ? trim(stored.materials[row]) : "";
+        stored.materials[row] = trim(stored.materials[row]);
         for (std::string& rod : stored.rods[row]) rod = trim(rod);
     }
     return stored;

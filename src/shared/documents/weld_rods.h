@@ -20,7 +20,7 @@ struct WeldRods {
     bool operator==(const WeldRods&) const = default;
 };
 
-/// As a dialog takes the table over: trimmed, and without the materials after a blank one.
+/// As a dialog takes the table over: trimmed. A material after a blank one is kept, but not counted.
 WeldRods loadedWeldRods(WeldRods stored);
 
 } // namespace korvex::documents

@@ -3,6 +3,9 @@
 #include "formats/numbers.h"
 #include "platform/files.h"
 #include "shared/flanges/fastener_panel.h"
+#include "shared/suite/item_marks.h"
+
+#include <algorithm>
 
 namespace korvex::flanges {
 namespace {
@@ -10,6 +13,21 @@ namespace {
 /// What a text of the record keeps of a box.
 std::string kept(std::string_view text) {
     return trimRight(left(text, 44));
+}
+
+constexpr std::string PipeLinkRec::*linkTexts[] = {
+    &PipeLinkRec::BoltStandard, &PipeLinkRec::NutStandard,     &PipeLinkRec::GasketStandard,
+    &PipeLinkRec::BoltMaterial, &PipeLinkRec::NutMaterial,     &PipeLinkRec::GasketMaterial,
+    &PipeLinkRec::GasketName,   &PipeLinkRec::GasketThickness, &PipeLinkRec::GasketTypeCode};
+
+/// What the designer has left as it was shown keeps what was stored, so that showing a value that the
+/// tables lack, or that they turn into another, does not change it. What was not stored is looked up.
+PipeLinkRec keptUnlessChanged(PipeLinkRec entered, const PipeLinkRec& shown, const PipeLinkRec& stored) {
+    for (const auto text : linkTexts)
+        if (entered.*text == shown.*text && !isBlank(stored.*text)) entered.*text = stored.*text;
+    for (const auto number : {&PipeLinkRec::GasketKind, &PipeLinkRec::BoltKind})
+        if (entered.*number == shown.*number) entered.*number = stored.*number;
+    return entered;
 }
 
 class ConnectionPartsEditor : public Dialog {
@@ -29,13 +47,16 @@ public:
 
         if (!options.companionFile.empty() && fileExists(options.companionFile)) {
             const auto stored = decodeBlock<PipeLinkRec>(readBytes(options.companionFile));
-            if (stored.BoltKind > 0) showStored(stored);
+            if (holdsStoredChoice(stored)) showStored(stored);
         } else if (options.PipeLinkLoaded) {
             showStored(parts.link);
         }
 
         ok.onClick = [this, &installation, &options] {
-            confirmed = {gathered(), static_cast<PipeSeries>(series.index())};
+            refuseSeparators(options.refusedMarks);
+            const PipeLinkRec entered = gathered();
+            confirmed = {stored_ ? keptUnlessChanged(entered, shown_, *stored_) : entered,
+                         static_cast<PipeSeries>(series.index())};
             if (!options.companionFile.empty())
                 replaceFileStart(options.companionFile, encodeBlock(confirmed.link));
             options.writeBoltList(installation.WorkDir, confirmed.link, confirmed.series);
@@ -54,12 +75,19 @@ private:
     }
 
     void showStored(const PipeLinkRec& link) {
+        showStoredChoice(link);
+        stored_ = link;
+        shown_ = gathered();
+    }
+
+    void showStoredChoice(const PipeLinkRec& link) {
         panel.boltStandard.setText(trim(link.BoltStandard));
         panel.nutStandard.setText(trim(link.NutStandard));
         panel.boltMaterial.setText(trim(link.BoltMaterial));
         panel.nutMaterial.setText(trim(link.NutMaterial));
-        if (link.BoltKind >= 1 && link.BoltKind <= 3) panel.boltKind.select(link.BoltKind - 1);
-        panel.gasketStandard.selectText(trim(left(link.GasketStandard, 30)));
+        panel.boltKind.select(link.BoltKind - 1);
+        if (const std::string standard = trim(left(link.GasketStandard, 30)); !standard.empty())
+            panel.showStoredStandard(standard, link.GasketKind);
 
         if (link.GasketKind < 1) {
             customTypeCode.setText(trim(link.GasketTypeCode));
@@ -99,6 +127,15 @@ private:
                 panel.materials[list].select(positions[list]);
     }
 
+    void refuseSeparators(std::string_view marks) const {
+        panel.refuseMarks(marks);
+        if (!panel.isCustomGasket()) return;
+        refuseMarks("垫片型式代码", customTypeCode.text(), marks);
+        refuseMarks("垫片厚度(mm)", customThickness.text(), marks);
+        refuseMarks("垫片名称", customName.text(), marks);
+        refuseMarks("垫片材料", customMaterial.text(), marks);
+    }
+
     PipeLinkRec gathered() const {
         const bool custom = panel.isCustomGasket();
         return {.BoltStandard = kept(panel.boltStandard.text()),
@@ -114,6 +151,10 @@ private:
                 .BoltKind = toInt16(panel.boltKind.index() + 1)};
     }
 
+    /// What was shown, if it was a stored choice, and what the boxes then held.
+    std::optional<PipeLinkRec> stored_;
+    PipeLinkRec shown_;
+
     FastenerPanel panel;
     Frame customFrame{this, "Frame5", "自定义垫片参数"};
     TextBox customTypeCode{this, "Text1(0)"}, customThickness{this, "Text1(1)"}, customName{this, "Text1(2)"},
@@ -124,6 +165,13 @@ private:
 };
 
 } // namespace
+
+bool holdsStoredChoice(const PipeLinkRec& link) {
+    const auto holds = [&](auto text) {
+        return text == &PipeLinkRec::GasketThickness ? numberValue(link.*text) != 0 : !isBlank(link.*text);
+    };
+    return link.BoltKind > 0 || std::ranges::any_of(linkTexts, holds);
+}
 
 Path PipeLinkFile(const Path& project) {
     const Path name{trim(project.text())};

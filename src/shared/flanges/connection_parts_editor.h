@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/pipes/pipe_link.h"
+#include "shared/suite/item_marks.h"
 
 #include <optional>
 
@@ -19,10 +20,16 @@ struct ConnectionPartsOptions {
     std::string caption = "连接件";
     /// If this file exists, it takes the place of `link` and of PipeLinkLoaded. OK writes it.
     Path companionFile;
+    /// What the texts may not hold: the fastener list separates its items by commas.
+    std::string refusedMarks{fastenerListMarks};
     /// OK runs it for the working directory. What it changes in the record is handed back.
     std::function<void(const Path& workDir, PipeLinkRec&, PipeSeries)> writeBoltList =
         [](const Path& workDir, PipeLinkRec& link, PipeSeries series) { WriteBoltList(workDir, link, series); };
 };
+
+/// Whether a stored record is to be shown: it has a bolt kind, or texts even without one. Some callers
+/// store an empty thickness as 0.
+bool holdsStoredChoice(const PipeLinkRec& link);
 
 /// The companion file of an exchanger project: X.F51 for X.051. Empty for any other name.
 Path PipeLinkFile(const Path& project);

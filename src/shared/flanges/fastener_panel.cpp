@@ -1,5 +1,9 @@
 #include "shared/flanges/fastener_panel.h"
 
+#include "shared/suite/item_marks.h"
+
+#include <algorithm>
+
 namespace korvex::flanges {
 namespace {
 
@@ -54,8 +58,24 @@ Item FastenerPanel::materialFrame() {
     return materialBox.holding(Row{Fields{field(0), field(2)}, Fields{field(1), field(3)}});
 }
 
+void FastenerPanel::showStoredStandard(std::string_view name, int kind) {
+    if (gasketStandard.selectText(name)) return;
+    storedStandard_ = {std::string{name}, std::clamp(kind, 0, materialListCount)};
+    gasketStandard.add(name);
+    gasketStandard.select(gasketStandard.count() - 1);
+}
+
+bool FastenerPanel::showsStoredStandard() const {
+    return storedStandard_ && gasketStandard.index() == gasketStandard.count() - 1;
+}
+
+GasketStandard FastenerPanel::selectedStandard() const {
+    if (showsStoredStandard()) return *storedStandard_;
+    return entryAt(tables_.gasketStandards, std::max(gasketStandard.index(), 0));
+}
+
 int FastenerPanel::gasketKind() const {
-    return entryAt(tables_.gasketStandards, std::max(gasketStandard.index(), 0)).GasketKind;
+    return selectedStandard().GasketKind;
 }
 
 std::string FastenerPanel::materialText(std::string_view betweenCodes) const {
@@ -72,9 +92,34 @@ std::string FastenerPanel::materialText(std::string_view betweenCodes) const {
     return join(parts, betweenCodes);
 }
 
+void FastenerPanel::refuseMarks(std::string_view marks) const {
+    const auto refuse = [marks](std::string_view label, const Input& box) {
+        korvex::refuseMarks(label, box.text(), marks);
+    };
+    refuse("螺栓标准号", boltStandard);
+    refuse("螺母标准号", nutStandard);
+    refuse("螺栓材料", boltMaterial);
+    refuse("螺母材料", nutMaterial);
+    if (isCustomGasket()) return;
+    refuse("垫片名称", gasketName);
+    refuse("厚度(mm)", gasketThickness);
+    // Of four lists only the codes are written.
+    if (gasketKind() < materialListCount)
+        for (int list = 0; list < gasketKind(); ++list) refuse(materialCaptions[list].text(), materials[list]);
+}
+
+std::string FastenerPanel::typeCode() const {
+    if (!storedTypeCode_.empty() && gasketType.index() == gasketType.count() - 1) return storedTypeCode_;
+    return entryAt(gasket_.typeCodes, gasketType.index());
+}
+
 void FastenerPanel::selectTypeCode(std::string_view code) {
     const int position = indexOf(gasket_.typeCodes, code);
-    if (position >= 0 && position < gasketType.count()) gasketType.select(position);
+    if (position >= 0 && position < gasketType.count()) return gasketType.select(position);
+    if (isBlank(code)) return;
+    storedTypeCode_ = code;
+    gasketType.add(code);
+    gasketType.select(gasketType.count() - 1);
 }
 
 std::string FastenerPanel::nutCode() const {
@@ -93,7 +138,11 @@ void FastenerPanel::FillStandardLists() {
 }
 
 void FastenerPanel::ShowGasketStandard() {
-    gasket_ = readGasketStandard(installation_, entryAt(tables_.gasketStandards, gasketStandard.index()));
+    const GasketStandard standard = selectedStandard();
+    const bool offered = !showsStoredStandard();
+    gasket_ = offered ? readGasketStandard(installation_, standard) : GasketStandardFile{};
+    gasket_.materialLists.resize(standard.GasketKind);
+    storedTypeCode_.clear();
     gasketName.setText(gasket_.gasketName);
     offer(gasketType, gasket_.typeNames);
 
@@ -102,7 +151,7 @@ void FastenerPanel::ShowGasketStandard() {
         Texts names = namesOf(list.materials);
         std::erase(names, "");
         offer(materials[i], names);
-        materialCaptions[i].setText(list.caption);
+        materialCaptions[i].setText(offered ? list.caption : "材料");
         setVisible({materialCaptions[i], materials[i]}, i < gasketKind());
     }
 }

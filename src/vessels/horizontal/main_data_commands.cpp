@@ -153,7 +153,7 @@ bool enterConnectionParts(Project& project) {
     const flanges::ConnectionParts stored{loadConnectionParts(project.records), project.main().series};
     const bool hasGasket = numberValue(stored.link.GasketThickness) > 0;
     const auto edited = editConnectionParts(project.installation, stored,
-                                            {.PipeLinkLoaded = stored.link.BoltKind > 0,
+                                            {.PipeLinkLoaded = flanges::holdsStoredChoice(stored.link),
                                              .caption = hasGasket ? "修改连接件数据" : "输入连接件数据"});
     // The series is chosen with the shell and the heads; this dialog's choice is not kept.
     storeConnectionParts(project.records, edited.value_or(stored).link);

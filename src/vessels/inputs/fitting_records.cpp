@@ -53,8 +53,9 @@ void enterVesselFlangeAt(Vessel& vessel, const MainRecord& main, int record, con
 
 void enterConnectionPartsAt(Vessel& vessel, const MainRecord& main, int record) {
     const flanges::ConnectionParts stored{linkFields.load(vessel.records, record), main.pipeSeries(vessel)};
-    const auto parts = changed(
-        editConnectionParts(vessel.installation, stored, {.PipeLinkLoaded = stored.link.BoltKind > 0}), stored);
+    const auto parts = changed(editConnectionParts(vessel.installation, stored,
+                                                   {.PipeLinkLoaded = flanges::holdsStoredChoice(stored.link)}),
+                               stored);
     if (!parts) return;
     linkFields.store(vessel.records, record, parts->link);
     vessel.unrecorded.pipeSeries = parts->series;

@@ -16,9 +16,10 @@ namespace {
 constexpr int recordCount = 200;
 constexpr auto oldExtension = ".dov";
 
-/// A project that does not exist is blank.
+/// A project that does not exist is blank. A directory of its name is no project, and is told.
 RecordFile recordsOf(const Path& project) {
-    return fileExists(project) ? RecordFile{project, recordCount} : RecordFile{recordCount};
+    const bool exists = fileExists(project) || directoryExists(project);
+    return exists ? RecordFile{project, recordCount} : RecordFile{recordCount};
 }
 
 void writeProjectDirDrive(const Path& project, const Path& current) {

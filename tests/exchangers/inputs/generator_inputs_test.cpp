@@ -175,6 +175,19 @@ TEST_F(InputsTest, CountsBeyondTheirTablesAreBounded) {
     EXPECT_EQ(linesOf("cc").size(), 10U);
 }
 
+TEST_F(InputsTest, ANamedBlankPartAfterAnUnnamedOneIsWrittenInItsPlace) {
+    begin(bendlevData);
+    p.blankParts.entries[0] = {.Name = "PART1", .Quantity = 1};
+    p.blankParts.entries[2] = {.Name = "PART3", .Quantity = 3};
+    p.params.BlankPartCount = 2; // the named parts
+    const Texts lines = write();
+    EXPECT_EQ(lines.at(0), " 2  500  1  1  0  0  0  0  3 ");
+    ASSERT_GE(lines.size(), 4U); // the slide ways come last
+    EXPECT_EQ(
+        Texts(lines.end() - 4, lines.end() - 1),
+        (Texts{"'$''PART1$''$' 1  0 '$' 0  0 ", "'$''$''$' 0  0 '$' 0  0 ", "'$''PART3$''$' 3  0 '$' 0  0 "}));
+}
+
 TEST_F(InputsTest, TheComponentRecordDescribesBothEnds) {
     const struct {
         DataVariant variant;

@@ -284,6 +284,20 @@ TEST_F(Components, WriteTheirFilesAfterOkAndAfterCancelOnAStoredItem) {
     }
 }
 
+TEST_F(Components, ATextThatWouldEndEarlyInTheInputFilesIsRefusedAndShownAgain) {
+    shared.PubDN = 2400;
+    putLines("CLbjxx.20", split("3000|50|0Cr18Ni9|瓷|1500|.7|1.1|60|8|2|200|100|7|27.9|WM||2", '|'));
+    const auto running = request(20);
+    window("CTlsb").type("TlsbMat", "0Cr18$Ni9").click("my_Ok");
+    EXPECT_EQ(answer().text, "输入的文字中不能有字符“$”，请重新输入！");
+    EXPECT_FALSE(exists("SupportGrid.in"));
+    const Shown again = window("CTlsb");
+    EXPECT_EQ(again.text("TlsbMat"), "0Cr18$Ni9");
+    again.type("TlsbMat", "0Cr18Ni10").click("my_Ok");
+    EXPECT_TRUE(running.ended());
+    EXPECT_EQ(linesOf("SupportGrid.in").at(1), joined("$ $ 0Cr18Ni10$$"));
+}
+
 TEST_F(Components, WriteNothingAfterCancelWithoutAStoredItem) {
     for (const Case& item : cases()) {
         shared.PubDN = item.ShellDN;

@@ -1,5 +1,6 @@
 #include "forms/modeless.h"
 #include "shared/documents/requirement_forms.h"
+#include "shared/suite/item_marks.h"
 #include "support/driver.h"
 
 #include <fmt/core.h>
@@ -12,9 +13,15 @@ namespace {
 using Form = RequirementsForm;
 
 TEST(PaintRules, SplitAtTheFirstComma) {
-    const std::pair<const char*, Paint> cases[] = {
-        {" 外,红丹 ", {"外", "红丹"}}, {"a,b,c", {"a", "b,c"}}, {"a,", {"a", ""}}, {",b", {}}, {"ab", {}}};
-    for (const auto& [field, paint] : cases) EXPECT_EQ(splitPaint(field), paint) << field;
+    const std::pair<const char*, Paint> cases[] = {{" 外,红丹 ", {"外", "红丹"}},
+                                                   {"a,b,c", {"a", "b,c"}},
+                                                   {"a,", {"a", ""}},
+                                                   {",b", {"", "b"}},
+                                                   {"ab", {"ab", ""}}};
+    for (const auto& [field, paint] : cases) {
+        EXPECT_EQ(splitPaint(field), paint) << field;
+        EXPECT_EQ(isJoined(field), !std::string_view{field}.starts_with(',') && contains(field, ",")) << field;
+    }
 }
 
 class RequirementsEditor : public WindowTest {
@@ -69,15 +76,55 @@ TEST_F(RequirementsEditor, EveryFormShowsEachFieldOnceAndHandsItBack) {
     }
 }
 
-TEST_F(RequirementsEditor, TowerTextsShowCutButAreStoredAsTyped) {
-    const std::string wide(50, 'x');
-    const auto editing = edit(towerRequirements(), {.groups = {{wide}, {wide}}});
-    window("GJiShu4_form").type("Comb1", wide).pick("Com9", "支座").type("Com8", "红丹").click("Command1");
+TEST_F(RequirementsEditor, TowerTextsAreShownWholeAndStoredAsTyped) {
+    const std::string wide(50, 'x'), long42(42, 'a'), long44(44, 'c');
+    const auto editing = edit(towerRequirements(), {.groups = {{long42}, {}, {"", long44}}});
+    const Shown dialog = window("GJiShu4_form");
+    EXPECT_EQ(dialog.text("Tx1"), long42);
+    dialog.type("Comb1", wide).pick("Com9", "支座").type("Com8", "红丹").click("Command1");
     const Requirements& stored = editing.result().value();
-    EXPECT_EQ(stored.text({1, 1}).size(), 30U);
-    EXPECT_EQ(stored.text({2, 1}).size(), 40U);
-    EXPECT_EQ(stored.text({3, 1}).size(), 44U);
+    EXPECT_EQ(stored.text({1, 1}), long42);
+    EXPECT_EQ(stored.text({3, 2}), long44);
+    EXPECT_EQ(stored.text({3, 1}), std::string(44, 'x'));
     EXPECT_EQ(stored.text({2, 9}), "支座,红丹");
+}
+
+TEST_F(RequirementsEditor, AnUnchangedOkStoresEveryStoredStateAsItWas) {
+    const Path work = installation.WorkDir;
+    const Form forms[] = {towerRequirements(),
+                          agitatedVesselRequirements(work),
+                          verticalVesselRequirements(work),
+                          horizontalVesselRequirements(work),
+                          sphereRequirements(work),
+                          exchangerRequirements(),
+                          floatingHeadRequirements(installation.TempDrive)};
+    const struct {
+        const char *paint, *text;
+        WeldRods::Line materials;
+    } states[] = {
+        {"红丹", "a text of forty-two characters, as stored", {"20R", "", "16MnR"}},
+        {",红丹", "a text of forty-four characters, as it was.", {"", "Q235-A"}},
+        {"外,红丹", "thirty-four characters, as stored", {"20R", "16MnR"}},
+    };
+    for (const Form& form : forms) {
+        const auto entries = form.entries();
+        const Slot paint = std::ranges::find(entries, Form::PaintLocation, &Form::Entry::kind)->slot;
+        const Slot text = std::ranges::find(entries, 0, &Form::Entry::list)->slot;
+        for (const auto& state : states) {
+            SCOPED_TRACE(form.window + " " + state.paint);
+            Requirements stored;
+            stored[paint] = state.paint;
+            stored[text] = state.text;
+            stored.weldRods = {.materials = state.materials, .rods = {{{"J427", "", "J507"}}}};
+
+            const auto editing = edit(form, stored);
+            window(form.window).click("Command1");
+            const Requirements& entered = editing.result().value();
+            EXPECT_EQ(entered.text(paint), state.paint);
+            EXPECT_EQ(entered.text(text), state.text);
+            EXPECT_EQ(entered.weldRods, stored.weldRods);
+        }
+    }
 }
 
 TEST_F(RequirementsEditor, HalfAPaintPairIsRefusedAndNothingIsWritten) {
@@ -89,18 +136,32 @@ TEST_F(RequirementsEditor, HalfAPaintPairIsRefusedAndNothingIsWritten) {
     EXPECT_FALSE(exists("sb8.yq"));
 }
 
-TEST_F(RequirementsEditor, RodsAreTakenOnlyForNamedPairsAndTheLastMaterialCounts) {
+TEST_F(RequirementsEditor, RodsAreTakenOnlyForNamedPairsAndAMaterialAfterAGapIsKept) {
     const auto editing = edit(towerRequirements(), {.weldRods = {.materials = {"20R", "", "after a gap"}}});
     const Shown dialog = window("GJiShu4_form");
-    EXPECT_EQ(dialog.cell("Grid2", {3, 1}), "");
+    EXPECT_EQ(dialog.cell("Grid2", {3, 1}), "after a gap");
+    EXPECT_EQ(dialog.cell("Grid2", {0, 4}), "");
     EXPECT_ANY_THROW(dialog.typeCell("Grid2", {1, 3}, "J422"));
     dialog.typeCell("Grid2", {1, 2}, "J427").clickCell("Grid2", {2, 1}).pick("Combo26", "16MnR");
     EXPECT_EQ(dialog.cell("Grid2", {0, 3}), "16MnR");
+    EXPECT_EQ(dialog.cell("Grid2", {0, 4}), "after a gap");
     dialog.click("Command1");
 
     const WeldRods& table = editing.result()->weldRods;
-    EXPECT_EQ(table, (WeldRods{.materials = {"20R", "16MnR"}, .rods = {{{"J427"}}}}));
-    EXPECT_EQ(table.count(), 2);
+    EXPECT_EQ(table, (WeldRods{.materials = {"20R", "16MnR", "after a gap"}, .rods = {{{"J427"}}}}));
+    EXPECT_EQ(table.count(), 3);
+}
+
+TEST_F(RequirementsEditor, TheExchangersRefuseATextThatWouldEndEarlyInTheirInputFile) {
+    const Form form = floatingHeadRequirements(installation.TempDrive);
+    const auto editing = edit(form);
+    const Shown dialog = window("ghjishu_form");
+    dialog.type("Text2", "BEM$500").click("Command1");
+    EXPECT_EQ(answer().text, "换热器型号中不能有字符“$”，请重新输入！");
+    dialog.type("Text2", "BEM500").typeCell("Grid1", {8, 1}, "水$").click("Command1");
+    EXPECT_EQ(answer().text, markRefusal(form.designRows.at(7).label, '$'));
+    dialog.typeCell("Grid1", {8, 1}, "水").click("Command1");
+    EXPECT_EQ(editing.result()->text({ShellDesignTexts, 9}), "BEM500");
 }
 
 TEST_F(RequirementsEditor, GridsCanBeFilledInByKeyboard) {

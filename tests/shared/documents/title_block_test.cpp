@@ -57,6 +57,36 @@ TEST_F(TitleBlockEditor, EachVariantStoresItsOwnSheetCodeAndTextWidth) {
     }
 }
 
+TEST_F(TitleBlockEditor, AStoredSheetOrTextThatTheDialogCannotHoldIsShownAndKept) {
+    const std::string long44(44, 'x');
+    const struct {
+        TitleBlockOptions options;
+        TitleBlock stored;
+        const char* sheet;
+    } cases[] = {
+        {floatingHeadTitleBlock(), {.equipmentName = "换热器", .sheetCode = 3, .scale = 5}, "3"},
+        {exchangerTitleBlock("UHELP.HLP"), {.sheetCode = 5}, "5"},
+        {horizontalVesselTitleBlock(), {.equipmentName = long44, .note = long44, .sheetCode = 9}, "A1+A1"},
+    };
+    for (const auto& variant : cases) {
+        const auto editing =
+            start([&] { return editTitleBlock(installation, variant.stored, variant.options); });
+        const Shown dialog = window(variant.options.window);
+        EXPECT_EQ(dialog.texts({"Text1", "Combo1"}), (Texts{variant.stored.equipmentName, variant.sheet}));
+        dialog.click("Command1");
+        EXPECT_EQ(editing.result(), variant.stored);
+    }
+}
+
+TEST_F(TitleBlockEditor, TheExchangersRefuseATextThatWouldEndEarlyInTheirTitleFile) {
+    const auto editing = start([&] { return editTitleBlock(installation, {}, floatingHeadTitleBlock()); });
+    const Shown dialog = window("gtuqian_form");
+    dialog.type("Text5", "Z$01").click("Command1");
+    EXPECT_EQ(answer().text, "图号中不能有字符“$”，请重新输入！");
+    dialog.type("Text5", "Z-01").click("Command1");
+    EXPECT_EQ(editing.result()->drawingNumber, "Z-01");
+}
+
 TEST_F(TitleBlockEditor, KeepsNothingOfARefusedScale) {
     const auto editing = start([&] { return editTitleBlock(installation, {}, towerTitleBlock()); });
     const Shown dialog = window("GTuQian_Form");

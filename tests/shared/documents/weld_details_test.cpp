@@ -27,6 +27,13 @@ protected:
     }
 };
 
+TEST_F(WeldDetailsEditor, AnEmptyStoredEntryDoesNotEndTheList) {
+    const WeldDetails stored = {{"DU3", 8, 0, 0, "A类"}, {}, {"G2", 10, 6, 0, "B类"}};
+    const auto editing = edit(stored);
+    window("CDug").click("Dug_Ok");
+    EXPECT_EQ(editing.result(), stored);
+}
+
 TEST_F(WeldDetailsEditor, FillsANewListThroughTheChooser) {
     const auto editing = edit({}, {.maxItems = 2});
     const Shown dialog = window("CDug");

@@ -78,6 +78,30 @@ TEST_F(ConnectionPartsEditor, PrefersTheCompanionFileAndKeepsItsTail) {
     EXPECT_EQ(bytesOf("X.F5"), encodeBlock(editing.result()->link) + "tail");
 }
 
+TEST_F(ConnectionPartsEditor, RefusesACommaThatWouldSplitAnItemOfTheFastenerList) {
+    const struct {
+        const char *control, *text, *message;
+        bool custom = false;
+        std::string marks = ",";
+    } cases[] = {
+        {"LCmd(2)", "Q2,35", "螺栓材料中不能有字符“,”，请重新输入！"},
+        {"Text(0)", "垫,片", "垫片名称中不能有字符“,”，请重新输入！"},
+        {"Text(1)", "1,5", "厚度(mm)中不能有字符“,”，请重新输入！"},
+        {"Text1(3)", "铜,铝", "垫片材料中不能有字符“,”，请重新输入！", true},
+        {"LCmd(3)", "Q235$", "螺母材料中不能有字符“$”，请重新输入！", false, ",$"},
+    };
+    for (const auto& refused : cases) {
+        const auto editing = edit({}, {.refusedMarks = refused.marks});
+        const Shown dialog = window("DPLink");
+        if (refused.custom) dialog.pick("LCmd(4)", 5);
+        dialog.type(refused.control, refused.text).click("SSCommand1");
+        EXPECT_EQ(answer().text, refused.message);
+        EXPECT_FALSE(editing.ended());
+        dialog.type(refused.control, "2").click("SSCommand1");
+        EXPECT_TRUE(editing.ended());
+    }
+}
+
 TEST_F(ConnectionPartsEditor, OpensOnTheCurrentSeriesAndWritesNothingWhenCancelled) {
     const auto editing = edit({.series = PipeSeries::Imperial});
     EXPECT_TRUE(window("DPLink").checked("MnORInOption(1)"));

@@ -121,6 +121,25 @@ TEST_F(Vertical, RequirementsGoToTheirGroupsAndWeldTable) {
     EXPECT_EQ(lines({4, 6}), (Texts{"20R|Ti", "J427|TA2"}));
 }
 
+TEST_F(Vertical, RequirementsKeepEveryStoredStateThroughCancelTheCloseBoxAndAnUnchangedOk) {
+    const std::string long44(44, 'x');
+    for (const char* leaving : {"Command2", "close box", "Command1"}) {
+        SCOPED_TRACE(leaving);
+        put(1, long44);
+        put(2, "|||||||,红丹");
+        put(4, "20R||Ti");
+        put(6, "J427|TA2");
+        const Texts stored = lines({1, 2, 4, 6});
+        const auto entering = run(enterRequirements);
+        if (leaving == std::string{"close box"})
+            window("Gjishu1_Form").closeBox();
+        else
+            window("Gjishu1_Form").click(leaving);
+        EXPECT_TRUE(entering.ended());
+        EXPECT_EQ(lines({1, 2, 4, 6}), stored);
+    }
+}
+
 TEST_F(Vertical, AHandholeMovesFromTheHeadToTheShell) {
     put(12, "|||||1");
     put(23, "m|10|300|20|HG 21602-1999|150|10|1|0|90|320|6|20R|不锈钢|2||||000|000|000|0");

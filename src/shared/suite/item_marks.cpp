@@ -1,0 +1,27 @@
+#include "shared/suite/item_marks.h"
+
+#include "platform/failure.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <string>
+
+namespace korvex {
+
+char markIn(std::string_view text, std::string_view marks) {
+    const std::size_t found = text.find_first_of(marks);
+    return found == std::string_view::npos ? '\0' : text[found];
+}
+
+std::string markRefusal(std::string_view name, char mark) {
+    std::string shown{name};
+    std::erase(shown, ' ');
+    return fmt::format("{}中不能有字符“{}”，请重新输入！", shown, mark);
+}
+
+void refuseMarks(std::string_view label, std::string_view text, std::string_view marks) {
+    if (const char mark = markIn(text, marks)) throw Failure(markRefusal(label, mark));
+}
+
+} // namespace korvex

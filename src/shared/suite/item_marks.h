@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvex {
+
+/// The generators read some files item by item: a comma separates the items of the fastener list, and a
+/// "$" ends a text of the hand-off and title files. A box whose text goes there may not hold such a mark.
+inline constexpr std::string_view fastenerListMarks = ",", endedTextMarks = "$";
+
+/// The first of `marks` that `text` holds, or 0.
+char markIn(std::string_view text, std::string_view marks);
+/// Tells the designer that what is named may not hold the mark.
+std::string markRefusal(std::string_view name, char mark);
+/// Throws a Failure that names the box, by its label, if `text` holds one of `marks`.
+void refuseMarks(std::string_view label, std::string_view text, std::string_view marks);
+
+} // namespace korvex
