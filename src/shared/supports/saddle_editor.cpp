@@ -153,8 +153,11 @@ private:
         padWidth.setText(positiveOr(stored.padWidth, form.texts.noPadSize));
         padThickness.setText(positiveOr(stored.padThickness, form.texts.noPadSize));
 
-        // A code that no option stands for selects none, and stays until the designer chooses.
-        fixed.select(stored.fixed >= 1 && stored.fixed <= fixed.count() ? stored.fixed - 1 : -1);
+        // Saddles that have been entered have their positions. A stored code that no option stands for selects
+        // none, and stays until the designer chooses; new ones start with the left saddle fixed.
+        const bool wasEntered = stored.leftPosition > 0 || stored.spacing > 0;
+        const bool named = stored.fixed >= 1 && stored.fixed <= fixed.count();
+        fixed.select(named ? stored.fixed - 1 : wasEntered ? -1 : std::clamp(stored.fixed - 1, 0, 2));
         unsectioned.select(indexOf(unsectionedCodes, stored.unsectioned));
     }
 

@@ -76,6 +76,8 @@ TEST_F(SaddleEditor, KeepsMountingAndSectionCodesThatNoOptionHasUntilTheDesigner
             EXPECT_EQ(choosing.result(), chosen);
         }
     }
+    const auto entering = edit({}, 600, vesselSaddleForm());
+    EXPECT_TRUE(window("gsupport_form").checked("Op8"));
 }
 
 TEST_F(SaddleEditor, DoesNotOpenForADiameterWithoutStandardSaddles) {
