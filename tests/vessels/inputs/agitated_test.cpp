@@ -199,6 +199,18 @@ TEST_F(Agitated, NozzlesOfAFlatCoverAreCountedInTheFeedPipesField) {
         (Texts{"||1|||||3", "0", "0", "N1|1|0|300|0|57|4|150|0|0|HG20593-97|50|1|1|0|0||20|20|a|1|7", ""}));
 }
 
+TEST_F(Agitated, NozzleTextsLongerThanACellStayWholeWhileAnotherNozzleChanges) {
+    const std::string first = "abcdefghijklmnopqrstuv|2|0|300|0|57|4|150|0|0|HG20593-97|50|1|9|0|0||20|20|"
+                              "进料口进料口进料口进料口进料口进料口进料口|1|7";
+    put(32, "|2");
+    put(66, first);
+    put(67, "N2|2|90|600|0|57|4|150|0|0|HG20593-97|50|1|1|0|0||20|20|a|1|0");
+    const auto entering = run(enterNozzles);
+    window("Gpipe").click("ARW(2)").type("GText(1)", "160").click("ARW(6)");
+    EXPECT_EQ(lines({32, 66, 67}),
+              (Texts{"|2", first, "N2|2|90|600|0|57|4|160|0|0|HG20593-97|50|1|1|0|0||20|20|a|1|0"}));
+}
+
 TEST_F(Agitated, ABlankNumberTakesItsPartsToAnotherZone) {
     put(32, "1");
     put(64, "2|100|20|2");
