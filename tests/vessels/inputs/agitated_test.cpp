@@ -223,6 +223,31 @@ TEST_F(Agitated, ABlankNumberTakesItsPartsToAnotherZone) {
               (Texts{"0", "0", "1", "1|100|20|2", "D1|板|20R|2|1.5|x", "D2|管|20|1|3|y"}));
 }
 
+TEST_F(Agitated, ABlankPartWithoutNameIsShownAndKeptUntilItsNameIsCleared) {
+    put(32, "2");
+    put(64, "1|100|20|2");
+    put(65, "2|200|30|1");
+    put(93, "D1||20R|2|1.5|x");
+    put(94, "D2|管|20|1|3|y");
+    put(98, "D3||20R|1|2|z");
+    {
+        const auto entering = run(enterBlankNumbers);
+        const Shown dialog = window("VEmpty_Form");
+        EXPECT_EQ(dialog.items("NameList"), (Texts{"", "管", ""}));
+        EXPECT_EQ(dialog.texts({"comName", "drawNumber"}), (Texts{"", "D1"}));
+        dialog.click("SpinMain/up").type("distc", "250").click("CmOk");
+        EXPECT_EQ(lines({31, 32, 33, 64, 65, 93, 94, 98}),
+                  (Texts{"0", "2", "0", "1|100|20|2", "2|250|30|1", "D1||20R|2|1.5|x", "D2|管|20|1|3|y",
+                         "D3||20R|1|2|z"}));
+    }
+    const auto entering = run(enterBlankNumbers);
+    const Shown dialog = window("VEmpty_Form");
+    dialog.click("SpinButton2/up");
+    EXPECT_EQ(dialog.texts({"ComNum", "comName"}), (Texts{"2", "管"}));
+    dialog.type("comName", "").click("CmOk");
+    EXPECT_EQ(lines({32, 64, 65, 93}), (Texts{"2", "1|100|20|1", "2|250|30|1", "D1||20R|2|1.5|x"}));
+}
+
 TEST_F(Agitated, ABlankNumbersSideCodeThatNamesNoHalfStaysUntilARegionIsChosen) {
     put(32, "2");
     put(64, "0|100|20|1");
