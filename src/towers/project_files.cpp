@@ -132,7 +132,9 @@ bool ProjectFiles::openOrBegin(const Path& chosen) {
 
 void ProjectFiles::convertIfOld(const Path& chosen, const Path& project) const {
     if (!chosen.hasExtension(oldExtension)) return;
-    Generators{tower_.installation, profile_.program}.run("Converter", {chosen.text(), profile_.extension});
+    const Generators generators{tower_.installation, profile_.program};
+    const RunLock held = generators.holdForRun(project.text());
+    generators.run("Converter", {chosen.text(), profile_.extension});
     if (!fileExists(project))
         throw Failure(fmt::format("文件 {} 转换失败，没有生成 {}。", chosen.text(), project.text()));
 }
@@ -141,6 +143,7 @@ void ProjectFiles::adopt(const Path& file, RecordFile records, const Path& worki
     records.keepWorkingCopy(workingDirectory / profile_.extension.substr(1));
     tower_.records = std::move(records);
     tower_.generatorsCopy = tower_.installation.WorkDir / profile_.extension.substr(1);
+    tower_.fastenerList.forget();
     file_ = file;
 }
 

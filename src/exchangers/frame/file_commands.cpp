@@ -145,7 +145,7 @@ void convert(const MainWindow& frame, const Path& oldFile) {
     const Path file = oldFile.withExtension(files.extension);
     const auto content = [&file] { return fileExists(file) ? readBytes(file) : ""; };
     const std::string before = content();
-    frame.generators.run("Converter", {oldFile.text(), files.extension});
+    frame.runs.runAside([&] { frame.generators.run("Converter", {oldFile.text(), files.extension}); });
 
     // A project that the converter has not touched would be ruined by the shift.
     const std::string after = content();

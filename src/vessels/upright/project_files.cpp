@@ -102,8 +102,9 @@ std::optional<Path> ProjectFiles::projectNamed(const Path& chosen) const {
 void ProjectFiles::convertIfOld(const Path& chosen, const Path& project) const {
     if (!chosen.hasExtension(oldExtension)) return;
     makeDirectory(vessel_.installation.WorkDir);
-    Generators{vessel_.installation, profile_.program}.run("Converter",
-                                                           {chosen.lower().text(), profile_.extension});
+    const Generators generators{vessel_.installation, profile_.program};
+    const RunLock held = generators.holdForRun(project.text());
+    generators.run("Converter", {chosen.lower().text(), profile_.extension});
     if (!fileExists(project))
         throw Failure(fmt::format("文件 {} 转换失败，没有生成 {}。", chosen.text(), project.text()));
 }
@@ -123,6 +124,8 @@ void ProjectFiles::adopt(const Path& project, RecordFile records, const Path& cu
     vessel_.records = std::move(records);
     vessel_.ProjectFileName = project;
     vessel_.unrecorded = {};
+    vessel_.stirrerInput.forget();
+    vessel_.componentRecord.forget();
     DataSaved = saved;
     onRenamed();
     onOpened();
