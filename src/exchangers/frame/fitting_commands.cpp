@@ -154,6 +154,7 @@ void editConnectionParts(MainWindow& frame) {
         flanges::editConnectionParts(frame.installation, {project.pipeLink, project.pipeSeries},
                                      {.PipeLinkLoaded = frame.PipeLinkLoaded,
                                       .companionFile = flanges::PipeLinkFile(frame.ProjectFileName),
+                                      .refusedMarks = ",$", // the fastener list's and the input file's
                                       .writeBoltList = writeBoltListWithThickness});
     if (!edited) return;
     project.pipeLink = edited->link;

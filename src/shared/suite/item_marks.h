@@ -5,6 +5,9 @@
 
 namespace korvex {
 
+class Button;
+class Window;
+
 /// The generators read some files item by item: a comma separates the items of the fastener list, and a
 /// "$" ends a text of the hand-off and title files. A box whose text goes there may not hold such a mark.
 inline constexpr std::string_view fastenerListMarks = ",", endedTextMarks = "$";
@@ -15,5 +18,10 @@ char markIn(std::string_view text, std::string_view marks);
 std::string markRefusal(std::string_view name, char mark);
 /// Throws a Failure that names the box, by its label, if `text` holds one of `marks`.
 void refuseMarks(std::string_view label, std::string_view text, std::string_view marks);
+/// Makes `ok` refuse, before it stores anything, any text of `window` that holds one of `marks`: it names
+/// the box, list or cell and brings it to the front. With no marks, nothing is refused.
+///
+///     refuseMarksAt(*this, ok, endedTextMarks);
+void refuseMarksAt(const Window& window, Button& ok, std::string_view marks);
 
 } // namespace korvex

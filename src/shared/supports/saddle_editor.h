@@ -57,6 +57,8 @@ struct SaddleForm {
     std::int16_t fallbackUnsectioned = -1;
     /// Without one, there is no help button.
     std::string helpFile;
+    /// What the file of the caller's generators takes as separators or end marks, which OK refuses.
+    std::string refusedMarks;
 };
 
 SaddleForm vesselSaddleForm();
