@@ -126,8 +126,10 @@ TEST_F(Devarude, RefusesADollarThatWouldEndATextOfItsInputFile) {
         dialog.type(c.box, c.typed).click(c.ok);
         EXPECT_EQ(hasMessage() ? answer().text : "taken",
                   std::string{c.label} + "中不能有字符“$”，请重新输入！");
+        EXPECT_TRUE(dialog.isOpen());
+        if (!dialog.isOpen()) continue;
         EXPECT_EQ(dialog.text(c.box), c.typed);
-        if (dialog.isOpen()) dialog.closeBox();
+        dialog.closeBox();
         EXPECT_FALSE(editing.result());
     }
     EXPECT_FALSE(exists("jbq2.in"));
