@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QWindow>
 
@@ -46,6 +47,15 @@ std::string frameTitle(const QWidget& widget) {
             frame && !frame->title().trimmed().isEmpty())
             return labelName(frame->title());
     return {};
+}
+
+/// Whether the designer can change what the widget holds: it is enabled, and neither it nor a frame around it
+/// is hidden. A page of tabs can be brought to the front.
+bool withinReach(const QWidget& widget, const QWidget& window) {
+    if (!widget.isEnabled() || widget.property("readOnly").toBool()) return false;
+    for (const QWidget* inner = &widget; inner && inner != &window; inner = inner->parentWidget())
+        if (inner->isHidden() && !qobject_cast<const QStackedWidget*>(inner->parentWidget())) return false;
+    return true;
 }
 
 } // namespace
@@ -259,11 +269,12 @@ void Window::close() {
 std::vector<EnteredText> Window::enteredTexts() const {
     std::vector<EnteredText> texts;
     for (Control& control : tabOrder_) {
+        if (!withinReach(*control.widget_, *widget_)) continue;
         if (auto* grid = dynamic_cast<Grid*>(&control)) {
             for (int row = 1; row < grid->rows(); ++row)
                 for (int column = 1; column < grid->columns(); ++column)
-                    texts.push_back({labelName(toQt(grid->text({0, column}))), grid->text({row, column}),
-                                     [grid, row, column] {
+                    texts.push_back({control, labelName(toQt(grid->text({0, column}))),
+                                     grid->text({row, column}), [grid, row, column] {
                                          grid->setCurrent({row, column});
                                          grid->setFocus();
                                      }});
@@ -273,11 +284,11 @@ std::vector<EnteredText> Window::enteredTexts() const {
         const bool takesText = dynamic_cast<const TextBox*>(&control) ||
                                dynamic_cast<const TextArea*>(&control) ||
                                dynamic_cast<const DropDownList*>(&control);
-        if (!takesText || control.widget_->property("readOnly").toBool()) continue;
+        if (!takesText) continue;
         const auto* label =
             control.labels_.empty() ? nullptr : qobject_cast<const QLabel*>(control.labels_.front());
-        texts.push_back({label ? labelName(label->text()) : frameTitle(*control.widget_), input->text(),
-                         [&control] { control.setFocus(); }});
+        texts.push_back({control, label ? labelName(label->text()) : frameTitle(*control.widget_),
+                         input->text(), [&control] { control.setFocus(); }});
     }
     return texts;
 }

@@ -11,6 +11,7 @@ class DocumentArea;
 
 /// A text that the designer can change in a window, with the label that names it there.
 struct EnteredText {
+    const Control& control;
     std::string label, text;
     /// Brings the text before the designer's eyes.
     Handler select;
@@ -67,9 +68,9 @@ public:
     /// Closes without asking onCloseBox. A window closed before it was shown refuses to open.
     void close();
     bool isOpen() const { return state_ == State::Open; }
-    /// The texts of the window's text boxes, drop-down lists and grid cells that are not read-only, in tab
-    /// order; disabled and hidden ones too, since an OK may store them. A box is named by its field's
-    /// label, else by its frame's title; a cell by its column's heading.
+    /// The texts of the window's text boxes, drop-down lists and grid cells that the designer can change
+    /// there, in tab order: not read-only, disabled or hidden, but on any page of tabs. A box is named by its
+    /// field's label, else by its frame's title; a cell by its column's heading.
     std::vector<EnteredText> enteredTexts() const;
     /// Paints now, for a text that must be seen during a long step.
     void repaint();
