@@ -50,10 +50,6 @@ void RecordFile::load(std::string_view bytes, std::size_t count) {
         records_.emplace_back(bytes.substr(std::min(i * ProjRec::size, bytes.size())));
 }
 
-RecordFile::RunHold::~RunHold() {
-    if (records_ && records_->runs_ > 0) --records_->runs_;
-}
-
 void RecordFile::keepWorkingCopy(const Path& file) {
     const Path before = std::exchange(workingCopy_, file);
     try {
@@ -65,26 +61,16 @@ void RecordFile::keepWorkingCopy(const Path& file) {
     }
 }
 
-RecordFile::RunHold RecordFile::holdForRun(const Path& copy) const {
+RunLock RecordFile::holdForRun(const Path& copy) const {
     const Path& read = copy.empty() ? workingCopy_ : copy;
     if (read.empty()) return {};
-    FileLock lock = lockOf(read);
-    // Not held by a run of our own, and only a moment by another program that writes a record.
-    if (runs_ == 0 && !lock.tryLock(std::chrono::milliseconds{500}))
-        throw Failure("另一个程序正在使用工作文件 " + read.text() + "，请稍候再试。");
+    RunLock held = RunLock::take(read.directory());
     replaceFile(read, bytes());
-    ++runs_;
-    return {*this, std::move(lock)};
-}
-
-FileLock RecordFile::lockOf(const Path& copy) {
-    return FileLock{copy + ".lock"};
+    return held;
 }
 
 void RecordFile::writeThrough(const std::function<void()>& write) const {
-    if (runs_ > 0) return write();
-    FileLock lock = lockOf(workingCopy_);
-    if (lock.tryLock()) write(); // else this program's next run writes it whole
+    RunLock::unlessOtherRun(workingCopy_.directory(), write); // else this program's next run writes it whole
 }
 
 void RecordFile::save(const Path& file) const {

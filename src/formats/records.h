@@ -7,7 +7,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace korvex {
@@ -56,26 +55,12 @@ struct FieldAt {
 /// The records of a project, numbered from 1. Once it has a working copy, every write goes through to
 /// that file at once, because the generators read it. A write that fails changes nothing in memory.
 ///
-/// Copies of a program on the same drives share the working copy. So a run holds it: it is written whole
-/// before the run, and while another program's run holds it, writes and openings leave it alone.
+/// Copies of a program on the same drives share the working copy. So it is written whole under the
+/// working directory's run lock, and while another program's run holds that lock, writes and openings
+/// leave it alone.
 class RecordFile {
 public:
     using Changes = std::vector<std::pair<int, ProjRec>>;
-
-    /// While it lives, the programs that read the working copy see these records alone.
-    class RunHold {
-    public:
-        RunHold() = default;
-        RunHold(const RecordFile& records, FileLock lock) : records_(&records), lock_(std::move(lock)) {}
-        RunHold(RunHold&& other) noexcept
-            : records_(std::exchange(other.records_, nullptr)), lock_(std::move(other.lock_)) {}
-        RunHold& operator=(RunHold&&) = delete;
-        ~RunHold();
-
-    private:
-        const RecordFile* records_ = nullptr;
-        std::optional<FileLock> lock_;
-    };
 
     /// Blank records.
     explicit RecordFile(int count = 0) : records_(count) {}
@@ -86,10 +71,10 @@ public:
 
     /// Writes the working copy whole, unless another program's run holds it.
     void keepWorkingCopy(const Path& file);
-    /// Before a command runs programs that read the working copy: writes it whole and holds it until the
-    /// result ends. Fails, and writes nothing, while another program holds it. `copy` is the file that
-    /// those programs read, where that is not the working copy.
-    [[nodiscard]] RunHold holdForRun(const Path& copy = {}) const;
+    /// Before a command runs programs that read the working copy: takes the run lock of its directory and
+    /// writes it whole, until the result ends. Fails, and writes nothing, while another program holds the
+    /// lock. `copy` is the file that those programs read, where that is not the working copy.
+    [[nodiscard]] RunLock holdForRun(const Path& copy = {}) const;
     /// Replaces a project file whole or not at all. What it holds beyond our records stays.
     void save(const Path& file) const;
 
@@ -113,14 +98,11 @@ public:
 
 private:
     void load(std::string_view bytes, std::size_t count);
-    static FileLock lockOf(const Path& copy);
     /// Writes through to the working copy, unless another program's run holds it.
     void writeThrough(const std::function<void()>& write) const;
 
     std::vector<ProjRec> records_;
     Path workingCopy_;
-    /// The runs under way that hold the working copy.
-    mutable int runs_ = 0;
 };
 
 } // namespace korvex

@@ -129,7 +129,8 @@ void Control::skipInTabOrder() {
 }
 
 void Control::setWidth(int digits) {
-    const int margins = widget_->inherits("QComboBox") ? 32 : 12;
+    // A list's room holds its button and two characters more, for a table's names run wider than digits.
+    const int margins = widget_->inherits("QComboBox") ? 50 : 12;
     widget_->setMinimumWidth(digits * widget_->fontMetrics().horizontalAdvance('0') + margins);
 }
 

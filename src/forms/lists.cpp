@@ -16,12 +16,9 @@ public:
 
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-    /// Wide enough for the items it first shows with, within reason; from then on it keeps its width.
-    QSize sizeHint() const override {
-        constexpr int widest = 300;
-        return {std::max(minimumWidth(), std::min(QComboBox::sizeHint().width(), widest)),
-                QComboBox::sizeHint().height()};
-    }
+    /// As wide as it was made, whatever its items: a table of long ones must not widen the window. The
+    /// layout may give it more, and the drop-down shows the items whole.
+    QSize sizeHint() const override { return {minimumWidth(), QComboBox::sizeHint().height()}; }
 
     void showPopup() override {
         guarded(beforeDropDown);

@@ -1,9 +1,15 @@
 #include "platform/file_lock.h"
 
 #include "platform/drives.h"
+#include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/qt_text.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLockFile>
+
+#include <map>
 
 namespace korvex {
 
@@ -31,6 +37,119 @@ bool FileLock::held() const {
 
 void FileLock::unlock() {
     lock_->file.unlock();
+}
+
+namespace {
+
+/// A working directory whose run lock this program holds.
+struct Hold {
+    FileLock lock;
+    int count = 0;
+    bool followsOurs = false;
+};
+
+/// By the directory on this machine. A lock belongs to the process, as the lock file says, so its holds
+/// are counted for the process too, whichever part of the program takes one.
+std::map<std::string, Hold>& holds() {
+    static std::map<std::string, Hold> held;
+    return held;
+}
+
+std::string hostDirectory(const Path& directory) {
+    std::string host = hostPath(directory);
+    while (host.size() > 1 && host.back() == '/') host.pop_back();
+    return host;
+}
+
+FileLock lockOf(const Path& directory) {
+    return FileLock{directory / "run.lock"};
+}
+
+Path lastRunFile(const Path& directory) {
+    return directory / "run.last";
+}
+
+/// The directory as the designer names it, without a closing backslash.
+std::string shown(const Path& directory) {
+    std::string text = directory.text();
+    if (text.size() > 3 && (text.back() == '\\' || text.back() == '/')) text.pop_back();
+    return text;
+}
+
+/// Who runs: this program and its process.
+std::string runner() {
+    const QString program = QCoreApplication::instance()
+                                ? QFileInfo{QCoreApplication::applicationFilePath()}.completeBaseName()
+                                : QString{};
+    return fromQt(program) + "\r\n" + std::to_string(QCoreApplication::applicationPid()) + "\r\n";
+}
+
+} // namespace
+
+RunLock& RunLock::operator=(RunLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        directory_ = std::exchange(other.directory_, {});
+        followsOurs_ = other.followsOurs_;
+    }
+    return *this;
+}
+
+std::string RunLock::refusal(const Path& directory) {
+    return "另一个程序正在使用工作目录 " + shown(directory) + "，请稍候再试。";
+}
+
+RunLock RunLock::take(const Path& directory, std::string_view project) {
+    std::string host = hostDirectory(directory);
+    if (const auto here = holds().find(host); here != holds().end()) {
+        ++here->second.count;
+        return RunLock{std::move(host), here->second.followsOurs};
+    }
+
+    FileLock lock = lockOf(directory);
+    // Another program that writes a file outside a run holds it only a moment.
+    if (!lock.tryLock(std::chrono::milliseconds{500})) throw Failure(refusal(directory));
+    const bool followsOurs = lastRunIsOurs(directory);
+    // Before any file of the run, so that a run cut short is still known for another program's. The
+    // project is there for whoever looks.
+    if (lock.held()) writeBytes(lastRunFile(directory), runner() + std::string{project} + "\r\n");
+    holds().emplace(host, Hold{std::move(lock), 1, followsOurs});
+    return RunLock{std::move(host), followsOurs};
+}
+
+void RunLock::release() {
+    if (directory_.empty()) return;
+    const auto here = holds().find(std::exchange(directory_, {}));
+    if (here != holds().end() && --here->second.count <= 0) holds().erase(here);
+}
+
+bool RunLock::unlessOtherRun(const Path& directory, const std::function<void()>& write) {
+    if (heldHere(directory)) {
+        write();
+        return true;
+    }
+    FileLock lock = lockOf(directory);
+    if (!lock.tryLock()) return false;
+    write();
+    return true;
+}
+
+bool RunLock::heldHere(const Path& directory) {
+    return holds().contains(hostDirectory(directory));
+}
+
+bool RunLock::lastRunIsOurs(const Path& directory) {
+    const Path file = lastRunFile(directory);
+    return fileExists(file) && readBytes(file).starts_with(runner());
+}
+
+void RunFile::write(std::string bytes) {
+    RunLock::unlessOtherRun(file_.directory(), [&] { writeBytes(file_, bytes); });
+    bytes_ = std::move(bytes);
+}
+
+void RunFile::writeForRun() const {
+    if (bytes_) writeBytes(file_, *bytes_);
 }
 
 } // namespace korvex

@@ -3,7 +3,11 @@
 #include "platform/path.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace korvex {
 
@@ -25,6 +29,71 @@ public:
 private:
     struct Lock;
     std::unique_ptr<Lock> lock_;
+};
+
+/// The run lock of a working directory, one for every program of the suite and every copy of each. A
+/// command that starts generators holds it from the first file it writes for them until the last has
+/// ended, so that they read only what this program wrote. Holds within one program nest; the lock goes
+/// with the last. Writes for the generators outside a run leave the files alone while another program's
+/// run holds the lock, and the next run of this program writes them.
+class RunLock {
+public:
+    /// Holds nothing.
+    RunLock() = default;
+    RunLock(RunLock&& other) noexcept
+        : directory_(std::exchange(other.directory_, {})), followsOurs_(other.followsOurs_) {}
+    RunLock& operator=(RunLock&& other) noexcept;
+    ~RunLock() { release(); }
+
+    /// "另一个程序正在使用工作目录 …，请稍候再试。"
+    static std::string refusal(const Path& directory);
+    /// Fails, saying `refusal`, while another program holds it. The first hold of this program notes the
+    /// run beside the lock: this program, its process and `project`.
+    [[nodiscard]] static RunLock take(const Path& directory, std::string_view project = {});
+    /// Calls `write` unless another program's run holds the lock; meanwhile no run starts. True if called.
+    static bool unlessOtherRun(const Path& directory, const std::function<void()>& write);
+    /// Whether this program holds the lock.
+    static bool heldHere(const Path& directory);
+    /// Whether the last run in the directory, of any program, was this program's. If not, what the
+    /// generators left there may be another project's.
+    static bool lastRunIsOurs(const Path& directory);
+
+    bool held() const { return !directory_.empty(); }
+    /// Whether the run before this one, when the lock was taken, was this program's, as `lastRunIsOurs`
+    /// tells: for a run that reads what its own last run left.
+    bool followsOurs() const { return followsOurs_; }
+    /// Before the end of its scope: once the last generator has ended and before a question waits.
+    void release();
+
+private:
+    RunLock(std::string directory, bool followsOurs)
+        : directory_(std::move(directory)), followsOurs_(followsOurs) {}
+
+    /// The directory on this machine; empty if nothing is held.
+    std::string directory_;
+    bool followsOurs_ = false;
+};
+
+/// A file in the working directory that this program writes for its generators. It keeps the bytes it
+/// was last given, so that each run can hand them over again whatever another program wrote meanwhile.
+class RunFile {
+public:
+    explicit RunFile(Path file) : file_(std::move(file)) {}
+
+    const Path& file() const { return file_; }
+    /// Keeps `bytes` and writes them, unless another program's run holds the directory.
+    void write(std::string bytes);
+    /// Keeps `bytes` that have been written some other way.
+    void keep(std::string bytes) { bytes_ = std::move(bytes); }
+    /// Under the run lock, before the first generator: writes the bytes last given, if any.
+    void writeForRun() const;
+    /// Forgets the bytes: runs no longer write the file.
+    void forget() { bytes_.reset(); }
+    const std::optional<std::string>& bytes() const { return bytes_; }
+
+private:
+    Path file_;
+    std::optional<std::string> bytes_;
 };
 
 } // namespace korvex

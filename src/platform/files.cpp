@@ -5,14 +5,19 @@
 #include "platform/qt_text.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <fmt/core.h>
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <qt_windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace korvex {
@@ -78,7 +83,19 @@ private:
     std::error_code code_;
 };
 
-void writeThrough(QFileDevice& device, QIODevice::OpenMode mode, const Path& file, std::size_t offset,
+/// Puts what was written on the disk, so that a full disk or a lost share fails the write and not later.
+/// Neither Qt nor the standard library can do this, nor tell whether it failed.
+bool syncToDisk(const QFileDevice& device) {
+#ifdef Q_OS_WIN
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(device.handle()))) != 0;
+#else
+    return fdatasync(device.handle()) == 0;
+#endif
+}
+
+/// Opens the device with `open`, writes `bytes` at `offset`, puts them on the disk and closes it. Only when
+/// every step has succeeded are the bytes in the file.
+void writeThrough(QFile& device, const std::function<bool()>& open, const Path& file, std::size_t offset,
                   std::string_view bytes) {
 #ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN); // a size limit must fail the write, not end the program
@@ -86,16 +103,44 @@ void writeThrough(QFileDevice& device, QIODevice::OpenMode mode, const Path& fil
     if (isReadOnly(file)) fail("写入", file, "文件只读");
     const auto size = static_cast<qint64>(bytes.size());
     const Steps steps = Steps{}
-                            .then([&] { return device.open(mode); })
+                            .then(open)
                             .then([&] { return offset == 0 || device.seek(static_cast<qint64>(offset)); })
                             .then([&] { return device.write(bytes.data(), size) == size; })
-                            .then([&] { return device.flush(); });
+                            .then([&] { return device.flush(); })
+                            .then([&] { return syncToDisk(device); })
+                            .then([&] {
+                                device.close(); // a share may tell only here that the bytes never arrived
+                                return device.error() == QFileDevice::NoError;
+                            });
     if (steps.failed()) fail("写入", file, device, steps.code());
 }
 
 void writeInPlace(const Path& file, QIODevice::OpenMode mode, std::size_t offset, std::string_view bytes) {
     QFile device{host(file)};
-    writeThrough(device, mode, file, offset, bytes);
+    writeThrough(
+        device, [&] { return device.open(mode); }, file, offset, bytes);
+}
+
+/// Creates a file of a new name beside `target`, for the bytes that will replace it.
+bool openBeside(QFile& device, const QString& target) {
+    const auto aName = [&] {
+        return target + ".~" + QString::number(QRandomGenerator::global()->generate(), 36);
+    };
+    QString name = aName();
+    while (QFileInfo::exists(name)) name = aName();
+    device.setFileName(name);
+    if (device.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+    device.setFileName({}); // as the name may be another's by now, it is not removed
+    return false;
+}
+
+std::filesystem::path filesystemPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path{path.toStdU16String()};
+#else
+    const QByteArray local = QFile::encodeName(path);
+    return std::filesystem::path{std::string{local.constData(), static_cast<std::size_t>(local.size())}};
+#endif
 }
 
 std::vector<std::string> entries(const Path& directory, const QStringList& patterns, QDir::Filters kinds) {
@@ -144,11 +189,24 @@ std::string readBytes(const Path& file) {
 }
 
 void replaceFile(const Path& file, std::string_view bytes) {
-    // QSaveFile::commit() alone would put the stump of a short write in place and return true.
-    QSaveFile device{host(file)};
-    writeThrough(device, QIODevice::WriteOnly, file, 0, bytes);
-    if (const Steps steps = Steps{}.then([&] { return device.commit(); }); steps.failed())
-        fail("写入", file, device, steps.code());
+    // The new bytes go into a file beside it, which takes its name only once they are on the disk, as a
+    // save that fails at any step must leave the old file. A link is followed, so that it stays a link.
+    const QFileInfo info{host(file)};
+    const QString target = info.isSymLink() ? info.symLinkTarget() : info.filePath();
+    QFile device;
+    try {
+        writeThrough(
+            device, [&] { return openBeside(device, target); }, file, 0, bytes);
+        if (info.exists()) device.setPermissions(info.permissions());
+        std::error_code code;
+        std::filesystem::rename(filesystemPath(device.fileName()), filesystemPath(target), code);
+        if (code) fail("写入", file, device, code);
+    } catch (...) {
+        const QString name = device.fileName();
+        device.close();
+        if (!name.isEmpty()) QFile::remove(name);
+        throw;
+    }
 }
 
 void replaceFileStart(const Path& file, std::string_view bytes) {
@@ -176,7 +234,17 @@ void removeFile(const Path& file) {
 }
 
 void makeDirectory(const Path& directory) {
-    if (!QDir{}.mkpath(host(directory))) throw Failure(fmt::format("无法建立目录 {}。", directory.text()));
+    if (directoryExists(directory)) return;
+    const auto failBecause = [&](std::string_view cause) {
+        throw Failure(fmt::format("无法建立目录 {}：{}。", directory.text(), cause));
+    };
+    const Path named =
+        directory.name().empty() ? directory.directory() : directory; // one that ends in a backslash
+    for (Path above = named; !above.empty(); above = above == above.directory() ? Path{} : above.directory())
+        if (fileExists(above)) failBecause(above.text() + " 是一个文件");
+    std::error_code code;
+    std::filesystem::create_directories(filesystemPath(host(directory)), code);
+    if (code) failBecause(causeOf(code, "写入"));
 }
 
 std::vector<std::string> listFiles(const Path& directory, std::string_view patterns) {

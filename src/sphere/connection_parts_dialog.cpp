@@ -18,6 +18,16 @@ constexpr int gasketStandardField = 6, thicknessField = 7, nameField = 8, boltKi
               gasketTypeField = 10;
 constexpr int nutCodeField = 15, materialCodesField = 16, typeCodeField = 17, gasketCodeField = 18;
 
+/// From the record, as the project keeps it.
+std::string fastenerListOf(const ProjRec& record) {
+    const auto text = [&record](int field) { return record.text(field); };
+    return encodeLines(
+        {text(at::pipeSeries.field), fmt::format("'{}','{}','{}'", text(2), text(boltKindField), text(1)),
+         fmt::format("'{}','{}','{}'", text(4), text(nutCodeField), text(3)),
+         fmt::format("'{}','{}','{}','{}','{}',{}", text(6), text(nameField), text(materialCodesField),
+                     text(typeCodeField), text(gasketCodeField), text(thicknessField))});
+}
+
 class ConnectionPartsDialog : public Dialog {
 public:
     explicit ConnectionPartsDialog(Host program)
@@ -29,8 +39,9 @@ public:
         };
         ok.onClick = [this] {
             panel.refuseMarks(fastenerListMarks);
-            writeLines(host.installation.WorkDir / "GPLink.txt", fastenerList());
-            host.store({{at::connectionParts, keptUnlessChanged(entered())}});
+            const ProjRec record = keptUnlessChanged(entered());
+            host.fastenerList.write(fastenerListOf(record));
+            host.store({{at::connectionParts, record}});
             accept();
         };
         cancel.onClick = [this] { close(); };
@@ -75,16 +86,6 @@ private:
     std::string boltKind() { return panel.boltKind[panel.boltKind.index()].caption(); }
     std::string series() const { return numberText(static_cast<int>(host.ImperialFlag)); }
 
-    Texts fastenerList() {
-        return {
-            series(),
-            fmt::format("'{}','{}','{}'", panel.boltStandard.text(), boltKind(), panel.boltMaterial.text()),
-            fmt::format("'{}','{}','{}'", panel.nutStandard.text(), panel.nutCode(), panel.nutMaterial.text()),
-            fmt::format("'{}','{}','{}','{}','{}',{}", panel.gasketStandard.text(), panel.gasketName.text(),
-                        panel.materialText("/"), panel.typeCode(), panel.gasketCode(),
-                        panel.gasketThickness.text())};
-    }
-
     /// A field that the designer has left as it was shown keeps what was stored, also where the tables
     /// offer no such choice or give another code.
     ProjRec keptUnlessChanged(ProjRec record) const {
@@ -128,6 +129,12 @@ private:
 
 DialogPtr makeConnectionPartsDialog(const Host& host) {
     return std::make_unique<ConnectionPartsDialog>(host);
+}
+
+std::string storedFastenerList(const RecordFile& records) {
+    const ProjRec record = records.read(at::connectionParts);
+    const bool stored = records.text(at::hasConnectionParts) == "1" && !record.text(boltKindField).empty();
+    return stored ? fastenerListOf(record) : std::string{};
 }
 
 } // namespace korvex::sphere

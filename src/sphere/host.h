@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file_lock.h"
 #include "shared/manholes/manhole.h"
 #include "shared/pipes/pipe_tables.h"
 #include "sphere/record_map.h"
@@ -24,6 +25,8 @@ struct Host {
     /// the fields still hold the dimensions of the component's other type.
     bool startsEmpty;
     PipeSeries& ImperialFlag;
+    /// As the connection parts' OK last wrote it, for the runs.
+    RunFile& fastenerList;
     manholes::ManHoleRec& ManHoleData;
     GridClipboard& clipboard;
 

@@ -180,7 +180,7 @@ private:
         if (runs.RunCount > 0) {
             const Answer answer = asked("是否保存当前进度?");
             if (answer == Answer::Cancel) return;
-            if (answer == Answer::Yes) files.saveProgress();
+            if (answer == Answer::Yes && !files.saveProgress()) return;
         }
         dialogs.closeAll();
         beside.closeAll();
@@ -220,18 +220,19 @@ private:
     const Installation& installation;
     const Generators generators{installation, "ZUVUZ"};
     Project project;
-    ProjectFiles files{project, installation, generators};
+    RunFiles runFiles{installation.WorkDir};
+    ProjectFiles files{project, installation, generators, runFiles};
     std::vector<Path> recentFiles;
 
     MenuBar menus{this};
-    RunMenu runs{menus, installation, generators, project.records};
+    RunMenu runs{menus, installation, generators, project.records, runFiles};
     Panel toolbar{this, "Picture1"}, hintPanel{this, "SSPanel1"};
     ToolButton newButton{this, "FileButton(0)", "新建"}, openButton{this, "FileButton(1)", "打开"},
         saveButton{this, "FileButton(2)", "存盘"}, exitButton{this, "CloseFileButton", "退出"};
     ToggleButton runButton{this, "RunButton", "运行"};
     HintPanel hint{this, "Label1", 1};
     DocumentArea area{this, "Documents"};
-    OpenDialogs dialogs{area, installation, project};
+    OpenDialogs dialogs{area, installation, project, runFiles.fastenerList};
     /// The windows that stand beside the main window and not in it.
     ModelessWindows beside;
 };

@@ -16,6 +16,7 @@ Host OpenDialogs::hostFor(const std::string& key) {
             .records = project_.records,
             .startsEmpty = !PartTypeKept || (project_.NewFileFlag && !Entered.contains(key)),
             .ImperialFlag = project_.ImperialFlag,
+            .fastenerList = fastenerList_,
             .ManHoleData = project_.ManHoleData,
             .clipboard = clipboard_,
             .store =

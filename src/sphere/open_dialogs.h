@@ -12,8 +12,8 @@ namespace korvex::sphere {
 /// The data dialogs in the main window: one of each at most, side by side.
 class OpenDialogs {
 public:
-    OpenDialogs(DocumentArea& area, const Installation& installation, Project& project)
-        : installation_(installation), project_(project), windows_(&area) {}
+    OpenDialogs(DocumentArea& area, const Installation& installation, Project& project, RunFile& fastenerList)
+        : installation_(installation), project_(project), fastenerList_(fastenerList), windows_(&area) {}
 
     std::function<void(std::string_view)> onHint;
     Handler onTypesConfirmed;
@@ -46,6 +46,7 @@ private:
 
     const Installation& installation_;
     Project& project_;
+    RunFile& fastenerList_;
     GridClipboard clipboard_;
     /// The dialogs that have been confirmed since start-up.
     std::set<std::string> Entered;

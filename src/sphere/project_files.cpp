@@ -20,8 +20,9 @@ bool agrees(std::string_view question, std::optional<Answer> preselected = {}) {
 
 } // namespace
 
-ProjectFiles::ProjectFiles(Project& project, const Installation& installation, const Generators& generators)
-    : project_(project), installation_(installation), generators_(generators),
+ProjectFiles::ProjectFiles(Project& project, const Installation& installation, const Generators& generators,
+                           RunFiles& runFiles)
+    : project_(project), installation_(installation), generators_(generators), runFiles_(runFiles),
       ResultDir(installation.TempDrive + "ZqResult") {
     if (!directoryExists(ResultDir)) ResultDir = currentDirectory();
 }
@@ -38,7 +39,7 @@ bool ProjectFiles::OpenSphereFile(const Path& file) {
         return true;
     }
     if ((!project_.DataSaved || project_.NewFileFlag) && !offerToSave()) return false;
-    if (!project_.ProjectFileName.empty() && agrees("是否保存当前进度?")) saveProgress();
+    if (!project_.ProjectFileName.empty() && agrees("是否保存当前进度?") && !saveProgress()) return false;
 
     RecordFile records;
     try {
@@ -53,6 +54,7 @@ bool ProjectFiles::OpenSphereFile(const Path& file) {
 
 void ProjectFiles::replace(RecordFile records, const Path& name) {
     records.keepWorkingCopy(installation_.WorkDir / "desdata");
+    runFiles_.forget();
     const bool isImperial = records.integer(at::pipeSeries) == 1;
     project_ = {.records = std::move(records),
                 .ProjectFileName = name,
@@ -74,8 +76,9 @@ std::optional<Path> ProjectFiles::chooseAndConvert() const {
     if (file.hasExtension(".10")) return file;
     if (!file.hasExtension(".zmv")) throw Failure("文件后缀必须是 .10 或 .zmv，请修改文件名");
 
-    generators_.run("Converter", {file.text(), ".10"});
     const Path converted = file.withExtension(".10");
+    const RunLock held = generators_.holdForRun(converted.text());
+    generators_.run("Converter", {file.text(), ".10"});
     if (!fileExists(converted)) throw Failure("转换失败，没有生成文件 " + converted.text() + "。");
     return converted;
 }
@@ -113,13 +116,14 @@ Path ProjectFiles::progressFile() const {
                                          : installation_.WorkDir / Project::untitled);
 }
 
-void ProjectFiles::saveProgress() const {
-    if (const auto fault = SaveSnapshot(installation_.WorkDir, progressFile()))
-        warn("当前进度没有保存。\n" + *fault);
+bool ProjectFiles::saveProgress() const {
+    const auto fault = runFiles_.intermediates.save(progressFile());
+    if (fault) warn("当前进度没有保存。\n" + *fault);
+    return !fault;
 }
 
 bool ProjectFiles::restoreProgress() const {
-    return LoadSnapshot(installation_.WorkDir, progressFile());
+    return runFiles_.intermediates.restore(progressFile());
 }
 
 } // namespace korvex::sphere

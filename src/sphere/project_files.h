@@ -2,6 +2,7 @@
 
 #include "shared/suite/generators.h"
 #include "sphere/project.h"
+#include "sphere/run_files.h"
 
 namespace korvex::sphere {
 
@@ -9,7 +10,8 @@ namespace korvex::sphere {
 /// false has been cancelled or has reported its failure, and the project is as it was.
 class ProjectFiles {
 public:
-    ProjectFiles(Project& project, const Installation& installation, const Generators& generators);
+    ProjectFiles(Project& project, const Installation& installation, const Generators& generators,
+                 RunFiles& runFiles);
 
     /// Runs when another project has taken the place of the open one.
     std::function<void()> onReplaced;
@@ -24,8 +26,8 @@ public:
 
     bool save();
     bool saveAs() { return saveUnderNewName(ResultDir); }
-    /// Keeps the generators' intermediate files beside the project.
-    void saveProgress() const;
+    /// Keeps the generators' intermediate files beside the project. False, after a message, if it could not.
+    bool saveProgress() const;
     /// Whether progress had been kept and is back in the working directory.
     bool restoreProgress() const;
 
@@ -39,6 +41,7 @@ private:
     Project& project_;
     const Installation& installation_;
     const Generators& generators_;
+    RunFiles& runFiles_;
     Path ResultDir;
 };
 

@@ -1,7 +1,9 @@
 #include "sphere/run_menu.h"
 
 #include "forms/desktop.h"
+#include "platform/failure.h"
 #include "platform/files.h"
+#include "sphere/connection_parts_dialog.h"
 
 namespace korvex::sphere {
 
@@ -30,14 +32,27 @@ void RunMenu::HidePartMenus() {
     for (const Drawing& drawing : drawings_) menus_[drawing.name].setVisible(drawing.code == 0);
 }
 
+RunLock RunMenu::holdForRun() const {
+    RunLock held = generators_.holdForRun();
+    (void)records_.holdForRun(); // writes the work file; the lock stays with the hold above
+    runFiles_.writeForRun();
+    if (!runFiles_.fastenerList.bytes())
+        if (const std::string stored = storedFastenerList(records_); !stored.empty())
+            writeBytes(runFiles_.fastenerList.file(), stored);
+    return held;
+}
+
 void RunMenu::drawAssembly() {
-    const auto held = records_.holdForRun();
+    const RunLock held = holdForRun();
     runChecked("AssemblyGen", {});
 }
 
 void RunMenu::draw(const Drawing& drawing) {
     if (drawing.kind == Drawing::Idle) return;
-    const auto held = records_.holdForRun();
+    const RunLock held = holdForRun();
+    // What the general run left, if this copy keeps none of it, may now be another project's.
+    if (!held.followsOurs() && runFiles_.intermediates.empty())
+        throw Failure("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
     if (drawing.kind != Drawing::Part && counted_.insert(drawing.name).second) ++RunCount;
     if (drawing.kind == Drawing::PolePlate) return runChecked(drawing.generator, drawing.arguments);
 
@@ -54,6 +69,7 @@ void RunMenu::runChecked(std::string_view generator, const Texts& arguments) {
 void RunMenu::RunGenerator(std::string_view generator, const Texts& arguments) const {
     const BusyPointer busy;
     generators_.run(generator, arguments);
+    runFiles_.intermediates.keepWhatTheRunLeft();
 }
 
 void RunMenu::StartAcad() {

@@ -4,6 +4,7 @@
 #include "forms/menus.h"
 #include "shared/suite/generators.h"
 #include "sphere/drawings.h"
+#include "sphere/run_files.h"
 
 namespace korvex::sphere {
 
@@ -11,8 +12,9 @@ namespace korvex::sphere {
 class RunMenu {
 public:
     RunMenu(MenuBar& menus, const Installation& installation, const Generators& generators,
-            const RecordFile& records)
-        : menus_(menus), installation_(installation), generators_(generators), records_(records) {}
+            const RecordFile& records, RunFiles& runFiles)
+        : menus_(menus), installation_(installation), generators_(generators), records_(records),
+          runFiles_(runFiles) {}
 
     /// The steps since start-up that make progress worth saving.
     int RunCount = 0;
@@ -27,6 +29,8 @@ public:
 
 private:
     void draw(const Drawing& drawing);
+    /// Takes the run lock and writes the work file and what this copy keeps for its generators.
+    [[nodiscard]] RunLock holdForRun() const;
     void runChecked(std::string_view generator, const Texts& arguments);
     void RunGenerator(std::string_view generator, const Texts& arguments) const;
     void StartAcad();
@@ -36,6 +40,7 @@ private:
     const Generators& generators_;
     /// The open project's.
     const RecordFile& records_;
+    RunFiles& runFiles_;
     const std::vector<Drawing> drawings_ = componentDrawings();
     std::set<std::string> counted_;
 };

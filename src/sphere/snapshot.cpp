@@ -5,6 +5,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace korvex::sphere {
@@ -86,8 +87,9 @@ Texts groupOf(const Intermediate& intermediate, const Path& file) {
     return lines;
 }
 
-void restore(const Intermediate& intermediate, ItemReader& in, const Path& file) {
-    if (intermediate.values) return writeLines(file, readValues(in, *intermediate.values));
+/// The bytes of a file as the snapshot restores it.
+std::string restored(const Intermediate& intermediate, ItemReader& in, const Path& file) {
+    if (intermediate.values) return encodeLines(readValues(in, *intermediate.values));
 
     const bool isRecords = intermediate.kind == Intermediate::Records;
     Texts lines;
@@ -96,10 +98,12 @@ void restore(const Intermediate& intermediate, ItemReader& in, const Path& file)
         if ((isRecords ? trim(line) : line) == endOfGroup) break;
         lines.push_back(line);
     }
-    if (isRecords)
-        writeBytesAt(file, 0, encodeLines(lines));
-    else
-        writeLines(file, lines);
+    if (!isRecords) return encodeLines(lines);
+    // Records beyond the snapshot's stay.
+    std::string bytes = fileExists(file) ? readBytes(file) : std::string{};
+    const std::string start = encodeLines(lines);
+    bytes.replace(0, std::min(bytes.size(), start.size()), start);
+    return bytes;
 }
 
 } // namespace
@@ -114,22 +118,58 @@ std::optional<std::string> SaveSnapshot(const Path& workDir, const Path& snapsho
     try {
         for (const Intermediate& intermediate : intermediates)
             bytes += encodeLines(groupOf(intermediate, workDir / intermediate.name));
+        replaceFile(snapshot, bytes);
     } catch (const Failure& failure) {
         return failure.what();
     }
-    replaceFile(snapshot, bytes);
     return std::nullopt;
 }
 
-bool LoadSnapshot(const Path& workDir, const Path& snapshot) {
+Intermediates::Intermediates(const Path& workDir) : workDir_(workDir) {
+    for (const Intermediate& intermediate : intermediates) files_.emplace_back(workDir / intermediate.name);
+}
+
+bool Intermediates::restore(const Path& snapshot) {
+    forget();
     try {
         ItemReader in{snapshot};
-        for (const Intermediate& intermediate : intermediates)
-            restore(intermediate, in, workDir / intermediate.name);
+        for (std::size_t i = 0; i < files_.size(); ++i)
+            files_[i].write(restored(intermediates[i], in, files_[i].file()));
         return true;
     } catch (const Failure&) {
         return false; // the next assembly run makes these files again
     }
+}
+
+void Intermediates::writeForRun() const {
+    for (const RunFile& file : files_) file.writeForRun();
+}
+
+void Intermediates::keepWhatTheRunLeft() {
+    for (RunFile& file : files_)
+        if (fileExists(file.file()))
+            file.keep(readBytes(file.file()));
+        else
+            file.forget();
+}
+
+std::optional<std::string> Intermediates::save(const Path& snapshot) const {
+    std::optional<std::string> fault;
+    // In the place of what another copy may have left there since.
+    if (!RunLock::unlessOtherRun(workDir_, [&] {
+            writeForRun();
+            fault = SaveSnapshot(workDir_, snapshot);
+        }))
+        return RunLock::refusal(workDir_);
+    return fault;
+}
+
+bool Intermediates::empty() const {
+    return std::none_of(files_.begin(), files_.end(), [](const RunFile& file) { return file.bytes(); });
+}
+
+void Intermediates::forget() {
+    for (RunFile& file : files_) file.forget();
 }
 
 } // namespace korvex::sphere

@@ -1,5 +1,6 @@
 #include "towers/flange_commands.h"
 
+#include "platform/files.h"
 #include "shared/flanges/connection_parts_editor.h"
 #include "shared/flanges/equipment_flange.h"
 #include "shared/rings/ring_editor.h"
@@ -105,7 +106,14 @@ void enterConnectionParts(Tower& tower) {
 
     linkFields.store(tower.records, at::connectionParts, parts.link);
     tower.pipeSeries = parts.series;
-    WriteBoltList(tower.installation.WorkDir, parts.link, parts.series);
+    tower.fastenerList.write(boltList(parts.link, parts.series));
+}
+
+void writeFastenerListForRun(const Tower& tower) {
+    if (tower.fastenerList.bytes()) return tower.fastenerList.writeForRun();
+    PipeLinkRec link = linkFields.load(tower.records, at::connectionParts);
+    if (flanges::holdsStoredChoice(link))
+        writeBytes(tower.fastenerList.file(), boltList(link, tower.pipeSeries));
 }
 
 void enterSupport(Tower& tower) {

@@ -15,4 +15,8 @@ void enterConnectionParts(Tower& tower);
 void enterSupport(Tower& tower);
 void enterRings(Tower& tower);
 
+/// Under the run lock, before the first generator: the fastener list as this copy last wrote it, else as
+/// the project stores it.
+void writeFastenerListForRun(const Tower& tower);
+
 } // namespace korvex::towers

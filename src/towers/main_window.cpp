@@ -7,6 +7,7 @@
 #include "towers/body_commands.h"
 #include "towers/component_record.h"
 #include "towers/document_commands.h"
+#include "towers/flange_commands.h"
 #include "towers/project_files.h"
 
 #include <algorithm>
@@ -107,7 +108,9 @@ private:
 
     void assemble(Assembly purpose) {
         if (!files.AskDataFileName(caption())) return;
+        const RunLock run = generators.holdForRun(files.ProjectFileName().text());
         const auto held = tower.records.holdForRun(tower.generatorsCopy);
+        writeFastenerListForRun(tower);
         files.saveIfChanged();
         files.updateRecent();
         if (!fileExists(files.ProjectFileName()))

@@ -11,10 +11,6 @@
 namespace korvex::towers {
 namespace {
 
-struct Text20 : Plain {
-    static void read(const std::string& text, std::string& value) { value = trim(left(trim(text), 20)); }
-};
-
 /// A single that is read by its integer part.
 struct WholeSingle : Plain {
     static void read(const std::string& text, float& value) { value = static_cast<float>(integerPart(text)); }
@@ -63,15 +59,15 @@ void storeByCode(RecordFile& records, const std::array<RecordList, Zones>& zones
 
 using N = nozzles::Nozzle;
 
+// A text longer than the editor's cells stays whole until the designer edits it.
 template <class Size, class Pressure>
 constexpr auto nozzleFields = fields(
-    field<&N::NzMark>(1, Text20{}), field<&N::NzPairing>(2), field<&N::NzAzimuth>(3), field<&N::NzPosition>(4),
+    field<&N::NzMark>(1), field<&N::NzPairing>(2), field<&N::NzAzimuth>(3), field<&N::NzPosition>(4),
     field<&N::NzAngleB>(5), field<&N::NzOD>(6, Size{}), field<&N::NzWall>(7, Size{}), field<&N::NzHeight>(8),
-    field<&N::NzInnerT>(9, Size{}), field<&N::NzInnerAngle>(10), field<&N::NzStd>(11, Text20{}),
-    field<&N::NzDN>(12), field<&N::NzPN>(13, Pressure{}), field<&N::NzFace>(14), field<&N::NzPad>(15),
-    field<&N::NzPadWall>(16), field<&N::NzPadMat>(17, Text20{}), field<&N::NzPipeMat>(18, Text20{}),
-    field<&N::NzFlangeMat>(19, Text20{}), field<&N::NzPurpose>(20, Text20{}), field<&N::NzView>(21),
-    field<&N::NzItem22>(22), field<&N::NzPart>(23), field<&N::NzItem24>(24));
+    field<&N::NzInnerT>(9, Size{}), field<&N::NzInnerAngle>(10), field<&N::NzStd>(11), field<&N::NzDN>(12),
+    field<&N::NzPN>(13, Pressure{}), field<&N::NzFace>(14), field<&N::NzPad>(15), field<&N::NzPadWall>(16),
+    field<&N::NzPadMat>(17), field<&N::NzPipeMat>(18), field<&N::NzFlangeMat>(19), field<&N::NzPurpose>(20),
+    field<&N::NzView>(21), field<&N::NzItem22>(22), field<&N::NzPart>(23), field<&N::NzItem24>(24));
 
 /// In the order of the part codes, from 1: upper head, shell, lower head.
 using NozzleZones = std::array<RecordList, 3>;

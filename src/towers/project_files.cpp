@@ -41,7 +41,12 @@ void ProjectFiles::open() {
                                     .filter = filter(fmt::format("*{};*{}", profile_.extension, oldExtension)),
                                     .defaultExtension = profile_.extension,
                                     .directory = tower_.installation.WorkDir});
-    if (chosen && openOrBegin(chosen->lower())) saved_ = true;
+    if (!chosen) return;
+    // Another program's file would be taken for the stem of a new project, "OTHER.02.091".
+    if (!chosen->extension().empty() && !chosen->hasExtension(profile_.extension) &&
+        !chosen->hasExtension(oldExtension))
+        return tellWrongExtension();
+    if (openOrBegin(chosen->lower())) saved_ = true;
 }
 
 void ProjectFiles::openRecent(const Path& file) {
@@ -103,10 +108,14 @@ std::optional<Path> ProjectFiles::projectNamed(const Path& chosen) const {
         if (start == std::string::npos) continue;
         if (name.substr(start) == extension) return chosen.withExtension(profile_.extension).upper();
 
-        tell(fmt::format("文件后缀必须是 {} 或 {}，请修改文件名", profile_.extension, oldExtension));
+        tellWrongExtension();
         return std::nullopt;
     }
     return (chosen + profile_.extension).upper();
+}
+
+void ProjectFiles::tellWrongExtension() const {
+    tell(fmt::format("文件后缀必须是 {} 或 {}，请修改文件名", profile_.extension, oldExtension));
 }
 
 bool ProjectFiles::openOrBegin(const Path& chosen) {
@@ -123,7 +132,9 @@ bool ProjectFiles::openOrBegin(const Path& chosen) {
 
 void ProjectFiles::convertIfOld(const Path& chosen, const Path& project) const {
     if (!chosen.hasExtension(oldExtension)) return;
-    Generators{tower_.installation, profile_.program}.run("Converter", {chosen.text(), profile_.extension});
+    const Generators generators{tower_.installation, profile_.program};
+    const RunLock held = generators.holdForRun(project.text());
+    generators.run("Converter", {chosen.text(), profile_.extension});
     if (!fileExists(project))
         throw Failure(fmt::format("文件 {} 转换失败，没有生成 {}。", chosen.text(), project.text()));
 }
@@ -132,6 +143,7 @@ void ProjectFiles::adopt(const Path& file, RecordFile records, const Path& worki
     records.keepWorkingCopy(workingDirectory / profile_.extension.substr(1));
     tower_.records = std::move(records);
     tower_.generatorsCopy = tower_.installation.WorkDir / profile_.extension.substr(1);
+    tower_.fastenerList.forget();
     file_ = file;
 }
 

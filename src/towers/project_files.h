@@ -32,6 +32,7 @@ public:
 private:
     /// The project that a chosen name means. Nothing, after a message, if its extension is wrong.
     std::optional<Path> projectNamed(const Path& chosen) const;
+    void tellWrongExtension() const;
     bool openOrBegin(const Path& chosen);
     void convertIfOld(const Path& chosen, const Path& project) const;
     void adopt(const Path& file, RecordFile records, const Path& workingDirectory);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/record_list.h"
+#include "platform/file_lock.h"
 #include "shared/pipes/pipe_tables.h"
 
 namespace korvex::towers {
@@ -24,6 +25,8 @@ struct Tower {
     /// The working copy in the working directory, which the generators read. After a recent-file command
     /// the records keep theirs beside the project.
     Path generatorsCopy{};
+    /// The fastener list as this copy last wrote it for the open project, which each run hands over again.
+    RunFile fastenerList{installation.WorkDir / "GPLink.Txt"};
 
     int ShellDN() const { return records.integer(at::diameter); }
     bool hasSkirt() const { return records.integer(at::supportKind) == OnSkirt; }

@@ -3,6 +3,7 @@
 #include "platform/drives.h"
 #include "platform/failure.h"
 #include "platform/gbk.h"
+#include "support/failing_calls.h"
 #include "support/office.h"
 
 #include <fstream>
@@ -65,6 +66,29 @@ TEST_F(Files, AWriteThatFailsHalfWayLeavesTheOldFile) {
     }
 }
 
+TEST_F(Files, AWriteThatTheDiskFailsAtItsEndFailsAndAReplacementLeavesTheOldFile) {
+    const Path file{"C:\\ZqTemp\\Project"};
+    const std::vector<std::pair<int, std::string>> errors{
+        {EIO, "磁盘读写错误"}, {ENOSPC, "磁盘已满"}, {EDQUOT, "磁盘已满"}};
+    for (const EndOfWrite call : {EndOfWrite::Sync, EndOfWrite::Close})
+        for (const auto& [error, cause] : errors) {
+            SCOPED_TRACE(testing::Message() << (call == EndOfWrite::Sync ? "sync " : "close ") << error);
+            writeBytes(file, "old");
+            const std::string said = "无法写入文件 C:\\ZqTemp\\Project：" + cause + "。";
+            withFailingEnd(call, error, file, [&] {
+                EXPECT_EQ(failureOf([&] { replaceFile(file, "new"); }), said);
+                EXPECT_EQ(failureOf([&] { replaceFileStart(file, "new"); }), said);
+                EXPECT_EQ(readBytes(file), "old");
+                EXPECT_EQ(failureOf([&] { writeBytes(file, "new"); }), said);
+                EXPECT_EQ(failureOf([&] { writeBytesAt(file, 1, "ew"); }), said);
+                EXPECT_EQ(failureOf([&] { appendBytes(file, "new"); }), said);
+            });
+            EXPECT_EQ(listFiles(installation.WorkDir), Texts{"Project"});
+        }
+    replaceFile(file, "new");
+    EXPECT_EQ(readBytes(file), "new");
+}
+
 TEST_F(Files, AFailureSaysWhyInTheDesignersWords) {
     using fs = std::filesystem::perms;
     const Path file{"C:\\ZqTemp\\Project"}, directory = installation.WorkDir;
@@ -92,6 +116,21 @@ TEST_F(Files, AFailureSaysWhyInTheDesignersWords) {
               "无法写入文件 C:\\ZqTemp\\Old：该名称是一个目录。");
     EXPECT_EQ(failureOf([] { writeBytes(Path{"Z:\\dev\\full"}, "new"); }),
               "无法写入文件 Z:\\dev\\full：磁盘已满。");
+}
+
+TEST_F(Files, ADirectoryThatCannotBeMadeSaysWhy) {
+    using fs = std::filesystem::perms;
+    writeBytes(Path{"C:\\ZqTemp\\Old"}, "");
+    EXPECT_EQ(failureOf([] { makeDirectory(Path{"C:\\ZqTemp\\Old\\"}); }),
+              "无法建立目录 C:\\ZqTemp\\Old\\：C:\\ZqTemp\\Old 是一个文件。");
+    EXPECT_EQ(failureOf([] { makeDirectory(Path{"C:\\ZqTemp\\Old\\New"}); }),
+              "无法建立目录 C:\\ZqTemp\\Old\\New：C:\\ZqTemp\\Old 是一个文件。");
+    withPermissions(Path{"C:\\"}, fs::owner_read | fs::owner_exec, [&] {
+        EXPECT_EQ(failureOf([] { makeDirectory(Path{"C:\\New\\Deeper\\"}); }),
+                  "无法建立目录 C:\\New\\Deeper\\：没有写入权限。");
+    });
+    makeDirectory(Path{"C:\\New\\Deeper\\"});
+    EXPECT_TRUE(directoryExists(Path{"C:\\New\\Deeper"}));
 }
 
 TEST(FileFailures, NameTheCauseByTheSystemsCode) {

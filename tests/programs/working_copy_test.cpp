@@ -1,7 +1,7 @@
 #include "formats/records.h"
+#include "keyboard.h"
 #include "platform/files.h"
 #include "support/office.h"
-#include "support/screen/screen.h"
 
 #include <thread>
 
@@ -9,27 +9,6 @@ namespace korvex {
 namespace {
 
 using Fields = std::vector<std::pair<FieldAt, std::string>>;
-
-/// Chooses an item of a menu of the menu bar by keys: the menu's position and the item's, from 0.
-void chooseInMenus(VirtualScreen& screen, int menu, int item) {
-    screen.backToFirst();
-    screen.click(12, 10);
-    screen.awaitWindow();
-    for (int i = 0; i < menu; ++i) {
-        screen.press("Right");
-        screen.awaitWindow();
-    }
-    for (int i = 0; i <= item; ++i) screen.press("Down");
-    screen.press("Return");
-}
-
-/// Types the name of a project into the file dialog that has opened.
-void answerFileDialog(VirtualScreen& screen, const std::string& title, const std::string& file) {
-    EXPECT_EQ(screen.awaitWindow(), title);
-    screen.type(file);
-    screen.press("Return");
-    screen.backToFirst();
-}
 
 /// Two copies of one program on the same drives, each with a project of its own.
 class TwoCopies : public OfficeTest {
@@ -49,6 +28,21 @@ protected:
         Texts texts;
         for (const FieldAt at : fields) texts.push_back(records.text(at));
         return texts;
+    }
+
+    /// The lines that a stand-in has kept, once it has run.
+    Texts seenLines(std::string_view file) const {
+        for (int tries = 0; tries < 300 && !exists(file); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        return exists(file) ? linesOf(file) : Texts{"nothing"};
+    }
+
+    void openVessel(VirtualScreen& screen, const std::string& program, const std::string& title,
+                    const std::string& file) const {
+        screen.start(program);
+        EXPECT_EQ(screen.awaitWindow(), title);
+        screen.press("ctrl+o");
+        answerFileDialog(screen, "打开数据文件", file);
     }
 
     void openTower(VirtualScreen& screen, const std::string& file) const {
@@ -79,7 +73,7 @@ TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaitsUntilTheF
     second.press("Return");
 
     first.kill(); // in the middle of its run, so its lock stays behind
-    EXPECT_TRUE(exists("091.lock"));
+    EXPECT_TRUE(exists("run.lock"));
     remove("seen.091");
     chooseInMenus(second, 1, 0);
     EXPECT_EQ(seen("seen.091", {{7, 1}, {192, 1}}), (Texts{"1200", "T2"}));
@@ -102,6 +96,71 @@ TEST_F(TwoCopies, EachVesselProgramsRunSeesItsOwnProject) {
     }
     first.press("ctrl+a");
     EXPECT_EQ(seen("seen.02", {{11, 1}, {10, 1}}), (Texts{"650", "V1"}));
+}
+
+/// A tower project that stores its connection parts, with a gasket of this thickness.
+Fields towerWithGasket(const char* thickness) {
+    return {{{6, 2}, "GB/T5782-2000"}, {{6, 6}, thickness}, {{6, 9}, "1"}, {{6, 11}, "1"}, {{7, 1}, "650"}};
+}
+
+TEST_F(TwoCopies, EachTowerRunHandsItsGeneratorsTheFastenerListOfItsOwnProject) {
+    installStandIns("Trayla");
+    standIn("Trayla", "SecondStageProgram", {}, "cp GPLink.Txt seen.txt");
+    putProject("t1.091", 500, towerWithGasket("1.5"));
+    putProject("t2.091", 500, towerWithGasket("2.5"));
+    putLines("GPLink.Txt", {"0", "'','六角螺栓',''", "'','螺母',''", "'','','','','01273000',2.5"});
+
+    openTower(first, "t1.091");
+    openTower(second, "t2.091");
+    chooseInMenus(first, 1, 0);
+    EXPECT_EQ(seenLines("seen.txt").back(), "'','','','','01273000',1.5");
+    remove("seen.txt");
+    chooseInMenus(second, 1, 0);
+    EXPECT_EQ(seenLines("seen.txt").back(), "'','','','','01273000',2.5");
+    remove("seen.txt");
+    chooseInMenus(first, 1, 0);
+    EXPECT_EQ(seenLines("seen.txt").back(), "'','','','','01273000',1.5");
+}
+
+TEST_F(TwoCopies, EachStirredVesselsRunHandsItsGeneratorsItsOwnStirrerInput) {
+    installStandIns("Devarude");
+    standIn("Devarude", "Assembly1", {}, "cp jbq2.in seen.txt");
+    standIn("Devarude", "Assembly3", {{"hh.dat", {"10"}}});
+    putProject("d1.08", 200, {{{11, 7}, "2"}, {{12, 1}, "1000"}, {{12, 12}, "1"}});
+    putProject("d2.08", 200, {{{11, 7}, "2"}, {{12, 1}, "1600"}, {{12, 12}, "1"}});
+
+    openVessel(first, "Devarude", "带搅拌容器", "d1.08");
+    openVessel(second, "Devarude", "带搅拌容器", "d2.08"); // which writes its own stirrer input
+    first.press("ctrl+a");
+    EXPECT_TRUE(seenLines("seen.txt").at(0).starts_with(" 1000 "));
+}
+
+TEST_F(TwoCopies, ATowerAndAVesselTakeTurnsInOneWorkingDirectory) {
+    installStandIns("Trayla");
+    installStandIns("Erecta");
+    standIn("Trayla", "SecondStageProgram", {}, "sleep 3; cp GPLink.Txt seen.txt");
+    standIn("Erecta", "Assembly1", {}, "echo run >> erecta.runs");
+    standIn("Erecta", "Assembly3", {{"hh.dat", {"10"}}});
+    putProject("t1.091", 500, towerWithGasket("1.5"));
+    putProject("v2.02", 200,
+               {{{10, 1}, "V2"}, {{10, 7}, "2"}, {{11, 1}, "1200"}, {{12, 2}, "1"}, {{13, 7}, "1"}});
+
+    openTower(first, "t1.091");
+    openVessel(second, "Erecta", "立式容器", "v2.02");
+    chooseInMenus(first, 1, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds{500});
+    second.press("ctrl+a");
+    EXPECT_EQ(second.awaitWindow(), "警告"); // refused while the tower's run is under way
+    EXPECT_EQ(seenLines("seen.txt").back(), "'','','','','01273000',1.5");
+    EXPECT_FALSE(exists("erecta.runs"));
+
+    std::this_thread::sleep_for(std::chrono::milliseconds{300});
+    second.press("Return");
+    second.backToFirst();
+    second.press("ctrl+a");
+    for (int tries = 0; tries < 300 && !exists("erecta.runs"); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    EXPECT_EQ(bytesOf("erecta.runs"), "run\n");
 }
 
 } // namespace

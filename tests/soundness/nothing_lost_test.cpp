@@ -2,6 +2,8 @@
 #include "platform/letters.h"
 #include "soundness/contents.h"
 #include "soundness/program_test.h"
+#include "support/failing_calls.h"
+#include "support/walk.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,6 +41,15 @@ TEST_P(EveryProgramWithFiles, AFailedSaveLeavesTheOldFileAndSaysWhy) {
         EXPECT_TRUE(readBytes(project) == older);
         EXPECT_EQ(listFiles(installation.WorkDir), files);
     }
+    // Every byte is taken, and the disk fails only as the file is put on it or closed.
+    for (const EndOfWrite call : {EndOfWrite::Sync, EndOfWrite::Close})
+        for (const auto& [error, cause] : std::vector<std::pair<int, std::string>>{
+                 {EIO, "磁盘读写错误"}, {ENOSPC, "磁盘已满"}, {EDQUOT, "磁盘已满"}}) {
+            SCOPED_TRACE(testing::Message() << (call == EndOfWrite::Sync ? "sync " : "close ") << error);
+            withFailingEnd(call, error, project, [&] { expectSaid(save(), cause); });
+            EXPECT_TRUE(readBytes(project) == older);
+            EXPECT_EQ(listFiles(installation.WorkDir), files);
+        }
     withPermissions(project, perms::owner_read, [&] { expectSaid(save(), "文件只读"); });
     withPermissions(installation.WorkDir, perms::owner_read | perms::owner_exec,
                     [&] { expectSaid(save(), "没有写入权限"); });
@@ -102,6 +113,25 @@ TEST_P(EveryProgram, EveryItemOpensWithEmptyTablesAndWithNone) {
     walk(sound, {}, responds);
     forEachTable(installation.InstallDir, removeFile);
     walk(sound, {}, responds);
+}
+
+TEST_P(EveryProgram, EveryItemFitsTheScreenWhenItsTablesHoldLongItems) {
+    const std::string sound = sample();
+    const std::string longer = ' ' + std::string(40, 'W') + "长长长长长长长长长长长长长长长长长长长长";
+    forEachTable(installation.InstallDir, [&](const Path& table) {
+        const std::string bytes = readBytes(table);
+        if (contains(bytes, std::string(1, '\0'))) return; // a binary table
+        Texts lines = readLines(table);
+        for (std::string& line : lines) line = trim(line) + longer;
+        writeLines(table, lines);
+    });
+    walk(sound,
+         [](const Visit& visit) {
+             for (const std::string& fault :
+                  layoutFaultsOfEachPage(visit.window, visit.window + ".long." + visit.item))
+                 EXPECT_FALSE(contains(fault, "does not fit the screen")) << visit.window << ": " << fault;
+         },
+         {});
 }
 
 } // namespace

@@ -128,6 +128,27 @@ TEST_F(SphereFiles, ProgressIsKeptBesideTheProjectAndComesBack) {
     EXPECT_TRUE(main.visible("Component") && main.visible("Q9700"));
 }
 
+TEST_F(SphereFiles, AProgressThatCannotBeSavedStopsTheOpenAndTheExit) {
+    standIn("ZUVUZ", "AssemblyGen", {{"jt.inf", {"97 1"}}}); // and no other intermediate file
+    open(complete());
+    edit("Assemble", "CheckForm").click("Command1");
+    takeRuns();
+    main.choose("VortexItem(0)");
+    constexpr auto notSaved = "当前进度没有保存。\n无法读取文件 C:\\ZqTemp\\zmv.dat：文件不存在。";
+
+    open(RecordFile{68}, "other.10");
+    EXPECT_EQ(answer(Answer::Yes).text, "当前文件还没存盘,是否存盘?");
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    EXPECT_EQ(answer().text, notSaved);
+    EXPECT_EQ(main.caption(), "球罐设备 c:\\zqtemp\\tank.10");
+    EXPECT_TRUE(main.checked("VortexItem(0)"));
+
+    main.choose("mnuFileItem(5)");
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    EXPECT_EQ(answer().text, notSaved);
+    EXPECT_FALSE(program.ended());
+}
+
 TEST(Snapshot, IsNamedAfterTheFileNotItsDirectory) {
     EXPECT_EQ(snapshotOf(Path{"c:\\old.set\\tank.10"}).text(), "c:\\old.set\\tank.env");
 }

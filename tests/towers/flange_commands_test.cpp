@@ -57,6 +57,16 @@ TEST_F(FlangeCommands, StoreTheConnectionPartsAndWriteTheFastenerList) {
                      "HG20609-97", "金属包覆垫", "1", "RF", "2"}));
 }
 
+TEST_F(FlangeCommands, WriteTheFastenerListAsTheProjectStoresIt) {
+    const Shown body = openMainParameters({});
+    const std::string ascii(43, 'A');
+    body.click("gfl_ljj");
+    window("DPLink").type("LCmd(2)", ascii + "中").click("SSCommand1"); // 45 bytes, where the field has 44
+    EXPECT_EQ(linesOf("GPLink.Txt").at(1), "'GB/T5782-2000','六角螺栓','" + ascii + "'");
+    body.click("ztcsx");
+    EXPECT_EQ(saved().text({6, 1}), ascii);
+}
+
 TEST_F(FlangeCommands, TheConnectionPartsKeepEveryStoredStateThroughCancelTheCloseBoxAndAnUnchangedOk) {
     // Record 6: bolt material and standard, nut material and standard, gasket material, thickness,
     // standard and name, bolt kind, type code, gasket kind.

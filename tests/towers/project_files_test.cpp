@@ -59,6 +59,24 @@ TEST_F(TowerFiles, NewAsksBeforeItTakesAnExistingName) {
     EXPECT_EQ(saved().text({7, 1}), "");
 }
 
+TEST_F(TowerFiles, OpenRefusesAnotherProgramsFileAndKeepsTheChangedProject) {
+    launchWith({{{7, 1}, "800"}});
+    main.choose("Dtddz");
+    window("Dtddz_F").type("dzbc", "600").click("tddzok");
+    putBytes("OTHER.02", "");
+
+    main.choose("OpenFile");
+    answer(Answer::No);
+    answerFileDialog("OTHER.02");
+    EXPECT_EQ(answer().text, "文件后缀必须是 .091 或 .COL，请修改文件名");
+    EXPECT_EQ(main.caption(), "筛板塔  [C:\\ZQTEMP\\T.091]");
+    EXPECT_FALSE(exists("OTHER.02.091"));
+
+    main.choose("ExitMainForm");
+    EXPECT_EQ(answer(Answer::Cancel).text, "当前数据文件 C:\\ZQTEMP\\T.091 已打开!\n是否要保存?");
+    EXPECT_EQ(saved().text({130, 3}), "600");
+}
+
 TEST_F(TowerFiles, AnOldFileOpensOnlyIfTheConverterLeavesAProject) {
     launchWith({});
     putBytes("My Old.COL", "");

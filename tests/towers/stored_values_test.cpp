@@ -171,6 +171,16 @@ std::vector<Stored> cancelledStates() {
 std::vector<Stored> confirmedStates() {
     const Contents tower = towerOf("2000"), smallTower = towerOf("1000");
     return {
+        {"nozzle texts longer than a cell stay whole",
+         traylaProfile(),
+         joined({tower,
+                 {{{8, 5}, "2"}},
+                 record(80, std::string{"N1-N1-N1-N1-N1-N1-N1-N1|2|"} + nozzle + "|2"),
+                 record(81, "N2|2|90|300|0|110|7.5|150|0|0|HG20594-97|100|0.6|2|-3|8|20R|10|16Mn|"
+                            "回流口回流口回流口回流口回流口回流口回流口|1|0|2")}),
+         "Dttjg",
+         {{"GPipe", "ARW(2)"}, {"GPipe", "ARW(1)"}}, // so that both are shown and stored again
+         {"GPipe", "ARW(6)"}},
         {"a ring without position is kept, not copied from the ring before",
          traylaProfile(),
          joined({tower,

@@ -1,4 +1,5 @@
 #include "platform/file_lock.h"
+#include "platform/gbk.h"
 #include "towers/tower_test.h"
 
 namespace korvex::towers {
@@ -66,14 +67,14 @@ TEST_F(TowerWorkingCopy, ARunDoesNotStartWhileAnotherCopyHoldsTheWorkingCopy) {
     keepsWhatItReads("SecondStageProgram");
     launchWith({{{7, 1}, "650"}});
     const std::string before = bytesOf("091");
-    FileLock otherRun{Path{"C:\\ZqTemp\\091.lock"}};
+    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
     ASSERT_TRUE(otherRun.tryLock());
 
     main.choose("Dtddz");
     window("Dtddz_F").type("dzbc", "600").click("tddzok");
     EXPECT_TRUE(bytesOf("091") == before);
     main.choose("Asemble");
-    EXPECT_EQ(answer().text, "另一个程序正在使用工作文件 C:\\ZqTemp\\091，请稍候再试。");
+    EXPECT_EQ(answer().text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
     EXPECT_EQ(takeRuns(), Texts{});
     EXPECT_EQ(projectIn("T.091"), (Texts{"650", "", ""}));
     EXPECT_FALSE(main.visible("Picture3"));
@@ -88,13 +89,55 @@ TEST_F(TowerWorkingCopy, ALockLeftByAKilledProgramIsTakenOver) {
     installStandIns("Trayla");
     keepsWhatItReads("SecondStageProgram");
     launchWith({{{7, 1}, "650"}});
-    leaveStaleLock("091.lock");
+    leaveStaleLock("run.lock");
     otherCopyWrites();
 
     main.choose("Asemble");
     EXPECT_EQ(takeRuns(), (Texts{"TraylaStage2.exe", "Acad.exe"}));
     EXPECT_EQ(projectIn("SecondStageProgram.seen"), (Texts{"650", "", ""}));
-    EXPECT_FALSE(exists("091.lock"));
+    EXPECT_FALSE(exists("run.lock"));
+}
+
+TEST_F(TowerWorkingCopy, EachRunHandsItsGeneratorsTheFastenerListOfItsProject) {
+    installStandIns("Trayla");
+    standIn("Trayla", "SecondStageProgram", {}, "cp GPLink.Txt seen.txt");
+    const std::string otherList = "0\r\n'','六角螺栓',''\r\n'','螺母',''\r\n'','','','','01273000',2.5\r\n";
+    putBytes("GPLink.Txt", toGbk(otherList)); // as another copy's connection parts left it
+    launchWith({{{6, 2}, "GB/T5782-2000"}, {{6, 6}, "1.50"}, {{6, 9}, "1"}, {{6, 11}, "1"}});
+
+    main.choose("Asemble");
+    const Texts own{"0", "'GB/T5782-2000','六角螺栓',''", "'','螺母',''", "'','','','','01273000',1.5"};
+    EXPECT_EQ(linesOf("seen.txt"), own);
+
+    // While another program runs, the connection parts' OK leaves the list alone, and the next run writes it.
+    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
+    ASSERT_TRUE(otherRun.tryLock());
+    putBytes("GPLink.Txt", toGbk(otherList));
+    main.choose("MainData");
+    window("Dztcs").click("gfl_ljj");
+    window("DPLink").pick("LCmd(4)", "HG20609-97").type("Text(1)", "3").click("SSCommand1");
+    window("Dztcs").click("ztcsx");
+    EXPECT_EQ(bytesOf("GPLink.Txt"), toGbk(otherList));
+    otherRun.unlock();
+    main.choose("Asemble");
+    EXPECT_EQ(linesOf("seen.txt").back(), "'HG20609-97','金属包覆垫','纯铝板/柔性石墨','RF','01273000',3");
+}
+
+TEST_F(TowerWorkingCopy, AComponentDrawingAfterAnotherProgramsRunAsksForTheGeneralRunAgain) {
+    installStandIns("Trayla");
+    launchWith({{{7, 1}, "650"}, {{7, 4}, "1"}});
+    main.choose("Asemble");
+    takeRuns();
+
+    putBytes("run.last", "Erecta\r\n1\r\nC:\\V.02\r\n");
+    main.choose("QUZO_Bjt");
+    EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_TRUE(main.enabled("QUZO_Bjt"));
+
+    main.choose("Asemble");
+    main.choose("QUZO_Bjt");
+    EXPECT_EQ(takeRuns(), (Texts{"TraylaStage2.exe", "Acad.exe", "SkirtAssembly.exe", "Acad.exe"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "exchangers/floating_head/component_drawings.h"
 #include "exchangers/floating_head/inputs/generator_inputs.h"
+#include "exchangers/floating_head/layout_command.h"
 #include "exchangers/floating_head/record/checks.h"
 
 namespace korvex::floating_head {
@@ -22,13 +23,19 @@ constexpr struct {
 void runAssembly(MainWindow& frame) {
     const Path& workDir = frame.installation.WorkDir;
     frame.enterWorkDir();
+    // The assembly goes on from what the tube layout has left.
+    frame.resumeRun(layoutCommand);
     frame.saveProject();
     frame.writeInputs();
 
     unCheckedMenu(frame.menus);
     frame.menus["Component"].setEnabled(false);
     frame.menus["Asemble"].setEnabled(checkTubeLayoutFile(frame.FtHrqData).empty());
-    if (tellFaults(runDataChecks(frame.FtHrqData, workDir))) return;
+    if (const Texts faults = runDataChecks(frame.FtHrqData, workDir); !faults.empty()) {
+        frame.runs.end();
+        tellFaults(faults);
+        return;
+    }
 
     frame.generators.removeErrorFile();
     frame.messages.clear();
@@ -42,6 +49,7 @@ void runAssembly(MainWindow& frame) {
 
     frame.menus["Component"].setEnabled(true);
     writeComponentRecord(frame.FtHrqData, workDir);
+    frame.runs.end();
     frame.showDrawing();
 }
 

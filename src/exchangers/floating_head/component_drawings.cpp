@@ -127,6 +127,7 @@ void draw(MainWindow& frame, const Drawing& drawing) {
     const Particulars& particulars = drawing.particulars;
     const bool heedsErrors = particulars.errors != Errors::Ignored;
     frame.enterWorkDir();
+    frame.resumeRun("总图");
     frame.menus[drawing.item].setChecked(true);
     if (heedsErrors) frame.generators.removeErrorFile();
 
@@ -135,6 +136,7 @@ void draw(MainWindow& frame, const Drawing& drawing) {
     frame.generators.run(drawing.generator, particulars.argument ? Texts{particulars.argument} : Texts{});
 
     const std::optional<Texts> report = heedsErrors ? frame.generators.errorLines() : std::nullopt;
+    frame.runs.end();
     if (!report) return frame.showDrawing();
     if (particulars.errors == Errors::Listed) return frame.messages.showErrorFile(*report);
     frame.messages.clear();

@@ -69,8 +69,8 @@ void openProject(MainWindow& frame, const Path& file) {
 }
 
 /// Has an export of the strength calculation converted, and names the project that this should leave.
-Path convertVtzFile(const Generators& generators, const Path& file) {
-    generators.run("ExportConverter", {file.lower().text()});
+Path convertVtzFile(const MainWindow& frame, const Path& file) {
+    frame.runs.runAside([&] { frame.generators.run("ExportConverter", {file.lower().text()}); });
 
     // A second extension goes too: "B.w07.vtz" becomes "B.W07".
     const std::string ending = right(file.stem(), 4);
@@ -85,7 +85,7 @@ void chooseAndOpen(MainWindow& frame) {
                                                  .title = "打开原有数据文件",
                                                  .filter = "浮头式换热器(*.w07;*.vtz)|*.w07;*.vtz",
                                                  .directory = frame.installation.WorkDir});
-    if (file) openProject(frame, file->hasExtension(".vtz") ? convertVtzFile(frame.generators, *file) : *file);
+    if (file) openProject(frame, file->hasExtension(".vtz") ? convertVtzFile(frame, *file) : *file);
 }
 
 void saveAs(MainWindow& frame) {

@@ -34,18 +34,26 @@ void addMessages(MainWindow& frame, const Texts& messages) {
     for (const std::string& message : messages) frame.messages.addMessage(message);
 }
 
+/// What is to be said once the generators have ended.
+using Warning = std::optional<std::string>;
+
 /// Takes the tie rods and the number of tubes that the generators have found.
-void takeCounts(MainWindow& frame) {
+Warning takeCounts(MainWindow& frame) {
     const LayoutCounts counts = readLayoutCounts(frame.installation.WorkDir, CountsEnd::AtTubes);
+    Warning warning;
     if (std::ssize(counts.tieRods) > mostTieRods)
-        tell(fmt::format("拉杆数量超限，请修改布管图。\n\n程序最多允许{}根，当前拉杆数为{}根。", mostTieRods,
-                         counts.tieRods.size()),
-             {.icon = frame.MessageStyle});
+        warning = fmt::format("拉杆数量超限，请修改布管图。\n\n程序最多允许{}根，当前拉杆数为{}根。",
+                              mostTieRods, counts.tieRods.size());
 
     std::vector<PointXY> positions;
     for (const auto& rod : counts.tieRods) positions.push_back({rod.x, rod.y});
     frame.FtHrqData.body.bundle.tubes.count = toInt16(counts.tubes);
     setTieRodPositions(frame.FtHrqData, positions);
+    return warning;
+}
+
+void warn(const MainWindow& frame, const Warning& warning) {
+    if (warning) tell(*warning, {.icon = frame.MessageStyle});
 }
 
 /// Has a new layout generated or the existing one read. False if the command is to stop.
@@ -57,6 +65,8 @@ bool prepareLayout(MainWindow& frame) {
             : Answer::No;
     if (modify == Answer::Cancel) return false;
 
+    // While the question waited, another program may have run.
+    frame.startRun();
     frame.generators.removeErrorFile("information.txt");
     if (modify == Answer::Yes)
         frame.generators.run("LayoutReader", {layout.text(), "f"});
@@ -64,6 +74,7 @@ bool prepareLayout(MainWindow& frame) {
         frame.generators.run("LayoutGenerator", {"f"});
 
     if (const auto refusal = readLayoutRefusal(frame.installation.WorkDir)) {
+        frame.runs.end();
         tell(*refusal);
         return false;
     }
@@ -74,14 +85,17 @@ bool prepareLayout(MainWindow& frame) {
 void writeScript(MainWindow& frame) {
     const Path& workDir = frame.installation.WorkDir;
     const int initialTubes = readInitialTubeCount(workDir);
-    if (fileExists(layoutCountsFile(workDir))) takeCounts(frame);
+    const Warning warning = fileExists(layoutCountsFile(workDir)) ? takeCounts(frame) : Warning{};
     writeLines(workDir / "tzq.scr", layoutScript(frame.FtHrqData, initialTubes));
+    frame.runs.end();
+    warn(frame, warning);
 }
 
 void postProcess(MainWindow& frame) {
     const Path& workDir = frame.installation.WorkDir;
     BundleBlock& bundle = frame.FtHrqData.body.bundle;
 
+    frame.resumeRun(layoutCommand);
     addMessages(frame, {"修正隔板槽位置参数...", "这可能改变管板数据中的[隔板槽位置]数据。"});
     frame.generators.run("LayoutPostProcessor", {layoutFile(frame.FtHrqData).text(), "f"});
     addMessages(frame,
@@ -91,7 +105,9 @@ void postProcess(MainWindow& frame) {
                                 ? std::floor(readPartitionDistances(workDir, 1).front())
                                 : bundle.tubesheet.groovePos;
     const std::int16_t cutDist = toInt16(readCutDistance(workDir));
-    takeCounts(frame);
+    const Warning warning = takeCounts(frame);
+    frame.runs.end();
+    warn(frame, warning);
     bundle.tubesheet.groovePos = groovePos;
     bundle.baffles.cutDist = cutDist;
 
@@ -108,21 +124,32 @@ void postProcess(MainWindow& frame) {
 
 void awaitEdit(MainWindow& frame, const LayoutParams& params) {
     frame.layoutWait.start(frame.installation.WorkDir, [&frame, params] {
-        // An editor that is open now would store its older values over the results.
-        if (frame.busy()) return awaitEdit(frame, params);
+        // An editor that is open now would store its older values over the results. Another program's run
+        // would have the working directory.
+        if (frame.busy() || frame.runs.otherRuns()) return awaitEdit(frame, params);
 
-        const RunMenuLock lock{frame};
-        ReadBackTubeLayout(frame.installation.WorkDir, layoutFile(frame.FtHrqData), params, Spacing::Zones);
-        tell("布管图文件已经形成");
-        removeMarker(frame.installation.WorkDir);
-        postProcess(frame);
+        frame.perform([&params](MainWindow& window) {
+            const RunMenuLock lock{window};
+            // The edit goes into the layout file in any case; the processing needs what the layout
+            // generators of this copy's own run have left, which postProcess asks.
+            if (window.runs.leftByOurs()) window.startRun();
+            ReadBackTubeLayout(window.installation.WorkDir, layoutFile(window.FtHrqData), params,
+                               Spacing::Zones);
+            removeMarker(window.installation.WorkDir);
+            window.runs.end();
+            tell("布管图文件已经形成");
+            postProcess(window);
+        });
     });
 }
 
 void handToAcad(MainWindow& frame) {
     const FtHrqRecord& data = frame.FtHrqData;
     const BundleBlock& bundle = data.body.bundle;
-    prepareEdit(frame.installation.WorkDir, layoutFile(data), bundle.tieRods.diam);
+    frame.runs.writeInputs([&](const exchangers::WorkDirRuns::Stage& stage) {
+        writeTieRodDiameter(stage.directory, bundle.tieRods.diam);
+    });
+    prepareEdit(frame.installation.WorkDir, layoutFile(data));
     frame.generators.startAcad();
     awaitEdit(frame, {data.mainPara.diameter, data.mainPara.tubeDiam, bundle.tubesheet.pitch,
                       bundle.tubesheet.pattern, bundle.tieRods.diam});
@@ -135,7 +162,9 @@ void editTubeLayout(MainWindow& frame) {
     frame.messages.clear();
     frame.enterWorkDir();
     frame.messages.addMessage("修改布管数据");
+    frame.startRun();
     frame.writeInputs();
+    frame.runs.end();
     frame.messages.addMessage("准备布管参数...");
     if (!prepareLayout(frame)) return;
     writeScript(frame);

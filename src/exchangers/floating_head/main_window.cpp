@@ -54,9 +54,12 @@ MenuRow MainWindow::item(std::string name, std::string caption, Command run) {
 
 void MainWindow::perform(const Command& run) {
     struct Done {
-        bool& busy;
-        ~Done() { busy = false; }
-    } done{busy_};
+        MainWindow& frame;
+        ~Done() {
+            frame.runs.end();
+            frame.busy_ = false;
+        }
+    } done{*this};
     busy_ = true;
     if (run) run(*this);
 }
@@ -82,8 +85,11 @@ void MainWindow::enterWorkDir() const {
 }
 
 void MainWindow::writeInputs() {
-    writeGeneratorInputs(FtHrqData, ImperialFlag, installation.WorkDir, [this] {
-        generators.run("LayoutConverter", {layoutFile(FtHrqData).text(), "f"});
+    runs.writeInputs([this](const exchangers::WorkDirRuns::Stage& stage) {
+        writeGeneratorInputs(FtHrqData, ImperialFlag, stage.directory, [this, &stage] {
+            stage.handOver();
+            generators.run("LayoutConverter", {layoutFile(FtHrqData).text(), "f"});
+        });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "exchangers/floating_head/message_window.h"
 #include "exchangers/floating_head/recent_files.h"
 #include "exchangers/floating_head/record/record.h"
+#include "exchangers/runs/work_dir_runs.h"
 #include "forms/messages.h"
 #include "forms/texts.h"
 #include "forms/window.h"
@@ -24,6 +25,7 @@ public:
     const Installation& installation;
     const Generators generators{installation, "Floatix"};
     const RecentFiles recentFiles{installation.WorkDir};
+    exchangers::WorkDirRuns runs{generators, installation.WorkDir};
 
     FtHrqRecord FtHrqData;
     /// Empty until the first project is open.
@@ -41,6 +43,8 @@ public:
 
     /// A menu item that runs a command on this window.
     MenuRow item(std::string name, std::string caption, Command run);
+    /// However the command ends, its run ends with it.
+    void perform(const Command& run);
     /// Whether a command is under way, with its dialog open or its generator running.
     bool busy() const { return busy_; }
 
@@ -55,13 +59,15 @@ public:
 
     /// Before anything that runs a generator.
     void enterWorkDir() const;
+    /// Before the first file that the command writes for its generators. The run lies on the open project.
+    void startRun() { runs.start(ProjectFileName.text()); }
+    /// For a command that goes on from what this copy's last run left; `rerun` is the command to run again.
+    void resumeRun(std::string_view rerun) { runs.resume(ProjectFileName.text(), rerun); }
     void writeInputs();
     /// Starts AutoCAD on what the generators have just drawn.
     void showDrawing() const;
 
 private:
-    void perform(const Command& run);
-
     Label title_{this, "Label1", programTitle};
     bool busy_ = false;
 };

@@ -225,8 +225,10 @@ void enterConnectionParts(MainWindow& frame) {
         frame.installation, {linkToEdit(frame.FtHrqData), frame.ImperialFlag},
         {.PipeLinkLoaded = !joint.studStd.text().empty(),
          .refusedMarks = ",$", // the fastener list's and the input files'
-         .writeBoltList = [](const Path& workDir, PipeLinkRec& link, PipeSeries series) {
-             WriteBoltList(workDir, link, series, "GPLink.txt");
+         .writeBoltList = [&frame](const Path&, PipeLinkRec& link, PipeSeries series) {
+             frame.runs.writeInputs([&](const exchangers::WorkDirRuns::Stage& stage) {
+                 WriteBoltList(stage.directory, link, series, "GPLink.txt");
+             });
          }});
     if (!parts) return;
 

@@ -95,10 +95,12 @@ void PrepareRunMenu(MainWindow& frame) {
 }
 
 bool ExeCom(MainWindow& frame, const Drawing& drawing) {
+    frame.resumeRun("总图");
     frame.showWork(true);
     for (const std::string& generator : drawing.generators)
         if (!frame.RunAndWait(generator, drawing.arguments)) return false;
     removeFile(frame.DwgPrefix + drawing.number + ".dwg");
+    frame.runs.end();
     frame.generators.startAcad();
     frame.menus[drawing.item()].setChecked(true);
     return true;

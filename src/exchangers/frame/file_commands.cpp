@@ -145,7 +145,7 @@ void convert(const MainWindow& frame, const Path& oldFile) {
     const Path file = oldFile.withExtension(files.extension);
     const auto content = [&file] { return fileExists(file) ? readBytes(file) : ""; };
     const std::string before = content();
-    frame.generators.run("Converter", {oldFile.text(), files.extension});
+    frame.runs.runAside([&] { frame.generators.run("Converter", {oldFile.text(), files.extension}); });
 
     // A project that the converter has not touched would be ruined by the shift.
     const std::string after = content();
@@ -177,11 +177,10 @@ void newProject(MainWindow& frame) {
     if (!acceptsExtension(files, name, isOld, files.wrongExtension)) return;
 
     const Path file = name.withExtension(files.extension);
-    const bool overwrites = isOld || !files.newOpensExisting;
-    if (overwrites && !mayOverwrite(file, "已存在！\n是否要覆盖该文件？")) return;
+    if (!mayOverwrite(file, "已存在！\n是否要覆盖该文件？")) return;
     if (isOld) convert(frame, name);
 
-    if (files.newOpensExisting && fileExists(file))
+    if (isOld && files.newOpensConverted)
         loadAndLookForLayout(frame, file);
     else
         startProject(frame, file);

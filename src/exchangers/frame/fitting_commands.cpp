@@ -150,12 +150,16 @@ void editChannelFlange(MainWindow& frame) {
 
 void editConnectionParts(MainWindow& frame) {
     Project& project = frame.project;
-    const auto edited =
-        flanges::editConnectionParts(frame.installation, {project.pipeLink, project.pipeSeries},
-                                     {.PipeLinkLoaded = frame.PipeLinkLoaded,
-                                      .companionFile = flanges::PipeLinkFile(frame.ProjectFileName),
-                                      .refusedMarks = ",$", // the fastener list's and the input file's
-                                      .writeBoltList = writeBoltListWithThickness});
+    const auto edited = flanges::editConnectionParts(
+        frame.installation, {project.pipeLink, project.pipeSeries},
+        {.PipeLinkLoaded = frame.PipeLinkLoaded,
+         .companionFile = flanges::PipeLinkFile(frame.ProjectFileName),
+         .refusedMarks = ",$", // the fastener list's and the input file's
+         .writeBoltList = [&frame](const Path&, PipeLinkRec& link, PipeSeries series) {
+             frame.runs.writeInputs([&](const WorkDirRuns::Stage& stage) {
+                 writeBoltListWithThickness(stage.directory, link, series);
+             });
+         }});
     if (!edited) return;
     project.pipeLink = edited->link;
     project.pipeSeries = edited->series;

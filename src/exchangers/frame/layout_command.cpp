@@ -28,9 +28,19 @@ void finishEdit(MainWindow& frame, Edit edit) {
     const Path& workDir = frame.installation.WorkDir;
     const LayoutOptions& options = frame.profile.layout;
     setPatFile(edit.project, patFile(frame.project)); // it follows a Save As
+
+    // The edit goes into the layout file in any case; the processing needs what the layout generators of
+    // this copy's own run have left.
+    const bool resumes = frame.runs.leftByOurs();
+    if (resumes) frame.startRun();
     readBackLayout(workDir, edit.project);
+    if (!resumes) {
+        removeMarker(workDir);
+        frame.resumeRun("布管图文件");
+    }
     if (!frame.RunAndWait("LayoutProcessor", {patFile(frame.project).text(), modeLetter(frame)})) return;
     takeLayoutResults(workDir, frame.project);
+    frame.runs.end();
     frame.offerRuns(true);
 
     // If the save fails, the results are a change that is still to be saved.
@@ -45,7 +55,8 @@ void finishEdit(MainWindow& frame, Edit edit) {
 
 void awaitEdit(MainWindow& frame, const Edit& edit) {
     frame.layoutWait.start(frame.installation.WorkDir, [&frame, edit] {
-        if (frame.busy()) return awaitEdit(frame, edit); // until the other command has ended
+        // Until the other command, or another program's run, has ended.
+        if (frame.busy() || frame.runs.otherRuns()) return awaitEdit(frame, edit);
         frame.perform([&edit](MainWindow& window) { finishEdit(window, edit); });
     });
 }
@@ -55,7 +66,10 @@ void showHandOff(MainWindow& frame, bool isNew) {
     const std::string note = (project.hasUTubes() ? "您输入的拉杆直径是：" : "您所输入的拉杆直径是") +
                              numberText(project.tieRods.TieRodDiameter);
     const auto start = [&frame, isNew] {
-        prepareEdit(frame.installation.WorkDir, patFile(frame.project), frame.project.tieRods.TieRodDiameter);
+        const int diameter = frame.project.tieRods.TieRodDiameter;
+        frame.runs.writeInputs(
+            [diameter](const WorkDirRuns::Stage& stage) { writeTieRodDiameter(stage.directory, diameter); });
+        prepareEdit(frame.installation.WorkDir, patFile(frame.project));
         frame.generators.startAcad();
         awaitEdit(frame, {isNew, frame.project});
     };
@@ -74,6 +88,7 @@ std::optional<LayoutStart> NewTubeLayout(MainWindow& frame) {
     if (!frame.RunAndWait("LayoutInput") || !frame.RunAndWait("LayoutGenerator", {modeLetter(frame)}))
         return {};
     if (const auto refusal = readLayoutRefusal(workDir)) {
+        frame.runs.end();
         tell(*refusal);
         return {};
     }
@@ -100,17 +115,23 @@ bool saveAndWriteInputs(MainWindow& frame) {
     const RunOptions& options = frame.profile.runs;
     const bool unasked = options.beforeLayout == SaveFirst::Unasked;
     if (!unasked && !saveFirst(frame, options.beforeLayout)) return false;
+    frame.startRun();
     frame.showWork(options.runsTextThroughout);
     frame.writeInputs();
     if (unasked) frame.writeProject();
+    frame.runs.end();
     return true;
 }
 
 } // namespace
 
 void editTubeLayout(MainWindow& frame) {
+    // No result of an earlier run is to be read, whichever program has left it.
+    const auto removeResults = [&frame] { removeLayoutResults(frame.installation.WorkDir); };
     frame.windows.close(handOffKey);
-    removeLayoutResults(frame.installation.WorkDir);
+    frame.startRun();
+    removeResults();
+    frame.runs.end();
     if (!saveAndWriteInputs(frame)) return;
 
     const Answer modify =
@@ -119,9 +140,13 @@ void editTubeLayout(MainWindow& frame) {
             : Answer::No;
     if (modify == Answer::Cancel) return;
     const bool isNew = modify == Answer::No;
+
+    // While the question waited, another program may have run.
+    frame.startRun(removeResults);
     const std::optional<LayoutStart> start = isNew ? NewTubeLayout(frame) : readExistingLayout(frame);
     if (!start) return;
     writeLayoutScript(frame.installation.WorkDir, frame.project, *start);
+    frame.runs.end();
     showHandOff(frame, isNew);
 }
 

@@ -45,6 +45,7 @@ void MainWindow::perform(const Command& run) {
     struct Ending {
         MainWindow& frame;
         ~Ending() {
+            frame.runs.end();
             frame.busy_ = false;
             frame.settle();
         }
@@ -105,8 +106,10 @@ void MainWindow::writeProject() const {
     SaveProjectFile(ProjectFileName, project);
 }
 
-void MainWindow::writeInputs() {
-    WriteGeneratorInputs(installation.WorkDir, project, profile.data.inputs);
+void MainWindow::writeInputs(Project& written) {
+    runs.writeInputs([&](const WorkDirRuns::Stage& stage) {
+        WriteGeneratorInputs(stage.directory, written, profile.data.inputs);
+    });
 }
 
 bool MainWindow::RunAndWait(std::string_view generator, const Texts& arguments) {
@@ -114,12 +117,13 @@ bool MainWindow::RunAndWait(std::string_view generator, const Texts& arguments) 
     generators.run(generator, arguments);
     const std::optional<Texts> report = generators.errorLines();
     if (!report) return true;
+    generators.removeErrorFile();
+    runs.end();
 
     textTimer_.stop();
     std::string message;
     for (const std::string& line : *report) message += trim(line) + '\n';
     tell(message, {"错误信息", Icon::Warning});
-    generators.removeErrorFile();
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "exchangers/editors/editors.h"
 #include "exchangers/frame/profile.h"
+#include "exchangers/runs/work_dir_runs.h"
 #include "forms/containers.h"
 #include "forms/menus.h"
 #include "forms/modeless.h"
@@ -24,6 +25,7 @@ public:
     const Installation& installation;
     const Profile& profile;
     const Generators generators{installation, profile.name};
+    WorkDirRuns runs{generators, installation.WorkDir};
 
     Project project{profile.data.construction};
     /// Empty until the first project is open.
@@ -60,8 +62,14 @@ public:
 
     /// Writes the project file, which leaves the changed flag alone.
     void writeProject() const;
-    void writeInputs();
-    /// Runs a generator. False if it has left an error file, which has then been shown.
+    void writeInputs() { writeInputs(project); }
+    void writeInputs(Project& written);
+
+    /// Before the first file that the command writes for its generators. The run lies on the open project.
+    void startRun(const std::function<void()>& clear = {}) { runs.start(ProjectFileName.text(), clear); }
+    /// For a command that goes on from what this copy's last run left; `rerun` is the command to run again.
+    void resumeRun(std::string_view rerun) { runs.resume(ProjectFileName.text(), rerun); }
+    /// Runs a generator. False if it has left an error file, which has then been shown; that ends the run.
     bool RunAndWait(std::string_view generator, const Texts& arguments = {});
 
 private:

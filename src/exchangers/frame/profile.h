@@ -25,7 +25,8 @@ struct FileOptions {
     BoxStyle wrongExtension = untitledInformationBox;
     /// The bytes that the converter leaves behind the first block.
     int convertedShift = 0;
-    bool newOpensExisting = false;
+    /// New of an older-format file opens the project that the converter leaves; otherwise it starts afresh.
+    bool newOpensConverted = false;
     Capitals newName = Capitals::First;
     /// Otherwise only the name dialog says where the component drawings lie.
     bool drawingsFollowName = false;

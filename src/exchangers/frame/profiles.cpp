@@ -99,7 +99,7 @@ Profile fixupProfile() {
 
 Profile bendlevProfile() {
     Profile profile = forUTubes("Bendlev", "卧式U形管换热器", bendlevData, bendlevEditors());
-    profile.files.newOpensExisting = true;
+    profile.files.newOpensConverted = true;
     profile.nameDialog.hasNewMode = true;
     profile.nameDialog.converts = false;
     profile.dataInput.nozzleForm = UTubeHorizontal;

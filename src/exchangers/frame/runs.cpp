@@ -26,6 +26,7 @@ void runAssembly(MainWindow& frame) {
     confirmRequirements(frame);
     if (!saveFirst(frame, frame.profile.runs.beforeAssembly)) return com_next_menu(frame);
 
+    frame.startRun();
     frame.showWork(false);
     frame.writeInputs();
     const bool drawn = runAssemblyGenerator(frame);
@@ -33,18 +34,18 @@ void runAssembly(MainWindow& frame) {
     offerComponents(frame);
     if (!drawn) return;
     if (!frame.profile.runs.borrowsScale) Write_PubData_Disk(frame.installation.WorkDir, frame.project);
+    frame.runs.end();
     frame.generators.startAcad();
 }
 
 /// The view is to fit into the drawing of the equipment that was last assembled. A project that has no
 /// sheet size of its own keeps what it has borrowed.
 void writeInputsWithBorrowedScale(MainWindow& frame) {
-    const Path& workDir = frame.installation.WorkDir;
-    const PubDataRecord record = readPubData(workDir);
+    const PubDataRecord record = readPubData(frame.installation.WorkDir);
     Project lent = frame.project;
     lent.title.SheetSizeCode = record.PubTitleCode;
     lent.title.ScaleDenominator = record.PubScale == 0 ? 1 : record.PubScale;
-    WriteGeneratorInputs(workDir, lent, frame.profile.data.inputs);
+    frame.writeInputs(lent);
 
     if (const TitleBlock& own = frame.project.title; own.SheetSizeCode != 0) {
         lent.title.SheetSizeCode = own.SheetSizeCode;
@@ -59,6 +60,7 @@ void lbjsj_prog(MainWindow& frame, const Texts& moreArguments) {
     const RunOptions& options = frame.profile.runs;
     if (!saveFirst(frame, options.beforeComponentData)) return com_next_menu(frame);
 
+    frame.startRun();
     frame.showWork(options.runsTextThroughout);
     if (options.borrowsScale && fileExists(pubDataFile(frame.installation.WorkDir)))
         writeInputsWithBorrowedScale(frame);

@@ -2,6 +2,7 @@
 
 #include "forms/messages.h"
 #include "parts/drawing/plans.h"
+#include "platform/file_lock.h"
 #include "shared/suite/pub_data.h"
 
 namespace korvex::parts {
@@ -18,6 +19,7 @@ void runPartova() {
     if (result.ItemCount == 0) return tellStop("数据还未输入，程序无法运行！");
     if (!requireDataFile(pubDataFile(workDir))) return;
 
+    const RunLock held = RunLock::take(workDir, DrawingName);
     followPlan({*installation, result.type, readPubData(workDir).PubDN, DrawingName});
 }
 

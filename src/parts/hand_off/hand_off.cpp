@@ -2,6 +2,7 @@
 
 #include "formats/numbers.h"
 #include "formats/print_file.h"
+#include "formats/text_file.h"
 #include "forms/messages.h"
 #include "platform/drives.h"
 #include "platform/failure.h"
@@ -49,7 +50,8 @@ Request readRequest(const Path& workDir) {
 
 void writeRequest(const Path& workDir, const Request& request) {
     const std::string& name = request.DrawingName;
-    writeLines(workDir / requestFile, {typeText(request.type), contains(name, ",") ? '"' + name + '"' : name});
+    replaceFile(workDir / requestFile,
+                encodeLines({typeText(request.type), contains(name, ",") ? '"' + name + '"' : name}));
 }
 
 Result readResult(const Path& workDir) {
@@ -59,7 +61,8 @@ Result readResult(const Path& workDir) {
 }
 
 void writeResult(const Path& workDir, const Result& result) {
-    PrintFile{}.line(result.ItemCount, result.type).save(workDir / resultFile);
+    // Whole or not at all: after a fault there must be no such file.
+    replaceFile(workDir / resultFile, encodeLines(PrintFile{}.line(result.ItemCount, result.type).lines()));
 }
 
 Path ComponentDataFile(const Path& workDir, ComponentType type) {

@@ -1,6 +1,8 @@
 #include "parts/input/edit_run.h"
 
 #include "forms/messages.h"
+#include "platform/failure.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "shared/suite/item_marks.h"
 
@@ -59,6 +61,18 @@ private:
     ComponentPrograms programs_;
 };
 
+/// The run lock, once no other program's run holds it; none if the designer gives up waiting.
+std::optional<RunLock> awaitRunLock(const Path& workDir) {
+    while (true) {
+        try {
+            return RunLock::take(workDir);
+        } catch (const Failure& refused) {
+            if (ask(refused.what(), Choices::RetryCancel, {.icon = Icon::Warning}) != Answer::Retry)
+                return std::nullopt;
+        }
+    }
+}
+
 } // namespace
 
 bool holdsEndMark(const Texts& lines, const std::optional<Texts>& stored) {
@@ -75,6 +89,9 @@ bool editComponent(const Installation& installation, const Equipment& equipment,
     const EditRun run{installation, equipment.PubDN, component};
     const std::optional<ItemFiles> item = component.editing.edit(installation, equipment, run.storedItem());
     if (!item) return false;
+    // What the calculation reads is written under the lock, which the editor did not hold while it waited.
+    const std::optional<RunLock> held = awaitRunLock(installation.WorkDir);
+    if (!held) return false;
     run.write(*item);
     run.calculate();
     return true;

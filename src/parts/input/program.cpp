@@ -1,6 +1,7 @@
 #include "parts/input/program.h"
 
 #include "formats/numbers.h"
+#include "formats/text_file.h"
 #include "forms/messages.h"
 #include "parts/input/components.h"
 #include "parts/input/tee_choice.h"
@@ -38,7 +39,7 @@ void askForConnectionParts(const Installation& installation, PubDataRecord& reco
 void writeViewNumbers(const Path& workDir, int ItemCount, View view) {
     const int count = view == View::None ? 0 : ItemCount;
     const int ViewFlag = view == View::Flagged ? 1 : 0;
-    writeLines(workDir / "ViewNo.Txt", {numberText(count), "0", "0", numberText(ViewFlag)});
+    replaceFile(workDir / "ViewNo.Txt", encodeLines({numberText(count), "0", "0", numberText(ViewFlag)}));
 }
 
 } // namespace

@@ -24,8 +24,16 @@ int countInZone(const BlankNumbers& numbers, int among, int zone) {
                       [&](const BlankNumber& number) { return zoneOf(number.region) == zone; }));
 }
 
-BlankNumbers withoutGaps(BlankNumbers numbers) {
-    for (BlankNumber& number : numbers) std::erase_if(number.parts, std::not_fn(&BlankPart::isNamed));
+/// A part without a name is no part, unless it was handed in so and has been left as it was.
+BlankNumbers withoutGaps(BlankNumbers numbers, const BlankNumbers& handedIn) {
+    for (std::size_t number = 0; number < numbers.size(); ++number) {
+        std::vector<BlankPart>& parts = numbers[number].parts;
+        const std::vector<BlankPart> before = entryAt(handedIn, static_cast<int>(number)).parts;
+        for (std::size_t part = parts.size(); part-- > 0;) {
+            const bool kept = !parts[part].isEmpty() && parts[part] == entryAt(before, static_cast<int>(part));
+            if (!parts[part].isNamed() && !kept) parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(part));
+        }
+    }
     std::erase_if(numbers, [](const BlankNumber& number) { return number.parts.empty(); });
     return numbers;
 }
@@ -66,7 +74,7 @@ public:
         open(numbers);
     }
 
-    BlankNumbers entered() const { return withoutGaps(numbers_); }
+    BlankNumbers entered() const { return withoutGaps(numbers_, handedIn_); }
 
 private:
     struct Place {
@@ -97,7 +105,7 @@ private:
     BlankNumber& shownNumber() { return numbers_.at(shown_.number); }
 
     void open(const BlankNumbers& numbers) {
-        numbers_ = withoutGaps(numbers);
+        numbers_ = handedIn_ = withoutGaps(numbers, numbers);
         if (std::ssize(numbers_) < numberLimit()) numbers_.resize(numberLimit());
         for (int number = 0; number < std::ssize(numbers_); ++number) {
             std::vector<BlankPart>& parts = numbers_[number].parts;
@@ -120,7 +128,7 @@ private:
         notchWidth.setText(positiveText(number.notchWidth));
         partCount.setText(numberText(std::max(partCounts_[shown_.number], 1)));
         region.select(-1); // so that the rule of the region runs even if it is the same one
-        region.select(number.region - 1);
+        if (!number.keptSide) region.select(number.region - 1);
     }
 
     void showPart() {
@@ -131,7 +139,10 @@ private:
     void gather() {
         BlankNumber& number = shownNumber();
         boxes.gather(number.parts.at(shown_.part));
-        number.region = region.index() + 1;
+        if (region.index() >= 0 || !number.keptSide) {
+            number.region = region.index() + 1;
+            number.keptSide.reset();
+        }
         number.distance = positiveValue(distance, number.distance);
         number.notchWidth = positiveValue(notchWidth, number.notchWidth);
         partCounts_[shown_.number] = roundedValue(partCount.text());
@@ -180,9 +191,13 @@ private:
     }
 
     void removeShownPart() {
-        std::vector<BlankPart>& parts = shownNumber().parts;
-        parts.erase(parts.begin() + shown_.part);
-        parts.emplace_back();
+        for (BlankNumbers* numbers : {&numbers_, &handedIn_}) {
+            if (shown_.number >= std::ssize(*numbers)) continue;
+            std::vector<BlankPart>& parts = (*numbers)[shown_.number].parts;
+            if (shown_.part >= std::ssize(parts)) continue;
+            parts.erase(parts.begin() + shown_.part);
+            parts.emplace_back();
+        }
 
         nameList.remove(indexOf(lines_, shown_));
         std::erase(lines_, shown_);
@@ -209,6 +224,8 @@ private:
     const std::array<int, 3> limits_;
     const std::vector<DrawingRegion> regions_ = drawingRegions(VesselKind::Vertical);
     BlankNumbers numbers_;
+    /// As handed in, place by place, so that a part without a name that the designer leaves alone stays.
+    BlankNumbers handedIn_;
     /// How many parts the designer has announced for each number.
     std::vector<int> partCounts_;
     /// The part that each line of the list stands for.

@@ -13,7 +13,18 @@ public:
     /// Whether the entries without a name are handed back in their places, or left out.
     enum class Gaps { Close, Keep };
 
-    std::vector<Entry> entered() const { return gaps_ == Gaps::Keep ? entries_ : namedOnly(entries_); }
+    std::vector<Entry> entered() const {
+        if (gaps_ == Gaps::Keep) return entries_;
+        // An entry without a name is no entry, unless it was handed in so and has been left as it was.
+        std::vector<Entry> entries;
+        for (std::size_t place = 0; place < entries_.size(); ++place) {
+            const Entry& entry = entries_[place];
+            const bool keptAsHandedIn =
+                entry != Entry{} && entry == entryAt(handedIn_, static_cast<int>(place));
+            if (entry.part.isNamed() || keptAsHandedIn) entries.push_back(entry);
+        }
+        return entries;
+    }
 
 protected:
     BlankPartListDialog(const Installation& installation, std::string_view caption,
@@ -53,7 +64,9 @@ protected:
         limit_ = limit;
         listsEveryPlace_ = listsEveryPlace;
         gaps_ = gaps;
-        entries_ = gaps == Gaps::Keep ? entries : namedOnly(entries);
+        entries_ = entries;
+        if (gaps == Gaps::Close) std::erase(entries_, Entry{});
+        handedIn_ = entries_;
         for (const Entry& entry : entries_) nameList.add(trimRight(entry.part.name));
         if (std::ssize(entries_) < limit) entries_.resize(limit);
         if (listsEveryPlace)
@@ -99,6 +112,7 @@ private:
     void removeShown() {
         entries_.erase(entries_.begin() + shown_);
         entries_.emplace_back();
+        if (shown_ < std::ssize(handedIn_)) handedIn_.erase(handedIn_.begin() + shown_);
         nameList.remove(shown_);
         if (listsEveryPlace_) nameList.add("");
         nameList.follow(shown_);
@@ -106,6 +120,8 @@ private:
     }
 
     std::vector<Entry> entries_;
+    /// As handed in, place by place.
+    std::vector<Entry> handedIn_;
     int shown_ = 0, limit_ = 0;
     bool listsEveryPlace_ = false;
     Gaps gaps_ = Gaps::Close;

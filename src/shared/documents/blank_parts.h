@@ -71,6 +71,9 @@ struct BlankNumber {
     /// The locating dimension c and the notch width d.
     float distance = 0, notchWidth = 0;
     std::vector<BlankPart> parts;
+    /// A stored side code that is neither half. It stays, and `region` names only the zone by its first half,
+    /// until the designer chooses a region.
+    std::optional<int> keptSide;
 
     bool operator==(const BlankNumber&) const = default;
 };

@@ -31,13 +31,14 @@ public:
 
 private:
     void showPlace(const RegionPart& entry) override {
-        region.select(entry.region - 1);
+        // A code that no region has selects none, and stays until the designer chooses one.
+        region.select(entry.region >= 1 && entry.region <= region.count() ? entry.region - 1 : -1);
         distance.setText(positiveText(entry.distance));
         notchWidth.setText(positiveText(entry.notchWidth));
     }
 
     void gatherPlace(RegionPart& entry) const override {
-        entry.region = region.index() + 1;
+        if (region.index() >= 0) entry.region = region.index() + 1;
         entry.distance = positiveValue(distance, entry.distance);
         entry.notchWidth = positiveValue(notchWidth, entry.notchWidth);
     }

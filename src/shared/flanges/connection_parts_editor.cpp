@@ -10,9 +10,9 @@
 namespace korvex::flanges {
 namespace {
 
-/// What a text of the record keeps of a box.
+/// What a text of the record keeps of a box: 44 bytes, as every program stores it.
 std::string kept(std::string_view text) {
-    return trimRight(left(text, 44));
+    return trimRight(fitBytes(text, 44));
 }
 
 constexpr std::string PipeLinkRec::*linkTexts[] = {

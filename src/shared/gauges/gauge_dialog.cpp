@@ -3,6 +3,7 @@
 #include "formats/numbers.h"
 #include "forms/desktop.h"
 #include "shared/catalogue/catalogue_lists.h"
+#include "shared/suite/stored_text.h"
 
 namespace korvex::gauges {
 namespace {
@@ -45,8 +46,11 @@ GaugeDialog::GaugeDialog(const Installation& installation, const std::vector<Gau
     length.onClick = [this] { chooseLength(); };
     dn.onClick = [this] { proposePipe(); };
     structure.onClick = bottomPart.onClick = [this] {
+        if (!showing_) chosen_.style = true;
         if (length.index() >= 0) weight.setText(tableWeight().value_or(""));
     };
+    facing.onClick = [this] { chosen_.facing = chosen_.facing || !showing_; };
+    material.onClick = [this] { chosen_.material = chosen_.material || !showing_; };
     help.onClick = [file = installation.help(form.helpFile)] { showHelp(file); };
 
     bar.onShow = [this](const Gauge& gauge) { show(gauge); };
@@ -111,6 +115,7 @@ std::optional<std::string> GaugeDialog::tableWeight() const {
 
 /// What proposes values comes first, so that the stored ones have the last word.
 void GaugeDialog::show(const Gauge& gauge) {
+    showing_ = true;
     showText(standard, gauge.standard);
     showText(flangeStandard, gauge.flangeStandard);
     if (!catalogue::selectNumber(pressure, gauge.flangePressure)) pressure.setText(gauge.flangePressure);
@@ -137,33 +142,46 @@ void GaugeDialog::show(const Gauge& gauge) {
     flangeMaterial.setText(gauge.flangeMaterial);
     weight.setText(gauge.weight);
     shellNozzlePosition.setText(gauge.shellNozzlePosition);
+    showing_ = false;
+    chosen_ = {};
 }
 
+// What the designer has not changed stays as stored: a text longer than its box, a code that no option stands
+// for, and the pressure class of a pressure that has not been chosen again.
 void GaugeDialog::store(Gauge& gauge) const {
-    const auto shown = [](const Input& input) { return trim(left(input.text(), 20)); };
-    gauge = {.nozzle1 = shown(nozzle1),
-             .nozzle2 = shown(nozzle2),
-             .position1 = shown(position1),
-             .position2 = shown(position2),
-             .pipeDiameter = shown(pipeDiameter),
-             .pipeWall = shown(pipeWall),
-             .projection = shown(projection),
-             .pipeMaterial = shown(pipeMaterial),
-             .flangeStandard = shown(flangeStandard),
-             .flangeDn = shown(dn),
-             .flangePressure = shown(pressure),
-             .facing = facing.index() == 0 ? "5" : "1",
-             .standard = shown(standard),
-             .style = numberText(10 + 2 * structure.index() + bottomPart.index()),
-             .pressureClass = pressureClassOf(pressure.text()),
-             .length = shown(length),
-             .material = numberText(material.index()),
-             .flangeMaterial = shown(flangeMaterial),
-             .weight = tableWeight().value_or(shown(weight)),
-             .shellNozzlePosition = shown(shellNozzlePosition),
-             .mounting = numberText(mounting.index() + 1),
-             .head = numberText(head.index() + 1),
-             .spareCode = gauge.spareCode};
+    const Gauge stored = gauge;
+    const auto shown = [](const Input& input, const std::string& before) {
+        return leftAsShown(before, input.text()) ? before : trim(left(input.text(), 20));
+    };
+    const auto code = [](bool chosen, const std::string& before, std::string entered) {
+        return chosen || isBlank(before) ? entered : before;
+    };
+    const bool samePressure = numberValue(pressure.text()) == numberValue(stored.flangePressure);
+
+    gauge = {.nozzle1 = shown(nozzle1, stored.nozzle1),
+             .nozzle2 = shown(nozzle2, stored.nozzle2),
+             .position1 = shown(position1, stored.position1),
+             .position2 = shown(position2, stored.position2),
+             .pipeDiameter = shown(pipeDiameter, stored.pipeDiameter),
+             .pipeWall = shown(pipeWall, stored.pipeWall),
+             .projection = shown(projection, stored.projection),
+             .pipeMaterial = shown(pipeMaterial, stored.pipeMaterial),
+             .flangeStandard = shown(flangeStandard, stored.flangeStandard),
+             .flangeDn = shown(dn, stored.flangeDn),
+             .flangePressure = shown(pressure, stored.flangePressure),
+             .facing = code(chosen_.facing, stored.facing, facing.index() == 0 ? "5" : "1"),
+             .standard = shown(standard, stored.standard),
+             .style =
+                 code(chosen_.style, stored.style, numberText(10 + 2 * structure.index() + bottomPart.index())),
+             .pressureClass = code(!samePressure, stored.pressureClass, pressureClassOf(pressure.text())),
+             .length = shown(length, stored.length),
+             .material = code(chosen_.material, stored.material, numberText(material.index())),
+             .flangeMaterial = shown(flangeMaterial, stored.flangeMaterial),
+             .weight = tableWeight().value_or(shown(weight, stored.weight)),
+             .shellNozzlePosition = shown(shellNozzlePosition, stored.shellNozzlePosition),
+             .mounting = code(mounting.index() >= 0, stored.mounting, numberText(mounting.index() + 1)),
+             .head = code(head.index() >= 0, stored.head, numberText(head.index() + 1)),
+             .spareCode = stored.spareCode};
 }
 
 } // namespace korvex::gauges

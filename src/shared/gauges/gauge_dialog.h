@@ -53,6 +53,11 @@ private:
     void proposePipe();
 
     Texts secondMaterials;
+    /// The options that the designer has chosen since the gauge was shown.
+    struct Chosen {
+        bool facing = false, style = false, material = false;
+    } chosen_;
+    bool showing_ = false;
 
     Options structure{this, {{"Op1", "普通型"}, {"Op2", "保温型"}}};
     Options material{this, {{"Op3", "碳钢"}, {"Op4", "不锈钢"}}};

@@ -157,20 +157,29 @@ void FlangePanel::showPad(const NozzleRow& nozzle) {
 }
 
 void FlangePanel::store(NozzleRow& nozzle) const {
-    nozzle.standard = cell(standard_.text());
-    nozzle.facing = numberText(GetFaceIndex(facing_.text()));
-    nozzle.pressure = cell(pressure_.text());
-    nozzle.dn = cell(dn_->text());
+    storeCell(nozzle.standard, standard_.text());
+    storeFacing(nozzle.facing);
+    storeCell(nozzle.pressure, pressure_.text());
+    storeCell(nozzle.dn, dn_->text());
     storeCode(*pairing_, nozzle.pairing);
-    nozzle.flangeMaterial = cell(flangeMaterial_.text());
+    storeCell(nozzle.flangeMaterial, flangeMaterial_.text());
 
-    nozzle.outsideDiameter = cell(outsideDiameter_.text());
-    nozzle.wall = cell(wall_.text());
-    nozzle.pipeMaterial = cell(pipeMaterial_.text());
+    storeCell(nozzle.outsideDiameter, outsideDiameter_.text());
+    storeCell(nozzle.wall, wall_.text());
+    storeCell(nozzle.pipeMaterial, pipeMaterial_.text());
 
-    nozzle.pad = padType_.index() == nonStandardPad ? cell(padDiameter_.text()) : numberText(-padType_.index());
-    nozzle.padWall = cell(padWall_.text());
-    nozzle.padMaterial = cell(padMaterial_.text());
+    if (padType_.index() == nonStandardPad)
+        storeCell(nozzle.pad, padDiameter_.text());
+    else
+        nozzle.pad = numberText(-padType_.index());
+    storeCell(nozzle.padWall, padWall_.text());
+    storeCell(nozzle.padMaterial, padMaterial_.text());
+}
+
+void FlangePanel::storeFacing(std::string& code) const {
+    const double stored = numberValue(code);
+    const bool named = stored >= 0 && stored <= std::ssize(FaceNames);
+    if (facing_.index() >= 0 || named || isBlank(code)) code = numberText(GetFaceIndex(facing_.text()));
 }
 
 Fault FlangePanel::checkPipeSizes() const {

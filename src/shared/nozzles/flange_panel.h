@@ -34,6 +34,8 @@ private:
     void proposePad();
     void showFlange(const NozzleRow& nozzle);
     void showPad(const NozzleRow& nozzle);
+    /// A stored code that names no facing stays until the designer chooses one.
+    void storeFacing(std::string& code) const;
 
     const FlangePage& page_;
     const record_bar::RecordBar<NozzleRow>& table_;

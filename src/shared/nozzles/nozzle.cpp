@@ -2,6 +2,7 @@
 
 #include "formats/numbers.h"
 #include "shared/catalogue/flange_standard.h"
+#include "shared/suite/stored_text.h"
 
 namespace korvex::nozzles {
 namespace {
@@ -34,7 +35,7 @@ void forEachItem(Entry& nozzle, Row& row, Move move) {
 }
 
 struct IntoCell {
-    void operator()(const std::string& item, std::string& text) const { text = cell(item); }
+    void operator()(const std::string& item, std::string& text) const { text = item; }
     void operator()(auto item, std::string& text) const { text = numberText(item); }
 };
 
@@ -49,6 +50,10 @@ struct FromCell {
 
 std::string cell(std::string_view text) {
     return trimRight(left(text, cellWidth));
+}
+
+void storeCell(std::string& stored, std::string_view shown) {
+    if (!leftAsShown(stored, shown)) stored = cell(shown);
 }
 
 NozzleRows Set_To_SData(const std::vector<Nozzle>& nozzles) {

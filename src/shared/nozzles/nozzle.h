@@ -7,7 +7,8 @@
 
 namespace korvex::nozzles {
 
-/// A nozzle in the form that most programs keep. A text holds at most 20 characters.
+/// A nozzle in the form that most programs keep. A text that the designer types holds at most 20 characters; a
+/// longer one read from a project stays whole until it is edited.
 struct Nozzle {
     /// The place's code, which each NozzleForm gives; 0 for none.
     std::int16_t NzPart = 0;
@@ -66,6 +67,9 @@ inline constexpr std::array nozzleColumns{
 
 /// A text as a row holds it.
 std::string cell(std::string_view text);
+/// Stores what a box shows into a cell. A text that the designer has left as shown stays as stored, also where
+/// it is longer than a cell.
+void storeCell(std::string& stored, std::string_view shown);
 
 NozzleRows Set_To_SData(const std::vector<Nozzle>& nozzles);
 

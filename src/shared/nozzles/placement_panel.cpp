@@ -102,10 +102,10 @@ void PlacementPanel::show(const NozzleRow& nozzle) {
 }
 
 void PlacementPanel::store(NozzleRow& nozzle) const {
-    for (int box = 0; box < BoxCount; ++box) nozzle.*boxCells[box] = cell(boxes_[box].text());
+    for (int box = 0; box < BoxCount; ++box) storeCell(nozzle.*boxCells[box], boxes_[box].text());
     storeCode(place_, nozzle.part, page_.firstCode);
     if (!page_.viewLabel.empty()) storeCode(*view_, nozzle.view);
-    nozzle.purpose = cell(purpose_.text());
+    storeCell(nozzle.purpose, purpose_.text());
 }
 
 Fault PlacementPanel::checkBoxes() const {

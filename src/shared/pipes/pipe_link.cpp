@@ -1,5 +1,8 @@
 #include "shared/pipes/pipe_link.h"
 
+#include "platform/file_lock.h"
+#include "platform/files.h"
+
 #include <fmt/core.h>
 
 namespace korvex {
@@ -12,17 +15,21 @@ void walk(BinaryFields& io, PipeLinkRec& link) {
     io(link.GasketKind, link.BoltKind);
 }
 
-void WriteBoltList(const Path& workDir, PipeLinkRec& link, PipeSeries series, std::string_view name) {
+std::string boltList(PipeLinkRec& link, PipeSeries series) {
     if (link.BoltKind < 1) link.BoltKind = 1;
     const char* bolt = link.BoltKind == 1 ? "六角螺栓" : link.BoltKind == 2 ? "双头螺栓" : "全螺纹螺栓";
 
-    writeLines(
-        workDir / name,
+    return encodeLines(
         {series == PipeSeries::Metric ? "0" : "1",
          fmt::format("'{}','{}','{}'", trim(link.BoltStandard), bolt, trim(link.BoltMaterial)),
          fmt::format("'{}','螺母','{}'", trim(link.NutStandard), trim(link.NutMaterial)),
          fmt::format("'{}','{}','{}','{}','01273000',{}", trim(link.GasketStandard), trim(link.GasketName),
                      trim(link.GasketMaterial), trim(link.GasketTypeCode), trim(link.GasketThickness))});
+}
+
+void WriteBoltList(const Path& workDir, PipeLinkRec& link, PipeSeries series, std::string_view name) {
+    const std::string bytes = boltList(link, series);
+    RunLock::unlessOtherRun(workDir, [&] { writeBytes(workDir / name, bytes); });
 }
 
 void writeBoltListWithThickness(const Path& workDir, PipeLinkRec& link, PipeSeries series) {

@@ -20,7 +20,10 @@ struct PipeLinkRec {
 
 void walk(BinaryFields& io, PipeLinkRec& link);
 
-/// Writes the generators' fastener list. A BoltKind below 1 becomes 1 in `link` too.
+/// The bytes of the generators' fastener list. A BoltKind below 1 becomes 1 in `link` too.
+std::string boltList(PipeLinkRec& link, PipeSeries series);
+/// Writes the generators' fastener list, unless another program's run holds the working directory. A
+/// BoltKind below 1 becomes 1 in `link` too.
 void WriteBoltList(const Path& workDir, PipeLinkRec& link, PipeSeries series,
                    std::string_view name = "GPLink.Txt");
 /// The exchangers' form of it: an empty gasket thickness first becomes "0.0", in `link` too.

@@ -40,6 +40,10 @@ struct Entry {
     bool live = true;
     /// What was handed in. A text that has no code keeps the one that stands here.
     ZMirrorRec stored;
+    /// It stands for a slot that was handed in, not for one that the designer has added.
+    bool handedIn = false;
+
+    bool operator==(const Entry&) const = default;
 };
 
 Entry entryOf(const ZMirrorRec& glass, const CombinedOptions& options) {
@@ -103,10 +107,10 @@ public:
         connectFields();
         connectCommands();
 
+        // A slot without number is shown and kept as it is stored, in its place.
         for (int i = 0; i < mostHandedIn && i < std::ssize(glasses); ++i) {
-            if (isBlank(glasses[i].Number)) continue;
-            entries_.resize(i);
             entries_.push_back(entryOf(glasses[i], options));
+            entries_.back().handedIn = true;
         }
         for (const Entry& entry : entries_) numbers.add(entry.number);
         tabs.setEnabled(!entries_.empty());
@@ -279,6 +283,7 @@ private:
         Entry added = entries_.back();
         added.number.clear();
         added.live = true;
+        added.handedIn = false;
         entries_.push_back(added);
         numbers.add("");
         numbers.select(numbers.count() - 1);
@@ -288,9 +293,20 @@ private:
         if (!passesChecks()) return;
         gather();
         entered_.clear();
-        for (const Entry& entry : entries_)
-            if (entry.live && !isBlank(entry.number)) entered_.push_back(recordOf(entry, options_));
+        for (const Entry& entry : entries_) {
+            if (!entry.live) continue;
+            if (isUnchanged(entry))
+                entered_.push_back(entry.stored);
+            else if (!isBlank(entry.number) || (entry.handedIn && isBlank(entry.stored.Number)))
+                entered_.push_back(recordOf(entry, options_));
+        }
         accept();
+    }
+
+    bool isUnchanged(const Entry& entry) const {
+        Entry shown = entryOf(entry.stored, options_);
+        shown.handedIn = true;
+        return entry == shown;
     }
 
     const CombinedOptions& options_;

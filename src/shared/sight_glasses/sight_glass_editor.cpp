@@ -57,6 +57,22 @@ MirrorEntry entryOf(const OpeningRow& row, const SightGlassOptions& options, Mir
     return glass;
 }
 
+/// A handed-in entry keeps what the designer has left as it was shown: a text longer than its box, and a groove
+/// code that its pad diameter does not carry.
+MirrorEntry keptWhereShown(MirrorEntry entered, const OpeningRow& row, const MirrorEntry& stored,
+                           const SightGlassOptions& options) {
+    const OpeningRow shown = rowOf(stored, options);
+    const auto keep = [&](auto cell, auto... items) {
+        if (row.*cell == shown.*cell) ((entered.*items = stored.*items), ...);
+    };
+    keep(&OpeningRow::number, &MirrorEntry::Number);
+    keep(&OpeningRow::standard, &MirrorEntry::Standard);
+    keep(&OpeningRow::padMaterial, &MirrorEntry::PadMaterial);
+    if (row.groove == shown.groove)
+        keep(&OpeningRow::padDiameter, &MirrorEntry::BevelCode, &MirrorEntry::PadOD);
+    return entered;
+}
+
 ListWording listWording(const SightGlassOptions& options) {
     return {.windowName = "YMirror_Form",
             .caption = "视镜输入数据",
@@ -240,8 +256,11 @@ private:
 
     void handBack(const OpeningRows& live) override {
         entered_.clear();
-        for (const OpeningRow& entry : live)
-            entered_.push_back(entryOf(entry, options_, entryAt(handedIn_, entry.source)));
+        for (const OpeningRow& entry : live) {
+            const MirrorEntry stored = entryAt(handedIn_, entry.source);
+            const MirrorEntry glass = entryOf(entry, options_, stored);
+            entered_.push_back(entry.source < 0 ? glass : keptWhereShown(glass, entry, stored, options_));
+        }
     }
 
     const SightGlassOptions& options_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file_lock.h"
 #include "shared/suite/installation.h"
 
 #include <optional>
@@ -12,6 +13,15 @@ class Generators {
 public:
     Generators(const Installation& installation, std::string section)
         : installation_(installation), section_(std::move(section)) {}
+
+    /// Before the first file that a command writes for its generators: the run lock of the working
+    /// directory, until the last generator has ended. Fails while another program runs there.
+    [[nodiscard]] RunLock holdForRun(std::string_view project = {}) const {
+        return RunLock::take(installation_.WorkDir, project);
+    }
+    /// Whether what the generators left in the working directory is of this program's last run: false
+    /// once another program has run there since.
+    bool leftByOurLastRun() const { return RunLock::lastRunIsOurs(installation_.WorkDir); }
 
     /// The value of a key of the section: a program's file name, or some other name.
     std::string setting(std::string_view key) const;

@@ -55,7 +55,14 @@ std::function<void(const TableFault&)> gatheredWarning() {
     auto waiting = std::make_shared<std::vector<TableFault>>();
     return [waiting](const TableFault& fault) {
         if (!isNewMessage(fault.message)) return;
-        if (waiting->empty()) showSoon([waiting] { warn(describeTableFaults(std::exchange(*waiting, {}))); });
+        if (waiting->empty())
+            showSoon([waiting] {
+                const std::vector<TableFault> faults = std::exchange(*waiting, {});
+                if (faults.size() == 1 && faults.front().isError)
+                    tell(faults.front().message, {.icon = Icon::Critical});
+                else
+                    warn(describeTableFaults(faults));
+            });
         waiting->push_back(fault);
     };
 }

@@ -15,6 +15,8 @@ struct TableFault {
     Path table;
     /// A message of its own, naming the table and the cause.
     std::string message;
+    /// Told alone, it is an error and not a warning.
+    bool isError = false;
 };
 
 /// One message for them all. Tables missing and tables short are listed apart; a long list ends in

@@ -155,9 +155,12 @@ private:
         padWidth.setText(positiveOr(stored.padWidth, form.texts.noPadSize));
         padThickness.setText(positiveOr(stored.padThickness, form.texts.noPadSize));
 
-        fixed.select(std::clamp(stored.fixed - 1, 0, 2));
+        // Saddles that have been entered have their positions. A stored code that no option stands for selects
+        // none, and stays until the designer chooses; new ones start with the left saddle fixed.
+        const bool wasEntered = stored.leftPosition > 0 || stored.spacing > 0;
+        const bool named = stored.fixed >= 1 && stored.fixed <= fixed.count();
+        fixed.select(named ? stored.fixed - 1 : wasEntered ? -1 : std::clamp(stored.fixed - 1, 0, 2));
         unsectioned.select(indexOf(unsectionedCodes, stored.unsectioned));
-        if (unsectioned.index() < 0) unsectioned.select(indexOf(unsectionedCodes, form.fallbackUnsectioned));
     }
 
     void showMaterial(ComboBox& box, std::string_view table, std::string_view name) const {
@@ -199,7 +202,7 @@ private:
     Saddles entered() const {
         Saddles saddles = stored;
         if (type.index() >= 0) saddles.type = toInt16(type.index() + 1);
-        saddles.fixed = toInt16(fixed.index() + 1);
+        if (fixed.index() >= 0) saddles.fixed = toInt16(fixed.index() + 1);
         if (unsectioned.index() >= 0) saddles.unsectioned = unsectionedCodes[unsectioned.index()];
         saddles.material = material.text();
         saddles.padMaterial = padMaterial.text();
@@ -248,7 +251,6 @@ SaddleForm vesselSaddleForm() {
                       .noPadSize = "0"},
             .hintLine = true,
             .proposesSpacing = true,
-            .fallbackUnsectioned = 1,
             .helpFile = "卧式容器.HLP"};
 }
 

@@ -53,8 +53,6 @@ struct SaddleForm {
     bool proposesSpacing = false;
     /// For a diameter that no standard saddle has, a message takes the dialog's place.
     bool needsStandardDiameter = false;
-    /// A stored `unsectioned` that is no code selects this one's option; -1 selects none.
-    std::int16_t fallbackUnsectioned = -1;
     /// Without one, there is no help button.
     std::string helpFile;
     /// What the file of the caller's generators takes as separators or end marks, which OK refuses.

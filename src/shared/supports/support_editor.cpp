@@ -21,14 +21,20 @@ class SupportEditor : public Dialog {
 public:
     SupportEditor(const Installation& installation, const SupportRec& support, const SupportForm& form,
                   std::function<void(const SupportRec&)> store)
-        : Dialog(form.name, "立式容器支座"), installation(installation), form(form) {
+        : Dialog(form.name, "立式容器支座"), installation(installation), form(form), stored(support) {
         arrange();
         giveHints();
         FocusRing::join({count, angle, height});
         setEnabled({count, angle, height, viewSide, model, size, padThickness, padMaterial}, false);
 
-        category.onClick = [this] { showCategory(); };
-        model.onClick = [this] { showModel(); };
+        category.onClick = [this] {
+            keptCodes.model = keptCodes.size = false;
+            showCategory();
+        };
+        model.onClick = [this] {
+            keptCodes.size = false;
+            showModel();
+        };
         size.onClick = [this] { padThickness.setText(proposedThickness()); };
         showStored(support);
 
@@ -78,6 +84,11 @@ private:
         padThickness.setText(unlessZero(support.PadThickness));
         padMaterial.addAll(installation.lines(form.materialTable));
         padMaterial.setText(support.PadMaterial);
+        // A support without a category is entered afresh.
+        const bool stored = category.index() >= 0;
+        keptCodes = {.view = stored && viewSide.index() < 0,
+                     .model = stored && model.index() < 0 && support.SupportModel != 0,
+                     .size = stored && size.index() < 0 && support.SupportNumber != 0};
     }
 
     SupportCategory shownCategory() const { return entryAt(supportCategories(), category.index()); }
@@ -120,11 +131,11 @@ private:
 
     const char* fault() const {
         if (category.index() < 0) return "支座类型未选，请选则支座类型！";
-        if (viewSide.index() < 0) return "支座主视图位置未选，请选则支座主视图位置！";
+        if (viewSide.index() < 0 && !keptCodes.view) return "支座主视图位置未选，请选则支座主视图位置！";
         if (form.lugNeedsHeight && category.index() == Lug && numberValue(height.text()) <= 0)
             return "耳式支座安装高度错，请正确填写支座安装高度！";
-        if (model.index() < 0) return "支座型号未选，请选则支座型号！";
-        if (size.index() < 0) return "支座号未选，请选则支座号！";
+        if (model.index() < 0 && !keptCodes.model) return "支座型号未选，请选则支座型号！";
+        if (size.index() < 0 && !keptCodes.size) return "支座号未选，请选则支座号！";
         return nullptr;
     }
 
@@ -133,15 +144,21 @@ private:
                 .SupportCount = toInt16(count.text()),
                 .SupportAngle = singleValue(angle.text()),
                 .SupportHeight = singleValue(height.text()),
-                .SupportViewSide = entryAt(viewSides, viewSide.index()),
-                .SupportModel = toInt16(model.index() + 1),
-                .SupportNumber = toInt16(size.index() + 1),
+                .SupportViewSide = viewSide.index() < 0 ? stored.SupportViewSide : viewSides[viewSide.index()],
+                .SupportModel = model.index() < 0 ? stored.SupportModel : toInt16(model.index() + 1),
+                .SupportNumber = size.index() < 0 ? stored.SupportNumber : toInt16(size.index() + 1),
                 .PadThickness = singleValue(padThickness.text()),
                 .PadMaterial = padMaterial.text()};
     }
 
     const Installation& installation;
     const SupportForm form;
+    const SupportRec stored;
+    /// Stored codes that their lists lack. They stay, and OK takes them, until the designer chooses in the list
+    /// or in one that it follows.
+    struct {
+        bool view = false, model = false, size = false;
+    } keptCodes;
 
     Options category{this,
                      {{"Option1", form.categories[Lug]},

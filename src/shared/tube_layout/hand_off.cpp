@@ -13,9 +13,8 @@ constexpr int lookMilliseconds = 5000;
 
 } // namespace
 
-void prepareEdit(const Path& workDir, const Path& patFile, int tieRodDiameter) {
+void prepareEdit(const Path& workDir, const Path& patFile) {
     removeMarker(workDir);
-    writeTieRodDiameter(workDir, tieRodDiameter);
     removeFile(patFile.withExtension(".dwg"));
 }
 

@@ -5,9 +5,9 @@
 
 namespace korvex::tube_layout {
 
-/// Before AutoCAD starts: deletes a stale marker and the drawing that lies beside the ".pat" file, and
-/// leaves the tie-rod diameter for the SHEET command.
-void prepareEdit(const Path& workDir, const Path& patFile, int tieRodDiameter);
+/// Before AutoCAD starts: deletes a stale marker and the drawing that lies beside the ".pat" file. The
+/// SHEET command also needs the tie-rod diameter.
+void prepareEdit(const Path& workDir, const Path& patFile);
 
 /// "laganzj.txt"
 void writeTieRodDiameter(const Path& workDir, int diameter);

@@ -40,12 +40,9 @@ DrawingRuns::DrawingRuns(Project& project, Window& window, LogBox& log)
 
 void DrawingRuns::drawGeneral() {
     const Path& workDir = project_.installation.WorkDir;
-    const auto held = project_.records.holdForRun();
-    const MainData main = project_.main();
-    PipeLinkRec link = loadConnectionParts(project_.records);
-    const PubDataRecord component = componentRecordOf(main, link);
+    RunLock held = holdForRun();
+    const PubDataRecord component = componentRecordOf(project_.main(), loadConnectionParts(project_.records));
 
-    WriteBoltList(workDir, link, main.series);
     project_.saveTo(project_.ProjectFileName);
     writePubData(workDir, component);
     generate("  正在形成卧式容器总图,请稍候......", "GeneralDrawing", {project_.ProjectFileName.text()});
@@ -53,16 +50,27 @@ void DrawingRuns::drawGeneral() {
     if (listFailures()) return;
 
     listRunLog();
+    held.release(); // no generator runs while the question waits
     if (ask("卧式容器总图数据处理已完成，现在是否进入AutoCAD ?", Choices::YesNo) == Answer::Yes)
         startAcad("卧式容器总图");
 }
 
 void DrawingRuns::drawComponent(const ComponentDrawing& drawing) {
-    const auto held = project_.records.holdForRun();
+    const RunLock held = holdForRun();
+    writePubData(project_.installation.WorkDir,
+                 componentRecordOf(project_.main(), loadConnectionParts(project_.records)));
     const std::string name = std::string{drawing.nameInMessages} + "零部件图";
     project_.saveTo(project_.ProjectFileName);
     generate(indent + "正在形成" + name + ",请稍候......", drawing.generator, {});
     if (!listFailures()) startAcad(name);
+}
+
+RunLock DrawingRuns::holdForRun() const {
+    RunLock held = generators_.holdForRun(project_.ProjectFileName.text());
+    (void)project_.records.holdForRun(); // writes the working copy; the lock stays with the hold above
+    PipeLinkRec link = loadConnectionParts(project_.records);
+    WriteBoltList(project_.installation.WorkDir, link, project_.main().series);
+    return held;
 }
 
 void DrawingRuns::generate(const std::string& progress, std::string_view generator, const Texts& arguments) {

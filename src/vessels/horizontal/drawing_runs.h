@@ -31,6 +31,8 @@ public:
     void drawComponent(const ComponentDrawing& drawing);
 
 private:
+    /// Takes the run lock and writes, from this copy's project, the working copy and the fastener list.
+    [[nodiscard]] RunLock holdForRun() const;
     void generate(const std::string& progress, std::string_view generator, const Texts& arguments);
     /// False if the generator has left no failure file.
     bool listFailures();

@@ -79,7 +79,8 @@ bool ProjectFiles::leave() {
 
     save();
     recent_.remember({project_.ProjectFileName, project_.DoneFlags});
-    if (project_.ProjectFileName != ScratchFile()) removeFile(ScratchFile());
+    if (project_.ProjectFileName != ScratchFile()) // not under another program's run
+        RunLock::unlessOtherRun(ScratchFile().directory(), [this] { removeFile(ScratchFile()); });
     return true;
 }
 
@@ -93,13 +94,16 @@ void ProjectFiles::CreatDataFile(const Path& file) {
     const bool hasModel = fileExists(model);
     adopt(file, hasModel ? RecordFile{model} : RecordFile{}, FileState::New, {});
     onNamed(file);
-    if (!hasModel) writeLines(ScratchFile(), {"XXXX"}); // the first record that is written replaces it
+    if (!hasModel) // the first record that is written replaces it
+        RunLock::unlessOtherRun(ScratchFile().directory(), [this] { writeLines(ScratchFile(), {"XXXX"}); });
 }
 
 bool ProjectFiles::OpenDataFile(const Path& chosen) {
     const Path file = chosen.lower().withExtension(extension);
     if (chosen.hasExtension(oldExtension)) {
-        Generators{project_.installation, "Dovi"}.run("Converter", {chosen.lower().text(), extension});
+        const Generators generators{project_.installation, "Dovi"};
+        const RunLock held = generators.holdForRun(file.text());
+        generators.run("Converter", {chosen.lower().text(), extension});
         if (!fileExists(file))
             throw Failure(fmt::format("文件 {} 转换失败，没有生成 {}。", chosen.text(), file.text()));
     } else if (!chosen.hasExtension(extension)) {

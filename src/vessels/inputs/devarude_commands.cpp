@@ -149,7 +149,10 @@ void enterBlankNumbers(Vessel& vessel) {
 void enterDevarude(Vessel& vessel) {
     const D stored = loadDevice(vessel.records);
     const int room = weldDetails.count(vessel.records) > 0 ? layersBeforeWeldDetails : mostLayers;
-    const auto device = changed(editDevarude(vessel.installation, stored, stirredVessel(vessel), room), stored);
+    const StirredVessel stirred = stirredVessel(vessel);
+    const auto edited = editDevarude(vessel.installation, stored, stirred, room);
+    if (edited) vessel.stirrerInput.keep(editedJbq2(*edited, stirred)); // what its OK has written
+    const auto device = changed(edited, stored);
     if (!device) return;
     storeDevice(vessel.records, *device);
     // Details that were only switched off have now been overwritten.
@@ -172,8 +175,8 @@ void enterFlatCover(Vessel& vessel) {
     enterRecord(vessel.records, flatCoverRecord, flatCoverFields, editFlatCover);
 }
 
-void writeStirrerInput(const Vessel& vessel) {
-    WriteJbq2(vessel.installation.WorkDir, loadDevice(vessel.records), stirredVessel(vessel));
+void writeStirrerInput(Vessel& vessel) {
+    WriteJbq2(vessel.stirrerInput, loadDevice(vessel.records), stirredVessel(vessel));
 }
 
 void writeFastenerList(const Vessel& vessel) {

@@ -31,7 +31,7 @@ void enterSteamInlets(Vessel& vessel);          ///< `SteamInlet_Input`
 void enterGasOutlet(Vessel& vessel);            ///< `GasOutlet_Input`
 
 /// Writes "jbq2.in" from the records, for a project that has just been made or opened.
-void writeStirrerInput(const Vessel& vessel);
+void writeStirrerInput(Vessel& vessel);
 /// Writes "GPLink.txt" from the records, before the general drawing.
 void writeFastenerList(const Vessel& vessel);
 

@@ -4,6 +4,7 @@
 #include "vessels/inputs/entering.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace korvex::vessels {
 namespace {
@@ -51,7 +52,8 @@ struct ZoneHalves {
     void load(const RecordFile& records, std::vector<BlankNumber>& numbers) const {
         int position = 0;
         for (BlankNumber& number : loadList(records, zone.list, blankNumberFields)) {
-            number.region = std::clamp(number.region, 1, 2) + regionOffset;
+            if (number.region != 1 && number.region != 2) number.keptSide = std::exchange(number.region, 1);
+            number.region += regionOffset;
             number.parts = loadList(records, parts(position++), blankPartFields);
             numbers.push_back(number);
         }
@@ -61,6 +63,7 @@ struct ZoneHalves {
         for (BlankNumber& number : numbers) number.region -= regionOffset;
         std::erase_if(numbers,
                       [](const BlankNumber& number) { return number.region < 1 || number.region > 2; });
+        for (BlankNumber& number : numbers) number.region = number.keptSide.value_or(number.region);
         storeList(records, zone.list, blankNumberFields, numbers);
         int position = 0;
         for (const BlankNumber& number : numbers)

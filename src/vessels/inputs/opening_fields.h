@@ -49,15 +49,14 @@ inline constexpr auto sightGlassFields = [] {
 
 inline constexpr auto nozzleFields = [] {
     using N = nozzles::Nozzle;
-    constexpr Cut<20> text;
-    return ZonedFields<N>{fields(field<&N::NzMark>(1, text), slot<&N::NzPairing>(2), slot<&N::NzAzimuth>(3),
+    // A text longer than the editor's cells stays whole until the designer edits it.
+    return ZonedFields<N>{fields(slot<&N::NzMark>(1), slot<&N::NzPairing>(2), slot<&N::NzAzimuth>(3),
                                  slot<&N::NzPosition>(4), slot<&N::NzAngleB>(5), slot<&N::NzOD>(6),
                                  slot<&N::NzWall>(7), slot<&N::NzHeight>(8), slot<&N::NzInnerT>(9),
-                                 slot<&N::NzInnerAngle>(10), field<&N::NzStd>(11, text), slot<&N::NzDN>(12),
+                                 slot<&N::NzInnerAngle>(10), slot<&N::NzStd>(11), slot<&N::NzDN>(12),
                                  slot<&N::NzPN>(13), slot<&N::NzFace>(14), slot<&N::NzPad>(15),
-                                 slot<&N::NzPadWall>(16), field<&N::NzPadMat>(17, text),
-                                 field<&N::NzPipeMat>(18, text), field<&N::NzFlangeMat>(19, text),
-                                 field<&N::NzPurpose>(20, text), slot<&N::NzView>(21)),
+                                 slot<&N::NzPadWall>(16), slot<&N::NzPadMat>(17), slot<&N::NzPipeMat>(18),
+                                 slot<&N::NzFlangeMat>(19), slot<&N::NzPurpose>(20), slot<&N::NzView>(21)),
                           &N::NzPart, &N::NzView};
 }();
 

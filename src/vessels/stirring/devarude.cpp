@@ -38,7 +38,7 @@ void printBottomCover(PrintFile& out, const DevarudeVars& device) {
     if (isLinedBottomCover(device.AgiBPType)) out.line(item(device.AgiLiningMat), item(device.AgiLiningMat));
 }
 
-void writeInput(const Path& workDir, const DevarudeVars& device, const StirredVessel& vessel, int headCode) {
+std::string inputOf(const DevarudeVars& device, const StirredVessel& vessel, int headCode) {
     const int layers = std::clamp<int>(device.AgiLayerCount, 0, mostLayers);
     PrintFile out{Spacing::Zones};
     out.line(vessel.ShellDN, vessel.ShellHeight + HeadAllowance(vessel), vessel.UpHeadThick, headCode);
@@ -56,7 +56,7 @@ void writeInput(const Path& workDir, const DevarudeVars& device, const StirredVe
         printBottomCover(out, device);
     out.line(device.AgiWithIC);
     if (device.AgiWithIC == 1) out.line(item(device.AgiICName), item(device.AgiICMat));
-    out.save(workDir / "jbq2.in");
+    return encodeLines(out.lines());
 }
 
 } // namespace
@@ -70,14 +70,24 @@ float HeadAllowance(const StirredVessel& vessel) {
     return static_cast<float>(upperHead + lowerHeadDepth(vessel));
 }
 
-void WriteJbq2(const Path& workDir, const DevarudeVars& device, const StirredVessel& vessel) {
-    writeInput(workDir, device, vessel, vessel.hasFlatCover() ? 2 : 1);
+std::string openedJbq2(const DevarudeVars& device, const StirredVessel& vessel) {
+    return inputOf(device, vessel, vessel.hasFlatCover() ? 2 : 1);
+}
+
+std::string editedJbq2(const DevarudeVars& device, const StirredVessel& vessel) {
+    return inputOf(device, vessel, vessel.UpperHeadKind);
+}
+
+void WriteJbq2(RunFile& input, const DevarudeVars& device, const StirredVessel& vessel) {
+    input.write(openedJbq2(device, vessel));
 }
 
 void writeEditedDevarude(const Path& workDir, const DevarudeVars& device, const StirredVessel& vessel) {
-    if (const Path placeholder = workDir / "btdat"; !fileExists(placeholder))
-        writeLines(placeholder, {"'$' '$' '$' '$' '$' '$' '$' '$' '$' '$'"});
-    writeInput(workDir, device, vessel, vessel.UpperHeadKind);
+    RunLock::unlessOtherRun(workDir, [&] {
+        if (const Path placeholder = workDir / "btdat"; !fileExists(placeholder))
+            writeLines(placeholder, {"'$' '$' '$' '$' '$' '$' '$' '$' '$' '$'"});
+        writeBytes(workDir / "jbq2.in", editedJbq2(device, vessel));
+    });
 }
 
 } // namespace korvex::vessels

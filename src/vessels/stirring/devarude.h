@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/path.h"
+#include "platform/file_lock.h"
 
 #include <array>
 #include <cstdint>
@@ -72,9 +72,16 @@ bool isLinedBottomCover(int type);
 /// The depth of both heads, which the generators want added to the shell's height.
 float HeadAllowance(const StirredVessel& vessel);
 
-/// Writes the generators' input "jbq2.in" for a project that has just been made or opened.
-void WriteJbq2(const Path& workDir, const DevarudeVars& device, const StirredVessel& vessel);
-/// What the editor's OK writes: "jbq2.in" with the upper head's own code, and "btdat" if it is missing.
+/// The generators' input "jbq2.in" for a project that has just been made or opened.
+std::string openedJbq2(const DevarudeVars& device, const StirredVessel& vessel);
+/// What the editor's OK writes into "jbq2.in": the same with the upper head's own code.
+std::string editedJbq2(const DevarudeVars& device, const StirredVessel& vessel);
+
+// Outside a run, they write nothing while another program's run holds the working directory.
+
+/// Writes and keeps `openedJbq2`.
+void WriteJbq2(RunFile& input, const DevarudeVars& device, const StirredVessel& vessel);
+/// What the editor's OK writes: `editedJbq2`, and "btdat" if it is missing.
 void writeEditedDevarude(const Path& workDir, const DevarudeVars& device, const StirredVessel& vessel);
 
 } // namespace korvex::vessels

@@ -38,7 +38,7 @@ private:
     DrawingRuns& runs_;
 };
 
-DrawingRuns::DrawingRuns(Window* window, MenuBar& menus, const Profile& profile, const Vessel& vessel)
+DrawingRuns::DrawingRuns(Window* window, MenuBar& menus, const Profile& profile, Vessel& vessel)
     : window_(window), menus_(menus), profile_(profile), vessel_(vessel) {
     errors_.setVisible(false);
     status_.setVisible(false);
@@ -76,23 +76,32 @@ MenuRows DrawingRuns::menuRows(const std::vector<DrawingRow>& rows) {
 void DrawingRuns::drawAssembly() {
     const AssemblyRules& rules = profile_.assembly;
     const Path& workDir = vessel_.installation.WorkDir;
-    const auto held = vessel_.records.holdForRun();
+    const auto held = holdForRun();
     if (rules.setsDrawingsAfterFailure) offerDrawings(profile_.drawings);
 
     const Busy busy{*this};
-    rules.writeBoltList(vessel_);
     removeFile(workDir / rules.staleFile);
     if (!runChain({"Assembly1", "Assembly2", "Assembly3"})) return;
 
     writePubData(workDir, rules.componentRecord(vessel_, drawingScale(workDir)));
+    vessel_.componentRecord.keep(readBytes(pubDataFile(workDir)));
     offerDrawings(profile_.drawings);
 }
 
 void DrawingRuns::drawComponent(const DrawingRow& row) {
-    const auto held = vessel_.records.holdForRun();
+    const auto held = holdForRun();
     for (const std::string& item : row.unlocks) menus_[item].setEnabled(true);
     const Busy busy{*this};
     runChain(row.programs);
+}
+
+RunLock DrawingRuns::holdForRun() const {
+    RunLock held = generators_.holdForRun(vessel_.ProjectFileName.text());
+    (void)vessel_.records.holdForRun(); // writes the working copy; the lock stays with the hold above
+    vessel_.stirrerInput.writeForRun();
+    vessel_.componentRecord.writeForRun();
+    profile_.assembly.writeBoltList(vessel_);
+    return held;
 }
 
 bool DrawingRuns::runChain(const Texts& programs) {

@@ -12,7 +12,7 @@ namespace korvex::vessels {
 /// The commands that run generators, with their menu, their busy text and their list of errors.
 class DrawingRuns {
 public:
-    DrawingRuns(Window* window, MenuBar& menus, const Profile& profile, const Vessel& vessel);
+    DrawingRuns(Window* window, MenuBar& menus, const Profile& profile, Vessel& vessel);
 
     MenuRow menu();
     /// For the layout.
@@ -25,6 +25,9 @@ private:
 
     MenuRows menuRows(const std::vector<DrawingRow>& rows);
     void drawComponent(const DrawingRow& row);
+    /// Takes the run lock and writes, from this copy's project, every file that the generators read and
+    /// this program writes: the working copy, the stirrer's input, the fastener list and the component record.
+    [[nodiscard]] RunLock holdForRun() const;
     /// Starts AutoCAD after the last program. False if one of them has left an error file instead.
     bool runChain(const Texts& programs);
     void listErrors();
@@ -33,7 +36,7 @@ private:
     Window* window_;
     MenuBar& menus_;
     const Profile& profile_;
-    const Vessel& vessel_;
+    Vessel& vessel_;
     const Generators generators_{vessel_.installation, profile_.program};
 
     /// It fills the window below the toolbar, so it needs no size of its own, and its font is not looked

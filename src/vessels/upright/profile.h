@@ -65,7 +65,7 @@ struct Profile {
     /// The component drawings are shut off until the open project has had its general drawing.
     bool drawingsAwaitAssembly = false;
     /// Brings the generators' inputs up to date for a project that has just been made or opened.
-    std::function<void(const Vessel&)> onOpened;
+    std::function<void(Vessel&)> onOpened;
 
     std::vector<InputRow> mainInputs, componentInputs;
     /// The data-input buttons, column by column. An empty column is a gap.

@@ -16,9 +16,10 @@ namespace {
 constexpr int recordCount = 200;
 constexpr auto oldExtension = ".dov";
 
-/// A project that does not exist is blank.
+/// A project that does not exist is blank. A directory of its name is no project, and is told.
 RecordFile recordsOf(const Path& project) {
-    return fileExists(project) ? RecordFile{project, recordCount} : RecordFile{recordCount};
+    const bool exists = fileExists(project) || directoryExists(project);
+    return exists ? RecordFile{project, recordCount} : RecordFile{recordCount};
 }
 
 void writeProjectDirDrive(const Path& project, const Path& current) {
@@ -101,8 +102,9 @@ std::optional<Path> ProjectFiles::projectNamed(const Path& chosen) const {
 void ProjectFiles::convertIfOld(const Path& chosen, const Path& project) const {
     if (!chosen.hasExtension(oldExtension)) return;
     makeDirectory(vessel_.installation.WorkDir);
-    Generators{vessel_.installation, profile_.program}.run("Converter",
-                                                           {chosen.lower().text(), profile_.extension});
+    const Generators generators{vessel_.installation, profile_.program};
+    const RunLock held = generators.holdForRun(project.text());
+    generators.run("Converter", {chosen.lower().text(), profile_.extension});
     if (!fileExists(project))
         throw Failure(fmt::format("文件 {} 转换失败，没有生成 {}。", chosen.text(), project.text()));
 }
@@ -122,6 +124,8 @@ void ProjectFiles::adopt(const Path& project, RecordFile records, const Path& cu
     vessel_.records = std::move(records);
     vessel_.ProjectFileName = project;
     vessel_.unrecorded = {};
+    vessel_.stirrerInput.forget();
+    vessel_.componentRecord.forget();
     DataSaved = saved;
     onRenamed();
     onOpened();

@@ -214,6 +214,17 @@ TEST_F(FloatixInput, ASaddleTableWithoutDiametersIsNamedAndTheDesignerIsNotBlame
     }
 }
 
+TEST_F(FloatixInput, AListMissingAloneIsAnError) {
+    remove("C:\\Korvex\\FQ\\HRGBZH.STD");
+    launchWith();
+    frame.choose("tubeB");
+    const Message said = answer();
+    EXPECT_EQ(said.text, "找不到C:\\Korvex\\fq\\HRGBZH.STD文件!");
+    EXPECT_EQ(said.icon, Icon::Critical);
+    EXPECT_EQ(said.title, "浮头式换热器");
+    window("bundle_form2").closeBox();
+}
+
 TEST_F(FloatixInput, ConnectionPartsKeepWhatFollowsADoubleBlank) {
     FtHrqRecord data = sampleProject();
     data.body.nozzles.entry[0].pairing = 2;

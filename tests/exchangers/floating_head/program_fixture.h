@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchangers/floating_head/program.h"
+#include "platform/file_lock.h"
 #include "sample_project.h"
 #include "support/driver.h"
 
@@ -27,14 +28,18 @@ protected:
         frame.choose("AddFile");
         answerFileDialog(file);
     }
-    /// Starts the program and opens this project, which has its tube layout.
+    /// Starts the program and opens this project, which has its tube layout, the last run in the working
+    /// directory.
     void launchWith(const FtHrqRecord& data = sampleProject()) {
         writeProject(project, data);
         putLines("E1.pat", {"'TUBE_PATTERN' 2"});
         putLines("lgshj.da", {"2", "0.5,-250", "-96,250", "188"});
+        noteRunOf(project);
         launch();
         open(project.text());
     }
+    /// As a run of the program under test on this project would have noted it.
+    void noteRunOf(const Path& file) const { RunLock::take(installation.WorkDir, file.text()).release(); }
 
 private:
     std::optional<Running<bool>> program_;

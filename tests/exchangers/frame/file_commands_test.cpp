@@ -1,6 +1,7 @@
 #include "exchangers/frame/file_commands.h"
 #include "exchangers/frame/recent_files.h"
 #include "formats/numbers.h"
+#include "platform/drives.h"
 #include "platform/files.h"
 #include "program_test.h"
 
@@ -87,15 +88,48 @@ TEST_F(FileCommands, SaveAsTakesTheTubeLayoutAlong) {
     EXPECT_EQ(frame.enabledItems("Drawingss"), Texts{"tube_pattern"});
 }
 
-TEST_F(FileCommands, BendlevsNewOpensAnExistingProject) {
+TEST_F(FileCommands, BendlevsNewAsksBeforeItTakesTheNameOfAProject) {
     launch(bendlevProfile);
     put("A.06", profile.data, [](Project& p) { p.params.NominalDiameter = 800; });
-    remove("A.pat");
-    create("C:\\ZqTemp\\A.06");
-    EXPECT_EQ(answer().text, noLayout);
+    create("C:\\ZqTemp\\B.06");
+    const auto renew = [&](std::string_view name, Answer reply) {
+        frame.choose("AddFile");
+        answer(Answer::No);
+        answerFileDialog(name);
+        EXPECT_EQ(answer(reply).text, "文件C:\\ZQTEMP\\A.06已存在！\n是否要覆盖该文件？");
+    };
+
+    for (const char* name : {"C:\\ZqTemp\\A.06", "C:\\ZqTemp\\a.OLF"}) {
+        renew(name, Answer::No);
+        EXPECT_EQ(frame.caption(), "卧式U形管换热器  [C:\\ZQTEMP\\B.06]");
+    }
+    EXPECT_EQ(takeRuns(), Texts{});
+
+    renew("C:\\ZqTemp\\A.06", Answer::Yes);
+    EXPECT_EQ(frame.caption(), "卧式U形管换热器  [C:\\ZQTEMP\\A.06]");
     frame.choose("Exit");
     answer(Answer::Yes);
-    EXPECT_EQ(load("A.06").params.NominalDiameter, 800);
+    EXPECT_NE(load("A.06").params.NominalDiameter, 800); // a new project, saved over the old one
+}
+
+TEST_F(FileCommands, AWorkingDirectoryThatCannotBeMadeIsToldWithItsCause) {
+    using fs = std::filesystem::perms;
+    launch(plainlevProfile);
+    create("C:\\ZqTemp\\e1.05");
+    makeDirectory(Path{"C:\\Work"});
+    std::filesystem::remove_all(hostPath(installation.WorkDir));
+    const auto renew = [&] {
+        frame.choose("AddFile");
+        answer(Answer::No);
+        answerFileDialog("C:\\Work\\e2.05");
+        return answer().text;
+    };
+
+    withPermissions(Path{"C:\\"}, fs::owner_read | fs::owner_exec,
+                    [&] { EXPECT_EQ(renew(), "无法建立目录 C:\\ZqTemp\\：没有写入权限。"); });
+    putBytes("C:\\ZqTemp", "");
+    EXPECT_EQ(renew(), "无法建立目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。");
+    EXPECT_EQ(frame.caption(), "卧式固定管板不兼作法兰换热器  [C:\\ZQTEMP\\E1.05]");
 }
 
 TEST_F(FileCommands, RecentFilesShareTheListAndDropWhatHasVanished) {

@@ -1,6 +1,7 @@
 #include "parts/drawing/program.h"
 
 #include "parts/showing_failure.h"
+#include "platform/file_lock.h"
 #include "shared/suite/pub_data.h"
 #include "support/driver.h"
 
@@ -158,6 +159,16 @@ TEST_F(Partova, StopsAtTheFirstThingThatIsMissing) {
     EXPECT_EQ(stopMessage().text, "\n数据文件 Temp.Txt 不存在！\n\n程序无法运行。");
     remove("C:\\ZqDrive");
     EXPECT_EQ(stopMessage().text, "\n系统文件 C:\\ZqDrive 不存在！\n\n程序无法运行。");
+}
+
+TEST_F(Partova, WaitsForAnotherProgramsRun) {
+    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
+    ASSERT_TRUE(otherRun.tryLock());
+    handOver(13);
+    EXPECT_EQ(stopMessage().text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
+    EXPECT_EQ(takeRuns(), Texts{});
+    otherRun.unlock();
+    EXPECT_EQ(draw(13), "BentSprayer *");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "partek_test.h"
+#include "platform/file_lock.h"
 
 #include <fmt/core.h>
 
@@ -306,6 +307,25 @@ TEST_F(Components, WriteNothingAfterCancelWithoutAStoredItem) {
         EXPECT_EQ(outcome(), fmt::format("0{}/0{}", item.type, item.view.substr(1)));
     }
     EXPECT_EQ(takeRuns(), Texts{});
+}
+
+TEST_F(Components, WaitForAnotherProgramsRunBeforeTheyWriteAndCalculate) {
+    const std::vector<Case> all = cases();
+    const Case& item = *std::find_if(all.begin(), all.end(), [](const Case& one) { return one.type == 13; });
+    const std::string dataFile = "CLbjxx.13", before = "N0|1";
+    putLines(dataFile, split(item.data, '|'));
+    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
+    ASSERT_TRUE(otherRun.tryLock());
+
+    const auto running = request(13);
+    window(item.dialog).click(item.buttons.ok);
+    putLines(dataFile, split(before, '|')); // as the other program's run left it
+    EXPECT_EQ(answer(Answer::Retry).text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
+    EXPECT_EQ(join(linesOf(dataFile), "|"), before);
+    otherRun.unlock();
+    EXPECT_EQ(answer(Answer::Retry).text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
+    EXPECT_TRUE(running.ended());
+    expectFiles(item, dataFile);
 }
 
 TEST_F(Components, DropAnEmptyItemAndOneThatDoesNotFitTheShell) {

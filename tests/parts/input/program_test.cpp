@@ -1,6 +1,7 @@
 #include "partek_test.h"
 #include "parts/input/items.h"
 #include "parts/showing_failure.h"
+#include "support/failing_calls.h"
 
 namespace korvex::parts {
 namespace {
@@ -54,6 +55,18 @@ TEST_F(Partek, AFaultNamesItsFileAndLeavesNoResult) {
     putLines("CLbjxx.12", {"DU1", "8", "0", "0", ""});
     remove("WeldDetail.exe");
     expectStop("WeldDetail.exe");
+}
+
+TEST_F(Partek, ADiskThatFailsTheOutcomeLeavesNoSuchFile) {
+    for (const EndOfWrite call : {EndOfWrite::Sync, EndOfWrite::Close}) {
+        withFailingEnd(call, ENOSPC, installation.WorkDir / "CLbjxx.ok", [&] {
+            writePubData(installation.WorkDir, shared);
+            putLines("Temp.Txt", {"17", "T1"});
+            const auto running = start(showingFailure(runPartek));
+            EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\CLbjxx.ok：磁盘已满。");
+        });
+        EXPECT_FALSE(exists("CLbjxx.ok"));
+    }
 }
 
 TEST_F(Partek, AsksForTheConnectionPartsOfAFlangedComponentOnce) {

@@ -38,6 +38,23 @@ TEST_F(BlankPartEditors, TowerPartsComeBackWithoutTheGap) {
               (RegionParts{{{"垫板", "T-1", "20R", "外购", 0.5, 2}, 4, 350, 20}, {{"吊耳"}}}));
 }
 
+TEST_F(BlankPartEditors, TowerPartsKeepAnEntryWithoutNameAndARegionThatNoItemHas) {
+    const RegionParts stored{{{"", "T-1", "20R", "外购", 0.5, 2}, 4, 350, 20}, {{"吊耳"}, 9, 100, 0}};
+    const auto keeping = start([&] { return editRegionParts(installation, stored, {.limit = 3}); });
+    const Shown dialog = window("Empty_Form");
+    EXPECT_EQ(dialog.items("NameList"), (Texts{"", "吊耳"}));
+    EXPECT_EQ(dialog.texts({"ComName", "drawNumber", "layout"}), (Texts{"", "T-1", "上封头右半部分"}));
+    EXPECT_EQ(dialog.pick("NameList", 1).text("layout"), "");
+    dialog.type("distc", "120").click("CmOk");
+    RegionParts expected = stored;
+    expected[1].distance = 120;
+    EXPECT_EQ(keeping.result(), expected);
+
+    const auto clearing = start([&] { return editRegionParts(installation, stored, {.limit = 3}); });
+    window("Empty_Form").type("Material", "Q235").pick("NameList", 1).pick("layout", 0).click("CmOk");
+    EXPECT_EQ(clearing.result(), (RegionParts{{{"吊耳"}, 1, 100, 0}}));
+}
+
 TEST_F(BlankPartEditors, AQuantityThatDoesNotFitKeepsItsEntryOnShow) {
     const auto editing = start([&] { return editRegionParts(installation, {{{"甲"}}, {{"乙"}}}); });
     const Shown dialog = window("Empty_Form");

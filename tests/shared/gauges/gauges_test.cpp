@@ -2,7 +2,19 @@
 #include "shared/gauges/upright_gauges.h"
 #include "support/driver.h"
 
+#include <ostream>
+
 namespace korvex::gauges {
+
+/// Failures show a gauge's fields in their order.
+void PrintTo(const YmjRec& g, std::ostream* out) {
+    *out << g.UpNozzle << '|' << g.LowNozzle << '|' << g.SetAzimuth << '|' << g.SetHeight << '|' << g.NozzleOD
+         << '|' << g.NozzleThick << '|' << g.NozzleExt << '|' << g.NozzleMat << '|' << g.FlangeStd << '|'
+         << g.FlangeDN << '|' << g.FlangePN << '|' << g.FlangeFace << '|' << g.GaugeStd << '|' << g.StyleCode
+         << '|' << g.PressClass << '|' << g.GaugeLen << '|' << g.BodyMat << '|' << g.GaugeWeight << '|'
+         << g.LowNozzlePos << '|' << g.ViewSide << '|' << g.FlangeMat << '|' << g.SpareCode;
+}
+
 namespace {
 
 TEST(GaugeRules, WeightsAndPressureClasses) {
@@ -58,6 +70,32 @@ TEST_F(Gauges, StoredGaugesComeBackUnchangedAndWithinTheirRoom) {
     EXPECT_EQ(answer().text, "液面计最多只能有 1 个！");
     window("Yymj_Form").click("ARW(5)").click("ARW(6)");
     EXPECT_EQ(editing.result(), std::vector{tubeGauge});
+}
+
+TEST_F(Gauges, KeepCodesAndLongTextsThatTheDesignerLeavesAlone) {
+    YmjRec odd = tubeGauge;
+    odd.UpNozzle = "上接管上接管上接管上接管上接管上接管上接管上接管";
+    odd.FlangeMat = "0Cr18Ni9 (S30408) 锻件 II 级以上";
+    odd.FlangeFace = 3;
+    odd.StyleCode = 0;
+    odd.BodyMat = 2;
+    odd.PressClass = 64;
+    const auto editing = start([&] { return editUprightGauges(installation, {odd, tubeGauge}, {}, 5); });
+    const Shown dialog = window("Yymj_Form");
+    EXPECT_EQ(dialog.texts({"Text0", "Cmb6"}), (Texts{odd.UpNozzle, odd.FlangeMat}));
+    dialog.click("ARW(2)").type("Text6", "160").click("ARW(6)");
+
+    YmjRec changed = tubeGauge;
+    changed.NozzleExt = 160;
+    EXPECT_EQ(editing.result(), (std::vector{odd, changed}));
+
+    const auto choosing = start([&] { return editUprightGauges(installation, {odd}, {}, 5); });
+    window("Yymj_Form").pick("Cmb4", "突面").click("Op1").click("Op2").click("Op3").click("ARW(6)");
+    YmjRec chosen = odd;
+    chosen.FlangeFace = 5;
+    chosen.StyleCode = 13; // the stored 0 shows the plug
+    chosen.BodyMat = 0;
+    EXPECT_EQ(choosing.result(), std::vector{chosen});
 }
 
 TEST_F(Gauges, AHorizontalVesselsGaugeNeedsAHead) {

@@ -3,7 +3,16 @@
 #include "shared/nozzles/nozzle_editor.h"
 #include "support/driver.h"
 
+#include <ostream>
+
 namespace korvex::nozzles {
+
+/// Failures show a nozzle as the cells of its row.
+inline void PrintTo(const Nozzle& nozzle, std::ostream* out) {
+    const NozzleRow row = Set_To_SData({nozzle}).at(0);
+    for (const auto column : nozzleColumns) *out << row.*column << '|';
+    *out << nozzle.NzItem22 << '|' << nozzle.NzItem24;
+}
 
 constexpr auto next = "ARW(2)", last = "ARW(3)", cancel = "ARW(4)", mark = "ARW(5)", save = "ARW(6)";
 constexpr auto standard = "TextCmd(0)", pressure = "TextCmd(1)", dn = "TextCmd(2)", facing = "TextCmd(3)",

@@ -16,7 +16,7 @@ TEST(NozzleRows, RoundHalvesToEvenAndLeaveTheCarriedItemsInPlace) {
 
     const NozzleRow row = Set_To_SData({{.NzMark = std::string(24, 'x'), .NzOD = 21.3F, .NzPN = 0.6F}}).at(0);
     EXPECT_EQ((Texts{row.mark, row.outsideDiameter, row.pressure}),
-              (Texts{std::string(20, 'x'), "21.3", "0.6"}));
+              (Texts{std::string(24, 'x'), "21.3", "0.6"}));
 }
 
 TEST(HeadNozzleAngle, FollowsTheEllipseAndTheSide) {
@@ -79,6 +79,36 @@ TEST_F(VesselNozzles, StayAsTheyAreWhenOnlyShown) {
         EXPECT_EQ(dialog.click(next).items(standard).back().substr(0, 2), "HG");
         dialog.click(next).click(save);
         EXPECT_EQ(editing.result(), nozzles);
+    }
+}
+
+TEST_F(VesselNozzles, KeepLongTextsAndUnnamedCodesUntilTheDesignerChanges) {
+    const std::string longText = "一二三四五六七八九十一二三四五六七八九十一二";
+    std::vector nozzles{nozzleOn(1), nozzleOn(2), nozzleOn(3)};
+    nozzles[0].NzFace = 9;
+    nozzles[0].NzMark = nozzles[0].NzPurpose = longText;
+    nozzles[1].NzPadMat = nozzles[1].NzFlangeMat = longText + "a";
+    nozzles[2].NzFace = 9;
+
+    for (const NozzleForm& form : {towerForm(rooms), agitatedVesselForm(rooms, true), verticalVesselForm(rooms),
+                                   horizontalVesselForm(rooms, {1000, 3000})}) {
+        SCOPED_TRACE(form.caption);
+        const auto editing = edit(nozzles, form);
+        const Shown dialog = window(form.name);
+        EXPECT_EQ(dialog.texts({"GText(0)", "GCmb(2)"}), (Texts{longText, longText}));
+        EXPECT_EQ(dialog.text(facing), "");
+        dialog.click(next);
+        EXPECT_EQ(dialog.texts({"TextCmd(5)", "TextCmd(7)"}), (Texts{longText + "a", longText + "a"}));
+        dialog.type(height, "160").click(next);
+        dialog.pick(facing, "凹面").type("GText(0)", longText).click(save);
+
+        std::vector expected = nozzles;
+        expected[1].NzHeight = 160;
+        expected[2].NzFace = 2; // which proposes the catalogue's pipe again
+        expected[2].NzOD = 108;
+        expected[2].NzWall = 4;
+        expected[2].NzMark = longText.substr(0, 20 * 3);
+        EXPECT_EQ(editing.result(), expected);
     }
 }
 

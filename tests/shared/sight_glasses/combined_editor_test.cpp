@@ -1,5 +1,6 @@
 #include "shared/sight_glasses/combined_editor.h"
 
+#include "formats/numbers.h"
 #include "support/driver.h"
 
 namespace korvex::sight_glasses {
@@ -31,6 +32,24 @@ TEST_F(CombinedEditor, KeepsAFlangeThatTheTableLacks) {
     const auto editing = edit({foreign, stored});
     window("yzmirror_form").pick("List1", 1).click("Command3");
     EXPECT_EQ(editing.result(), (CombinedSightGlasses{foreign, stored}));
+}
+
+TEST_F(CombinedEditor, KeepsASlotWithoutNumberInItsPlace) {
+    ZMirrorRec unnumbered = stored;
+    unnumbered.Number = "";
+    unnumbered.PipeMat = "0Cr18Ni9 (S30408) 无缝钢管 GB/T14976";
+    for (const char* radius : {"300", "320"}) {
+        const auto editing = edit({stored, unnumbered});
+        const Shown dialog = window("yzmirror_form");
+        EXPECT_EQ(dialog.items("List1"), (Texts{"1", ""}));
+        dialog.pick("List1", 1);
+        EXPECT_EQ(dialog.text("Combo4"), unnumbered.PipeMat);
+        dialog.pick("List1", 0).type("Text2", radius).click("Command3");
+
+        ZMirrorRec first = stored;
+        first.Radius = singleValue(radius);
+        EXPECT_EQ(editing.result(), (CombinedSightGlasses{first, unnumbered}));
+    }
 }
 
 TEST_F(CombinedEditor, TakesAFirstEntry) {

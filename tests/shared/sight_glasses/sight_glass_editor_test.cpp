@@ -47,6 +47,18 @@ TEST_F(SightGlassEditor, TakesAnEntryAndShowsItAgainInEveryProgram) {
     }
 }
 
+TEST_F(SightGlassEditor, KeepsLongTextsAndAGrooveCodeThatThePadDoesNotCarry) {
+    MirrorEntry odd = glass("S1-long", openings::onLeftHead);
+    odd.PadOD = 200;
+    odd.BevelCode = 2;
+    odd.PadMaterial = "0Cr18Ni9 (S30408) 钢板 GB/T24511";
+    const auto editing = edit({odd, glass("S2", openings::onLeftHead)}, horizontal);
+    const Shown dialog = window("YMirror_Form");
+    EXPECT_EQ(dialog.texts({"Text1", "Cmb10"}), (Texts{odd.Number, odd.PadMaterial}));
+    dialog.click("Command3");
+    EXPECT_EQ(editing.result(), (SightGlasses{odd, glass("S2", openings::onLeftHead)}));
+}
+
 TEST_F(SightGlassEditor, OffersAGrooveOnlyForAStandardPad) {
     const auto editing = edit({glass("S1")});
     const Shown dialog = window("YMirror_Form");

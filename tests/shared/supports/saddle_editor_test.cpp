@@ -56,6 +56,30 @@ TEST_F(SaddleEditor, RefusesPositionsBeyondTheShell) {
     EXPECT_EQ(editing.result(), saddles);
 }
 
+TEST_F(SaddleEditor, KeepsMountingAndSectionCodesThatNoOptionHasUntilTheDesignerChooses) {
+    const struct { std::int16_t fixed, unsectioned; } cases[] = {{0, 0}, {4, 3}, {7, -1}, {2, 5}};
+    for (const auto& [fixed, unsectioned] : cases) {
+        for (const SaddleForm& form : {vesselSaddleForm(), exchangerSaddleForm()}) {
+            const Saddles saddles{2, "20R", 200, 500, 2000, fixed, unsectioned, "16MnR", 200, 6.5F};
+            const auto keeping = edit(saddles, 600, form);
+            const Shown dialog = window("gsupport_form");
+            EXPECT_EQ(dialog.checked("Op9"), fixed == 2);
+            EXPECT_FALSE(dialog.checked("Op8") || dialog.checked("Op13") || dialog.checked("Op10"));
+            dialog.click("Command1");
+            EXPECT_EQ(keeping.result(), saddles) << fixed << ' ' << unsectioned;
+
+            const auto choosing = edit(saddles, 600, form);
+            window("gsupport_form").click("Op13").click("Op11").click("Command1");
+            Saddles chosen = saddles;
+            chosen.fixed = 3;
+            chosen.unsectioned = 2;
+            EXPECT_EQ(choosing.result(), chosen);
+        }
+    }
+    const auto entering = edit({}, 600, vesselSaddleForm());
+    EXPECT_TRUE(window("gsupport_form").checked("Op8"));
+}
+
 TEST_F(SaddleEditor, DoesNotOpenForADiameterWithoutStandardSaddles) {
     const auto editing = edit({}, 1234, exchangerSaddleForm());
     EXPECT_EQ(answer().title, "筒体公称直径数据输入错误");

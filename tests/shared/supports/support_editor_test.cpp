@@ -35,6 +35,28 @@ TEST_F(SupportEditor, AsksForOneChoiceAfterAnother) {
     EXPECT_EQ(editing.result(), (SupportRec{1, 2, 0, 800, -1, 2, 5, 10, "16MnR"}));
 }
 
+TEST_F(SupportEditor, KeepsCodesThatItsListsLackUntilTheDesignerChooses) {
+    const struct {
+        std::int16_t category, view, model, size;
+    } cases[] = {{1, 2, 1, 9}, {2, 5, 3, 1}, {3, -1, 1, 0}};
+    for (const auto& [category, view, model, size] : cases) {
+        const SupportRec support{category, 4, 45, 800, view, model, size, 10, "16MnR"};
+        const auto keeping = edit(support, verticalVesselSupportForm(vessel));
+        window("Jsupport_Form").click("Command1");
+        if (size == 0) {
+            EXPECT_EQ(answer().text, "支座号未选，请选则支座号！");
+            window("Jsupport_Form").click("Command2");
+            continue;
+        }
+        EXPECT_EQ(keeping.result(), support) << category;
+
+        const auto choosing = edit(support, verticalVesselSupportForm(vessel));
+        window("Jsupport_Form").click(category == 1 ? "Option2" : "Option1").click("Command1");
+        EXPECT_EQ(answer().text, "支座型号未选，请选则支座型号！");
+        window("Jsupport_Form").click("Command2");
+    }
+}
+
 TEST_F(SupportEditor, ProposesThePad) {
     const struct {
         SupportForm form;

@@ -11,9 +11,10 @@ class HandOffTest : public WindowTest {};
 TEST_F(HandOffTest, AStaleMarkerAndTheOldDrawingGo) {
     putLines("etemphrq", {});
     putLines("E1.dwg", {"old"});
-    prepareEdit(installation.WorkDir, installation.WorkDir / "E1.pat", 12);
+    prepareEdit(installation.WorkDir, installation.WorkDir / "E1.pat");
     EXPECT_FALSE(exists("etemphrq"));
     EXPECT_FALSE(exists("E1.dwg"));
+    writeTieRodDiameter(installation.WorkDir, 12);
     EXPECT_EQ(linesOf("laganzj.txt"), Texts{" 12 "});
 }
 

@@ -15,10 +15,10 @@ TEST_F(DoviWorkingCopy, ARunWritesTheWholeWorkingCopyOrDoesNotStartWhileAnotherC
     other.set({10, 1}, "2400");
     putBytes("$$$.01", other.bytes()); // another copy's project
 
-    FileLock otherRun{Path{"C:\\ZqTemp\\$$$.01.lock"}};
+    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
     ASSERT_TRUE(otherRun.tryLock());
     main.choose("LBJ_dwg0");
-    EXPECT_EQ(answer().text, "另一个程序正在使用工作文件 C:\\ZqTemp\\$$$.01，请稍候再试。");
+    EXPECT_EQ(answer().text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
     EXPECT_EQ(takeRuns(), Texts{});
     EXPECT_FALSE(main.visible("Run_Info") || exists("CLbjxx.Pub") || exists("GPLink.txt"));
     EXPECT_TRUE(bytesOf("t.01") == before);
@@ -29,6 +29,25 @@ TEST_F(DoviWorkingCopy, ARunWritesTheWholeWorkingCopyOrDoesNotStartWhileAnotherC
     EXPECT_EQ(takeRuns(), Texts{"DoviGeneral.exe|c:\\zqtemp\\t.01"});
     EXPECT_EQ(RecordFile{installation.WorkDir / "seen"}.text({10, 1}), "1600");
     EXPECT_TRUE(bytesOf("seen") == bytesOf("t.01"));
+}
+
+TEST_F(DoviWorkingCopy, AComponentRunHandsItsGeneratorsItsOwnFilesAndTheQuestionHoldsNobodyBack) {
+    installStandIns("Dovi");
+    standIn("Dovi", "InletPipeDrawing", {}, "cp GPLink.?xt seen; cp CLbjxx.Pub pub.seen");
+    launchWith({{13, row("0,0,0,0,0,0,0,1,0,1")}});
+    main.choose("LBJ_dwg0");
+    ASSERT_TRUE(hasMessage());
+    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
+    EXPECT_TRUE(otherRun.tryLock()); // while "…现在是否进入AutoCAD ?" waits
+    otherRun.unlock();
+    EXPECT_TRUE(contains(answer(Answer::No).text, "现在是否进入AutoCAD ?"));
+
+    const std::string list = bytesOf("GPLink.txt"), record = bytesOf("CLbjxx.Pub");
+    putLines("GPLink.txt", {"1", "'other'"}); // as another program's run left them
+    putBytes("CLbjxx.Pub", "other");
+    main.choose("LBJ_dwg(0)");
+    EXPECT_TRUE(bytesOf("seen") == list);
+    EXPECT_TRUE(bytesOf("pub.seen") == record);
 }
 
 } // namespace

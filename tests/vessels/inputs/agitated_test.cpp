@@ -199,6 +199,18 @@ TEST_F(Agitated, NozzlesOfAFlatCoverAreCountedInTheFeedPipesField) {
         (Texts{"||1|||||3", "0", "0", "N1|1|0|300|0|57|4|150|0|0|HG20593-97|50|1|1|0|0||20|20|a|1|7", ""}));
 }
 
+TEST_F(Agitated, NozzleTextsLongerThanACellStayWholeWhileAnotherNozzleChanges) {
+    const std::string first = "abcdefghijklmnopqrstuv|2|0|300|0|57|4|150|0|0|HG20593-97|50|1|9|0|0||20|20|"
+                              "进料口进料口进料口进料口进料口进料口进料口|1|7";
+    put(32, "|2");
+    put(66, first);
+    put(67, "N2|2|90|600|0|57|4|150|0|0|HG20593-97|50|1|1|0|0||20|20|a|1|0");
+    const auto entering = run(enterNozzles);
+    window("Gpipe").click("ARW(2)").type("GText(1)", "160").click("ARW(6)");
+    EXPECT_EQ(lines({32, 66, 67}),
+              (Texts{"|2", first, "N2|2|90|600|0|57|4|160|0|0|HG20593-97|50|1|1|0|0||20|20|a|1|0"}));
+}
+
 TEST_F(Agitated, ABlankNumberTakesItsPartsToAnotherZone) {
     put(32, "1");
     put(64, "2|100|20|2");
@@ -209,6 +221,50 @@ TEST_F(Agitated, ABlankNumberTakesItsPartsToAnotherZone) {
     window("VEmpty_Form").pick("layout", "下封头左半部分").click("CmOk");
     EXPECT_EQ(lines({31, 32, 33, 71, 103, 104}),
               (Texts{"0", "0", "1", "1|100|20|2", "D1|板|20R|2|1.5|x", "D2|管|20|1|3|y"}));
+}
+
+TEST_F(Agitated, ABlankPartWithoutNameIsShownAndKeptUntilItsNameIsCleared) {
+    put(32, "2");
+    put(64, "1|100|20|2");
+    put(65, "2|200|30|1");
+    put(93, "D1||20R|2|1.5|x");
+    put(94, "D2|管|20|1|3|y");
+    put(98, "D3||20R|1|2|z");
+    {
+        const auto entering = run(enterBlankNumbers);
+        const Shown dialog = window("VEmpty_Form");
+        EXPECT_EQ(dialog.items("NameList"), (Texts{"", "管", ""}));
+        EXPECT_EQ(dialog.texts({"comName", "drawNumber"}), (Texts{"", "D1"}));
+        dialog.click("SpinMain/up").type("distc", "250").click("CmOk");
+        EXPECT_EQ(lines({31, 32, 33, 64, 65, 93, 94, 98}),
+                  (Texts{"0", "2", "0", "1|100|20|2", "2|250|30|1", "D1||20R|2|1.5|x", "D2|管|20|1|3|y",
+                         "D3||20R|1|2|z"}));
+    }
+    const auto entering = run(enterBlankNumbers);
+    const Shown dialog = window("VEmpty_Form");
+    dialog.click("SpinButton2/up");
+    EXPECT_EQ(dialog.texts({"ComNum", "comName"}), (Texts{"2", "管"}));
+    dialog.type("comName", "").click("CmOk");
+    EXPECT_EQ(lines({32, 64, 65, 93}), (Texts{"2", "1|100|20|1", "2|250|30|1", "D1||20R|2|1.5|x"}));
+}
+
+TEST_F(Agitated, ABlankNumbersSideCodeThatNamesNoHalfStaysUntilARegionIsChosen) {
+    put(32, "2");
+    put(64, "0|100|20|1");
+    put(65, "2|200|30|1");
+    put(93, "D1|板|20R|2|1.5|x");
+    put(98, "D2|管|20|1|3|y");
+    {
+        const auto entering = run(enterBlankNumbers);
+        const Shown dialog = window("VEmpty_Form");
+        EXPECT_EQ(dialog.text("layout"), "");
+        dialog.click("SpinMain/up").type("comName", "接管").click("SpinMain/down").click("CmOk");
+        EXPECT_EQ(lines({32, 64, 65, 93, 98}),
+                  (Texts{"2", "0|100|20|1", "2|200|30|1", "D1|板|20R|2|1.5|x", "D2|接管|20|1|3|y"}));
+    }
+    const auto entering = run(enterBlankNumbers);
+    window("VEmpty_Form").pick("layout", "筒体右半部分").click("CmOk");
+    EXPECT_EQ(lines({64, 65}), (Texts{"2|100|20|1", "2|200|30|1"}));
 }
 
 } // namespace

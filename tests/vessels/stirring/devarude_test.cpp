@@ -46,7 +46,8 @@ TEST_F(Devarude, WritesTheInputOfAnOpenedProjectWithAFlatCover) {
                               .AgiPackingPressure = 0.6F,
                               .AgiBPType = 3,
                               .AgiHeightF = 80};
-    WriteJbq2(installation.WorkDir, device, {1000, 1200, 8, 2, 3, "14a"});
+    RunFile input{installation.WorkDir / "jbq2.in"};
+    WriteJbq2(input, device, {1000, 1200, 8, 2, 3, "14a"});
     EXPECT_EQ(linesOf("jbq2.in"), (Texts{" 1000          1450          8             2 ", " 0             0 ",
                                          " 0            '$'", "'$'           '$'            0             0 ",
                                          "'$'           '$'", " 0            '$'            1 ", "'$'",

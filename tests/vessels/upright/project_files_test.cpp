@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "vessels/upright/vessel_test.h"
 
 namespace korvex::vessels {
@@ -113,6 +114,29 @@ TEST_F(VesselFiles, RecentFilesAreEachProgramsOwnAndOpenEvenIfTheyAreGone) {
         EXPECT_EQ(bytesOf(profile.workingCopy), RecordFile{200}.bytes());
         main.choose("Exit");
         if (asksAgain) answer(Answer::No);
+        EXPECT_TRUE(program->ended());
+    }
+}
+
+TEST_F(VesselFiles, ARecentFileThatIsNowADirectoryIsToldAndTheChangedProjectStays) {
+    for (const Profile& chosen : {devarudeProfile(), erectaProfile()}) {
+        SCOPED_TRACE(chosen.program);
+        makeDirectory(Path{"C:\\P\\A" + chosen.extension});
+        putLines("Reserved.txt", {"C:\\P\\A" + chosen.extension});
+        launchWith(chosen, {});
+        const std::string caption = main.caption();
+        change();
+
+        main.choose("AppName(1)");
+        answer(Answer::No);
+        EXPECT_EQ(answer().text, "无法读取文件 c:\\p\\a" + chosen.extension + "：该名称是一个目录。");
+        EXPECT_EQ(main.caption(), caption);
+        main.choose("Exit");
+        EXPECT_EQ(answer(Answer::Cancel).text,
+                  "当前数据文件 C:\\ZQTEMP\\V" + upper(chosen.extension) + " 已打开!\n是否要保存?");
+        EXPECT_FALSE(program->ended());
+        main.choose("Exit");
+        answer(Answer::No);
         EXPECT_TRUE(program->ended());
     }
 }

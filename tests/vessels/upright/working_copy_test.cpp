@@ -41,23 +41,76 @@ TEST_F(VesselWorkingCopy, EveryRunGivesItsGeneratorsTheOpenProjectAlone) {
 }
 
 TEST_F(VesselWorkingCopy, ARunDoesNotStartWhileAnotherCopyHoldsTheWorkingCopy) {
-    FileLock otherRun{Path{"C:\\ZqTemp\\sb2.02.lock"}};
+    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
     ASSERT_TRUE(otherRun.tryLock());
     const std::string before = bytesOf("sb2.02");
     change();
     EXPECT_TRUE(bytesOf("sb2.02") == before);
 
     main.choose("Asemble");
-    EXPECT_EQ(answer().text, "另一个程序正在使用工作文件 C:\\ZqTemp\\sb2.02，请稍候再试。");
+    EXPECT_EQ(answer().text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
     EXPECT_EQ(takeRuns(), Texts{});
     EXPECT_FALSE(exists("GPLink.txt") || main.visible("Label2") || main.enabled("Component"));
 
     otherRun.unlock();
-    leaveStaleLock("sb2.02.lock");
+    leaveStaleLock("run.lock");
     otherCopyWrites();
     main.choose("Asemble");
     EXPECT_EQ(diameterIn("assembly.seen"), "800");
     EXPECT_TRUE(main.enabled("Component"));
+}
+
+TEST_F(VesselWorkingCopy, AComponentRunHandsItsGeneratorsTheFastenerListAndComponentRecordOfItsProject) {
+    standIn("Erecta", "Coil", {}, "cp GPLink.?xt coil.seen; cp CLbjxx.Pub pub.seen");
+    main.choose("Asemble");
+    const std::string list = bytesOf("GPLink.txt"), record = bytesOf("CLbjxx.Pub");
+    putLines("GPLink.txt", {"1", "'other'"}); // as another program's run left them
+    putBytes("CLbjxx.Pub", "other");
+    main.choose("UpHeatExch_Exe");
+    EXPECT_TRUE(bytesOf("coil.seen") == list);
+    EXPECT_TRUE(bytesOf("pub.seen") == record);
+}
+
+using StirrerRuns = VesselProgramTest;
+
+TEST_F(StirrerRuns, EachRunHandsItsGeneratorsTheStirrerInputAsThisCopyLastWroteIt) {
+    installStandIns("Devarude");
+    standIn("Devarude", "Stirrer1", {}, "cp jbq2.in stirrer.seen");
+    launchWith(devarudeProfile(), {{{11, 7}, "2"}, {{12, 1}, "1000"}, {{12, 5}, "6"}, {{12, 12}, "1"}});
+    const std::string opened = bytesOf("jbq2.in");
+    putLines("jbq2.in", {" 1600 "}); // another copy has opened its project
+    main.choose("Devarude_Exe");
+    EXPECT_TRUE(bytesOf("stirrer.seen") == opened);
+
+    main.choose("Devarude_Input");
+    window("Devarude_Form")
+        .fill({{"DevarudeLayer", "1"},
+               {"DevarudeMat", "碳钢"},
+               {"DevarudeStandard", "SB90-278"},
+               {"DevarudeDiameter", "500"},
+               {"DevarudeDist", "300"},
+               {"ShaftDiameter", "60"},
+               {"ShaftMat", "45"}})
+        .click("CmOk");
+    const std::string confirmed = bytesOf("jbq2.in");
+    EXPECT_EQ(linesOf("jbq2.in").at(0), " 1000          250           0             6 "); // the head's own code
+
+    putLines("jbq2.in", {" 1600 "});
+    main.choose("Devarude_Exe");
+    EXPECT_TRUE(bytesOf("stirrer.seen") == confirmed);
+
+    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
+    ASSERT_TRUE(otherRun.tryLock());
+    RecordFile other{200};
+    other.set({12, 1}, "1200");
+    putBytes("W.08", other.bytes());
+    main.choose("OpenFile");
+    answer(Answer::No); // to saving the changed project
+    answerFileDialog("W");
+    EXPECT_TRUE(bytesOf("jbq2.in") == confirmed); // another program runs: left alone
+    otherRun.unlock();
+    main.choose("Devarude_Exe");
+    EXPECT_TRUE(linesOf("stirrer.seen").at(0).starts_with(" 1200 "));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ void fillCombo(List& combo, std::string_view value, const Path& listFile, const 
 
     combo.clear();
     if (!fileExists(listFile))
-        installation.report({TableFault::Missing, listFile, "找不到" + listFile.text() + "文件!"});
+        installation.report({TableFault::Missing, listFile, "找不到" + listFile.text() + "文件!", true});
     else
         for (const std::string& line : readLines(listFile)) {
             const std::string entry = cutAtDoubleBlank(trim(line));

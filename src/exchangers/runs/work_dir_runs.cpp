@@ -1,0 +1,58 @@
+#include "exchangers/runs/work_dir_runs.h"
+
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/scratch_directory.h"
+
+#include <fmt/core.h>
+
+namespace korvex::exchangers {
+
+void WorkDirRuns::writeInputs(const std::function<void(const Stage&)>& make) {
+    const ScratchDirectory stage;
+    make({stage.path(), [this, &stage] { handOver(stage.path()); }});
+    handOver(stage.path());
+}
+
+void WorkDirRuns::start(std::string_view project, const std::function<void()>& clear) {
+    held_ = generators_.holdForRun(project);
+    if (clear) clear();
+    for (const auto& [name, file] : kept_) writeBytes(file.first, file.second);
+}
+
+void WorkDirRuns::resume(std::string_view project, std::string_view rerun) {
+    // Asked before the lock is taken, since taking it notes a run of this copy.
+    if (!leftByOurs())
+        throw Failure(fmt::format("工作目录中的中间文件已被另一个程序改写，请先重新运行{}。", rerun));
+    start(project);
+}
+
+void WorkDirRuns::end() {
+    if (!held_.held()) return;
+    std::erase_if(kept_, [](const auto& entry) { return !fileExists(entry.second.first); });
+    for (auto& [name, file] : kept_) file.second = readBytes(file.first);
+    held_.release();
+}
+
+void WorkDirRuns::runAside(const std::function<void()>& run) const {
+    if (!RunLock::unlessOtherRun(workDir_, run)) throw Failure(RunLock::refusal(workDir_));
+}
+
+bool WorkDirRuns::otherRuns() const {
+    return !RunLock::unlessOtherRun(workDir_, [] {});
+}
+
+void WorkDirRuns::handOver(const Path& stage) {
+    std::vector<const std::pair<Path, std::string>*> made;
+    for (const std::string& name : listFiles(stage)) {
+        const auto [entry, added] = kept_.insert_or_assign(Path{name}.lower().text(),
+                                                           std::pair{workDir_ / name, readBytes(stage / name)});
+        made.push_back(&entry->second);
+        removeFile(stage / name);
+    }
+    RunLock::unlessOtherRun(workDir_, [&made] {
+        for (const auto* file : made) writeBytes(file->first, file->second);
+    });
+}
+
+} // namespace korvex::exchangers

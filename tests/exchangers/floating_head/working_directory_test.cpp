@@ -1,0 +1,107 @@
+#include "program_fixture.h"
+
+namespace korvex::floating_head {
+namespace {
+
+/// The working directory, shared with other programs that are stood in for by the test.
+class FloatixWorkingDirectory : public FloatixTest {
+protected:
+    FloatixWorkingDirectory() {
+        standIn("Floatix", "AssemblyDrawing",
+                {{"sbfl1.sj", {"46"}}, {"fbjl.tmp", {"1", "2", "7.5"}}, {"jt.inf", {"91  1"}}});
+    }
+
+    /// While it lives, another program's run holds the working directory.
+    static FileLock otherProgramsRun() {
+        FileLock lock{Path{"C:\\ZqTemp\\run.lock"}};
+        EXPECT_TRUE(lock.tryLock());
+        return lock;
+    }
+    /// As another program's run notes itself beside the lock.
+    void anotherProgramHasRun() const { putLines("run.last", {"Plainlev", "1", "C:\\ZqTemp\\E1.05"}); }
+};
+
+TEST_F(FloatixWorkingDirectory, EveryRunIsRefusedWhileAnotherProgramRunsThereAndChangesNothing) {
+    launchWith();
+    frame.choose("Asemble");
+    takeRuns();
+    putBytes("gs.in", "another program's");
+    const std::string saved = bytesOf("E1.w07");
+
+    const FileLock other = otherProgramsRun();
+    putLines("B.vtz", {});
+    open("C:\\ZqTemp\\B.vtz");
+    EXPECT_EQ(answer().text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
+    for (const char* item : {"Asemble", "createTubeMap", "Q91"}) {
+        SCOPED_TRACE(item);
+        frame.choose(item);
+        EXPECT_EQ(answer().text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_EQ(bytesOf("gs.in"), "another program's");
+        EXPECT_EQ(bytesOf("E1.w07"), saved);
+        EXPECT_FALSE(frame.checked("Q91"));
+    }
+}
+
+TEST_F(FloatixWorkingDirectory, WhatGoesOnFromAnotherProgramsResultsSaysSoAndRunsNothing) {
+    launchWith();
+    anotherProgramHasRun();
+    frame.choose("Asemble");
+    EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行[生成/修改布管图]。");
+    EXPECT_EQ(takeRuns(), Texts{});
+
+    noteRunOf(project);
+    frame.choose("Asemble");
+    takeRuns();
+    anotherProgramHasRun();
+    frame.choose("Q91");
+    EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_FALSE(frame.checked("Q91"));
+}
+
+TEST_F(FloatixWorkingDirectory, AComponentDrawingFindsThisCopysFilesAsItsLastRunLeftThem) {
+    standIn("Floatix", "Shell", {}, "cp gs.in seen.in; cp GPLink.txt seen.txt; cp jt.inf seen.inf");
+    FtHrqRecord data = sampleProject();
+    data.body.nozzles.entry[0].pairing = 2; // a flanged nozzle, which has connection parts
+    launchWith(data);
+    frame.choose("Asemble");
+    const std::string bundle = bytesOf("gs.in"), drawings = bytesOf("jt.inf"); // the input, then the assembly's
+    {
+        const FileLock other = otherProgramsRun();
+        putBytes("gs.in", "another program's");
+        putBytes("GPLink.txt", "another program's");
+        frame.choose("joinPm");
+        window("DPLink").type("Text(1)", "2.5").click("SSCommand1");
+        EXPECT_EQ(bytesOf("GPLink.txt"), "another program's");
+    }
+    frame.choose("Q91");
+    EXPECT_EQ(bytesOf("seen.in"), bundle);
+    EXPECT_EQ(bytesOf("seen.inf"), drawings);
+    EXPECT_TRUE(linesOf("seen.txt").back().ends_with(",2.5"));
+}
+
+TEST_F(FloatixWorkingDirectory, TheEndOfALayoutEditWaitsForAnotherProgramsRun) {
+    launchWith();
+    frame.choose("createTubeMap");
+    answer(Answer::Yes);
+    window("BeforeSheet").click("Command1");
+    takeRuns();
+    putLines("bjied.txt", {});
+    putLines("number.txt", {"lines", "0"});
+    putLines("buguiz.txt", {});
+    putLines("lagansj.txt", {});
+    putLines("etemphrq", {});
+    {
+        const FileLock other = otherProgramsRun();
+        frame.tick("Timer1");
+        EXPECT_TRUE(exists("etemphrq") && exists("number.txt"));
+    }
+    frame.tick("Timer1");
+    EXPECT_EQ(answer().text, "布管图文件已经形成");
+    answer();
+    EXPECT_EQ(takeRuns(), Texts{"FloatixLayoutPostProcessor.exe|C:\\ZqTemp\\E1.pat|f"});
+}
+
+} // namespace
+} // namespace korvex::floating_head

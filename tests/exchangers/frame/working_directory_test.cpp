@@ -1,0 +1,167 @@
+#include "platform/file_lock.h"
+#include "program_test.h"
+
+namespace korvex::exchangers {
+namespace {
+
+constexpr auto refusal = "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。";
+
+/// The working directory, shared with other programs that are stood in for by the test.
+class WorkingDirectory : public ExchangerProgram {
+protected:
+    /// While it lives, another program's run holds the working directory.
+    static FileLock otherProgramsRun() {
+        FileLock lock{Path{"C:\\ZqTemp\\run.lock"}};
+        EXPECT_TRUE(lock.tryLock());
+        return lock;
+    }
+    /// As another program's run notes itself beside the lock.
+    void anotherProgramHasRun() const { putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"}); }
+
+    /// The stand-in of this generator keeps copies of the files that it reads.
+    void keepsWhatItReads(const char* generator) const {
+        standIn(profile.name, generator, {}, "cp shuru.da seen.da; cp GPLink.Txt seen.txt");
+    }
+    /// A Plainlev project with connection parts, whose assembly lists the baffle.
+    void launchPlainlev() {
+        launch(plainlevProfile);
+        put("E1.05", profile.data, [](Project& project) { project.params.ConnectionPartsFlag = 1; });
+        open("C:\\ZqTemp\\E1.05");
+        standIn("Plainlev", "Assembly", {{"jt.inf", {"41 折流板"}}});
+    }
+};
+
+TEST_F(WorkingDirectory, EveryRunIsRefusedWhileAnotherProgramRunsThereAndChangesNothing) {
+    const std::pair<Profile (*)(), const char*> runs[] = {{plainlevProfile, "Asemble"},
+                                                          {plainupProfile, "lbjsj"},
+                                                          {bendlevProfile, "tube_pattern"},
+                                                          {fixupProfile, "nam41"},
+                                                          {bundlookProfile, "zhushitu"}};
+    for (const auto& [make, item] : runs) {
+        SCOPED_TRACE(item);
+        if (make == bundlookProfile) {
+            launch(make);
+            put("xupt$01.06", profile.data);
+            launch(make);
+        } else {
+            launchWithProject(make);
+        }
+        standIn(profile.name, "Assembly", {{"jt.inf", {"41 折流板"}}});
+        frame.choose("lbjsj");
+        takeRuns();
+        putBytes("shuru.da", "another program's");
+        putBytes("lm.da", "another program's");
+
+        const FileLock other = otherProgramsRun();
+        frame.choose(item);
+        EXPECT_EQ(answer().text, refusal);
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_EQ(bytesOf("shuru.da"), "another program's");
+        EXPECT_EQ(bytesOf("lm.da"), "another program's");
+        EXPECT_FALSE(frame.visible("Label3") || frame.visible("Picture1"));
+        EXPECT_FALSE(isBundlook() && hasEnded());
+    }
+}
+
+TEST_F(WorkingDirectory, AComponentDrawingAfterAnotherProgramsRunSaysSoAndDrawsNothing) {
+    launchPlainlev();
+    frame.choose("lbjsj").choose("nam41");
+    EXPECT_EQ(takeRuns(), (Texts{"PlainAssembly.exe|C:\\ZqTemp\\E1.pat", "ExchangerBaffle.exe", "Acad.exe"}));
+
+    anotherProgramHasRun();
+    frame.choose("nam41");
+    EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+    EXPECT_EQ(takeRuns(), Texts{});
+    frame.choose("nam41"); // still so: being refused is no run
+    answer();
+
+    frame.choose("lbjsj").choose("nam41");
+    EXPECT_EQ(takeRuns().size(), 3U);
+}
+
+TEST_F(WorkingDirectory, AComponentDrawingHandsItsGeneratorThisCopysOwnInputs) {
+    launchPlainlev();
+    keepsWhatItReads("Baffle");
+    frame.choose("lbjsj");
+    const std::string inputs = bytesOf("shuru.da"), fasteners = bytesOf("GPLink.txt");
+
+    // Written by another program outside a run, which notes nothing.
+    putBytes("shuru.da", "another program's");
+    putBytes("GPLink.txt", "another program's");
+    frame.choose("nam41");
+    EXPECT_EQ(bytesOf("seen.da"), inputs);
+    EXPECT_EQ(bytesOf("seen.txt"), fasteners);
+}
+
+TEST_F(WorkingDirectory, TheFastenerListOfAnEditorWaitsForTheNextRunWhileAnotherProgramRuns) {
+    launchPlainlev();
+    keepsWhatItReads("Baffle");
+    frame.choose("lbjsj");
+    {
+        const FileLock other = otherProgramsRun();
+        putBytes("GPLink.txt", "another program's");
+        frame.choose("join");
+        window("DPLink").type("Text(1)", "2.5").click("SSCommand1");
+        EXPECT_EQ(bytesOf("GPLink.txt"), "another program's");
+    }
+    frame.choose("nam41");
+    EXPECT_TRUE(linesOf("seen.txt").back().ends_with(",2.5"));
+    EXPECT_EQ(bytesOf("GPLink.txt"), bytesOf("seen.txt"));
+
+    frame.choose("join");
+    window("DPLink").type("Text(1)", "3").click("SSCommand1");
+    EXPECT_TRUE(linesOf("GPLink.txt").back().ends_with(",3")); // with no other run, at once
+}
+
+TEST_F(WorkingDirectory, TheEndOfALayoutEditWaitsForAnotherProgramsRunAndKeepsTheEditAfterIt) {
+    launchWithProject(plainlevProfile);
+    frame.choose("tube_pattern");
+    answer(Answer::No);
+    window("beforesheet").click("Command1");
+    takeRuns();
+    endEditInAcad();
+    {
+        const FileLock other = otherProgramsRun();
+        frame.tick("MarkerTimer");
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_TRUE(exists("etemphrq") && exists("number.txt"));
+    }
+    frame.tick("MarkerTimer");
+    EXPECT_EQ(takeRuns(), Texts{"ExchangerLayoutProcessor.exe|C:\\ZqTemp\\E1.pat|g"});
+    EXPECT_EQ(answer().text, "布管图数据处理已完成");
+
+    frame.choose("tube_pattern");
+    answer(Answer::Yes);
+    window("beforesheetZY").click("Command1");
+    takeRuns();
+    endEditInAcad();
+    anotherProgramHasRun();
+    remove("E1.pat");
+    frame.tick("MarkerTimer");
+    EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行布管图文件。");
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_TRUE(exists("E1.pat")); // the edit is in the layout file
+    EXPECT_FALSE(exists("etemphrq") || exists("number.txt"));
+    EXPECT_FALSE(frame.enabled("MarkerTimer") || frame.visible("Label3"));
+}
+
+TEST_F(WorkingDirectory, AConversionWaitsForAnotherProgramsRunAndNotesNoRunOfItsOwn) {
+    launchWithProject(plainlevProfile);
+    putBytes("A.FIX", "old");
+    const std::string caption = frame.caption();
+    {
+        const FileLock other = otherProgramsRun();
+        open("C:\\ZqTemp\\A.FIX");
+        EXPECT_EQ(answer().text, refusal);
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_EQ(frame.caption(), caption); // the open project stays
+    }
+    anotherProgramHasRun();
+    open("C:\\ZqTemp\\A.FIX");
+    answer(); // the stand-in converts nothing
+    EXPECT_EQ(takeRuns(), Texts{"PlainConverter.exe|C:\\ZqTemp\\A.FIX|.05"});
+    EXPECT_FALSE(RunLock::lastRunIsOurs(installation.WorkDir));
+}
+
+} // namespace
+} // namespace korvex::exchangers

@@ -1,0 +1,78 @@
+#include "platform/failure.h"
+#include "platform/file_lock.h"
+#include "platform/files.h"
+#include "support/office.h"
+
+namespace korvex {
+namespace {
+
+using RunLocks = OfficeTest;
+
+const Path workDir{"C:\\ZqTemp\\"};
+
+/// Another program's run: a lock of its own on the same file.
+FileLock otherProgramsRun() {
+    FileLock lock{Path{"C:\\ZqTemp\\run.lock"}};
+    EXPECT_TRUE(lock.tryLock() && lock.held());
+    return lock;
+}
+
+TEST_F(RunLocks, NestWithinAProgramAndRefuseWhileAnotherProgramRuns) {
+    {
+        RunLock outer = RunLock::take(workDir, "C:\\Data\\A.091");
+        RunLock inner = RunLock::take(Path{"c:\\zqtemp"}); // the same directory, spelled otherwise
+        inner.release();
+        EXPECT_TRUE(RunLock::heldHere(workDir)); // until the outermost hold ends
+        FileLock other{Path{"C:\\ZqTemp\\run.lock"}};
+        EXPECT_FALSE(other.tryLock());
+    }
+    EXPECT_FALSE(RunLock::heldHere(workDir));
+
+    FileLock other = otherProgramsRun();
+    try {
+        (void)RunLock::take(workDir);
+        ADD_FAILURE() << "taken";
+    } catch (const Failure& refused) {
+        EXPECT_STREQ(refused.what(), "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
+    }
+    other.unlock();
+    EXPECT_TRUE(RunLock::take(workDir).held());
+}
+
+TEST_F(RunLocks, KeepAFileForTheNextRunWhileAnotherProgramRuns) {
+    RunFile list{Path{"GPLink.txt"}};
+    list.write("mine 1");
+    EXPECT_EQ(bytesOf("GPLink.txt"), "mine 1");
+
+    FileLock other = otherProgramsRun();
+    putBytes("GPLink.txt", "other's");
+    list.write("mine 2");
+    EXPECT_EQ(bytesOf("GPLink.txt"), "other's");
+    other.unlock();
+
+    const RunLock run = RunLock::take(workDir);
+    list.writeForRun();
+    EXPECT_EQ(bytesOf("GPLink.txt"), "mine 2");
+    list.write("mine 3"); // within our own run
+    EXPECT_EQ(bytesOf("GPLink.txt"), "mine 3");
+}
+
+TEST_F(RunLocks, TellWhetherTheLastRunWasThisPrograms) {
+    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir)); // nobody has run
+    EXPECT_FALSE(RunLock::take(workDir, "A").followsOurs());
+    EXPECT_TRUE(RunLock::take(workDir, "B").followsOurs()); // whatever its project
+    EXPECT_TRUE(RunLock::lastRunIsOurs(workDir));
+    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nB\r\n"));
+
+    putBytes("run.last", "Erecta\r\n1\r\nA\r\n"); // another program's run since
+    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir));
+    {
+        const RunLock run = RunLock::take(workDir);
+        const RunLock nested = RunLock::take(workDir);
+        EXPECT_FALSE(nested.followsOurs()); // as the outer run found it
+    }
+    EXPECT_TRUE(RunLock::lastRunIsOurs(workDir));
+}
+
+} // namespace
+} // namespace korvex
