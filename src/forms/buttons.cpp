@@ -70,7 +70,11 @@ void Pressable::setIcon(StandardIcon icon) {
 
 Button::Button(Window* window, std::string_view name, std::string_view caption)
     : Pressable(window, name, caption, new QPushButton) {
-    QObject::connect(as<QPushButton>(), &QPushButton::clicked, link(), [this] { guarded(onClick); });
+    QObject::connect(as<QPushButton>(), &QPushButton::clicked, link(), [this] {
+        guarded([this] {
+            if (!beforeClick || beforeClick()) fire(onClick);
+        });
+    });
 }
 
 void Button::shrink() {

@@ -24,6 +24,10 @@ class Button : public Pressable {
 public:
     Button(Window* window, std::string_view name, std::string_view caption = {});
 
+    /// Asked before Click, whenever that was set; false keeps Click from running. For a check that a
+    /// family of dialogs shares.
+    std::function<bool()> beforeClick;
+
     /// No wider than its caption, as for "...".
     void shrink();
 };

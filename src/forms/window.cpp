@@ -1,18 +1,23 @@
 #include "forms/window.h"
 
 #include "forms/buttons.h"
+#include "forms/grid.h"
 #include "forms/layout_builder.h"
+#include "forms/lists.h"
 #include "forms/messages.h"
 #include "forms/qt_support.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QWindow>
 
@@ -27,6 +32,30 @@ void settleLayouts(QWidget& widget) {
         layout->invalidate();
         layout->activate();
     }
+}
+
+/// A label without the colon that leads to its field.
+std::string labelName(const QString& label) {
+    QString name = label.trimmed();
+    while (name.endsWith(':') || name.endsWith(u'：')) name.chop(1);
+    return fromQt(name.trimmed());
+}
+
+std::string frameTitle(const QWidget& widget) {
+    for (const QWidget* above = widget.parentWidget(); above; above = above->parentWidget())
+        if (const auto* frame = qobject_cast<const QGroupBox*>(above);
+            frame && !frame->title().trimmed().isEmpty())
+            return labelName(frame->title());
+    return {};
+}
+
+/// Whether the designer can change what the widget holds: it is enabled, and neither it nor a frame around it
+/// is hidden. A page of tabs can be brought to the front.
+bool withinReach(const QWidget& widget, const QWidget& window) {
+    if (!widget.isEnabled() || widget.property("readOnly").toBool()) return false;
+    for (const QWidget* inner = &widget; inner && inner != &window; inner = inner->parentWidget())
+        if (inner->isHidden() && !qobject_cast<const QStackedWidget*>(inner->parentWidget())) return false;
+    return true;
 }
 
 } // namespace
@@ -235,6 +264,33 @@ void Window::close() {
     widget_->hide();
     forgetToldMessages();
     fire(onClosed);
+}
+
+std::vector<EnteredText> Window::enteredTexts() const {
+    std::vector<EnteredText> texts;
+    for (Control& control : tabOrder_) {
+        if (!withinReach(*control.widget_, *widget_)) continue;
+        if (auto* grid = dynamic_cast<Grid*>(&control)) {
+            for (int row = 1; row < grid->rows(); ++row)
+                for (int column = 1; column < grid->columns(); ++column)
+                    texts.push_back({control, labelName(toQt(grid->text({0, column}))),
+                                     grid->text({row, column}), [grid, row, column] {
+                                         grid->setCurrent({row, column});
+                                         grid->setFocus();
+                                     }});
+            continue;
+        }
+        const auto* input = dynamic_cast<const Input*>(&control);
+        const bool takesText = dynamic_cast<const TextBox*>(&control) ||
+                               dynamic_cast<const TextArea*>(&control) ||
+                               dynamic_cast<const DropDownList*>(&control);
+        if (!takesText) continue;
+        const auto* label =
+            control.labels_.empty() ? nullptr : qobject_cast<const QLabel*>(control.labels_.front());
+        texts.push_back({control, label ? labelName(label->text()) : frameTitle(*control.widget_),
+                         input->text(), [&control] { control.setFocus(); }});
+    }
+    return texts;
 }
 
 void Window::repaint() {

@@ -10,6 +10,14 @@ namespace korvex {
 class Button;
 class DocumentArea;
 
+/// A text that the designer can change in a window, with the label that names it there.
+struct EnteredText {
+    const Control& control;
+    std::string label, text;
+    /// Brings the text before the designer's eyes.
+    Handler select;
+};
+
 /// A top-level window, centred on the screen. A subclass holds its controls as members, and its
 /// constructor lays them out, fills them and sets their handlers.
 class Window {
@@ -61,6 +69,10 @@ public:
     /// Closes without asking onCloseBox. A window closed before it was shown refuses to open.
     void close();
     bool isOpen() const { return state_ == State::Open; }
+    /// The texts of the window's text boxes, drop-down lists and grid cells that the designer can change
+    /// there, in tab order: not read-only, disabled or hidden, but on any page of tabs. A box is named by its
+    /// field's label, else by its frame's title; a cell by its column's heading.
+    std::vector<EnteredText> enteredTexts() const;
     /// Paints now, for a text that must be seen during a long step.
     void repaint();
 

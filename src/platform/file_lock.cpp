@@ -3,6 +3,7 @@
 #include "platform/drives.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/letters.h"
 #include "platform/qt_text.h"
 
 #include <QCoreApplication>
@@ -76,12 +77,16 @@ std::string shown(const Path& directory) {
     return text;
 }
 
-/// Who runs: this program and its process.
-std::string runner() {
+std::string programName() {
     const QString program = QCoreApplication::instance()
                                 ? QFileInfo{QCoreApplication::applicationFilePath()}.completeBaseName()
                                 : QString{};
-    return fromQt(program) + "\r\n" + std::to_string(QCoreApplication::applicationPid()) + "\r\n";
+    return fromQt(program) + "\r\n";
+}
+
+/// Who runs: this program and its process.
+std::string runner() {
+    return programName() + std::to_string(QCoreApplication::applicationPid()) + "\r\n";
 }
 
 } // namespace
@@ -109,7 +114,7 @@ RunLock RunLock::take(const Path& directory, std::string_view project) {
     FileLock lock = lockOf(directory);
     // Another program that writes a file outside a run holds it only a moment.
     if (!lock.tryLock(std::chrono::milliseconds{500})) throw Failure(refusal(directory));
-    const bool followsOurs = lastRunIsOurs(directory);
+    const bool followsOurs = lastRunIsOurs(directory, project);
     // Before any file of the run, so that a run cut short is still known for another program's. The
     // project is there for whoever looks.
     if (lock.held()) writeBytes(lastRunFile(directory), runner() + std::string{project} + "\r\n");
@@ -138,9 +143,16 @@ bool RunLock::heldHere(const Path& directory) {
     return holds().contains(hostDirectory(directory));
 }
 
-bool RunLock::lastRunIsOurs(const Path& directory) {
+bool RunLock::lastRunIsOurs(const Path& directory, std::string_view project) {
     const Path file = lastRunFile(directory);
-    return fileExists(file) && readBytes(file).starts_with(runner());
+    if (!fileExists(file)) return false;
+    const std::string last = readBytes(file);
+    if (last.starts_with(runner())) return true;
+    // A copy that has been started again finds its project's results as its last run left them.
+    if (project.empty() || !last.starts_with(programName())) return false;
+    const std::size_t process = last.find("\r\n", programName().size());
+    return process != std::string::npos &&
+           equalIgnoringCase(last.substr(process + 2), std::string{project} + "\r\n");
 }
 
 void RunFile::write(std::string bytes) {

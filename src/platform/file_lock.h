@@ -54,9 +54,10 @@ public:
     static bool unlessOtherRun(const Path& directory, const std::function<void()>& write);
     /// Whether this program holds the lock.
     static bool heldHere(const Path& directory);
-    /// Whether the last run in the directory, of any program, was this program's. If not, what the
-    /// generators left there may be another project's.
-    static bool lastRunIsOurs(const Path& directory);
+    /// Whether the last run in the directory, of any program, was this program's: of this process, or of
+    /// an earlier one of this program on the same `project`. If not, what the generators left there may be
+    /// another project's.
+    static bool lastRunIsOurs(const Path& directory, std::string_view project = {});
 
     bool held() const { return !directory_.empty(); }
     /// Whether the run before this one, when the lock was taken, was this program's, as `lastRunIsOurs`

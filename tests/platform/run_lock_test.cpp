@@ -74,5 +74,18 @@ TEST_F(RunLocks, TellWhetherTheLastRunWasThisPrograms) {
     EXPECT_TRUE(RunLock::lastRunIsOurs(workDir));
 }
 
+TEST_F(RunLocks, AProgramStartedAgainFindsTheResultsOfItsProject) {
+    (void)RunLock::take(workDir, "D:\\A.091");
+    std::string last = bytesOf("run.last");
+    const std::size_t process = last.find("\r\n") + 2;
+    last.replace(process, last.find("\r\n", process) - process, "1"); // an ended process of this program
+    putBytes("run.last", last);
+
+    EXPECT_TRUE(RunLock::lastRunIsOurs(workDir, "D:\\A.091"));
+    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir, "D:\\B.091"));
+    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir));
+    EXPECT_TRUE(RunLock::take(workDir, "D:\\A.091").followsOurs());
+}
+
 } // namespace
 } // namespace korvex

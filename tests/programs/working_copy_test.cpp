@@ -57,7 +57,8 @@ protected:
 
 TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaitsUntilTheFirstHasEnded) {
     installStandIns("Trayla");
-    standIn("Trayla", "SecondStageProgram", {}, "echo run >> runs.seen; cp 091 seen.091; sleep 4");
+    standIn("Trayla", "SecondStageProgram", {},
+            "echo run >> runs.seen; cp 091 seen.part && mv seen.part seen.091; sleep 4");
     putProject("t1.091", 500, {{{7, 1}, "650"}, {{192, 1}, "T1"}});
     putProject("t2.091", 500, {{{7, 1}, "1200"}, {{192, 1}, "T2"}});
 
@@ -81,7 +82,7 @@ TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaitsUntilTheF
 
 TEST_F(TwoCopies, EachVesselProgramsRunSeesItsOwnProject) {
     installStandIns("Erecta");
-    standIn("Erecta", "Assembly1", {}, "cp sb2.02 seen.02");
+    standIn("Erecta", "Assembly1", {}, "cp sb2.02 seen.part && mv seen.part seen.02");
     standIn("Erecta", "Assembly3", {{"hh.dat", {"10"}}});
     const auto drawable = [](const char* diameter, const char* title) {
         return Fields{{{10, 1}, title}, {{10, 7}, "2"}, {{11, 1}, diameter}, {{12, 2}, "1"}, {{13, 7}, "1"}};
@@ -98,6 +99,11 @@ TEST_F(TwoCopies, EachVesselProgramsRunSeesItsOwnProject) {
     EXPECT_EQ(seen("seen.02", {{11, 1}, {10, 1}}), (Texts{"650", "V1"}));
 }
 
+/// A stand-in's commands that keep a copy of what it reads as "seen.txt", which appears whole.
+std::string keeps(const std::string& file) {
+    return "cp " + file + " seen.part && mv seen.part seen.txt";
+}
+
 /// A tower project that stores its connection parts, with a gasket of this thickness.
 Fields towerWithGasket(const char* thickness) {
     return {{{6, 2}, "GB/T5782-2000"}, {{6, 6}, thickness}, {{6, 9}, "1"}, {{6, 11}, "1"}, {{7, 1}, "650"}};
@@ -105,7 +111,7 @@ Fields towerWithGasket(const char* thickness) {
 
 TEST_F(TwoCopies, EachTowerRunHandsItsGeneratorsTheFastenerListOfItsOwnProject) {
     installStandIns("Trayla");
-    standIn("Trayla", "SecondStageProgram", {}, "cp GPLink.Txt seen.txt");
+    standIn("Trayla", "SecondStageProgram", {}, keeps("GPLink.Txt"));
     putProject("t1.091", 500, towerWithGasket("1.5"));
     putProject("t2.091", 500, towerWithGasket("2.5"));
     putLines("GPLink.Txt", {"0", "'','六角螺栓',''", "'','螺母',''", "'','','','','01273000',2.5"});
@@ -124,7 +130,7 @@ TEST_F(TwoCopies, EachTowerRunHandsItsGeneratorsTheFastenerListOfItsOwnProject) 
 
 TEST_F(TwoCopies, EachStirredVesselsRunHandsItsGeneratorsItsOwnStirrerInput) {
     installStandIns("Devarude");
-    standIn("Devarude", "Assembly1", {}, "cp jbq2.in seen.txt");
+    standIn("Devarude", "Assembly1", {}, keeps("jbq2.in"));
     standIn("Devarude", "Assembly3", {{"hh.dat", {"10"}}});
     putProject("d1.08", 200, {{{11, 7}, "2"}, {{12, 1}, "1000"}, {{12, 12}, "1"}});
     putProject("d2.08", 200, {{{11, 7}, "2"}, {{12, 1}, "1600"}, {{12, 12}, "1"}});
@@ -138,8 +144,8 @@ TEST_F(TwoCopies, EachStirredVesselsRunHandsItsGeneratorsItsOwnStirrerInput) {
 TEST_F(TwoCopies, ATowerAndAVesselTakeTurnsInOneWorkingDirectory) {
     installStandIns("Trayla");
     installStandIns("Erecta");
-    standIn("Trayla", "SecondStageProgram", {}, "sleep 3; cp GPLink.Txt seen.txt");
-    standIn("Erecta", "Assembly1", {}, "echo run >> erecta.runs");
+    standIn("Trayla", "SecondStageProgram", {}, "sleep 3; " + keeps("GPLink.Txt"));
+    standIn("Erecta", "Assembly1", {}, "echo run > erecta.part && mv erecta.part erecta.runs");
     standIn("Erecta", "Assembly3", {{"hh.dat", {"10"}}});
     putProject("t1.091", 500, towerWithGasket("1.5"));
     putProject("v2.02", 200,

@@ -1,6 +1,7 @@
 #include "exchangers/editors/component_dialog.h"
 
 #include "forms/desktop.h"
+#include "shared/suite/item_marks.h"
 
 #include <utility>
 
@@ -41,6 +42,7 @@ ComponentDialog::ComponentDialog(EditorHost& host, const Form& form)
       ok(this, form.okName, "确  认"), cancel(this, form.cancelName, "取  消"),
       help(this, form.helpName, "帮  助") {
     ok.onClick = [this, refusal = form.refusal] { confirm(refusal); };
+    refuseMarksAt(*this, ok, endedTextMarks);
     cancel.onClick = [this] { close(); };
     help.onClick = [this] {
         if (!helpFile.empty()) showHelp(this->host.installation.help(helpFile));

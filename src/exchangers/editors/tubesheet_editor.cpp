@@ -1,5 +1,6 @@
 #include "exchangers/editors/component_dialog.h"
 #include "forms/file_dialog.h"
+#include "shared/suite/item_marks.h"
 
 namespace korvex::exchangers {
 namespace {
@@ -24,6 +25,7 @@ public:
         giveHints();
 
         fileName.setEnabled(options.patFile == PatFileEntry::Typed);
+        refuseMarksAt(*this, ok, endedTextMarks, {fileName}); // the fixed name of Bundlook's project has one
         browse.onClick = [this] {
             const auto chosen = chooseFile({.mode = FileRequest::OpenAny, .filter = "*.PAT|*.PAT|*.*|*.*"});
             if (chosen) fileName.setText(chosen->text());

@@ -8,6 +8,7 @@
 #include "shared/documents/weld_details.h"
 #include "shared/flanges/connection_parts_editor.h"
 #include "shared/nozzles/exchanger_forms.h"
+#include "shared/suite/item_marks.h"
 #include "shared/supports/saddle_editor.h"
 
 namespace korvex::floating_head {
@@ -223,6 +224,7 @@ void enterConnectionParts(MainWindow& frame) {
     const auto parts = flanges::editConnectionParts(
         frame.installation, {linkToEdit(frame.FtHrqData), frame.ImperialFlag},
         {.PipeLinkLoaded = !joint.studStd.text().empty(),
+         .refusedMarks = ",$", // the fastener list's and the input files'
          .writeBoltList = [&frame](const Path&, PipeLinkRec& link, PipeSeries series) {
              frame.runs.writeInputs([&](const exchangers::WorkDirRuns::Stage& stage) {
                  WriteBoltList(stage.directory, link, series, "GPLink.txt");
@@ -282,8 +284,10 @@ void enterBlankParts(MainWindow& frame) {
 
 MainWindow::Command weldDetailsCommand(std::string caption, std::int16_t WeldJointBlock::*count,
                                        WeldJointEntries WeldJointBlock::*entries) {
-    return [options = WeldDetailOptions{.maxItems = 5, .caption = std::move(caption)}, count,
-            entries](MainWindow& frame) {
+    return [options = WeldDetailOptions{.maxItems = 5,
+                                        .caption = std::move(caption),
+                                        .refusedMarks = std::string{endedTextMarks}},
+            count, entries](MainWindow& frame) {
         WeldJointBlock& block = frame.FtHrqData.weldJoints;
         WeldDetails stored;
         for (const WeldJointEntry& e : inUse(block.*entries, block.*count))

@@ -5,6 +5,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "shared/documents/weld_details.h"
+#include "shared/suite/item_marks.h"
 
 #include <algorithm>
 
@@ -139,7 +140,8 @@ void editWeldDetails(MainWindow& frame, WeldDrawing drawing) {
         shown.push_back({weld.DetailCode.text(), weld.ShellThicknessD, weld.ThicknessT, weld.ThicknessE,
                          weld.DetailName.text()});
 
-    const auto edited = documents::editWeldDetails(frame.installation, shown, {.maxItems = weldDetailRoom});
+    const auto edited = documents::editWeldDetails(
+        frame.installation, shown, {.maxItems = weldDetailRoom, .refusedMarks = std::string{endedTextMarks}});
     if (!edited) return;
     std::vector<WeldDetailRec> welds;
     for (const documents::DugEntry& entry : *edited)
@@ -153,6 +155,7 @@ void editBlankParts(MainWindow& frame) {
     options.kind =
         frame.project.isVertical() ? documents::VesselKind::Vertical : documents::VesselKind::Horizontal;
     options.helpFile = frame.profile.editors.helpFile;
+    options.refusedMarks = endedTextMarks;
 
     BlankNumberBlock& block = frame.project.blankParts;
     block.BlankPartVesselKind = static_cast<std::int16_t>(options.kind);

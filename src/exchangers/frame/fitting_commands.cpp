@@ -154,6 +154,7 @@ void editConnectionParts(MainWindow& frame) {
         frame.installation, {project.pipeLink, project.pipeSeries},
         {.PipeLinkLoaded = frame.PipeLinkLoaded,
          .companionFile = flanges::PipeLinkFile(frame.ProjectFileName),
+         .refusedMarks = ",$", // the fastener list's and the input file's
          .writeBoltList = [&frame](const Path&, PipeLinkRec& link, PipeSeries series) {
              frame.runs.writeInputs([&](const WorkDirRuns::Stage& stage) {
                  writeBoltListWithThickness(stage.directory, link, series);

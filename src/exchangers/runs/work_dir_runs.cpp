@@ -22,7 +22,7 @@ void WorkDirRuns::start(std::string_view project, const std::function<void()>& c
 
 void WorkDirRuns::resume(std::string_view project, std::string_view rerun) {
     // Asked before the lock is taken, since taking it notes a run of this copy.
-    if (!leftByOurs())
+    if (!leftByOurs(project))
         throw Failure(fmt::format("工作目录中的中间文件已被另一个程序改写，请先重新运行{}。", rerun));
     start(project);
 }

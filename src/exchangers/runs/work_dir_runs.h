@@ -30,7 +30,7 @@ public:
     /// another program runs there. `clear` comes first, for what no generator of the run may read.
     void start(std::string_view project, const std::function<void()>& clear = {});
     /// Whether what the generators left in the working directory is of this copy's last run.
-    bool leftByOurs() const { return generators_.leftByOurLastRun(); }
+    bool leftByOurs(std::string_view project = {}) const { return generators_.leftByOurLastRun(project); }
     /// `start` for a command that goes on from what the generators of this copy's last run left. Fails,
     /// naming the command `rerun` to run again, if another program has run there since.
     void resume(std::string_view project, std::string_view rerun);

@@ -1,5 +1,7 @@
 #include "shared/documents/blank_parts.h"
 
+#include "shared/suite/item_marks.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -68,7 +70,8 @@ PlacedPartOptions floatingHeadPlacedParts() {
             .hintsAxes = true,
             .listsEveryPlace = false,
             .nameWidth = 20,
-            .check = checkPositions};
+            .check = checkPositions,
+            .refusedMarks = std::string{endedTextMarks}};
 }
 
 std::optional<std::string> checkPositions(const PlacedParts& parts) {
@@ -82,6 +85,19 @@ std::optional<std::string> checkPositions(const PlacedParts& parts) {
     }
     if (faults.empty()) return std::nullopt;
     return "空件号数据输入错误:\n" + faults + "\n请修改数据！";
+}
+
+std::optional<std::string> checkMarks(const PlacedParts& parts, std::string_view marks) {
+    for (int i = 0; i < std::ssize(parts); ++i) {
+        const BlankPart& part = parts[i].part;
+        for (const auto& [label, text] : {std::pair{"零件名", &part.name},
+                                          {"图号", &part.drawingNumber},
+                                          {"材料", &part.material},
+                                          {"备注", &part.remark}})
+            if (const char mark = markIn(*text, marks))
+                return fmt::format("第{}个空件号的{}", i + 1, markRefusal(label, mark));
+    }
+    return std::nullopt;
 }
 
 } // namespace korvex::documents

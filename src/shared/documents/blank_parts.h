@@ -128,6 +128,8 @@ struct PlacedPartOptions {
     int nameWidth = 30, textWidth = 20;
     /// Gets every place of the dialog, the unnamed ones too. With a message from it, OK is refused.
     std::function<std::optional<std::string>(const PlacedParts&)> check;
+    /// What the texts may not hold, because the generators' file takes it as a separator or end mark.
+    std::string refusedMarks;
 };
 
 /// Five parts, each of which needs x and y.
@@ -135,6 +137,8 @@ PlacedPartOptions floatingHeadPlacedParts();
 
 /// The message for the named parts that lack x or y.
 std::optional<std::string> checkPositions(const PlacedParts& parts);
+/// The message for the first text of a place that holds one of `marks`.
+std::optional<std::string> checkMarks(const PlacedParts& parts, std::string_view marks);
 
 /// The entries whose part has a name.
 template <class Entry>

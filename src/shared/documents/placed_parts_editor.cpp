@@ -60,6 +60,7 @@ private:
     }
 
     void confirm() override {
+        if (const auto fault = checkMarks(places(), options_.refusedMarks)) return warn(*fault);
         if (const auto fault = options_.check ? options_.check(places()) : std::nullopt)
             return tell(*fault, {.title = "警告"});
         if (store_) store_(entered());

@@ -48,6 +48,8 @@ struct WeldDetailOptions {
     std::string caption = "焊接节点图";
     /// Add and Delete are switched off.
     bool singleEntry = false;
+    /// What the texts may not hold, because the generators' file takes it as a separator or end mark.
+    std::string refusedMarks;
 };
 
 /// Hands back the entries up to the last row that is not empty, which may be none.

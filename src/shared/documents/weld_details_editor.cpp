@@ -3,6 +3,7 @@
 #include "forms/grid.h"
 #include "shared/documents/weld_detail_chooser.h"
 #include "shared/documents/weld_details.h"
+#include "shared/suite/item_marks.h"
 
 #include <fmt/core.h>
 
@@ -49,6 +50,7 @@ public:
         choose.onClick = [this] { chooseForLastRow(); };
         remove.onClick = [this] { removeRow(); };
         ok.onClick = [this] { confirm(); };
+        refuseMarksAt(*this, ok, options.refusedMarks);
         cancel.onClick = [this] { close(); };
     }
 

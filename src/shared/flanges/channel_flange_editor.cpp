@@ -3,6 +3,7 @@
 #include "formats/numbers.h"
 #include "shared/flanges/fastener_tables.h"
 #include "shared/flanges/flange_dialog.h"
+#include "shared/suite/item_marks.h"
 
 #include <fmt/core.h>
 
@@ -101,6 +102,7 @@ public:
             store(entered());
             accept();
         };
+        refuseMarksAt(*this, ok, endedTextMarks); // the exchangers' input file ends its texts with it
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "forms/desktop.h"
 #include "shared/manholes/manhole_rows.h"
 #include "shared/openings/opening_list_dialog.h"
+#include "shared/suite/item_marks.h"
 
 #include <fmt/core.h>
 
@@ -289,6 +290,8 @@ private:
 
     std::vector<Check> checks() const override {
         const bool gasketed = hasGasket(standard.text());
+        // The code goes into the gasket's designation, which ends with it.
+        static const std::string endInCode = markRefusal("垫片材质代号", endedTextMarks.front());
         return {{isBlank(number.text()), words_.numberMissing},
                 {isBlank(standard.text()), "请您正确输入标准号"},
                 {isBlank(pressure.text()), "请您正确输入公称压力"},
@@ -299,7 +302,8 @@ private:
                 {isBlank(view.text()), "请您正确输入视图方式"},
                 {hasPad() && numberValue(padThickness.text()) == 0, "请您正确输入补强圈厚度"},
                 {gasketed && isBlank(gasketType.text()), "请您正确输入垫片型式"},
-                {gasketed && isBlank(gasketMaterial.text()), "请您正确输入垫片材质代号"}};
+                {gasketed && isBlank(gasketMaterial.text()), "请您正确输入垫片材质代号"},
+                {markIn(gasketMaterial.text(), endedTextMarks) != 0, endInCode}};
     }
 
     void count(Tally& tally, const OpeningRow& entry, bool forAdding) const override {

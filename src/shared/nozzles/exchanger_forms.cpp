@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "shared/nozzles/nozzle_editor.h"
 #include "shared/nozzles/nozzle_rules.h"
+#include "shared/suite/item_marks.h"
 
 #include <algorithm>
 
@@ -125,7 +126,8 @@ NozzleForm floatingHeadForm(const Path& workDir, bool coverHasNozzles) {
     form.hasCloseBox = false;
     form.check = checkHeight;
     form.removesMarkedFirst = true;
-    form.tableChecks = {checkFloatingHeadLimits, withinRooms(page.places, {2, 4, 2})};
+    form.tableChecks = {checkFloatingHeadLimits, withinRooms(page.places, {2, 4, 2}),
+                        refusingMarks(form, endedTextMarks)};
     form.onSave = [workDir](const NozzleRows& rows) { writeTubeFile(workDir, rows); };
     return form;
 }
@@ -150,6 +152,7 @@ NozzleForm exchangerForm(ExchangerKind kind, int feedSide) {
     page.pictureFolder = "Bmp";
 
     applyOwnWays(form, kind);
+    form.tableChecks.push_back(refusingMarks(form, endedTextMarks));
     return form;
 }
 

@@ -2,6 +2,7 @@
 
 #include "formats/numbers.h"
 #include "platform/failure.h"
+#include "shared/suite/item_marks.h"
 
 #include <fmt/core.h>
 
@@ -59,6 +60,25 @@ TableCheck withinRooms(const std::vector<Place>& places, const Rooms& rooms) {
         for (int place = 0; place < std::ssize(places); ++place)
             if (const int room = entryAt(rooms, place); countOn(table, place + 1) > room)
                 return {fmt::format("{}接管数超界!(最多{}个)", withoutBlanks(places[place].name), room)};
+        return {};
+    };
+}
+
+TableCheck refusingMarks(const NozzleForm& form, std::string_view marks) {
+    const FlangePage::Labels& flange = form.flange.labels;
+    const PlacementPage& placement = form.placement;
+    const std::vector<std::pair<std::string NozzleRow::*, std::string>> texts{
+        {&NozzleRow::mark, placement.boxes[Mark].label},
+        {&NozzleRow::standard, flange.standard},
+        {&NozzleRow::flangeMaterial, flange.flangeMaterial},
+        {&NozzleRow::pipeMaterial, flange.pipeMaterial},
+        {&NozzleRow::padMaterial, "补强圈" + flange.padMaterial},
+        {&NozzleRow::purpose, placement.purposeLabel}};
+    return [texts, marks = std::string{marks}](const std::vector<NumberedRow>& table) -> Texts {
+        for (const auto& [number, row] : table)
+            for (const auto& [text, label] : texts)
+                if (const char mark = markIn(row.*text, marks))
+                    return {fmt::format("第{}个接管的{}", number, markRefusal(label, mark))};
         return {};
     };
 }

@@ -25,6 +25,10 @@ using Rooms = std::vector<int>;
 /// Refuses a nozzle that is on none of the places, and more nozzles on one than its room.
 TableCheck withinRooms(const std::vector<Place>& places, const Rooms& rooms);
 
+/// Refuses a nozzle with a text that holds one of `marks`, which its file takes as separators or end marks.
+/// The text is named by the label of its box in `form`.
+TableCheck refusingMarks(const NozzleForm& form, std::string_view marks);
+
 /// The number of nozzles with this place code.
 int countOn(const std::vector<NumberedRow>& table, int code);
 

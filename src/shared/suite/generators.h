@@ -21,7 +21,9 @@ public:
     }
     /// Whether what the generators left in the working directory is of this program's last run: false
     /// once another program has run there since.
-    bool leftByOurLastRun() const { return RunLock::lastRunIsOurs(installation_.WorkDir); }
+    bool leftByOurLastRun(std::string_view project = {}) const {
+        return RunLock::lastRunIsOurs(installation_.WorkDir, project);
+    }
 
     /// The value of a key of the section: a program's file name, or some other name.
     std::string setting(std::string_view key) const;

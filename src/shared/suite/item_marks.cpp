@@ -1,5 +1,8 @@
 #include "shared/suite/item_marks.h"
 
+#include "forms/buttons.h"
+#include "forms/messages.h"
+#include "forms/window.h"
 #include "platform/failure.h"
 
 #include <fmt/core.h>
@@ -22,6 +25,23 @@ std::string markRefusal(std::string_view name, char mark) {
 
 void refuseMarks(std::string_view label, std::string_view text, std::string_view marks) {
     if (const char mark = markIn(text, marks)) throw Failure(markRefusal(label, mark));
+}
+
+void refuseMarksAt(const Window& window, Button& ok, std::string_view marks, const ControlRefs& passedBy) {
+    ok.beforeClick = nullptr;
+    if (marks.empty()) return;
+    ok.beforeClick = [&window, marks = std::string{marks}, passedBy] {
+        for (const EnteredText& entered : window.enteredTexts()) {
+            const auto isPassedBy = [&](const Control& box) { return &box == &entered.control; };
+            if (std::ranges::any_of(passedBy, isPassedBy)) continue;
+            if (const char mark = markIn(entered.text, marks)) {
+                warn(markRefusal(entered.label.empty() ? window.caption() : entered.label, mark));
+                entered.select();
+                return false;
+            }
+        }
+        return true;
+    };
 }
 
 } // namespace korvex

@@ -3,6 +3,7 @@
 #include "formats/numbers.h"
 #include "forms/desktop.h"
 #include "forms/forms.h"
+#include "shared/suite/item_marks.h"
 
 #include <fmt/core.h>
 
@@ -99,6 +100,7 @@ public:
             store(entered());
             accept();
         };
+        refuseMarksAt(*this, ok, form.refusedMarks);
         cancel.onClick = [this] { close(); };
         help.onClick = [this] { showHelp(this->installation.help(this->form.helpFile)); };
     }
@@ -260,7 +262,8 @@ SaddleForm exchangerSaddleForm(std::string materialTable) {
                       .pictureIs = "右图",
                       .rangeSign = "~"},
             .materialTable = std::move(materialTable),
-            .needsStandardDiameter = true};
+            .needsStandardDiameter = true,
+            .refusedMarks = std::string{endedTextMarks}};
 }
 
 SaddleForm floatingHeadSaddleForm() {

@@ -55,6 +55,8 @@ struct SaddleForm {
     bool needsStandardDiameter = false;
     /// Without one, there is no help button.
     std::string helpFile;
+    /// What the file of the caller's generators takes as separators or end marks, which OK refuses.
+    std::string refusedMarks;
 };
 
 SaddleForm vesselSaddleForm();

@@ -3,6 +3,7 @@
 #include "formats/numbers.h"
 #include "forms/desktop.h"
 #include "forms/forms.h"
+#include "shared/suite/item_marks.h"
 #include "shared/supports/support_series.h"
 
 namespace korvex::supports {
@@ -42,6 +43,7 @@ public:
             store(entered());
             accept();
         };
+        refuseMarksAt(*this, ok, form.refusedMarks);
         cancel.onClick = [this] { close(); };
         help.onClick = [this] { showHelp(this->installation.help(this->form.helpFile)); };
     }
@@ -199,7 +201,7 @@ SupportForm verticalVesselSupportForm(const PadProposals& proposals) {
 }
 
 SupportForm exchangerSupportForm(std::string helpFile) {
-    return {.helpFile = std::move(helpFile)};
+    return {.helpFile = std::move(helpFile), .refusedMarks = std::string{endedTextMarks}};
 }
 
 std::optional<SupportRec> editSupport(const Installation& installation, const SupportRec& support,

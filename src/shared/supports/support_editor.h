@@ -52,6 +52,8 @@ struct SupportForm {
     std::optional<PadProposals> proposals;
     /// Without one, there is no help button.
     std::string helpFile;
+    /// What the file of the caller's generators takes as separators or end marks, which OK refuses.
+    std::string refusedMarks;
 };
 
 SupportForm towerSupportForm();

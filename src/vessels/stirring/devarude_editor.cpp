@@ -3,6 +3,7 @@
 #include "forms/desktop.h"
 #include "forms/forms.h"
 #include "forms/steppers.h"
+#include "shared/suite/item_marks.h"
 #include "vessels/editing/showing.h"
 #include "vessels/stirring/reducer_editor.h"
 #include "vessels/stirring/selection_rules.h"
@@ -29,6 +30,7 @@ public:
         connectDrive();
         connectHints();
         ok.onClick = [this] { confirm(); };
+        refuseMarksAt(*this, ok, endedTextMarks);
         cancel.onClick = [this] { close(); };
         help.onClick = [this] { showHelp(this->installation.help("夹套容器.HLP")); };
 

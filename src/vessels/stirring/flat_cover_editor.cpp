@@ -1,6 +1,7 @@
 #include "vessels/stirring/flat_cover_editor.h"
 
 #include "forms/forms.h"
+#include "shared/suite/item_marks.h"
 #include "vessels/editing/showing.h"
 #include "vessels/editing/sketching.h"
 
@@ -74,6 +75,7 @@ public:
             if (const auto fault = checkFlatCover(entered())) return tell(*fault, {"警告", Icon::Information});
             accept();
         };
+        refuseMarksAt(*this, ok, endedTextMarks);
         cancel.onClick = [this] { close(); };
     }
 

@@ -2,6 +2,7 @@
 
 #include "formats/numbers.h"
 #include "forms/forms.h"
+#include "shared/suite/item_marks.h"
 
 #include <algorithm>
 #include <array>
@@ -45,6 +46,7 @@ public:
         power.onClick = [this] { FillBLDRpm(); };
         speed->onClick = [this] { FillBLDType(); };
         ok.onClick = [this] { confirm(); };
+        refuseMarksAt(*this, ok, endedTextMarks);
         cancel.onClick = [this] { close(); };
 
         FillBLDPower();

@@ -42,6 +42,48 @@ TEST_F(FloatixInput, EveryItemOpensAndItsCloseBoxChangesNothing) {
     EXPECT_EQ((saved(), readBytes(project)), before);
 }
 
+TEST_F(FloatixInput, ADollarThatWouldEndATextOfAnInputFileIsRefusedAndStoresNothing) {
+    const std::string refused = "中不能有字符“$”，请重新输入！";
+    const struct {
+        std::string item;
+        std::function<void(const Shown&)> enter;
+        std::string ok, leave, message;
+    } cases[] = {
+        {"baseParaTB", [](const Shown& d) { d.type("Combo1", "16Mn$R"); }, "OK", "", "短节材料" + refused},
+        {"supportS", [](const Shown& d) { d.type("Combo1", "Q235$A"); }, "Command1", "", "支座材料" + refused},
+        {"pipe", [](const Shown& d) { d.type("GText(0)", "N$1"); }, "ARW(6)", "ARW(4)",
+         "第1个接管的接管编号" + refused},
+        {"joinPm", [](const Shown& d) { d.type("LCmd(0)", "GB$901"); }, "SSCommand1", "",
+         "螺栓标准号" + refused},
+        {"emptyO", [](const Shown& d) { d.type("material", "20$R"); }, "CmOk", "",
+         "第1个空件号的材料" + refused},
+        {"dugSm",
+         [](const Shown& d) {
+             d.typeCell("DugGrid", {1, 5}, "A$类");
+         },
+         "Dug_Ok", "", "焊接节点图名称" + refused},
+    };
+    FtHrqRecord data = sampleProject();
+    data.weldJoints.shellCount = 1;
+    data.weldJoints.shell[0] = {"DU3", 8, 0, 0, "A类"};
+    data.body.nozzles.entry[0].pairing = 2; // for the connection parts
+    launchWith(data);
+    const std::string before = (saved(), readBytes(project));
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const Shown dialog = choose(c.item);
+        c.enter(dialog);
+        dialog.click(c.ok);
+        EXPECT_EQ(hasMessage() ? answer().text : "taken", c.message);
+        EXPECT_TRUE(dialog.isOpen());
+        if (!dialog.isOpen()) continue;
+        c.leave.empty() ? dialog.closeBox() : void(dialog.click(c.leave));
+        while (hasMessage()) answer(Answer::No);
+    }
+    EXPECT_EQ((saved(), readBytes(project)), before);
+}
+
 TEST_F(FloatixInput, MainParametersReportChangesAndClearNozzlesOnlyAtOk) {
     launchWith();
     const Shown dialog = choose("mainPara");

@@ -17,6 +17,11 @@ protected:
     }
     /// As another program's run notes itself beside the lock.
     void anotherProgramHasRun() const { putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"}); }
+    /// As a copy of this program that has ended noted its last run, on `project`.
+    void anEndedCopyHasRun(std::string_view project) const {
+        Texts last = linesOf("run.last");
+        putLines("run.last", {last.at(0), "1", std::string{project}});
+    }
 
     /// The stand-in of this generator keeps copies of the files that it reads.
     void keepsWhatItReads(const char* generator) const {
@@ -77,6 +82,21 @@ TEST_F(WorkingDirectory, AComponentDrawingAfterAnotherProgramsRunSaysSoAndDrawsN
 
     frame.choose("lbjsj").choose("nam41");
     EXPECT_EQ(takeRuns().size(), 3U);
+}
+
+TEST_F(WorkingDirectory, AComponentDrawingGoesOnFromTheRunOfAnEndedCopyOnTheSameProject) {
+    launchPlainlev();
+    frame.choose("lbjsj");
+    takeRuns();
+
+    anEndedCopyHasRun("C:\\ZqTemp\\E2.05");
+    frame.choose("nam41");
+    EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+
+    anEndedCopyHasRun("C:\\ZqTemp\\E1.05"); // as when the program has been started again
+    frame.choose("nam41");
+    EXPECT_FALSE(hasMessage());
+    EXPECT_EQ(takeRuns(), (Texts{"ExchangerBaffle.exe", "Acad.exe"}));
 }
 
 TEST_F(WorkingDirectory, AComponentDrawingHandsItsGeneratorThisCopysOwnInputs) {

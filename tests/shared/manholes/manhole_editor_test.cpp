@@ -143,6 +143,9 @@ TEST_F(ManholeEditor, AsksForWhatIsMissingOneFieldAtATime) {
         EXPECT_EQ(answer().text, "请您正确输入" + missing);
         dialog.fill({{control, text}});
     }
+    dialog.type("Text12", "30$4").click("Command3");
+    EXPECT_EQ(answer().text, "垫片材质代号中不能有字符“$”，请重新输入！") << "it would end the designation";
+    dialog.type("Text12", "304");
     dialog.click("Command5"); // does nothing after a refusal
     dialog.choose("savefile");
 

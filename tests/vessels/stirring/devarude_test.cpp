@@ -110,6 +110,32 @@ TEST_F(Devarude, RefusesLayersBeyondTheirRoomAndWritesNothing) {
     EXPECT_FALSE(exists("jbq2.in"));
 }
 
+TEST_F(Devarude, RefusesADollarThatWouldEndATextOfItsInputFile) {
+    const struct {
+        std::function<bool()> edit;
+        const char *window, *box, *typed, *ok, *label;
+    } cases[] = {
+        {[&] { return editDevarude(installation, {}, vessel).has_value(); }, "Devarude_Form", "ShaftMat", "4$5",
+         "CmOk", "搅拌轴材料"},
+        {[&] { return editReducer(installation, ReducerKind::Gear, "DC250-4", "").has_value(); }, "DC_Form",
+         "DType", "DC$250", "CmOk", "减速机型号"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        const auto editing = start(c.edit);
+        const Shown dialog = window(c.window);
+        dialog.type(c.box, c.typed).click(c.ok);
+        EXPECT_EQ(hasMessage() ? answer().text : "taken",
+                  std::string{c.label} + "中不能有字符“$”，请重新输入！");
+        EXPECT_TRUE(dialog.isOpen());
+        if (!dialog.isOpen()) continue;
+        EXPECT_EQ(dialog.text(c.box), c.typed);
+        dialog.closeBox();
+        EXPECT_FALSE(editing.result());
+    }
+    EXPECT_FALSE(exists("jbq2.in"));
+}
+
 TEST_F(Devarude, RestoresEveryOtherKindOfReducer) {
     const struct {
         ReducerKind kind;

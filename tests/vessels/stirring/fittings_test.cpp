@@ -39,6 +39,17 @@ TEST_F(Fittings, FlatCoverAsksForWhatItsFrameNeeds) {
     EXPECT_EQ(editing.result(), (FlatCoverVars{3, "14a", 0, 100, 200, 300, 0, 0, 400}));
 }
 
+TEST_F(Fittings, FlatCoverShowsAStoredChannelThatWouldEndItsTextEarlyAndRefusesToStoreIt) {
+    const FlatCoverVars stored{3, "14$a", 0, 100, 200, 300, 400};
+    const auto editing = start([&] { return editFlatCover(stored); });
+    const Shown dialog = window("FlatCover_Form");
+    EXPECT_EQ(dialog.text("Combo2"), "14$a");
+    dialog.click("Command1");
+    EXPECT_EQ(answer().text, "槽钢型号中不能有字符“$”，请重新输入！");
+    dialog.pick("Combo2", "14a").click("Command1");
+    EXPECT_EQ(editing.result(), (FlatCoverVars{3, "14a", 0, 100, 200, 300, 400}));
+}
+
 TEST_F(Fittings, BafflesDeriveTheRibPitchAndMustFitTheShell) {
     BaffleVars baffles{4, 1000, 300, 6, 500, 45, 101, 4, 40, 6, 100, 999, -1, "20R"};
     const auto editing = start([&] { return editBaffles(installation, baffles, vessel); });

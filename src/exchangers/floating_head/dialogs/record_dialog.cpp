@@ -1,6 +1,7 @@
 #include "exchangers/floating_head/dialogs/record_dialog.h"
 
 #include "forms/desktop.h"
+#include "shared/suite/item_marks.h"
 
 namespace korvex::floating_head {
 
@@ -13,6 +14,7 @@ RecordDialog::RecordDialog(const Host& host, const FtHrqRecord& data, const Head
         for (const Handler& store : stores_) store();
         if (!passes || passes()) accept();
     };
+    refuseMarksAt(*this, ok_, endedTextMarks);
     cancel_.onClick = [this] { close(); };
     help_.onClick = [file = host.installation.help(heading.helpFile)] { showHelp(file); };
 }
