@@ -113,6 +113,11 @@ bool WindowTest::hasMessage() {
     return has;
 }
 
+void WindowTest::expectBeyondSingleRefused(const Shown& dialog, const std::string& box, const std::string& ok) {
+    dialog.type(box, "1e40").click(ok);
+    EXPECT_EQ(answer().text, "数值 1E+40 超出范围（-3.402823E+38～3.402823E+38）！");
+}
+
 Message WindowTest::answer(Answer button) {
     Message message;
     QAbstractButton* pressed = nullptr;

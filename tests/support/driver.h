@@ -135,6 +135,8 @@ protected:
     static bool isOpen(std::string name) { return Shown{std::move(name)}.isOpen(); }
 
     static bool hasMessage();
+    /// Types 1e40 into `box` and presses `ok`: the number is refused as beyond a single, by a message.
+    static void expectBeyondSingleRefused(const Shown& dialog, const std::string& box, const std::string& ok);
     /// Presses a button of the message box that is showing, and tells what the box said. With
     /// $KORVEX_SHOTS set to a folder, the box is saved there first.
     static Message answer(Answer button = Answer::Ok);

@@ -38,8 +38,7 @@ TEST_F(CourseEditor, RefusesAnEmptyCourseAndASixteenth) {
 TEST_F(CourseEditor, RefusesALengthBeyondASingleAndStaysOpen) {
     const auto editing = start([&] { return editCourses(installation, {{"1000", "8", "20R"}}); });
     const Shown dialog = window("Dttdscs");
-    dialog.type("Dtj_cd", "1e40").click("Dtj_ok");
-    EXPECT_EQ(answer().text, "数值 1E+40 超出范围（-3.402823E+38～3.402823E+38）！");
+    expectBeyondSingleRefused(dialog, "Dtj_cd", "Dtj_ok");
     EXPECT_FALSE(editing.ended());
 
     dialog.type("Dtj_cd", "1500").click("Dtj_ok");

@@ -119,8 +119,7 @@ TEST_F(ManholeEditor, KeepsTheDigitsOfAnUntouchedSingleAndRefusesOneBeyondItsRan
     const auto editing = edit({stored});
     const Shown dialog = window("YManHole_Form");
     EXPECT_EQ(dialog.text("Text6"), "3.141593");
-    dialog.type("Text5", "1e40").click("Command3");
-    EXPECT_EQ(answer().text, "数值 1E+40 超出范围（-3.402823E+38～3.402823E+38）！");
+    expectBeyondSingleRefused(dialog, "Text5", "Command3");
     dialog.type("Text5", ".5").click("Command3");
     EXPECT_EQ(editing.result(), Manholes{stored});
 }

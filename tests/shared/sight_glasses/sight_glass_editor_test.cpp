@@ -53,8 +53,7 @@ TEST_F(SightGlassEditor, KeepsTheDigitsOfAnUntouchedSingleAndRefusesOneBeyondIts
     const auto editing = edit({stored});
     const Shown dialog = window("YMirror_Form");
     EXPECT_EQ(dialog.text("Text6"), "3.141593");
-    dialog.type("Text5", "1e40").click("Command3");
-    EXPECT_EQ(answer().text, "数值 1E+40 超出范围（-3.402823E+38～3.402823E+38）！");
+    expectBeyondSingleRefused(dialog, "Text5", "Command3");
     dialog.type("Text5", "1").click("Command3");
     EXPECT_EQ(editing.result(), SightGlasses{stored});
 }
