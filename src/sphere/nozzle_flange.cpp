@@ -1,6 +1,7 @@
 #include "sphere/nozzle_flange.h"
 
 #include "shared/catalogue/catalogue_lists.h"
+#include "shared/suite/stored_choice.h"
 
 namespace korvex::sphere {
 
@@ -75,7 +76,7 @@ void NozzleFlange::show(const NozzleEntry& entry) {
     FacingPicked = false;
 
     const std::string storedPressure = entry.text(nozzle::pressure);
-    if (!catalogue::selectNumber(pressure, storedPressure)) pressure.setText(storedPressure);
+    if (!selectNumber(pressure, storedPressure)) pressure.setText(storedPressure);
     showInList(dn, entry.text(nozzle::dn));
     arrangement.select(entry.integer(nozzle::arrangement) - 1);
     showInList(material, entry.text(nozzle::flangeMaterial));

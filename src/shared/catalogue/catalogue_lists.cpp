@@ -51,16 +51,6 @@ void Creat_DGCmd(const Catalogue& catalogue, const List& pressure, List& dn, con
     refill(catalogue.rules(), dn, facing, catalogue.diameters(facingShown(facing), pressure.text()));
 }
 
-bool selectNumber(List& list, std::string_view number) {
-    if (isBlank(number)) return false;
-    for (int position = 0; position < list.count(); ++position) {
-        if (!sameValue(list.item(position), number)) continue;
-        list.select(position);
-        return true;
-    }
-    return false;
-}
-
 void showListed(List& list, const std::string& value) {
     if (!value.empty()) showStoredChoice(list, value);
 }

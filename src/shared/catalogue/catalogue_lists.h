@@ -21,8 +21,6 @@ void Creat_YaLiCmd(const Catalogue& catalogue, List& pressure, const List& facin
 /// Selects nothing but the earlier DN, and that only if the rules say so.
 void Creat_DGCmd(const Catalogue& catalogue, const List& pressure, List& dn, const List& facing);
 
-/// Selects the first item of the same value: "1" for "1.0", "0.6" for ".6". False if there is none.
-bool selectNumber(List& list, std::string_view number);
 /// A stored value that the catalogue does not offer joins the list, so that showing it does not lose it.
 void showListed(List& list, const std::string& value);
 

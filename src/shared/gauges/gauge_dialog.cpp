@@ -3,6 +3,7 @@
 #include "formats/numbers.h"
 #include "forms/desktop.h"
 #include "shared/catalogue/catalogue_lists.h"
+#include "shared/suite/stored_choice.h"
 #include "shared/suite/stored_text.h"
 
 namespace korvex::gauges {
@@ -118,7 +119,7 @@ void GaugeDialog::show(const Gauge& gauge) {
     showing_ = true;
     showText(standard, gauge.standard);
     showText(flangeStandard, gauge.flangeStandard);
-    if (!catalogue::selectNumber(pressure, gauge.flangePressure)) pressure.setText(gauge.flangePressure);
+    if (!selectNumber(pressure, gauge.flangePressure)) pressure.setText(gauge.flangePressure);
     showText(dn, gauge.flangeDn);
     position1.setText(gauge.position1);
     showText(length, gauge.length);

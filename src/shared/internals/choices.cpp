@@ -49,7 +49,7 @@ void showStored(Input& input, std::string_view stored) {
 void showOffered(PickList& list, std::string_view stored) {
     const std::string text = trim(stored);
     if (!text.empty() && list.selectText(text)) return;
-    if (numberValue(text) == 0 || !catalogue::selectNumber(list, text)) list.select(-1);
+    if (numberValue(text) == 0 || !selectNumber(list, text)) list.select(-1);
 }
 
 } // namespace korvex::internals

@@ -3,6 +3,7 @@
 #include "shared/distributors/size_tables.h"
 #include "shared/internals/feed_pipe_editor.h"
 #include "shared/internals/tee_index.h"
+#include "shared/suite/stored_choice.h"
 
 #include <fmt/core.h>
 
@@ -115,7 +116,7 @@ private:
         const std::string earlier = dn.text();
         const Texts all = flanges.standard().allDiameters();
         dn.setItems(hasCoefficient() ? FilterTfpqDg(all, entryAt(coefficients, coefficient.index())) : all);
-        if (catalogue::selectNumber(dn, earlier)) return;
+        if (selectNumber(dn, earlier)) return;
         for (Input* input :
              std::initializer_list<Input*>{&pipeDiameter, &pipeWall, &padDiameter, &padThickness, &padMaterial})
             input->setText("");

@@ -1,6 +1,7 @@
 #include "vessels/pipework/pipe_panels.h"
 
 #include "shared/catalogue/catalogue_lists.h"
+#include "shared/suite/stored_choice.h"
 #include "vessels/editing/showing.h"
 
 #include <fmt/core.h>
@@ -95,7 +96,7 @@ void PipePanels::showFlange(const FlangedPipe& pipe) {
     // The pressures depend on the facing, and choosing one of them may empty the facing again.
     showStored(facing, sealingFace(pipe.FaceCode));
     if (options.pressuresAtOnce || standard.index() >= 0) Creat_YaLiCmd(catalogue_, pressure, facing);
-    if (const std::string stored = FormatNumberText(pipe.PN); !catalogue::selectNumber(pressure, stored))
+    if (const std::string stored = FormatNumberText(pipe.PN); !selectNumber(pressure, stored))
         showStored(pressure, stored);
     showStored(facing, sealingFace(pipe.FaceCode));
     showStored(dn, unlessZero(pipe.DN));
