@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "support/driver.h"
+#include "support/opening_steps.h"
 
 namespace korvex::manholes {
 namespace {
@@ -34,7 +35,7 @@ ManHoleRec hinged(const std::string& number, std::int16_t location = openings::o
             .DesigEnd = "$"};
 }
 
-class ManholeEditor : public WindowTest {
+class ManholeEditor : public OpeningEditorTest {
 protected:
     [[nodiscard]] auto edit(const Manholes& manholes, const ManholeOptions& options = tower) {
         return start([=, this] { return editManholes(installation, manholes, options); });
@@ -117,10 +118,7 @@ TEST_F(ManholeEditor, KeepsTheDigitsOfAnUntouchedSingleAndRefusesOneBeyondItsRan
     ManHoleRec stored = hinged("M1");
     stored.AzimuthB = 3.1415927F;
     const auto editing = edit({stored});
-    const Shown dialog = window("YManHole_Form");
-    EXPECT_EQ(dialog.text("Text6"), "3.141593");
-    expectBeyondSingleRefused(dialog, "Text5", "Command3");
-    dialog.type("Text5", ".5").click("Command3");
+    confirmPastARefusedSingle(window("YManHole_Form"), ".5");
     EXPECT_EQ(editing.result(), Manholes{stored});
 }
 

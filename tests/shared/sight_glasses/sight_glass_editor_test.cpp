@@ -1,6 +1,7 @@
 #include "shared/sight_glasses/sight_glass_editor.h"
 
 #include "support/driver.h"
+#include "support/opening_steps.h"
 
 namespace korvex::sight_glasses {
 namespace {
@@ -11,7 +12,7 @@ MirrorEntry glass(const std::string& number, std::int16_t location = openings::o
     return {number, "JB595-64", 10, 100, 2, 400, 1, 30, 3, -3, 8, "20R", location, 5};
 }
 
-class SightGlassEditor : public WindowTest {
+class SightGlassEditor : public OpeningEditorTest {
 protected:
     [[nodiscard]] auto edit(const SightGlasses& glasses,
                             const SightGlassOptions& options = towerSightGlasses()) {
@@ -51,10 +52,7 @@ TEST_F(SightGlassEditor, KeepsTheDigitsOfAnUntouchedSingleAndRefusesOneBeyondIts
     MirrorEntry stored = glass("S1");
     stored.Azimuth = 3.1415927F;
     const auto editing = edit({stored});
-    const Shown dialog = window("YMirror_Form");
-    EXPECT_EQ(dialog.text("Text6"), "3.141593");
-    expectBeyondSingleRefused(dialog, "Text5", "Command3");
-    dialog.type("Text5", "1").click("Command3");
+    confirmPastARefusedSingle(window("YMirror_Form"), "1");
     EXPECT_EQ(editing.result(), SightGlasses{stored});
 }
 
