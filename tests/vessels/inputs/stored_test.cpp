@@ -164,6 +164,17 @@ TEST_F(Stored, TheAgitatedVesselKeepsWhatItsCommandsRead) {
         "ARW(6)",
         {{32, "|1"}, {66, "a" + nozzle}, {34, "1"}, {35, "1"}, {77, "j" + nozzle}, {81, "k" + nozzle}}};
     expectKept({{12, withoutJacket}}, jacketNozzles);
+    // The cover's gasket box is empty and disabled under a flat cover, which the stored text outlives.
+    const State underFlatCover{
+        "a stirring device's cover gasket under a flat cover",
+        enterDevarude,
+        "Devarude_Form",
+        "CmCancel",
+        "CmOk",
+        {{15, "M|DC250-20|HG21566-95B|300|OC|2|HG21571-92|2005|1.6|1|IC|0|60|1|1|400|a|b|"
+              "c|d|e|1|1|1"},
+         {30, "g|橡胶|||80|90"}}};
+    expectKept({{12, "1200|1500|8|20R|2|10|Ti|6|12|16MnR|1|1|1|1|1|1|0"}}, underFlatCover);
     expectKept({{12, "1600" + withJacket.substr(4)}}, flangeWithUnlistedChoices(enterVesselFlange, 14));
 }
 
