@@ -163,10 +163,11 @@ private:
             changes.emplace_back(recordOf(row), record);
         }
         if (const FieldAt count = form.count; count.record != 0) {
-            // Only the rows' first items are counted; while they stay, so does the stored count.
+            // Only the rows' first items are counted; while they stay, so does a stored count.
             ProjRec counted = host.records.read(count.record);
-            changes.emplace_back(
-                count.record, counted.set(count.field, countsAsStored ? counted.rounded(count.field) : filled));
+            const bool keepsCount = countsAsStored && !counted.text(count.field).empty();
+            changes.emplace_back(count.record,
+                                 counted.set(count.field, keepsCount ? counted.rounded(count.field) : filled));
         }
         return changes;
     }

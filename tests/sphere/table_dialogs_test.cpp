@@ -93,5 +93,13 @@ TEST_F(SphereTables, AStoredCountStaysUntilAFirstItemChanges) {
     }
 }
 
+TEST_F(SphereTables, ACountThatWasNeverStoredIsCountedAtOk) {
+    RecordFile records{68};
+    records.write(17, ProjRec{}.set(1, "GB 93"));
+    open(records);
+    edit("NullPartItem", "NullPart").click("Command1");
+    EXPECT_EQ(workFile().read(11).text(12), "1");
+}
+
 } // namespace
 } // namespace korvex::sphere
