@@ -33,24 +33,30 @@ constexpr auto baffleFields =
     fields(field<&B::radius>(1), field<&B::nozzleDiameter>(2), field<&B::form>(3, BaffleForm{}),
            field<&B::thickness>(4), field<&B::material>(5));
 
+/// After Cancel the record is written back as it was read, and its flag keeps what it said: a record that
+/// lacks the value that the flag is derived from does not switch it off.
+void keepFlag(Tower& tower, FieldAt flag) {
+    tower.records.set(flag, tower.records.integer(flag));
+}
+
 } // namespace
 
 Command demisterCommand(FieldAt flag) {
     return [flag](Tower& tower) {
-        const auto demister = editDemister(tower.installation,
-                                           demisterFields.load(tower.records, demisterRecord), tower.ShellDN());
-        if (!demister) return;
-        demisterFields.store(tower.records, demisterRecord, *demister);
+        const D stored = demisterFields.load(tower.records, demisterRecord);
+        const auto demister = editDemister(tower.installation, stored, tower.ShellDN());
+        demisterFields.store(tower.records, demisterRecord, demister.value_or(stored));
+        if (!demister) return keepFlag(tower, flag);
         tower.records.set(flag, isBlank(demister->H) ? 0 : 1);
     };
 }
 
 Command vortexBreakerCommand(FieldAt flag) {
     return [flag](Tower& tower) {
-        const auto breaker = editVortexBreaker(
-            tower.installation, vortexFields.load(tower.records, vortexRecord), vortex::towerVortexForm());
-        if (!breaker) return;
-        vortexFields.store(tower.records, vortexRecord, *breaker);
+        const V stored = vortexFields.load(tower.records, vortexRecord);
+        const auto breaker = editVortexBreaker(tower.installation, stored, vortex::towerVortexForm());
+        vortexFields.store(tower.records, vortexRecord, breaker.value_or(stored));
+        if (!breaker) return keepFlag(tower, flag);
         tower.records.set(flag, breaker->NozzleDN < 1 ? 0 : 1);
     };
 }

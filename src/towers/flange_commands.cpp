@@ -86,14 +86,15 @@ FlangeData loadFlanges(const RecordFile& records, int dn) {
 } // namespace
 
 std::optional<int> enterFlangePairs(Tower& tower, int dn) {
-    const auto flange = flanges::editEquipmentFlange(tower.installation, loadFlanges(tower.records, dn),
-                                                     flanges::towerFlangeForm());
-    if (!flange) return std::nullopt;
-
+    const FlangeData stored = loadFlanges(tower.records, dn);
+    const auto edited = flanges::editEquipmentFlange(tower.installation, stored, flanges::towerFlangeForm());
+    // After Cancel too the pairs are written back, as they were read.
+    const FlangeData& flange = edited ? *edited : stored;
     std::vector<FlangePair> pairs;
-    for (int i = 0; i < flange->PairCount; ++i) pairs.push_back({flange->Height[i], *flange});
+    for (int i = 0; i < flange.PairCount; ++i) pairs.push_back({flange.Height[i], flange});
     storeList(tower.records, flangePairs, pairFields, pairs);
-    return flange->PairCount;
+    if (!edited) return std::nullopt;
+    return flange.PairCount;
 }
 
 void enterConnectionParts(Tower& tower) {
@@ -118,14 +119,14 @@ void writeFastenerListForRun(const Tower& tower) {
 
 void enterSupport(Tower& tower) {
     const SupportRec stored = supportFields.load(tower.records, supportRecord);
-    if (const auto edited = supports::editSupport(tower.installation, stored, supports::towerSupportForm()))
-        supportFields.store(tower.records, supportRecord, *edited);
+    const auto edited = supports::editSupport(tower.installation, stored, supports::towerSupportForm());
+    supportFields.store(tower.records, supportRecord, edited.value_or(stored));
 }
 
 void enterRings(Tower& tower) {
     const rings::Rings stored = loadList(tower.records, stiffeningRings, ringFields);
-    if (const auto edited = rings::editRings(tower.installation, stored, rings::towerRingForm()))
-        storeList(tower.records, stiffeningRings, ringFields, *edited);
+    const auto edited = rings::editRings(tower.installation, stored, rings::towerRingForm());
+    storeList(tower.records, stiffeningRings, ringFields, edited.value_or(stored));
 }
 
 } // namespace korvex::towers

@@ -82,9 +82,8 @@ void enterNozzles(Tower& tower, const NozzleZones& zones, const FieldMap<N>& map
     const auto edited =
         nozzles::editNozzles(tower.installation, stored, tower.pipeSeries,
                              nozzles::towerForm({zones[0].room(), zones[1].room(), zones[2].room()}));
-    if (edited)
-        storeByCode(tower.records, zones, map, *edited, read,
-                    [](const N& nozzle) { return nozzle.NzPart - 1; });
+    storeByCode(tower.records, zones, map, edited.value_or(stored), read,
+                [](const N& nozzle) { return nozzle.NzPart - 1; });
 }
 
 /// The shell's list, then the head's.
@@ -109,10 +108,10 @@ constexpr auto manholeFields = fields(
 
 void enterOpenings(Tower& tower, const OpeningZones& zones, manholes::ManHoleKind kind) {
     const auto read = loadEach(tower.records, zones, manholeFields);
-    const auto edited = editManholes(tower.installation, joined(read), towerManholes(kind));
-    if (edited)
-        storeByCode(tower.records, zones, manholeFields, *edited, read,
-                    [](const M& opening) { return zoneOfLocation(opening.LocCode); });
+    const std::vector<M> stored = joined(read);
+    const auto edited = editManholes(tower.installation, stored, towerManholes(kind));
+    storeByCode(tower.records, zones, manholeFields, edited.value_or(stored), read,
+                [](const M& opening) { return zoneOfLocation(opening.LocCode); });
 }
 
 using S = sight_glasses::MirrorEntry;
@@ -164,10 +163,10 @@ void enterHandholes(Tower& tower) {
 
 void enterSightGlasses(Tower& tower) {
     const auto read = loadEach(tower.records, sightGlassZones, sightGlassFields);
-    const auto edited = editSightGlasses(tower.installation, joined(read), sight_glasses::towerSightGlasses());
-    if (edited)
-        storeByCode(tower.records, sightGlassZones, sightGlassFields, *edited, read,
-                    [](const S& glass) { return zoneOfLocation(glass.LocationCode); });
+    const std::vector<S> stored = joined(read);
+    const auto edited = editSightGlasses(tower.installation, stored, sight_glasses::towerSightGlasses());
+    storeByCode(tower.records, sightGlassZones, sightGlassFields, edited.value_or(stored), read,
+                [](const S& glass) { return zoneOfLocation(glass.LocationCode); });
 }
 
 void enterLevelGauges(Tower& tower) {
