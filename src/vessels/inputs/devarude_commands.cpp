@@ -153,7 +153,7 @@ void enterDevarude(Vessel& vessel) {
     const auto edited = editDevarude(vessel.installation, stored, stirred, room);
     if (edited) vessel.stirrerInput.keep(editedJbq2(*edited, stirred)); // what its OK has written
     const auto device = changed(edited, stored);
-    if (!device) return;
+    if (!device) return writeBackAsRead(vessel.records, [&] { storeDevice(vessel.records, stored); });
     storeDevice(vessel.records, *device);
     // Details that were only switched off have now been overwritten.
     if (device->AgiLayerCount > layersBeforeWeldDetails) vessel.unrecorded.ItemCount = 0;
