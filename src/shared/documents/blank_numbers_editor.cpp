@@ -128,7 +128,14 @@ private:
         notchWidth.setText(positiveText(number.notchWidth));
         partCount.setText(numberText(std::max(partCounts_[shown_.number], 1)));
         region.select(-1); // so that the rule of the region runs even if it is the same one
-        if (!number.keptSide) region.select(number.region - 1);
+        region.select(shownIndex(number));
+    }
+
+    /// A kept side code names the region that lies that many halves on from the first half of its zone, as
+    /// the list counts them, if there is one; the code itself stays until the designer chooses another.
+    int shownIndex(const BlankNumber& number) const {
+        const int shown = number.keptSide ? *number.keptSide + number.region - 1 : number.region;
+        return shown >= 1 && shown <= region.count() ? shown - 1 : -1;
     }
 
     void showPart() {
@@ -139,7 +146,7 @@ private:
     void gather() {
         BlankNumber& number = shownNumber();
         boxes.gather(number.parts.at(shown_.part));
-        if (region.index() >= 0 || !number.keptSide) {
+        if (!number.keptSide || region.index() != shownIndex(number)) {
             number.region = region.index() + 1;
             number.keptSide.reset();
         }
