@@ -186,6 +186,19 @@ TEST_F(FloatixInput, TheChannelsBaseDataAreSavedOnlyWhenChanged) {
     EXPECT_EQ(stored().body.tubeBox.base.stubLen, 520);
 }
 
+TEST_F(FloatixInput, AChoiceThatComesBackToWhatAStoredCodeShowedIsStored) {
+    FtHrqRecord data = sampleProject();
+    data.body.tubeBox.base.headType = 3; // shown as the second of two options
+    data.body.tubeBox.base.hasLugs = 2;  // shown as ticked
+    launchWith(data);
+    const Shown dialog = choose("baseParaTB");
+    EXPECT_TRUE(dialog.checked("type2") && dialog.checked("Check1"));
+    dialog.click("type1").click("type2").click("Check1").click("Check1").click("OK");
+    const ChannelBase& base = saved().body.tubeBox.base;
+    EXPECT_EQ(base.headType, 1);
+    EXPECT_EQ(base.hasLugs, 1);
+}
+
 TEST_F(FloatixInput, TheSaddlesSectionViewLastsForTheRun) {
     launchWith();
     EXPECT_TRUE(choose("supportS").checked("Op12"));
