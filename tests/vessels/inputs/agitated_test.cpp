@@ -277,6 +277,10 @@ TEST_F(Agitated, AHeadsBlankNumberWithSideCode0ShowsTheRegionThatItsLayoutCodeNa
     EXPECT_EQ(dialog.text("layout"), "筒体右半部分");
     dialog.click("CmOk");
     EXPECT_EQ(lines({31, 32, 38, 64}), (Texts{"1", "0", "0|100|20|1", ""}));
+    // Picked, even as shown, the region is the designer's: the number moves to the shell's right half.
+    const auto again = run(enterBlankNumbers);
+    window("VEmpty_Form").pick("layout", "筒体左半部分").pick("layout", "筒体右半部分").click("CmOk");
+    EXPECT_EQ(lines({31, 32, 64}), (Texts{"0", "1", "2|100|20|1"}));
 }
 
 } // namespace
