@@ -69,6 +69,28 @@ TEST_F(Partek, ADiskThatFailsTheOutcomeLeavesNoSuchFile) {
     }
 }
 
+TEST_F(Partek, ADiskThatFailsTheViewNumbersLeavesNoOutcomeBesideThePreviousRunsNumbers) {
+    const Texts previous{"1", "0", "0", "1"};
+    putLines("CLbjxx.12", {"DU1", "8", "0", "0", ""});
+    for (const EndOfWrite call : {EndOfWrite::Sync, EndOfWrite::Close}) {
+        putLines("ViewNo.Txt", previous);
+        putLines("CLbjxx.ok", {" 1             13 "});
+        withFailingEnd(call, ENOSPC, installation.WorkDir / "ViewNo.Txt", [&] {
+            writePubData(installation.WorkDir, shared);
+            putLines("Temp.Txt", {"12", "T1"});
+            const auto running = start(showingFailure(runPartek));
+            window("CDug").closeBox();
+            EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\ViewNo.Txt：磁盘已满。");
+        });
+        EXPECT_FALSE(exists("CLbjxx.ok"));
+        EXPECT_EQ(linesOf("ViewNo.Txt"), previous);
+    }
+    const auto running = start(runPartek);
+    window("CDug").closeBox();
+    EXPECT_TRUE(running.ended());
+    EXPECT_EQ(outcome(), "112/1000");
+}
+
 TEST_F(Partek, AsksForTheConnectionPartsOfAFlangedComponentOnce) {
     remove("GPLink.Txt");
     shared.PubPipeSeries = 1;
