@@ -18,6 +18,15 @@ TEST(PadText20, FillsToTwentyBytesAndCutsOnlyLongTextsAtADoubleBlank) {
     for (const auto& [text, item] : cases) EXPECT_EQ(PadText20(text), item);
 }
 
+TEST(FittedText20, CutsOnlyWhatWouldPassItsColumnAndKeepsTheEndMarks) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"0Cr18Ni9Ti不锈钢耐", "$", "0Cr18Ni9Ti不锈钢耐$$"},
+        {"0Cr18Ni9Ti不锈钢耐酸", "$", "0Cr18Ni9Ti不锈钢耐$$"},
+        {"一二三四五六七八九十", "", "一二三四五六七八九$ "},
+        {"Q235-A  and a long remark", "$", "Q235-A$             "}};
+    for (const auto& [text, ending, item] : cases) EXPECT_EQ(FittedText20(text, ending), item) << text;
+}
+
 TEST_F(Partek, AnUnknownTypeOnlyLeavesTheHandOffFiles) {
     putLines("TZq.scr", {"Save old"});
     EXPECT_TRUE(request(17).ended());
