@@ -18,6 +18,15 @@ TEST(PadText20, FillsToTwentyBytesAndCutsOnlyLongTextsAtADoubleBlank) {
     for (const auto& [text, item] : cases) EXPECT_EQ(PadText20(text), item);
 }
 
+TEST(FittedText20, CutsOnlyWhatWouldPassItsColumnAndKeepsTheEndMarks) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"0Cr18Ni9Ti不锈钢耐", "$", "0Cr18Ni9Ti不锈钢耐$$"},
+        {"0Cr18Ni9Ti不锈钢耐酸", "$", "0Cr18Ni9Ti不锈钢耐$$"},
+        {"一二三四五六七八九十", "", "一二三四五六七八九$ "},
+        {"Q235-A  and a long remark", "$", "Q235-A$             "}};
+    for (const auto& [text, ending, item] : cases) EXPECT_EQ(FittedText20(text, ending), item) << text;
+}
+
 TEST_F(Partek, AnUnknownTypeOnlyLeavesTheHandOffFiles) {
     putLines("TZq.scr", {"Save old"});
     EXPECT_TRUE(request(17).ended());
@@ -67,6 +76,28 @@ TEST_F(Partek, ADiskThatFailsTheOutcomeLeavesNoSuchFile) {
         });
         EXPECT_FALSE(exists("CLbjxx.ok"));
     }
+}
+
+TEST_F(Partek, ADiskThatFailsTheViewNumbersLeavesNoOutcomeBesideThePreviousRunsNumbers) {
+    const Texts previous{"1", "0", "0", "1"};
+    putLines("CLbjxx.12", {"DU1", "8", "0", "0", ""});
+    for (const EndOfWrite call : {EndOfWrite::Sync, EndOfWrite::Close}) {
+        putLines("ViewNo.Txt", previous);
+        putLines("CLbjxx.ok", {" 1             13 "});
+        withFailingEnd(call, ENOSPC, installation.WorkDir / "ViewNo.Txt", [&] {
+            writePubData(installation.WorkDir, shared);
+            putLines("Temp.Txt", {"12", "T1"});
+            const auto running = start(showingFailure(runPartek));
+            window("CDug").closeBox();
+            EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\ViewNo.Txt：磁盘已满。");
+        });
+        EXPECT_FALSE(exists("CLbjxx.ok"));
+        EXPECT_EQ(linesOf("ViewNo.Txt"), previous);
+    }
+    const auto running = start(runPartek);
+    window("CDug").closeBox();
+    EXPECT_TRUE(running.ended());
+    EXPECT_EQ(outcome(), "112/1000");
 }
 
 TEST_F(Partek, AsksForTheConnectionPartsOfAFlangedComponentOnce) {
