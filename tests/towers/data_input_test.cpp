@@ -146,6 +146,18 @@ TEST_F(TowerInput, TheLastEntryOfAListIsShownFromItsRecordAndStoredThere) {
     }
 }
 
+TEST_F(TowerInput, ASealPanPickedWhereNoneIsCountedIsHandedBackWithItsCountOfNone) {
+    for (const Profile& chosen : {traylaProfile(), valvin1Profile()}) {
+        SCOPED_TRACE(chosen.program);
+        launchWith({{diameter, "2000"}, {{9, 5}, "0"}}, chosen);
+        main.choose("YLGMFP");
+        window("Amfp_F").pick("Combo4", "20R").click("Option2").click("Command1");
+        const RecordFile file = saved();
+        EXPECT_EQ(fieldsOf(file, 160, 8), (Texts{"", "", "", "2", "", "", "20R", "1"}));
+        EXPECT_EQ(file.text({9, 5}), "0");
+    }
+}
+
 TEST_F(TowerInput, TheTwentyFirstShellNozzleLiesInTheSecondBlock) {
     for (const auto& [chosen, further] : {std::pair{traylaProfile(), 361}, {packon1Profile(), 261}}) {
         const Texts fields =
