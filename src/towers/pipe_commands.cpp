@@ -108,7 +108,10 @@ Command pipesCommand(PipeKind kind, const RecordList& list) {
         const auto stored = withoutUnused(kind, loadList(tower.records, list, fieldsOf(kind)));
         const auto edited = editPipes(tower.installation, kind,
                                       {tower.ShellDN(), tower.ShellHeight(), tower.pipeSeries}, stored);
-        if (edited) storeList(tower.records, list, fieldsOf(kind), withoutUnused(kind, *edited));
+        if (edited)
+            storeList(tower.records, list, fieldsOf(kind), withoutUnused(kind, *edited));
+        else
+            writeBackCount(tower, list);
     };
 }
 
@@ -117,11 +120,12 @@ Command teeDistributorsCommand(int type, const RecordList& list) {
                              const std::vector<T>& tees) {
         return editTeeDistributors(installation, context, type, tees);
     };
-    return internalsCommand(list, type == 3 ? straightTeeFields : angledTeeFields, edit);
+    return internalsCommand(list, type == 3 ? straightTeeFields : angledTeeFields, edit, {},
+                            AfterCancel::Count);
 }
 
 Command multiPipeSprayersCommand(const RecordList& list) {
-    return internalsCommand(list, multiPipeFields, internals::editMultiPipeSprayers);
+    return internalsCommand(list, multiPipeFields, internals::editMultiPipeSprayers, {}, AfterCancel::Count);
 }
 
 } // namespace korvex::towers
