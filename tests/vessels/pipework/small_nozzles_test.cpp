@@ -19,8 +19,10 @@ TEST_F(SmallNozzles, SecondSteamInletStartsFromTheFirst) {
     EXPECT_EQ(dialog.text("Label18"), "接管可不要补强");
     dialog.click("Command1");
     EXPECT_EQ(answer().text, "所填数据不完整，请检查！");
+    EXPECT_FALSE(editing.ended());
+    dialog.fill({{"Text4", "500"}, {"Text7", "120"}}).click("Command1");
 
-    const SteamInletRec second{"s2", 4, 0, 0,     45,   3.5F,   0,      "HG20595", 40, 6.3F,
+    const SteamInletRec second{"s2", 4, 0, 500,   45,   3.5F,   120,    "HG20595", 40, 6.3F,
                                7,    0, 6, "20R", "20", "16Mn", "进口", 0,         3};
     EXPECT_EQ(editing.result(), (std::vector{inlet, second}));
 }
@@ -31,6 +33,24 @@ TEST_F(SmallNozzles, DeleteMarksTheSteamInletOnShow) {
     const auto editing = start([&] { return editSteamInlets(installation, {inlet, other}); });
     window("inpipe_Form").pick("List1", 0).click("Command3").click("Command4").click("Command1");
     EXPECT_EQ(editing.result(), std::vector{inlet});
+}
+
+TEST_F(SmallNozzles, OkShowsAKeptSteamInletThatLacksData) {
+    SteamInletRec lacking = inlet, other = inlet;
+    lacking.PipeNo = "s0";
+    lacking.Projection = 0;
+    other.PipeNo = "s2";
+    const auto editing = start([&] { return editSteamInlets(installation, {lacking, other}); });
+    const Shown dialog = window("inpipe_Form").pick("List1", 1);
+    EXPECT_EQ(answer().text, "所填数据不完整，请检查！");
+    dialog.click("Command1");
+    EXPECT_EQ(answer().text, "所填数据不完整，请检查！");
+    EXPECT_FALSE(editing.ended());
+    EXPECT_EQ(dialog.text("Text1"), "s0");
+
+    dialog.click("Command4").click("Command1");
+    EXPECT_FALSE(hasMessage()) << answer().text;
+    EXPECT_EQ(editing.result(), std::vector{other});
 }
 
 TEST_F(SmallNozzles, GasOutletNeedsTypeAndMaterial) {
