@@ -145,7 +145,7 @@ bool RunLock::heldHere(const Path& directory) {
 
 bool RunLock::lastRunIsOurs(const Path& directory, std::string_view project) {
     const Path file = lastRunFile(directory);
-    if (!fileExists(file)) return false;
+    if (!fileExists(file)) return true;
     const std::string last = readBytes(file);
     if (last.starts_with(runner())) return true;
     // A copy that has been started again finds its project's results as its last run left them.

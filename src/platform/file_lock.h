@@ -56,7 +56,8 @@ public:
     static bool heldHere(const Path& directory);
     /// Whether the last run in the directory, of any program, was this program's: of this process, or of
     /// an earlier one of this program on the same `project`. If not, what the generators left there may be
-    /// another project's.
+    /// another project's. Where no run is noted, as on a new machine or in an emptied directory, nobody is
+    /// known to have run there, and what is there is taken as it is.
     static bool lastRunIsOurs(const Path& directory, std::string_view project = {});
 
     bool held() const { return !directory_.empty(); }

@@ -58,8 +58,10 @@ TEST_F(RunLocks, KeepAFileForTheNextRunWhileAnotherProgramRuns) {
 }
 
 TEST_F(RunLocks, TellWhetherTheLastRunWasThisPrograms) {
-    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir)); // nobody has run
-    EXPECT_FALSE(RunLock::take(workDir, "A").followsOurs());
+    // Where nobody is known to have run, what is there is taken as it is.
+    EXPECT_TRUE(RunLock::lastRunIsOurs(workDir));
+    EXPECT_TRUE(RunLock::lastRunIsOurs(workDir, "A"));
+    EXPECT_TRUE(RunLock::take(workDir, "A").followsOurs());
     EXPECT_TRUE(RunLock::take(workDir, "B").followsOurs()); // whatever its project
     EXPECT_TRUE(RunLock::lastRunIsOurs(workDir));
     EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nB\r\n"));

@@ -60,6 +60,29 @@ TEST_F(FloatixWorkingDirectory, WhatGoesOnFromAnotherProgramsResultsSaysSoAndRun
     EXPECT_FALSE(frame.checked("Q91"));
 }
 
+TEST_F(FloatixWorkingDirectory, TheAssemblyRunsWhereNoRunIsNoted) {
+    launchWith();
+    remove("run.last"); // a new machine, or an emptied working directory
+    putLines("error", {"stale"});
+    putLines("x.dwg", {});
+    frame.choose("Asemble");
+
+    // Every input written and checked, the stale error file gone, the chain, the record, AutoCAD.
+    EXPECT_TRUE(exists("gs.in"));
+    EXPECT_EQ(takeRuns(),
+              (Texts{"FloatixLayoutConverter.exe|C:\\ZqTemp\\E1.pat|f", "FloatixAssemblyPreprocessor.exe",
+                     "FloatixAssemblyProcessor.exe", "FloatixBundle.exe", "FloatixAssemblyProcessor.exe",
+                     "FloatixAssemblyDrawing.exe", "Acad.exe"}));
+    EXPECT_FALSE(exists("error") || exists("x.dwg"));
+    EXPECT_TRUE(exists("CLbjxx.Pub"));
+    EXPECT_TRUE(frame.enabled("Component"));
+
+    remove("run.last");
+    frame.choose("Q91");
+    EXPECT_EQ(takeRuns(), (Texts{"FloatixShell.exe", "Acad.exe"}));
+    EXPECT_TRUE(frame.checked("Q91"));
+}
+
 TEST_F(FloatixWorkingDirectory, AComponentDrawingFindsThisCopysFilesAsItsLastRunLeftThem) {
     standIn("Floatix", "Shell", {}, "cp gs.in seen.in; cp GPLink.txt seen.txt; cp jt.inf seen.inf");
     FtHrqRecord data = sampleProject();
