@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "program_fixture.h"
 
 namespace korvex::floating_head {
@@ -41,6 +42,14 @@ TEST_F(FloatixWorkingDirectory, EveryRunIsRefusedWhileAnotherProgramRunsThereAnd
         EXPECT_EQ(bytesOf("E1.w07"), saved);
         EXPECT_FALSE(frame.checked("Q91"));
     }
+}
+
+TEST_F(FloatixWorkingDirectory, ALockThatCannotBeTakenIsToldWithItsCause) {
+    launchWith();
+    makeDirectory(Path{"C:\\ZqTemp\\run.lock"});
+    frame.choose("Asemble");
+    EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\run.lock：该名称是一个目录。");
+    EXPECT_EQ(takeRuns(), Texts{});
 }
 
 TEST_F(FloatixWorkingDirectory, WhatGoesOnFromAnotherProgramsResultsSaysSoAndRunsNothing) {
