@@ -34,6 +34,30 @@ TEST_F(Forms, AGridHoldsEachKeystrokeAtOnce) {
     EXPECT_EQ(form.cell("grid", {0, 0}), "序号");
 }
 
+TEST_F(Forms, APasteIntoABoxOrACellTakesOnlyWhatTypingTakes) {
+    const auto running = start([&] {
+        Dialog form{"Form", "表"};
+        Grid grid{&form, "grid", 3, 3};
+        TextBox box{&form, "box"};
+        ComboBox combo{&form, "combo"};
+        form.layout(Column{grid, box, combo});
+        form.run();
+    });
+    const Shown form = window("Form");
+    for (const char* clipped : {"a한b", "a😀b"}) {
+        SCOPED_TRACE(clipped);
+        perform([&] { setClipboardText(clipped); });
+        form.clickCell("grid", {1, 1}).clickCell("grid", {1, 1}).press("Ctrl+V").press("Return");
+        form.focus("box").press("Ctrl+V").focus("combo").press("Ctrl+V");
+        EXPECT_EQ((Texts{form.cell("grid", {1, 1}), form.text("box"), form.text("combo")}),
+                  (Texts{"", "", ""}));
+    }
+    perform([] { setClipboardText("钢"); });
+    form.clickCell("grid", {1, 1}).clickCell("grid", {1, 1}).press("Ctrl+V").press("Return");
+    form.focus("box").press("Ctrl+V");
+    EXPECT_EQ((Texts{form.cell("grid", {1, 1}), form.text("box")}), (Texts{"钢", "钢"}));
+}
+
 TEST_F(Forms, TabsSpinButtonsTimersAndHintsAnswer) {
     int count = 0;
     const auto running = start([&] {
