@@ -5,7 +5,9 @@
 #include "platform/gbk.h"
 #include "support/failing_calls.h"
 #include "support/office.h"
+#include "support/stalled_save.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace korvex {
@@ -87,6 +89,39 @@ TEST_F(Files, AWriteThatTheDiskFailsAtItsEndFailsAndAReplacementLeavesTheOldFile
         }
     replaceFile(file, "new");
     EXPECT_EQ(readBytes(file), "new");
+}
+
+TEST_F(Files, ASaveRemovesTheHalfFileThatAnEndedSaveLeftAndNotOneThatIsBeingWritten) {
+    const Path file{"C:\\ZqTemp\\T.091"};
+    replaceFile(file, "old");
+    putBytes("T.091.~1xz", "half"); // left by a save that ended before
+    for (const char* other : {"U.091.~abc", "T.091.~", "T.091.~Abc", "T.091.~12345678", "T.0910.~abc"})
+        putBytes(other, "another's");
+    StalledSave killed{file};
+    killed.kill();
+    ASSERT_EQ(bytesOf(killed.besideFile().text()), "half a file");
+    StalledSave running{file};
+    EXPECT_EQ(readBytes(file), "old");
+
+    const auto others = [this] {
+        Texts names = listFiles(installation.WorkDir);
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("T.091.~"); });
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const Texts kept{"T.091.~", "T.091.~12345678", "T.091.~Abc"};
+    replaceFile(file, "new");
+    EXPECT_EQ(readBytes(file), "new");
+    Texts beside = kept;
+    beside.push_back(running.besideFile().name());
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(others(), beside);
+    EXPECT_TRUE(exists("U.091.~abc") && exists("T.0910.~abc"));
+
+    running.kill();
+    replaceFileStart(file, "newer");
+    EXPECT_EQ(readBytes(file), "newer");
+    EXPECT_EQ(others(), kept);
 }
 
 TEST_F(Files, AFailureSaysWhyInTheDesignersWords) {
