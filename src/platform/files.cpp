@@ -221,15 +221,6 @@ void removeLeftovers(const QString& target) {
     }
 }
 
-std::filesystem::path filesystemPath(const QString& path) {
-#ifdef Q_OS_WIN
-    return std::filesystem::path{path.toStdU16String()};
-#else
-    const QByteArray local = QFile::encodeName(path);
-    return std::filesystem::path{std::string{local.constData(), static_cast<std::size_t>(local.size())}};
-#endif
-}
-
 std::vector<std::string> entries(const Path& directory, const QStringList& patterns, QDir::Filters kinds) {
     std::vector<std::string> names;
     for (const QString& name : QDir{host(directory)}.entryList(patterns, kinds, QDir::Name | QDir::IgnoreCase))
@@ -327,13 +318,18 @@ void makeDirectory(const Path& directory) {
     const auto failBecause = [&](std::string_view cause) {
         throw Failure(fmt::format("无法建立目录 {}：{}。", directory.text(), cause));
     };
-    const Path named =
-        directory.name().empty() ? directory.directory() : directory; // one that ends in a backslash
-    for (Path above = named; !above.empty(); above = above == above.directory() ? Path{} : above.directory())
-        if (fileExists(above)) failBecause(above.text() + " 是一个文件");
+    if (const std::string cause = fileInTheWay(directory); !cause.empty()) failBecause(cause);
     std::error_code code;
     std::filesystem::create_directories(filesystemPath(host(directory)), code);
     if (code) failBecause(causeOf(code, "写入"));
+}
+
+std::string fileInTheWay(const Path& directory) {
+    const Path named =
+        directory.name().empty() ? directory.directory() : directory; // one that ends in a backslash
+    for (Path above = named; !above.empty(); above = above == above.directory() ? Path{} : above.directory())
+        if (fileExists(above)) return above.text() + " 是一个文件";
+    return {};
 }
 
 std::vector<std::string> listFiles(const Path& directory, std::string_view patterns) {

@@ -7,6 +7,8 @@
 #include "support/office.h"
 #include "support/stalled_save.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -166,6 +168,27 @@ TEST_F(Files, ADirectoryThatCannotBeMadeSaysWhy) {
     });
     makeDirectory(Path{"C:\\New\\Deeper\\"});
     EXPECT_TRUE(directoryExists(Path{"C:\\New\\Deeper"}));
+}
+
+TEST_F(Files, ADirectoryThatCannotBeEnteredSaysWhy) {
+    using fs = std::filesystem::perms;
+    writeBytes(Path{"C:\\ZqTemp\\Old"}, "");
+    makeDirectory(Path{"C:\\ZqTemp\\Closed"});
+    const auto entering = [](const char* directory) {
+        return [directory] { setCurrentDirectory(Path{directory}); };
+    };
+    withPermissions(Path{"C:\\ZqTemp\\Closed"}, fs::owner_read | fs::owner_write, [&] {
+        const std::pair<const char*, std::string> cases[] = {
+            {"C:\\ZqTemp\\Old\\", "C:\\ZqTemp\\Old 是一个文件"},
+            {"C:\\ZqTemp\\Old\\New", "C:\\ZqTemp\\Old 是一个文件"},
+            {"C:\\ZqTemp\\None\\", "目录不存在"},
+            {"C:\\ZqTemp\\Closed\\", "没有访问权限"}};
+        for (const auto& [directory, cause] : cases)
+            EXPECT_EQ(failureOf(entering(directory)), fmt::format("无法进入目录 {}：{}。", directory, cause));
+    });
+    EXPECT_EQ(currentDirectory().text(), "C:\\ZqTemp");
+    setCurrentDirectory(Path{"C:\\ZqTemp\\Closed\\"});
+    EXPECT_EQ(currentDirectory().text(), "C:\\ZqTemp\\Closed");
 }
 
 TEST(FileFailures, NameTheCauseByTheSystemsCode) {
