@@ -1,7 +1,7 @@
 #include "partek_test.h"
 #include "parts/input/items.h"
-#include "parts/showing_failure.h"
 #include "support/failing_calls.h"
+#include "support/showing_failure.h"
 
 namespace korvex::parts {
 namespace {
@@ -64,6 +64,12 @@ TEST_F(Partek, AFaultNamesItsFileAndLeavesNoResult) {
     putLines("CLbjxx.12", {"DU1", "8", "0", "0", ""});
     remove("WeldDetail.exe");
     expectStop("WeldDetail.exe");
+}
+
+TEST_F(Partek, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCause) {
+    EXPECT_EQ(startUpFaultsOfTheWorkDir(runPartek),
+              (Texts{"无法进入目录 C:\\ZqTemp\\：没有访问权限。",
+                     "无法进入目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。"}));
 }
 
 TEST_F(Partek, ADiskThatFailsTheOutcomeLeavesNoSuchFile) {
