@@ -3,6 +3,7 @@
 #include "platform/drives.h"
 #include "platform/failure.h"
 #include "platform/qt_text.h"
+#include "platform/system_error.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -29,23 +30,6 @@ namespace {
 
 QString host(const Path& path) {
     return toQt(hostPath(path));
-}
-
-// The system's own error texts are English and name host paths, so a cause is built from its code alone.
-void clearSystemError() {
-#ifdef Q_OS_WIN
-    SetLastError(0);
-#else
-    errno = 0;
-#endif
-}
-
-std::error_code lastSystemError() {
-#ifdef Q_OS_WIN
-    return {static_cast<int>(GetLastError()), std::system_category()};
-#else
-    return {errno, std::generic_category()};
-#endif
 }
 
 /// A file whose owner may not write it. Windows shows it as read-only; nobody writes it, however privileged.
