@@ -51,20 +51,88 @@ std::string withLeadingZero(float value) {
     return text;
 }
 
-} // namespace
+/// The number at the start of a text. One beyond the range of a double has the value 0 and its own
+/// text, since no double can show it.
+struct Reading {
+    double value = 0;
+    std::string beyondRange{};
+};
 
-double numberValue(std::string_view text) {
+/// "1E+400" for the digits 1, 0, 0 and the power 400: fifteen digits, as numberText(double) has them.
+std::string powerForm(bool negative, std::string_view digits, long long power) {
+    double leading = 0;
+    const std::string mantissa = std::string{digits.substr(0, 1)} + '.' + std::string{digits.substr(1, 17)};
+    std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), leading);
+    std::string text = generalForm(leading, 15);
+    if (text == "10") { // rounded up to the next power
+        text = "1";
+        ++power;
+    }
+    return fmt::format("{}{}E{:+03}", negative ? "-" : "", text, power);
+}
+
+/// Where from_chars finds the number out of range: the text of one too large, or nothing for one too
+/// small, which is worth 0.
+std::string beyondRange(bool negative, std::string_view number) {
+    const std::size_t letter = std::min(number.find('E'), number.size());
+    const std::string_view mantissa = number.substr(0, letter);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    std::string digits{mantissa.substr(0, point)};
+    if (point < mantissa.size()) digits += mantissa.substr(point + 1);
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return "";
+
+    long long power = static_cast<long long>(point) - static_cast<long long>(first) - 1;
+    std::string_view exponent = number.substr(std::min(letter + 1, number.size()));
+    const bool down = exponent.starts_with('-');
+    if (down || exponent.starts_with('+')) exponent.remove_prefix(1);
+    long long shift = 0;
+    for (const char c : exponent) {
+        if (c < '0' || c > '9') break;
+        shift = std::min(shift * 10 + (c - '0'), 1'000'000'000'000LL);
+    }
+    power += down ? -shift : shift;
+    return power < 0 ? "" : powerForm(negative, std::string_view{digits}.substr(first), power);
+}
+
+Reading leadingNumber(std::string_view text) {
     std::string number;
     for (const char c : upper(text))
         if (c != ' ' && c != '\t' && c != '\n') number += c == 'D' ? 'E' : c;
 
     const bool negative = number.starts_with('-');
     const std::size_t first = negative || number.starts_with('+') ? 1 : 0;
-    if (number.find_first_of("0123456789.", first) != first) return 0; // from_chars would take "INF"
+    if (number.find_first_of("0123456789.", first) != first) return {}; // from_chars would take "INF"
 
     double value = 0;
-    std::from_chars(number.data() + first, number.data() + number.size(), value);
-    return negative && value != 0 ? -value : value;
+    const auto [end, fault] = std::from_chars(number.data() + first, number.data() + number.size(), value);
+    if (fault == std::errc::result_out_of_range) {
+        const auto length = static_cast<std::size_t>(end - number.data()) - first;
+        return {0, beyondRange(negative, std::string_view{number}.substr(first, length))};
+    }
+    return {negative && value != 0 ? -value : value};
+}
+
+std::string int16Refusal(std::string_view number) {
+    return fmt::format("数值 {} 超出范围（-32768～32767）！", number);
+}
+
+std::string singleRefusal(std::string_view number) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    return fmt::format("数值 {} 超出范围（{}～{}）！", number, numberText(-largest), numberText(largest));
+}
+
+/// What the designer typed, which fails with `refusal` where no double holds it.
+double typedValue(std::string_view text, std::string (*refusal)(std::string_view)) {
+    const Reading typed = leadingNumber(text);
+    if (!typed.beyondRange.empty()) throw Failure(refusal(typed.beyondRange));
+    return typed.value;
+}
+
+} // namespace
+
+double numberValue(std::string_view text) {
+    return leadingNumber(text).value;
 }
 
 float singleValue(std::string_view text) {
@@ -103,30 +171,27 @@ float ParseNumberText(std::string_view text) {
 
 std::int16_t toInt16(double value) {
     const int whole = roundedValue(value);
-    if (whole < INT16_MIN || whole > INT16_MAX)
-        throw Failure(fmt::format("数值 {} 超出范围（-32768～32767）！", numberText(value)));
+    if (whole < INT16_MIN || whole > INT16_MAX) throw Failure(int16Refusal(numberText(value)));
     return static_cast<std::int16_t>(whole);
 }
 
 std::int16_t toInt16(std::string_view text) {
-    return toInt16(numberValue(text));
+    return toInt16(typedValue(text, int16Refusal));
 }
 
 float toSingle(double value) {
     constexpr double largest = std::numeric_limits<float>::max();
-    if (std::abs(value) > largest)
-        throw Failure(fmt::format("数值 {} 超出范围（{}～{}）！", numberText(value),
-                                  numberText(static_cast<float>(-largest)),
-                                  numberText(static_cast<float>(largest))));
+    if (std::abs(value) > largest) throw Failure(singleRefusal(numberText(value)));
     return static_cast<float>(value);
 }
 
 float toSingle(std::string_view text) {
-    return toSingle(numberValue(text));
+    return toSingle(typedValue(text, singleRefusal));
 }
 
 float enteredSingle(std::string_view text, float stored) {
-    return sameValue(text, numberText(stored)) ? stored : toSingle(text);
+    const float entered = toSingle(text);
+    return sameValue(text, numberText(stored)) ? stored : entered;
 }
 
 std::string numberText(int value) {

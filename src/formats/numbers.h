@@ -26,7 +26,8 @@ constexpr float malformedNumber = -168.168F;
 float ParseNumberText(std::string_view text);
 
 // Narrowing for storage. These round as roundedValue does, and fail with a message for the designer if
-// the number does not fit.
+// the number does not fit. A text is what the designer typed: one beyond the range of a double fails too,
+// where numberValue reads it as 0.
 std::int16_t toInt16(double value);
 std::int16_t toInt16(std::string_view text);
 float toSingle(double value);

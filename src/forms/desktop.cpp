@@ -10,14 +10,75 @@
 #include <QDesktopServices>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
 #include <QUrl>
 
+#include <vector>
+
 namespace korvex {
+namespace {
+
+// The desktop's style keeps its drawings of controls under the identity of the palette that they were drawn
+// with, and each control given a colour has a palette of its own: so each window shown would leave its set
+// of drawings behind. This style draws with one palette for each set of colours.
+class PaletteSharingStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const Shared shared{*this, option};
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const Shared shared{*this, option};
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const Shared shared{*this, option};
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    /// Lends the option the palette of its colours while it is drawn. The option is the caller's own.
+    class Shared {
+    public:
+        Shared(const PaletteSharingStyle& style, const QStyleOption* option)
+            : option_(const_cast<QStyleOption*>(option)) {
+            if (!option_) return;
+            own_ = option_->palette;
+            option_->palette = style.sharedPalette(own_);
+            option_->palette.setCurrentColorGroup(own_.currentColorGroup()); // active, inactive or disabled
+        }
+        ~Shared() {
+            if (option_) option_->palette = own_;
+        }
+        Shared(const Shared&) = delete;
+        Shared& operator=(const Shared&) = delete;
+
+    private:
+        QStyleOption* option_;
+        QPalette own_;
+    };
+
+    const QPalette& sharedPalette(const QPalette& palette) const {
+        for (const QPalette& shared : palettes_)
+            if (shared.isCopyOf(palette) || shared == palette) return shared;
+        return palettes_.emplace_back(palette);
+    }
+
+    // A program uses a few colours, so this stays short.
+    mutable std::vector<QPalette> palettes_;
+};
+
+} // namespace
 
 int runProgram(int argc, char** argv, const std::function<void()>& program) {
     const QApplication application{argc, argv};
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new PaletteSharingStyle);
     setProgramTitle("Korvex");
 
     QFont font{{"Microsoft YaHei UI", "WenQuanYi Micro Hei"}};

@@ -11,6 +11,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace korvex {
 namespace {
 
@@ -218,6 +220,15 @@ void Grid::setText(Cell cell, std::string_view text) {
         return item->setText(isHeading ? labelText(text) : toQt(text));
     QAbstractItemModel* model = as<GridWidget>()->model();
     model->setData(model->index(cell.row - 1, cell.column - 1), toQt(text));
+}
+
+bool Grid::paste(const std::vector<std::pair<Cell, std::string>>& entries) {
+    if (!std::ranges::all_of(entries, [](const auto& entry) { return canBeTyped(entry.second); })) return false;
+    for (const auto& [cell, text] : entries) {
+        setText(cell, text);
+        if (onEdited) onEdited(cell);
+    }
+    return true;
 }
 
 void Grid::setRow(int row, const std::vector<std::string>& texts) {

@@ -49,6 +49,9 @@ public:
     /// Empty for a cell that does not exist.
     std::string text(Cell cell) const;
     void setText(Cell cell, std::string_view text);
+    /// Puts texts into cells as the designer's typing would, and tells onEdited of each. Where one of them
+    /// holds what typing refuses, it changes no cell and returns false.
+    bool paste(const std::vector<std::pair<Cell, std::string>>& entries);
     /// From column 0 on.
     void setRow(int row, const std::vector<std::string>& texts);
     /// In digits, from column 0 on; the grid is as wide as their sum. A fixed column of width 0 is hidden.

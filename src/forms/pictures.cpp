@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
+
+#include <functional>
 
 namespace korvex {
 namespace {
@@ -96,14 +99,29 @@ void draw(QPainter& painter, StandardIcon icon) {
     }
 }
 
-QPixmap drawn(StandardIcon icon, int size) {
-    QPixmap picture{size, size};
+// The toolkit keeps what it derives from an icon's picture (its size on screen, its disabled look) under
+// that picture's identity, so a window that drew a copy of its own would leave another set behind.
+QPixmap keptPicture(const QString& key, int size, const std::function<void(QPainter&)>& paint) {
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture)) return picture;
+
+    picture = QPixmap{size, size};
     picture.fill(Qt::transparent);
-    QPainter painter{&picture};
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 16.0, size / 16.0);
-    draw(painter, icon);
+    {
+        QPainter painter{&picture};
+        paint(painter);
+    }
+    QPixmapCache::insert(key, picture);
     return picture;
+}
+
+QPixmap drawn(StandardIcon icon, int size) {
+    return keptPicture(QStringLiteral("korvex-drawn-%1-%2").arg(static_cast<int>(icon)).arg(size), size,
+                       [&](QPainter& painter) {
+                           painter.setRenderHint(QPainter::Antialiasing);
+                           painter.scale(size / 16.0, size / 16.0);
+                           draw(painter, icon);
+                       });
 }
 
 } // namespace
@@ -112,6 +130,10 @@ QIcon drawnIcon(StandardIcon icon) {
     QIcon drawing;
     for (const int size : {16, 32}) drawing.addPixmap(drawn(icon, size));
     return drawing;
+}
+
+QIcon blankIcon() {
+    return keptPicture(QStringLiteral("korvex-blank"), 1, [](QPainter&) {});
 }
 
 } // namespace korvex

@@ -11,5 +11,7 @@ namespace korvex {
 /// The suite's own small pictures, drawn when asked for. They look the same on every desktop, and showing
 /// them reads no icon theme.
 QIcon drawnIcon(StandardIcon icon);
+/// A picture of nothing, for a title bar that would otherwise show the toolkit's.
+QIcon blankIcon();
 
 } // namespace korvex

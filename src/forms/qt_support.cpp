@@ -17,8 +17,7 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& text, int&) const override {
-        const bool breaksLine = text.contains('\n') || text.contains('\r');
-        return !breaksLine && fitsGbk(fromQt(text)) ? Acceptable : Invalid;
+        return canBeTyped(fromQt(text)) ? Acceptable : Invalid;
     }
 };
 
@@ -61,6 +60,10 @@ Key keyOf(const QKeyEvent& event) {
     case Qt::Key_F1: return Key::F1;
     default: return Key::Other;
     }
+}
+
+bool canBeTyped(std::string_view text) {
+    return text.find_first_of("\r\n") == std::string_view::npos && fitsGbk(text);
 }
 
 QValidator* newGbkValidator(QObject* parent) {

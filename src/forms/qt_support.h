@@ -44,7 +44,9 @@ inline QColor toQt(Colour colour) {
 }
 
 Key keyOf(const QKeyEvent& event);
-/// Admits only what GBK can store.
+/// Whether a box takes the text as typed: one line, and nothing that GBK cannot store.
+bool canBeTyped(std::string_view text);
+/// Admits only what canBeTyped admits.
 QValidator* newGbkValidator(QObject* parent);
 /// A drop-down list that neither completes, inserts nor picks of its own accord.
 QComboBox* newComboBox(bool editable);

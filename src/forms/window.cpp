@@ -5,6 +5,7 @@
 #include "forms/layout_builder.h"
 #include "forms/lists.h"
 #include "forms/messages.h"
+#include "forms/pictures.h"
 #include "forms/qt_support.h"
 
 #include <QApplication>
@@ -222,9 +223,7 @@ void Window::showIn(DocumentArea& area) {
     QMdiSubWindow* frame = documents->addSubWindow(widget_.get(), Qt::Dialog);
     widget_->frame = frame;
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
-    QPixmap noIcon{1, 1}; // without an icon, the title bar shows the toolkit's
-    noIcon.fill(Qt::transparent);
-    frame->setWindowIcon(noIcon);
+    frame->setWindowIcon(blankIcon());
     frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
     QObject::connect(frame, &QMdiSubWindow::aboutToActivate, widget_.get(),
                      [this] { guarded([this] { activated(); }); });

@@ -1,6 +1,7 @@
 #include "platform/drives.h"
 
 #include "platform/failure.h"
+#include "platform/files.h"
 #include "platform/qt_text.h"
 
 #include <QDir>
@@ -97,8 +98,12 @@ Path currentDirectory() {
 }
 
 void setCurrentDirectory(const Path& directory) {
-    if (!QDir::setCurrent(toQt(hostPath(directory))))
-        throw Failure(fmt::format("无法进入目录 {}：目录不存在或无权访问。", directory.text()));
+    std::error_code code;
+    std::filesystem::current_path(filesystemPath(toQt(hostPath(directory))), code);
+    if (!code) return;
+    std::string cause = fileInTheWay(directory);
+    if (cause.empty()) cause = directoryExists(directory) ? causeOf(code, "访问") : "目录不存在";
+    throw Failure(fmt::format("无法进入目录 {}：{}。", directory.text(), cause));
 }
 
 } // namespace korvex

@@ -5,21 +5,39 @@
 #include "platform/files.h"
 #include "platform/letters.h"
 #include "platform/qt_text.h"
+#include "platform/system_error.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <fmt/core.h>
 
 #include <map>
 
 namespace korvex {
 
 struct FileLock::Lock {
-    explicit Lock(const QString& name) : file(name) {}
+    explicit Lock(Path name) : path(std::move(name)), host(toQt(hostPath(path))), file(host) {}
+    Path path;
+    QString host;
     QLockFile file;
+    std::string fault;
 };
 
-FileLock::FileLock(const Path& file) : lock_(std::make_unique<Lock>(toQt(hostPath(file)))) {
+namespace {
+
+/// Why no lock can be made, after a try that found the file: empty if another program holds it.
+std::string whyNotTaken(const QFileInfo& file) {
+    if (file.isDir()) return "该名称是一个目录";
+    // A lock that is left can be taken over only by writing it.
+    if (file.isFile() && !file.permission(QFileDevice::WriteOwner)) return "文件只读";
+    return {};
+}
+
+} // namespace
+
+FileLock::FileLock(const Path& file) : lock_(std::make_unique<Lock>(file)) {
     // A run may take longer than any age would tell; a lock is stale only when its program has ended.
     lock_->file.setStaleLockTime(0);
 }
@@ -29,7 +47,21 @@ FileLock& FileLock::operator=(FileLock&&) noexcept = default;
 FileLock::~FileLock() = default;
 
 bool FileLock::tryLock(std::chrono::milliseconds wait) {
-    return lock_->file.tryLock(wait) || lock_->file.error() != QLockFile::LockFailedError;
+    Lock& lock = *lock_;
+    lock.fault.clear();
+    clearSystemError();
+    if (lock.file.tryLock(wait)) return true;
+    const std::error_code code = lastSystemError();
+
+    std::string cause;
+    if (lock.file.error() == QLockFile::LockFailedError) {
+        cause = whyNotTaken(QFileInfo{lock.host});
+        if (cause.empty()) return false;
+    } else if (QFileInfo{lock.host}.dir().exists()) {
+        cause = code ? causeOf(code, "写入") : "原因不明";
+    }
+    if (!cause.empty()) lock.fault = fmt::format("无法写入文件 {}：{}。", lock.path.text(), cause);
+    return true;
 }
 
 bool FileLock::held() const {
@@ -38,6 +70,10 @@ bool FileLock::held() const {
 
 void FileLock::unlock() {
     lock_->file.unlock();
+}
+
+const std::string& FileLock::fault() const {
+    return lock_->fault;
 }
 
 namespace {
@@ -114,6 +150,7 @@ RunLock RunLock::take(const Path& directory, std::string_view project) {
     FileLock lock = lockOf(directory);
     // Another program that writes a file outside a run holds it only a moment.
     if (!lock.tryLock(std::chrono::milliseconds{500})) throw Failure(refusal(directory));
+    if (!lock.fault().empty()) throw Failure(lock.fault());
     const bool followsOurs = lastRunIsOurs(directory, project);
     // Before any file of the run, so that a run cut short is still known for another program's. The
     // project is there for whoever looks.
@@ -145,7 +182,7 @@ bool RunLock::heldHere(const Path& directory) {
 
 bool RunLock::lastRunIsOurs(const Path& directory, std::string_view project) {
     const Path file = lastRunFile(directory);
-    if (!fileExists(file)) return false;
+    if (!fileExists(file)) return true;
     const std::string last = readBytes(file);
     if (last.starts_with(runner())) return true;
     // A copy that has been started again finds its project's results as its last run left them.

@@ -21,9 +21,12 @@ public:
     ~FileLock();
 
     /// False if another running program holds it, also after waiting this long for it. Where no lock
-    /// can be made at all, as in a directory that does not exist, nobody holds it: true, and `held` false.
+    /// can be made at all, nobody holds it: true, `held` false, and `fault` says why.
     bool tryLock(std::chrono::milliseconds wait = {});
     bool held() const;
+    /// Why the last `tryLock` could make no lock, as "无法写入文件 …：文件只读。", which waiting does not
+    /// mend; empty where its directory does not exist, which the first file written there will tell.
+    const std::string& fault() const;
     void unlock();
 
 private:
@@ -47,8 +50,9 @@ public:
 
     /// "另一个程序正在使用工作目录 …，请稍候再试。"
     static std::string refusal(const Path& directory);
-    /// Fails, saying `refusal`, while another program holds it. The first hold of this program notes the
-    /// run beside the lock: this program, its process and `project`.
+    /// Fails, saying `refusal`, while another program holds it, and saying why where no lock can be made
+    /// there. The first hold of this program notes the run beside the lock: this program, its process and
+    /// `project`.
     [[nodiscard]] static RunLock take(const Path& directory, std::string_view project = {});
     /// Calls `write` unless another program's run holds the lock; meanwhile no run starts. True if called.
     static bool unlessOtherRun(const Path& directory, const std::function<void()>& write);
@@ -56,7 +60,8 @@ public:
     static bool heldHere(const Path& directory);
     /// Whether the last run in the directory, of any program, was this program's: of this process, or of
     /// an earlier one of this program on the same `project`. If not, what the generators left there may be
-    /// another project's.
+    /// another project's. Where no run is noted, as on a new machine or in an emptied directory, nobody is
+    /// known to have run there, and what is there is taken as it is.
     static bool lastRunIsOurs(const Path& directory, std::string_view project = {});
 
     bool held() const { return !directory_.empty(); }

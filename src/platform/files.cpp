@@ -3,20 +3,25 @@
 #include "platform/drives.h"
 #include "platform/failure.h"
 #include "platform/qt_text.h"
+#include "platform/system_error.h"
 
 #include <QDir>
 #include <QRandomGenerator>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #include <qt_windows.h>
 #else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -25,23 +30,6 @@ namespace {
 
 QString host(const Path& path) {
     return toQt(hostPath(path));
-}
-
-// The system's own error texts are English and name host paths, so a cause is built from its code alone.
-void clearSystemError() {
-#ifdef Q_OS_WIN
-    SetLastError(0);
-#else
-    errno = 0;
-#endif
-}
-
-std::error_code lastSystemError() {
-#ifdef Q_OS_WIN
-    return {static_cast<int>(GetLastError()), std::system_category()};
-#else
-    return {errno, std::generic_category()};
-#endif
 }
 
 /// A file whose owner may not write it. Windows shows it as read-only; nobody writes it, however privileged.
@@ -121,26 +109,100 @@ void writeInPlace(const Path& file, QIODevice::OpenMode mode, std::size_t offset
         device, [&] { return device.open(mode); }, file, offset, bytes);
 }
 
-/// Creates a file of a new name beside `target`, for the bytes that will replace it.
-bool openBeside(QFile& device, const QString& target) {
-    const auto aName = [&] {
-        return target + ".~" + QString::number(QRandomGenerator::global()->generate(), 36);
-    };
-    QString name = aName();
-    while (QFileInfo::exists(name)) name = aName();
-    device.setFileName(name);
-    if (device.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
-    device.setFileName({}); // as the name may be another's by now, it is not removed
-    return false;
+/// A lock on a file that only one process at a time can hold, and that the system lets go of when the
+/// process ends, however it ends. It holds nothing where it cannot be taken.
+class WriterLock {
+public:
+    explicit WriterLock(const QString& name) {
+#ifdef Q_OS_WIN
+        // Beyond any end, so that it stops no read or write; shared for deleting, so that the file can
+        // still take its new name.
+        handle_ = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(name).utf16()),
+                              GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        OVERLAPPED beyondTheEnd{};
+        beyondTheEnd.Offset = 0xFFFFFFFE;
+        beyondTheEnd.OffsetHigh = 0x7FFFFFFF;
+        if (handle_ != INVALID_HANDLE_VALUE &&
+            !LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &beyondTheEnd)) {
+            CloseHandle(handle_);
+            handle_ = INVALID_HANDLE_VALUE;
+        }
+#else
+        // A lock of the open file, not of the process, so that closing another handle of it keeps it.
+        handle_ = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
+        if (handle_ >= 0 && ::flock(handle_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(handle_);
+            handle_ = -1;
+        }
+#endif
+    }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+    ~WriterLock() {
+#ifdef Q_OS_WIN
+        if (held()) CloseHandle(handle_);
+#else
+        if (held()) ::close(handle_);
+#endif
+    }
+
+    bool held() const {
+#ifdef Q_OS_WIN
+        return handle_ != INVALID_HANDLE_VALUE;
+#else
+        return handle_ >= 0;
+#endif
+    }
+
+private:
+#ifdef Q_OS_WIN
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+#else
+    int handle_ = -1;
+#endif
+};
+
+/// The name of a file beside `target` that is to replace it.
+QString besideName(const QString& target) {
+    return target + ".~" + QString::number(QRandomGenerator::global()->generate(), 36);
 }
 
-std::filesystem::path filesystemPath(const QString& path) {
-#ifdef Q_OS_WIN
-    return std::filesystem::path{path.toStdU16String()};
-#else
-    const QByteArray local = QFile::encodeName(path);
-    return std::filesystem::path{std::string{local.constData(), static_cast<std::size_t>(local.size())}};
-#endif
+/// Whether `name` is one that besideName gives for `target`.
+bool isBesideName(const QString& name, const QString& target) {
+    const QString prefix = target + ".~";
+    if (!name.startsWith(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 7)
+        return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
+}
+
+/// Creates a file of a new name beside `target`, for the bytes that will replace it, and locks it while it
+/// is written.
+bool openBeside(QFile& device, std::optional<WriterLock>& writing, const QString& target) {
+    QString name = besideName(target);
+    while (QFileInfo::exists(name)) name = besideName(target);
+    device.setFileName(name);
+    if (!device.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        device.setFileName({}); // as the name may be another's by now, it is not removed
+        return false;
+    }
+    writing.emplace(name);
+    return true;
+}
+
+/// Removes what saves of `target` that ended while they wrote have left beside it: half a file, which no
+/// longer holds its lock. One that a running save is writing stays. What cannot be removed stays too, as
+/// this save does not need its room.
+void removeLeftovers(const QString& target) {
+    const QFileInfo targetInfo{target};
+    const QString targetName = targetInfo.fileName();
+    for (const QFileInfo& entry :
+         targetInfo.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::NoSort)) {
+        if (!isBesideName(entry.fileName(), targetName)) continue;
+        const WriterLock ended{entry.filePath()};
+        if (ended.held()) QFile::remove(entry.filePath());
+    }
 }
 
 std::vector<std::string> entries(const Path& directory, const QStringList& patterns, QDir::Filters kinds) {
@@ -193,10 +255,12 @@ void replaceFile(const Path& file, std::string_view bytes) {
     // save that fails at any step must leave the old file. A link is followed, so that it stays a link.
     const QFileInfo info{host(file)};
     const QString target = info.isSymLink() ? info.symLinkTarget() : info.filePath();
+    removeLeftovers(target);
     QFile device;
+    std::optional<WriterLock> writing; // until the file has taken its new name
     try {
         writeThrough(
-            device, [&] { return openBeside(device, target); }, file, 0, bytes);
+            device, [&] { return openBeside(device, writing, target); }, file, 0, bytes);
         if (info.exists()) device.setPermissions(info.permissions());
         std::error_code code;
         std::filesystem::rename(filesystemPath(device.fileName()), filesystemPath(target), code);
@@ -238,13 +302,18 @@ void makeDirectory(const Path& directory) {
     const auto failBecause = [&](std::string_view cause) {
         throw Failure(fmt::format("无法建立目录 {}：{}。", directory.text(), cause));
     };
-    const Path named =
-        directory.name().empty() ? directory.directory() : directory; // one that ends in a backslash
-    for (Path above = named; !above.empty(); above = above == above.directory() ? Path{} : above.directory())
-        if (fileExists(above)) failBecause(above.text() + " 是一个文件");
+    if (const std::string cause = fileInTheWay(directory); !cause.empty()) failBecause(cause);
     std::error_code code;
     std::filesystem::create_directories(filesystemPath(host(directory)), code);
     if (code) failBecause(causeOf(code, "写入"));
+}
+
+std::string fileInTheWay(const Path& directory) {
+    const Path named =
+        directory.name().empty() ? directory.directory() : directory; // one that ends in a backslash
+    for (Path above = named; !above.empty(); above = above == above.directory() ? Path{} : above.directory())
+        if (fileExists(above)) return above.text() + " 是一个文件";
+    return {};
 }
 
 std::vector<std::string> listFiles(const Path& directory, std::string_view patterns) {

@@ -32,6 +32,8 @@ void appendBytes(const Path& file, std::string_view bytes);
 void removeFile(const Path& file);
 /// A directory that exists counts as made.
 void makeDirectory(const Path& directory);
+/// Where `directory`, or one above it, is a file: "C:\ZqTemp 是一个文件". Empty where none is.
+std::string fileInTheWay(const Path& directory);
 
 /// Sorted names. `patterns` is like "*.091" or "*.091;*.COL".
 std::vector<std::string> listFiles(const Path& directory, std::string_view patterns = "*");

@@ -12,6 +12,14 @@
 #include <QStandardPaths>
 #include <fmt/core.h>
 
+#if defined(Q_OS_LINUX)
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <qt_windows.h>
+#endif
+
 namespace korvex {
 namespace {
 
@@ -24,6 +32,44 @@ void prepare(QProcess& process, const Path& program, const std::vector<std::stri
     process.setWorkingDirectory(toQt(hostPath(directory)));
     process.setStandardInputFile(QProcess::nullDevice());
 }
+
+// A program that we wait for works for one of our runs. It ends with us: if it went on after we were
+// killed, what it still wrote would be read by the next program's run, which takes the lock over.
+#if defined(Q_OS_LINUX)
+void endWithUs(QProcess& process) {
+    const pid_t parent = getpid();
+    process.setChildProcessModifier([parent] {
+        // In the child, before it becomes the program. Had we gone already, no signal would come.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
+    });
+}
+void joinUs(const QProcess&) {}
+#elif defined(Q_OS_WIN)
+void endWithUs(QProcess&) {}
+/// The programs in it end when its handle closes, that is when we end, however that happens. What they
+/// start themselves joins it.
+HANDLE ourRuns() {
+    static const HANDLE job = [] {
+        const HANDLE made = CreateJobObjectW(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (made) SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        return made;
+    }();
+    return job;
+}
+void joinUs(const QProcess& process) {
+    const HANDLE child =
+        OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, static_cast<DWORD>(process.processId()));
+    if (!child) return;
+    if (const HANDLE job = ourRuns()) AssignProcessToJobObject(job, child);
+    CloseHandle(child);
+}
+#else
+void endWithUs(QProcess&) {}
+void joinUs(const QProcess&) {}
+#endif
 
 [[noreturn]] void failToStart(const Path& program) {
     throw Failure(fmt::format("无法启动程序 {}：{}。", program.text(),
@@ -57,9 +103,11 @@ void runAndWait(const Path& program, const std::vector<std::string>& arguments, 
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     QObject::connect(&process, &QProcess::finished, &waiting, &QEventLoop::quit);
+    endWithUs(process);
 
     process.start();
     if (!process.waitForStarted(-1)) failToStart(program);
+    joinUs(process);
     if (process.state() != QProcess::NotRunning) waiting.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -15,9 +15,10 @@ std::optional<Path> findProgram(const std::string& name, const Path& directory);
 
 /// Runs a program hidden and returns when it has ended. Meanwhile our windows repaint and our timers
 /// run, but no input is taken. Fails if the program cannot be started; its exit status means nothing.
+/// The program ends with ours, also where ours is killed.
 void runAndWait(const Path& program, const std::vector<std::string>& arguments, const Path& directory);
 
-/// Starts a program that goes on beside ours.
+/// Starts a program that goes on beside ours, also after ours has ended.
 void startProgram(const Path& program, const std::vector<std::string>& arguments, const Path& directory);
 
 } // namespace korvex

@@ -2,8 +2,10 @@
 
 // Private to the layers that use Qt.
 
+#include <QFile>
 #include <QString>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,16 @@ inline QString toQt(std::string_view text) {
 
 inline std::string fromQt(const QString& text) {
     return text.toStdString();
+}
+
+/// A path of this machine, for the standard library.
+inline std::filesystem::path filesystemPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path{path.toStdU16String()};
+#else
+    const QByteArray local = QFile::encodeName(path);
+    return std::filesystem::path{std::string{local.constData(), static_cast<std::size_t>(local.size())}};
+#endif
 }
 
 } // namespace korvex

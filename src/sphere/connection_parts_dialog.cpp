@@ -39,6 +39,7 @@ public:
         };
         ok.onClick = [this] {
             panel.refuseMarks(fastenerListMarks);
+            flanges::refuseThickness("厚度(mm)", panel.gasketThickness.text());
             const ProjRec record = keptUnlessChanged(entered());
             host.fastenerList.write(fastenerListOf(record));
             host.store({{at::connectionParts, record}});

@@ -52,7 +52,9 @@ void GridClipboard::paste(Grid& grid) const {
     const std::vector<Cell> cells = cellsOf({first, last});
     const std::string text = clipboardText();
     const Texts texts = !cells_.empty() && text == ClipText ? cells_ : wordsOf(text, cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) grid.setText(cells[i], texts[i]);
+    std::vector<std::pair<Cell, std::string>> entries;
+    for (std::size_t i = 0; i < cells.size(); ++i) entries.emplace_back(cells[i], texts[i]);
+    if (!grid.paste(entries)) return tell("剪贴板中有不能保存的字符！取消操作");
     grid.setCurrent(last);
 }
 

@@ -16,16 +16,17 @@ PubDataRecord componentRecordOf(const Tower& tower) {
     const Path& workDir = tower.installation.WorkDir;
     const ProjRec main = tower.records.read(at::mainParameters), link = tower.records.read(at::connectionParts);
 
-    const std::int16_t diameter = toInt16(main.text(1)), flange = toInt16(resultIn(workDir / "Sbfl.sj"));
+    const std::int16_t diameter = toInt16(numberValue(main.text(1))),
+                       flange = toInt16(resultIn(workDir / "Sbfl.sj"));
     const float scale = resultIn(workDir / "HH.Dat");
 
     return {.PubKind = 2,
             .PubDN = diameter,
-            .PubShellThickness = toInt16(tower.records.text({at::courses.recordOf(0), 2})),
+            .PubShellThickness = toInt16(numberValue(tower.records.text({at::courses.recordOf(0), 2}))),
             .PubShellHeight = roundedValue(tower.ShellHeight()),
-            .PubHead1Thickness = toInt16(main.text(5)),
+            .PubHead1Thickness = toInt16(numberValue(main.text(5))),
             .PubHead1Code = 1,
-            .PubHead2Thickness = toInt16(main.text(7)),
+            .PubHead2Thickness = toInt16(numberValue(main.text(7))),
             .PubHead2Code = 1,
             .PubFlangeSize = flange >= diameter ? flange : toInt16(diameter + (diameter <= 650 ? 130 : 160)),
             .PubPipeSeries = static_cast<std::int16_t>(tower.pipeSeries),
@@ -37,7 +38,7 @@ PubDataRecord componentRecordOf(const Tower& tower) {
             .PubNutMat = link.padded(3),
             .PubGasketStd = link.padded(7),
             .PubGasketMat = link.padded(5),
-            .PubGasketThickness = toInt16(link.text(6))};
+            .PubGasketThickness = toInt16(numberValue(link.text(6)))};
 }
 
 } // namespace korvex::towers

@@ -33,10 +33,13 @@ constexpr auto baffleFields =
     fields(field<&B::radius>(1), field<&B::nozzleDiameter>(2), field<&B::form>(3, BaffleForm{}),
            field<&B::thickness>(4), field<&B::material>(5));
 
-/// After Cancel the record is written back as it was read, and its flag keeps what it said: a record that
-/// lacks the value that the flag is derived from does not switch it off.
-void keepFlag(Tower& tower, FieldAt flag) {
-    tower.records.set(flag, tower.records.integer(flag));
+/// After Cancel the record is written back as it was read, and so is its flag: a record that lacks the
+/// value that the flag is derived from does not switch it off.
+void writeBack(Tower& tower, const std::function<void()>& storeRecord, FieldAt flag) {
+    writeBackAsRead(tower.records, [&] {
+        storeRecord();
+        tower.records.set(flag, tower.records.integer(flag));
+    });
 }
 
 } // namespace
@@ -45,8 +48,10 @@ Command demisterCommand(FieldAt flag) {
     return [flag](Tower& tower) {
         const D stored = demisterFields.load(tower.records, demisterRecord);
         const auto demister = editDemister(tower.installation, stored, tower.ShellDN());
-        demisterFields.store(tower.records, demisterRecord, demister.value_or(stored));
-        if (!demister) return keepFlag(tower, flag);
+        if (!demister)
+            return writeBack(
+                tower, [&] { demisterFields.store(tower.records, demisterRecord, stored); }, flag);
+        demisterFields.store(tower.records, demisterRecord, *demister);
         tower.records.set(flag, isBlank(demister->H) ? 0 : 1);
     };
 }
@@ -55,8 +60,10 @@ Command vortexBreakerCommand(FieldAt flag) {
     return [flag](Tower& tower) {
         const V stored = vortexFields.load(tower.records, vortexRecord);
         const auto breaker = editVortexBreaker(tower.installation, stored, vortex::towerVortexForm());
-        vortexFields.store(tower.records, vortexRecord, breaker.value_or(stored));
-        if (!breaker) return keepFlag(tower, flag);
+        if (!breaker)
+            return writeBack(
+                tower, [&] { vortexFields.store(tower.records, vortexRecord, stored); }, flag);
+        vortexFields.store(tower.records, vortexRecord, *breaker);
         tower.records.set(flag, breaker->NozzleDN < 1 ? 0 : 1);
     };
 }

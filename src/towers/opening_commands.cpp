@@ -82,8 +82,14 @@ void enterNozzles(Tower& tower, const NozzleZones& zones, const FieldMap<N>& map
     const auto edited =
         nozzles::editNozzles(tower.installation, stored, tower.pipeSeries,
                              nozzles::towerForm({zones[0].room(), zones[1].room(), zones[2].room()}));
-    storeByCode(tower.records, zones, map, edited.value_or(stored), read,
-                [](const N& nozzle) { return nozzle.NzPart - 1; });
+    const auto store = [&](const std::vector<N>& nozzles) {
+        storeByCode(tower.records, zones, map, nozzles, read,
+                    [](const N& nozzle) { return nozzle.NzPart - 1; });
+    };
+    if (edited)
+        store(*edited);
+    else
+        writeBackRead(tower, zones, [&] { store(stored); });
 }
 
 /// The shell's list, then the head's.
@@ -110,8 +116,14 @@ void enterOpenings(Tower& tower, const OpeningZones& zones, manholes::ManHoleKin
     const auto read = loadEach(tower.records, zones, manholeFields);
     const std::vector<M> stored = joined(read);
     const auto edited = editManholes(tower.installation, stored, towerManholes(kind));
-    storeByCode(tower.records, zones, manholeFields, edited.value_or(stored), read,
-                [](const M& opening) { return zoneOfLocation(opening.LocCode); });
+    const auto store = [&](const std::vector<M>& openings) {
+        storeByCode(tower.records, zones, manholeFields, openings, read,
+                    [](const M& opening) { return zoneOfLocation(opening.LocCode); });
+    };
+    if (edited)
+        store(*edited);
+    else
+        writeBackRead(tower, zones, [&] { store(stored); });
 }
 
 using S = sight_glasses::MirrorEntry;
@@ -165,8 +177,14 @@ void enterSightGlasses(Tower& tower) {
     const auto read = loadEach(tower.records, sightGlassZones, sightGlassFields);
     const std::vector<S> stored = joined(read);
     const auto edited = editSightGlasses(tower.installation, stored, sight_glasses::towerSightGlasses());
-    storeByCode(tower.records, sightGlassZones, sightGlassFields, edited.value_or(stored), read,
-                [](const S& glass) { return zoneOfLocation(glass.LocationCode); });
+    const auto store = [&](const std::vector<S>& glasses) {
+        storeByCode(tower.records, sightGlassZones, sightGlassFields, glasses, read,
+                    [](const S& glass) { return zoneOfLocation(glass.LocationCode); });
+    };
+    if (edited)
+        store(*edited);
+    else
+        writeBackRead(tower, sightGlassZones, [&] { store(stored); });
 }
 
 void enterLevelGauges(Tower& tower) {

@@ -108,7 +108,10 @@ Command pipesCommand(PipeKind kind, const RecordList& list) {
         const auto stored = withoutUnused(kind, loadList(tower.records, list, fieldsOf(kind)));
         const auto edited = editPipes(tower.installation, kind,
                                       {tower.ShellDN(), tower.ShellHeight(), tower.pipeSeries}, stored);
-        if (edited) storeList(tower.records, list, fieldsOf(kind), withoutUnused(kind, *edited));
+        if (edited)
+            storeList(tower.records, list, fieldsOf(kind), withoutUnused(kind, *edited));
+        else
+            writeBackCount(tower, list);
     };
 }
 

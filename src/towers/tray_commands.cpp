@@ -94,11 +94,13 @@ Command sideDowncomerTraysCommand(TrayKind kind) {
 }
 
 void enterSealPan(Tower& tower) {
+    // Without a seal pan the dialog shows none: empty boxes, welded, K10A. An OK that leaves it so keeps the
+    // record as it was; any text, pick or choice is handed back, counted or not.
     const bool entered = tower.records.integer(trayCount::sealPans) == 1;
-    const auto pan =
-        editSealPan(tower.installation, entered ? sealPanFields.load(tower.records, sealPanRecord) : P{});
-    // Without a seal pan the dialog shows none, so an OK that enters none leaves the record as it was.
-    if (!pan || (!entered && SealPanN(*pan) == 0)) return;
+    const P shown =
+        entered ? sealPanFields.load(tower.records, sealPanRecord) : P{.structure = "1", .clampType = "1"};
+    const auto pan = editSealPan(tower.installation, shown);
+    if (!pan || (!entered && *pan == shown)) return;
     sealPanFields.store(tower.records, sealPanRecord, *pan);
     tower.records.set(trayCount::sealPans, SealPanN(*pan));
 }

@@ -8,6 +8,8 @@
 namespace korvex {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(Numbers, ATextIsWorthItsLeadingNumber) {
     const std::pair<const char*, double> cases[] = {
         {"", 0},      {" 1 000mm", 1000}, {"-.5", -.5}, {"+5.", 5}, {"1.2.3", 1.2},
@@ -36,6 +38,35 @@ TEST(Numbers, ASingleThatDoesNotFitIsRefusedWithItsRange) {
                                   numberText(numberValue(text))));
         }
     }
+}
+
+TEST(Numbers, ATypedNumberBeyondADoubleIsRefusedWhereAFileReadsItAs0) {
+    const std::pair<std::string, const char*> cases[] = {{"1e400", "1E+400"},
+                                                         {" -1 D400mm", "-1E+400"},
+                                                         {std::string(500, '9'), "1E+500"},
+                                                         {"0.00025e400", "2.5E+396"},
+                                                         {"123456789012345678e300", "1.23456789012346E+317"}};
+    const auto refusal = [](const auto& narrow, const std::string& text) -> std::string {
+        try {
+            narrow(text);
+        } catch (const Failure& failure) {
+            return failure.what();
+        }
+        return "taken";
+    };
+    for (const auto& [text, shown] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(numberValue(text), 0);
+        const std::string number = "数值 "s + shown + " 超出范围";
+        EXPECT_EQ(refusal([](const std::string& t) { toSingle(t); }, text),
+                  number + "（-3.402823E+38～3.402823E+38）！");
+        EXPECT_EQ(refusal([](const std::string& t) { toInt16(t); }, text), number + "（-32768～32767）！");
+        EXPECT_EQ(refusal([](const std::string& t) { enteredSingle(t, 0); }, text),
+                  number + "（-3.402823E+38～3.402823E+38）！");
+    }
+    EXPECT_THROW(toInt16("1e99999999999999999999"), Failure);
+    EXPECT_EQ(toSingle("1e-400"), 0) << "too small to tell from 0";
+    EXPECT_EQ(toInt16("-0.0001e-400"), 0);
 }
 
 TEST(Numbers, AnUneditedSingleKeepsTheDigitsThatItsTextLacks) {

@@ -5,6 +5,7 @@
 #include "forms/steppers.h"
 #include "forms/timer.h"
 #include "support/driver.h"
+#include "support/live_objects.h"
 
 namespace korvex {
 namespace {
@@ -32,6 +33,30 @@ TEST_F(Forms, AGridHoldsEachKeystrokeAtOnce) {
     EXPECT_EQ(form.cell("grid", {2, 1}), "7");
     EXPECT_EQ(form.cell("grid", {2, 2}), "8");
     EXPECT_EQ(form.cell("grid", {0, 0}), "序号");
+}
+
+TEST_F(Forms, APasteIntoABoxOrACellTakesOnlyWhatTypingTakes) {
+    const auto running = start([&] {
+        Dialog form{"Form", "表"};
+        Grid grid{&form, "grid", 3, 3};
+        TextBox box{&form, "box"};
+        ComboBox combo{&form, "combo"};
+        form.layout(Column{grid, box, combo});
+        form.run();
+    });
+    const Shown form = window("Form");
+    for (const char* clipped : {"a한b", "a😀b"}) {
+        SCOPED_TRACE(clipped);
+        perform([&] { setClipboardText(clipped); });
+        form.clickCell("grid", {1, 1}).clickCell("grid", {1, 1}).press("Ctrl+V").press("Return");
+        form.focus("box").press("Ctrl+V").focus("combo").press("Ctrl+V");
+        EXPECT_EQ((Texts{form.cell("grid", {1, 1}), form.text("box"), form.text("combo")}),
+                  (Texts{"", "", ""}));
+    }
+    perform([] { setClipboardText("钢"); });
+    form.clickCell("grid", {1, 1}).clickCell("grid", {1, 1}).press("Ctrl+V").press("Return");
+    form.focus("box").press("Ctrl+V");
+    EXPECT_EQ((Texts{form.cell("grid", {1, 1}), form.text("box")}), (Texts{"钢", "钢"}));
 }
 
 TEST_F(Forms, TabsSpinButtonsTimersAndHintsAnswer) {
@@ -87,6 +112,54 @@ TEST_F(Forms, AModelessWindowOpensOnceAloneOrInAFrame) {
         window("Frame").closeBox();
         EXPECT_TRUE(running.ended());
     }
+}
+
+// What the desktop keeps of a window's drawing, such as its coloured lists and its buttons' pictures, serves
+// the next window like it: a window shown again, alone or in a frame, leaves nothing behind.
+TEST_F(Forms, AWindowShownAgainLeavesNothingBehind) {
+    struct Child : Window {
+        PickList kind{this, "kind", {"平焊", "对焊"}};
+        ComboBox material{this, "material", {"Q235-A", "16MnR"}};
+        TextBox box{this, "box"};
+        ToolButton next{this, "next"};
+        Button save{this, "save", "保存"};
+        Child() : Window("Child", "子窗口") {
+            kind.select(0);
+            material.select(1);
+            for (Control* coloured : std::initializer_list<Control*>{&kind, &material, &box})
+                coloured->setColour(colours::blue);
+            box.setBackground(colours::lightYellow);
+            next.setIcon(StandardIcon::Next);
+            save.setIcon(StandardIcon::Save);
+            save.setEnabled(false);
+            layout(Column{Row{kind, material, box}, Row{next, save}});
+        }
+    };
+    const LiveObjects live;
+    const auto running = start([&] {
+        Window frame{"Frame", "主窗口"};
+        DocumentArea area{&frame, "area"};
+        Button inFrame{&frame, "inFrame", "框内"}, alone{&frame, "alone", "单独"};
+        ModelessWindows framed{&area}, single{nullptr};
+        frame.layout(Column{Row{inFrame, alone}, area});
+        frame.setResizable(600, 400);
+        const auto child = [] { return std::make_unique<Child>(); };
+        inFrame.onClick = [&] { framed.show("child", child); };
+        alone.onClick = [&] { single.show("child", child); };
+        frame.showAndWait();
+    });
+    for (const std::string button : {"inFrame", "alone"}) {
+        SCOPED_TRACE(button);
+        const auto showAndClose = [&] {
+            window("Frame").click(button);
+            window("Child").closeBox();
+        };
+        showAndClose();
+        const Holdings first = live.now();
+        for (int again = 0; again < 3; ++again) showAndClose();
+        EXPECT_EQ(live.now(), first);
+    }
+    window("Frame").closeBox();
 }
 
 TEST_F(Forms, TheFileDialogFindsFilesInAnySpelling) {

@@ -5,7 +5,11 @@
 #include "platform/gbk.h"
 #include "support/failing_calls.h"
 #include "support/office.h"
+#include "support/stalled_save.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <fstream>
 
 namespace korvex {
@@ -89,6 +93,39 @@ TEST_F(Files, AWriteThatTheDiskFailsAtItsEndFailsAndAReplacementLeavesTheOldFile
     EXPECT_EQ(readBytes(file), "new");
 }
 
+TEST_F(Files, ASaveRemovesTheHalfFileThatAnEndedSaveLeftAndNotOneThatIsBeingWritten) {
+    const Path file{"C:\\ZqTemp\\T.091"};
+    replaceFile(file, "old");
+    putBytes("T.091.~1xz", "half"); // left by a save that ended before
+    for (const char* other : {"U.091.~abc", "T.091.~", "T.091.~Abc", "T.091.~12345678", "T.0910.~abc"})
+        putBytes(other, "another's");
+    StalledSave killed{file};
+    killed.kill();
+    ASSERT_EQ(bytesOf(killed.besideFile().text()), "half a file");
+    StalledSave running{file};
+    EXPECT_EQ(readBytes(file), "old");
+
+    const auto others = [this] {
+        Texts names = listFiles(installation.WorkDir);
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("T.091.~"); });
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const Texts kept{"T.091.~", "T.091.~12345678", "T.091.~Abc"};
+    replaceFile(file, "new");
+    EXPECT_EQ(readBytes(file), "new");
+    Texts beside = kept;
+    beside.push_back(running.besideFile().name());
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(others(), beside);
+    EXPECT_TRUE(exists("U.091.~abc") && exists("T.0910.~abc"));
+
+    running.kill();
+    replaceFileStart(file, "newer");
+    EXPECT_EQ(readBytes(file), "newer");
+    EXPECT_EQ(others(), kept);
+}
+
 TEST_F(Files, AFailureSaysWhyInTheDesignersWords) {
     using fs = std::filesystem::perms;
     const Path file{"C:\\ZqTemp\\Project"}, directory = installation.WorkDir;
@@ -131,6 +168,27 @@ TEST_F(Files, ADirectoryThatCannotBeMadeSaysWhy) {
     });
     makeDirectory(Path{"C:\\New\\Deeper\\"});
     EXPECT_TRUE(directoryExists(Path{"C:\\New\\Deeper"}));
+}
+
+TEST_F(Files, ADirectoryThatCannotBeEnteredSaysWhy) {
+    using fs = std::filesystem::perms;
+    writeBytes(Path{"C:\\ZqTemp\\Old"}, "");
+    makeDirectory(Path{"C:\\ZqTemp\\Closed"});
+    const auto entering = [](const char* directory) {
+        return [directory] { setCurrentDirectory(Path{directory}); };
+    };
+    withPermissions(Path{"C:\\ZqTemp\\Closed"}, fs::owner_read | fs::owner_write, [&] {
+        const std::pair<const char*, std::string> cases[] = {
+            {"C:\\ZqTemp\\Old\\", "C:\\ZqTemp\\Old 是一个文件"},
+            {"C:\\ZqTemp\\Old\\New", "C:\\ZqTemp\\Old 是一个文件"},
+            {"C:\\ZqTemp\\None\\", "目录不存在"},
+            {"C:\\ZqTemp\\Closed\\", "没有访问权限"}};
+        for (const auto& [directory, cause] : cases)
+            EXPECT_EQ(failureOf(entering(directory)), fmt::format("无法进入目录 {}：{}。", directory, cause));
+    });
+    EXPECT_EQ(currentDirectory().text(), "C:\\ZqTemp");
+    setCurrentDirectory(Path{"C:\\ZqTemp\\Closed\\"});
+    EXPECT_EQ(currentDirectory().text(), "C:\\ZqTemp\\Closed");
 }
 
 TEST(FileFailures, NameTheCauseByTheSystemsCode) {

@@ -1,7 +1,10 @@
+#include "platform/drives.h"
 #include "platform/failure.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "support/office.h"
+
+#include <filesystem>
 
 namespace korvex {
 namespace {
@@ -39,6 +42,36 @@ TEST_F(RunLocks, NestWithinAProgramAndRefuseWhileAnotherProgramRuns) {
     EXPECT_TRUE(RunLock::take(workDir).held());
 }
 
+TEST_F(RunLocks, ThatNoProgramCanTakeSayWhy) {
+    using std::filesystem::perms;
+    const Path lock{"C:\\ZqTemp\\run.lock"};
+    const auto taking = [] {
+        try {
+            (void)RunLock::take(workDir);
+        } catch (const Failure& failure) {
+            return std::string{failure.what()};
+        }
+        return std::string{"taken"};
+    };
+
+    makeDirectory(lock);
+    EXPECT_EQ(taking(), "无法写入文件 C:\\ZqTemp\\run.lock：该名称是一个目录。");
+    std::filesystem::remove(hostPath(lock));
+
+    leaveStaleLock("run.lock");
+    withPermissions(lock, perms::owner_read,
+                    [&] { EXPECT_EQ(taking(), "无法写入文件 C:\\ZqTemp\\run.lock：文件只读。"); });
+    EXPECT_EQ(taking(), "taken"); // a stale lock that can be written is taken over
+    withPermissions(workDir, perms::owner_read | perms::owner_exec,
+                    [&] { EXPECT_EQ(taking(), "无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。"); });
+
+    // Nobody holds the directory, so a write outside a run goes ahead.
+    makeDirectory(lock);
+    RunFile list{Path{"GPLink.txt"}};
+    list.write("mine");
+    EXPECT_EQ(bytesOf("GPLink.txt"), "mine");
+}
+
 TEST_F(RunLocks, KeepAFileForTheNextRunWhileAnotherProgramRuns) {
     RunFile list{Path{"GPLink.txt"}};
     list.write("mine 1");
@@ -58,8 +91,10 @@ TEST_F(RunLocks, KeepAFileForTheNextRunWhileAnotherProgramRuns) {
 }
 
 TEST_F(RunLocks, TellWhetherTheLastRunWasThisPrograms) {
-    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir)); // nobody has run
-    EXPECT_FALSE(RunLock::take(workDir, "A").followsOurs());
+    // Where nobody is known to have run, what is there is taken as it is.
+    EXPECT_TRUE(RunLock::lastRunIsOurs(workDir));
+    EXPECT_TRUE(RunLock::lastRunIsOurs(workDir, "A"));
+    EXPECT_TRUE(RunLock::take(workDir, "A").followsOurs());
     EXPECT_TRUE(RunLock::take(workDir, "B").followsOurs()); // whatever its project
     EXPECT_TRUE(RunLock::lastRunIsOurs(workDir));
     EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nB\r\n"));

@@ -3,6 +3,7 @@
 #include "soundness/contents.h"
 #include "soundness/program_test.h"
 #include "support/failing_calls.h"
+#include "support/stalled_save.h"
 #include "support/walk.h"
 
 #include <algorithm>
@@ -58,6 +59,31 @@ TEST_P(EveryProgramWithFiles, AFailedSaveLeavesTheOldFileAndSaysWhy) {
 
     EXPECT_EQ(save(), Texts{});
     EXPECT_TRUE(readBytes(project) != older);
+}
+
+TEST_P(EveryProgramWithFiles, ASaveRemovesTheHalfFileOfAnEndedSaveAndNotOneBeingWritten) {
+    sample();
+    launch();
+    ASSERT_EQ(save(), Texts{});
+    const auto files = [this] {
+        Texts names = listFiles(installation.WorkDir);
+        std::ranges::sort(names);
+        return names;
+    };
+    const Texts before = files();
+
+    StalledSave killed{project};
+    killed.kill();
+    StalledSave running{project};
+    EXPECT_EQ(save(), Texts{});
+    Texts beside = before;
+    beside.push_back(running.besideFile().name());
+    std::ranges::sort(beside);
+    EXPECT_EQ(files(), beside);
+
+    running.kill();
+    EXPECT_EQ(save(), Texts{});
+    EXPECT_EQ(files(), before);
 }
 
 TEST_P(EveryProgramWithFiles, ADamagedFileIsRefusedOrOpenedAndTheOpenProjectStays) {

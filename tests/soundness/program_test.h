@@ -36,9 +36,10 @@ protected:
     /// The data-input items that can be chosen now.
     Texts enabledItems() const;
 
-private:
+    /// Chooses an item and cancels each window that it opens.
     Visit visit(const std::string& item, const Look& whileOpen) const;
 
+private:
     std::optional<Running<bool>> running_;
 };
 

@@ -132,12 +132,29 @@ const std::vector<Refusal> refusals = {
     {"Plainlev", "shell0", {{"shell_thick", "1e40"}}, "数值 1E+40 超出范围"s + singleRange},
     {"Bendup", "kjh", {{"distx", "1e40"}}, "数值 1E+40 超出范围"s + singleRange},
     {"Floatix", "tubeB", {{"thick", "1e40"}}, "数值 1E+40 超出范围"s + singleRange},
+
+    // Beyond the range of a double, which would read as 0.
+    {"Trayla", "MainData", {{"sbflfs", std::string(500, '9')}}, "数值 1E+500 超出范围"s + int16Range},
+    {"Dovi", "zt_1(3)", {{"Text0", "1e400"}}, "数值 1E+400 超出范围"s + int16Range},
+    {"Floatix",
+     "supportS",
+     {{"Text2", "100"}, {"Text3", "400"}, {"Text1", "-1e400"}},
+     "数值 -1E+400 超出范围"s + int16Range},
+    {"Packon1", "MainData", {{"sftbh", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
+    {"Valvin1", "Dkjh", {{"ComName", "A"}, {"Weight", "-1e400"}}, "数值 -1E+400 超出范围"s + singleRange},
+    {"Trayla", "TuQian", {{"Combo2", "1:1e400"}}, "数值 1E+400 超出范围"s + singleRange},
+    {"Dovi", "zt_1(3)", {{"Text2", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
+    {"Erecta", "MmainData_Input", {{"Text2", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
+    {"Erecta", "Stiffener_Input", {{"Position", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
+    {"Devarude", "Jacket_Input", {{"Text3", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
+    {"Bendup", "kjh", {{"distx", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
+    {"Floatix", "tubeB", {{"thick", std::string(500, '9')}}, "数值 1E+500 超出范围"s + singleRange},
 };
 
 TEST_P(TypedNumbers, ANumberBeyondItsTypeIsRefusedAndNothingIsStored) {
     for (const Refusal& row : refusals) {
         if (row.program != program.name) continue;
-        SCOPED_TRACE(row.item + ": " + row.entries.back().second);
+        SCOPED_TRACE(row.item + ": " + row.entries.back().second.substr(0, 20));
         writeBytes(project, sample());
         program.variants.front()(project);
         launch();

@@ -37,6 +37,23 @@ TEST_F(SphereConnectionParts, AreStoredListedAndShownAgainWhole) {
     EXPECT_EQ(workFile().text({68, 4}) + ' ' + workFile().text({68, 15}), "Q/1 01272000");
 }
 
+TEST_F(SphereConnectionParts, RefuseAThicknessThatTheFastenerListCannotTake) {
+    RecordFile records{68};
+    records.set({21, 6}, "1");
+    open(records);
+    const std::pair<const char*, const char*> refusals[] = {{"40000", "数值 40000 超出范围（-32768～32767）！"},
+                                                            {"12abc", "厚度(mm)应为数值型数据，请重新输入！"}};
+    for (const auto& [thickness, message] : refusals) {
+        const Shown parts = edit("JoinPartItem", "DPlink");
+        parts.type("Text(1)", thickness).click("SSCommand1");
+        EXPECT_EQ(answer().text, message);
+        EXPECT_TRUE(parts.isOpen());
+        parts.click("SSCommand2");
+    }
+    EXPECT_FALSE(exists("GPLink.txt"));
+    EXPECT_EQ(stored(68), "");
+}
+
 TEST_F(SphereConnectionParts, KeepAStoredChoiceThatTheTablesDoNotOffer) {
     const std::string choice =
         "35|GB/T5782-2000|25|GB/T6170-2000|石棉橡胶板|JB/T4704-2000|3|非金属软垫片|双头螺栓|"

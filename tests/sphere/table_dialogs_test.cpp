@@ -1,7 +1,10 @@
+#include "forms/desktop.h"
 #include "sphere_test.h"
 
 namespace korvex::sphere {
 namespace {
+
+using namespace std::string_literals;
 
 using SphereTables = SphereTest;
 
@@ -99,6 +102,30 @@ TEST_F(SphereTables, ACountThatWasNeverStoredIsCountedAtOk) {
     open(records);
     edit("NullPartItem", "NullPart").click("Command1");
     EXPECT_EQ(workFile().read(11).text(12), "1");
+}
+
+TEST_F(SphereTables, APasteOfWhatGbkLacksChangesNoCell) {
+    struct Table {
+        std::string item, dialog, grid;
+        int column, record;
+    };
+    for (const Table& table : {Table{"NullSupItem", "NullSup", "NullTable", 1, 26},
+                               Table{"TubeNodeItem", "TubeNode", "NodeTable", 2, 58}}) {
+        for (const char* lacking : {"😀", "한"}) {
+            SCOPED_TRACE(table.dialog + ' ' + lacking);
+            open();
+            const Shown dialog = edit(table.item, table.dialog);
+            const Cell first{2, table.column}, second{3, table.column};
+            dialog.clickCell(table.grid, first).focus(table.grid).press("Shift+Down").choose("mnuEditItem(1)");
+            perform([&] { setClipboardText("7 "s + lacking + ' '); });
+            dialog.clickCell(table.grid, first).choose("mnuEditItem(2)");
+            EXPECT_EQ(hasMessage() ? answer().text : "", "剪贴板中有不能保存的字符！取消操作");
+            EXPECT_EQ((Texts{dialog.cell(table.grid, first), dialog.cell(table.grid, second)}),
+                      (Texts{"", ""}));
+            dialog.click("Command1");
+            EXPECT_EQ((Texts{stored(table.record), stored(table.record + 1)}), (Texts{"", ""}));
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "support/driver.h"
 
 #include "platform/drives.h"
+#include "platform/files.h"
+#include "support/showing_failure.h"
 #include "support/widgets.h"
 
 #include <QAbstractButton>
@@ -154,6 +156,27 @@ Texts WindowTest::takeHelpShown() {
     Texts shown;
     inspect([&] { shown = std::exchange(qApp->findChild<HelpViewer*>()->shown, {}); });
     return shown;
+}
+
+Texts WindowTest::startUpFaultsOfTheWorkDir(const std::function<void()>& program) const {
+    const auto said = [&] {
+        const auto running = start(showingFailure(program));
+        return answer().text;
+    };
+    Texts faults;
+    using std::filesystem::perms;
+    withPermissions(installation.WorkDir, perms::owner_read | perms::owner_write,
+                    [&] { faults.push_back(said()); });
+
+    const Path workDir = installation.WorkDir;
+    setCurrentDirectory(installation.TempDrive);
+    remove(workDir.text());
+    putBytes(workDir.directory().text(), "");
+    faults.push_back(said());
+    remove(workDir.directory().text());
+    makeDirectory(workDir);
+    setCurrentDirectory(workDir);
+    return faults;
 }
 
 } // namespace korvex

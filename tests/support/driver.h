@@ -145,6 +145,10 @@ protected:
     static FileDialogSeen cancelFileDialog();
     /// The names of the help files that have been opened.
     static Texts takeHelpShown();
+
+    /// What `program` says as it starts where the working directory cannot be entered, and then where a
+    /// file takes its place. The working directory is empty afterwards.
+    Texts startUpFaultsOfTheWorkDir(const std::function<void()>& program) const;
 };
 
 } // namespace korvex

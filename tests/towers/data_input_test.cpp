@@ -1,6 +1,8 @@
 #include "support/walk.h"
 #include "towers/tower_test.h"
 
+#include <fmt/core.h>
+
 namespace korvex::towers {
 namespace {
 
@@ -143,6 +145,64 @@ TEST_F(TowerInput, TheLastEntryOfAListIsShownFromItsRecordAndStoredThere) {
         const RecordFile file = saved();
         EXPECT_EQ(fieldsOf(file, row.records.back(), fieldCount), fields);
         EXPECT_EQ(file.integer(row.count), count);
+    }
+}
+
+TEST_F(TowerInput, ASealPanPickedWhereNoneIsCountedIsHandedBackWithItsCountOfNone) {
+    for (const Profile& chosen : {traylaProfile(), valvin1Profile()}) {
+        SCOPED_TRACE(chosen.program);
+        launchWith({{diameter, "2000"}, {{9, 5}, "0"}}, chosen);
+        main.choose("YLGMFP");
+        window("Amfp_F").pick("Combo4", "20R").click("Option2").click("Command1");
+        const RecordFile file = saved();
+        EXPECT_EQ(fieldsOf(file, 160, 8), (Texts{"", "", "", "2", "", "", "20R", "1"}));
+        EXPECT_EQ(file.text({9, 5}), "0");
+    }
+}
+
+TEST_F(TowerInput, TheDistributorsAndSprayersWriteTheCountThatTheyReadAfterCancelAndTheCloseBox) {
+    const struct {
+        Profile profile;
+        const char *item, *dialog, *cancel;
+        FieldAt count;
+        int room = 10;
+    } cases[] = {
+        {traylaProfile(), "Dzgfpq", "AZgFpq", "Command2", {251, 3}},
+        {traylaProfile(), "Dwgplq", "AWgPlq", "Command2", {251, 2}},
+        {traylaProfile(), "Dqkplq", "AQkPlq", "Command2", {251, 1}},
+        {valvin1Profile(), "Tfpq_1", "CLbj51", "my_Cancel", {251, 4}},
+        {traylaProfile(), "Tfpq_2", "CLbj51", "my_Cancel", {251, 5}},
+        {valvin1Profile(), "Tfpq_3", "CLbj53", "my_Cancel", {251, 6}},
+        {traylaProfile(), "Tfpq_4", "ATxf4Plq", "Command2", {251, 7}},
+        {traylaProfile(), "Tfpq_5", "ATxf5Plq", "Command2", {251, 8}},
+        {valvin1Profile(), "Tfpq_6", "ATxf6Plq", "Command2", {251, 9}},
+        {packon1Profile(), "Dlpt", "ALptPlq", "Command2", {9, 1}},
+        {packon1Profile(), "Ddgplq", "CDgPlq", "my_Cancel", {9, 2}},
+        {packon1Profile(), "Dzgplq", "AZgPlq", "Command2", {9, 3}},
+        {packon1Profile(), "Dwgplq", "AWgPlq", "Command2", {9, 4}},
+        {packon1Profile(), "Dqkplq", "AQkPlq", "Command2", {9, 5}},
+        {traylaProfile(), "Dtdwg", "Dtdwg_F", "Command2", {8, 15}, 2},
+    };
+    for (const auto& row : cases) {
+        // A blank count reads as none, one beyond the records of the list as their number.
+        const std::pair<std::string, std::string> counts[] = {{"", "0"}, {"12", numberText(row.room)}};
+        for (const auto& [stored, written] : counts) {
+            for (const std::string leaving : {row.cancel, "close box"}) {
+                SCOPED_TRACE(fmt::format("{} {} '{}' {}", row.profile.program, row.item, stored, leaving));
+                const FieldAt beside{row.count.record, 20};
+                launchWith({{diameter, "2000"}, {row.count, stored}, {beside, "kept"}}, row.profile);
+                main.choose(row.item);
+                const Shown dialog = window(row.dialog);
+                if (leaving == "close box")
+                    dialog.closeBox();
+                else
+                    dialog.click(leaving);
+                if (hasMessage()) answer(Answer::Yes); // some ask whether to cancel
+                const RecordFile file = saved();
+                EXPECT_EQ(file.text(row.count), written);
+                EXPECT_EQ(file.text(beside), "kept");
+            }
+        }
     }
 }
 

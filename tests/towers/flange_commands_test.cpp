@@ -67,6 +67,25 @@ TEST_F(FlangeCommands, WriteTheFastenerListAsTheProjectStoresIt) {
     EXPECT_EQ(saved().text({6, 1}), ascii);
 }
 
+TEST_F(FlangeCommands, AGasketThicknessThatNoFileCanTakeIsRefusedAndTheStoredOneStays) {
+    const Shown body = openMainParameters({{{6, 6}, "3"}, {{6, 9}, "1"}});
+    const std::pair<const char*, const char*> refusals[] = {
+        {"40000", "数值 40000 超出范围（-32768～32767）！"},
+        {"-32769", "数值 -32769 超出范围（-32768～32767）！"},
+        {"12abc", "厚度(mm)应为数值型数据，请重新输入！"}};
+    for (const auto& [thickness, message] : refusals) {
+        body.click("gfl_ljj");
+        const Shown dialog = window("DPLink");
+        dialog.type("Text(1)", thickness).click("SSCommand1");
+        EXPECT_EQ(answer().text, message);
+        EXPECT_TRUE(dialog.isOpen()) << thickness;
+        dialog.click("SSCommand2");
+    }
+    EXPECT_EQ(linesOf("GPLink.Txt").at(3), "'','','','','01273000',3");
+    body.click("ztcsx");
+    EXPECT_EQ(saved().text({6, 6}), "3");
+}
+
 TEST_F(FlangeCommands, TheConnectionPartsKeepEveryStoredStateThroughCancelTheCloseBoxAndAnUnchangedOk) {
     // Record 6: bolt material and standard, nut material and standard, gasket material, thickness,
     // standard and name, bolt kind, type code, gasket kind.

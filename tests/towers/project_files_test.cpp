@@ -41,6 +41,14 @@ TEST_F(TowerFiles, AFailedSaveNamesTheProjectFileOnceAndWhy) {
     EXPECT_EQ(bytesOf("T.091"), before);
 }
 
+TEST_F(TowerFiles, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCause) {
+    for (const Profile& chosen : {traylaProfile(), valvin1Profile(), packon1Profile()})
+        EXPECT_EQ(startUpFaultsOfTheWorkDir([chosen] { runTowerProgram(chosen); }),
+                  (Texts{"无法进入目录 C:\\ZqTemp\\：没有访问权限。",
+                         "无法进入目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。"}))
+            << chosen.program;
+}
+
 TEST_F(TowerFiles, NewAsksBeforeItTakesAnExistingName) {
     launchWith({{{7, 1}, "800"}});
     putBytes("T.COL", "");

@@ -174,8 +174,7 @@ std::vector<Stored> cancelledStates() {
          "MainData",
          {{"Dztcs", "sbflfs"}},
          {"Flange_Form", "CmCancel"},
-         {{"Dztcs", "ztcsok"}},
-         {{{12, 14}, "3"}}},
+         {{"Dztcs", "ztcsok"}}},
     };
 }
 

@@ -17,6 +17,9 @@ constexpr float Value500 = 500, Value3 = 3;
 
 /// The text and "$", filled up to 20 bytes. A longer one is cut only at a double blank.
 std::string PadText20(std::string_view text);
+/// `PadText20` of the text followed by `ending`, for a file that reads its texts in columns of 20 bytes: a
+/// text that would pass its column loses its last whole characters, and keeps `ending` and "$".
+std::string FittedText20(std::string_view text, std::string_view ending = "");
 
 // Runs of items for a PrintFile. An empty text stands for an item that the programs skip.
 

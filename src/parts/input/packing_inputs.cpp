@@ -23,9 +23,13 @@ Inputs beginInputs(const Equipment& equipment, const Items&... items) {
 
 Inputs supportGridInputs(const Equipment& equipment, const internals::SupportGridRec& grid) {
     const FastenerTexts& link = equipment.LinkTexts;
-    const std::string material = joinedTexts("", "", suffixed(grid.material));
-    const std::string fasteners = joinedTexts(link.NutMat, link.BoltMat, suffixed(grid.washerMaterial),
-                                              link.BoltStd, link.NutStd, suffixed(grid.washerStandard));
+    // The grid's generators read their texts in columns.
+    const auto column = [](std::string_view text) { return FittedText20(text); };
+    const auto suffixedColumn = [](std::string_view text) { return FittedText20(text, "$"); };
+    const std::string material = column("") + column("") + suffixedColumn(grid.material);
+    const std::string fasteners = column(link.NutMat) + column(link.BoltMat) +
+                                  suffixedColumn(grid.washerMaterial) + column(link.BoltStd) +
+                                  column(link.NutStd) + suffixedColumn(grid.washerStandard);
     if (equipment.PubDN <= widestStandardGrid) {
         Inputs inputs = beginInputs(equipment, equipment.PubDN, numbers(grid.ringDiameter, grid.materialClass));
         inputs.generator.line(material).line(fasteners);

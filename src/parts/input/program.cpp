@@ -68,8 +68,10 @@ void runPartek() {
     }
 
     const int ItemCount = component && editComponent(*installation, Equipment{record}, *component) ? 1 : 0;
-    writeResult(workDir, {ItemCount, request.type});
+    // The outcome comes last, so that a run that fails on the way leaves none beside the numbers of an
+    // earlier one.
     writeViewNumbers(workDir, ItemCount, component ? component->view : View::None);
+    writeResult(workDir, {ItemCount, request.type});
 }
 
 } // namespace korvex::parts

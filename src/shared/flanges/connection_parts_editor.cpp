@@ -54,8 +54,11 @@ public:
 
         ok.onClick = [this, &installation, &options] {
             refuseSeparators(options.refusedMarks);
+            if (panel.isCustomGasket())
+                refuseThickness("垫片厚度(mm)", customThickness.text());
+            else
+                refuseThickness("厚度(mm)", panel.gasketThickness.text());
             const PipeLinkRec entered = gathered();
-            toSingle(entered.GasketThickness); // a single wherever it is stored
             confirmed = {stored_ ? keptUnlessChanged(entered, shown_, *stored_) : entered,
                          static_cast<PipeSeries>(series.index())};
             if (!options.companionFile.empty())

@@ -1,6 +1,10 @@
 #include "shared/flanges/fastener_panel.h"
 
+#include "formats/numbers.h"
+#include "platform/failure.h"
 #include "shared/suite/item_marks.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -90,6 +94,12 @@ std::string FastenerPanel::materialText(std::string_view betweenCodes) const {
             if (trim(material.name) == materials[list].trimmed()) parts.push_back(material.code);
     }
     return join(parts, betweenCodes);
+}
+
+void refuseThickness(std::string_view label, std::string_view text) {
+    if (singleValue(text) != ParseNumberText(text))
+        throw Failure(fmt::format("{}应为数值型数据，请重新输入！", label));
+    toInt16(text);
 }
 
 void FastenerPanel::refuseMarks(std::string_view marks) const {

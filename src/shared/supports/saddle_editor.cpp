@@ -155,12 +155,11 @@ private:
         padWidth.setText(positiveOr(stored.padWidth, form.texts.noPadSize));
         padThickness.setText(positiveOr(stored.padThickness, form.texts.noPadSize));
 
-        // Saddles that have been entered have their positions. A stored code that no option stands for selects
-        // none, and stays until the designer chooses; new ones start with the left saddle fixed.
-        const bool wasEntered = stored.leftPosition > 0 || stored.spacing > 0;
-        const bool named = stored.fixed >= 1 && stored.fixed <= fixed.count();
-        fixed.select(named ? stored.fixed - 1 : wasEntered ? -1 : std::clamp(stored.fixed - 1, 0, 2));
-        unsectioned.select(indexOf(unsectionedCodes, stored.unsectioned));
+        // Every fixing shows one option: 1 or less (-1, none chosen yet, among them) the left saddle, 2 the
+        // right one, any other neither.
+        fixed.select(stored.fixed <= 1 ? 0 : stored.fixed == 2 ? 1 : 2);
+        const int section = indexOf(unsectionedCodes, stored.unsectioned);
+        unsectioned.select(section < 0 && form.unnamedSectionIsLeft ? 0 : section);
     }
 
     void showMaterial(ComboBox& box, std::string_view table, std::string_view name) const {
@@ -251,6 +250,7 @@ SaddleForm vesselSaddleForm() {
                       .noPadSize = "0"},
             .hintLine = true,
             .proposesSpacing = true,
+            .unnamedSectionIsLeft = true,
             .helpFile = "卧式容器.HLP"};
 }
 

@@ -51,6 +51,8 @@ struct SaddleForm {
     bool hintsFollowFocus = false;
     /// Leaving the left position sets the spacing for saddles that stand symmetrically.
     bool proposesSpacing = false;
+    /// A stored section code that no option names shows the left saddle unsectioned; otherwise no option.
+    bool unnamedSectionIsLeft = false;
     /// For a diameter that no standard saddle has, a message takes the dialog's place.
     bool needsStandardDiameter = false;
     /// Without one, there is no help button.

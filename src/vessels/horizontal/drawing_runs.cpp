@@ -28,7 +28,7 @@ PubDataRecord componentRecordOf(const MainData& main, const PipeLinkRec& link) {
             .PubNutMat = link.NutMaterial,
             .PubGasketStd = link.GasketStandard,
             .PubGasketMat = link.GasketMaterial,
-            .PubGasketThickness = toInt16(link.GasketThickness)};
+            .PubGasketThickness = toInt16(numberValue(link.GasketThickness))};
 }
 
 } // namespace

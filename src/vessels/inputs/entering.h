@@ -49,35 +49,6 @@ std::optional<Value> changed(std::optional<Value> edited, const Value& stored) {
     return edited;
 }
 
-/// Whether a field that held `was` and is written as `now` only shows its number in the command's form:
-/// "1200.0" as "1200", a blank as "0".
-inline bool inNumberForm(const std::string& was, const std::string& now) {
-    const auto isNumber = [](const std::string& text) {
-        return isBlank(text) || ParseNumberText(text) != malformedNumber;
-    };
-    return isNumber(was) && !isBlank(now) && isNumber(now) && sameValue(was, now);
-}
-
-/// Runs `store`, which writes back what was read. Of the fields that it changes only those keep their new
-/// text that merely show their number in the command's form; any other stays as it was, so that nothing
-/// that the reading left out, cut or derived is lost.
-template <class Store>
-void writeBackAsRead(RecordFile& records, Store store) {
-    std::vector<ProjRec> before;
-    for (int number = 1; number <= records.count(); ++number) before.push_back(records.read(number));
-    store();
-    RecordFile::Changes kept;
-    for (int number = 1; number <= records.count(); ++number) {
-        const ProjRec was = number <= std::ssize(before) ? before[number - 1] : ProjRec{};
-        ProjRec now = records.read(number);
-        if (now == was) continue;
-        for (int field = 1; field <= ProjRec::fieldCount; ++field)
-            if (!inNumberForm(was.padded(field), now.padded(field))) now.set(field, was.padded(field));
-        kept.emplace_back(number, now);
-    }
-    records.write(kept);
-}
-
 template <class Value, class Edit>
 void enterRecord(RecordFile& records, int record, const FieldMap<Value>& map, Edit edit) {
     const Value stored = map.load(records, record);

@@ -44,8 +44,10 @@ public:
             padDiameter.setText(unlessZero(nozzle.padDiameter));
         };
         hintWhileFocused(hint, {{azimuth, azimuthHint}});
+        // Without its first number the vessel has no coil, whatever the other boxes hold.
         ok.onClick = [this] {
-            if (!isComplete(entered())) tellIncomplete();
+            const CoilRec coil = entered();
+            if (!isBlank(coil.CoilNo1) && !isComplete(coil)) return tellIncomplete();
             accept();
         };
         cancel.onClick = [this] { close(); };

@@ -28,7 +28,8 @@ struct CoilRec {
     bool operator==(const CoilRec&) const = default;
 };
 
-/// An incomplete coil is warned of and handed back all the same.
+/// A numbered coil that lacks data is refused, and the editor stays open. A coil without a number is handed
+/// back as it is: the vessel then has none.
 std::optional<CoilRec> editCoil(const Installation& installation, const CoilRec& coil);
 
 } // namespace korvex::vessels

@@ -31,7 +31,7 @@ struct SteamInletRec {
 
 constexpr int mostSteamInlets = 2;
 
-/// Hands back the inlets to keep.
+/// Hands back the inlets to keep, once each of them is complete.
 std::optional<std::vector<SteamInletRec>> editSteamInlets(const Installation& installation,
                                                           const std::vector<SteamInletRec>& inlets);
 

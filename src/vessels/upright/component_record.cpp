@@ -11,7 +11,7 @@ std::int16_t lowerHeadClass(int storedKind) {
 
 PubDataRecord shellRecord(const ProjRec& mainData, float scale) {
     return {.PubKind = 2,
-            .PubDN = toInt16(mainData.text(1)),
+            .PubDN = toInt16(numberValue(mainData.text(1))),
             .PubShellThickness = toInt16(mainData.single(3)),
             .PubShellHeight = roundedValue(mainData.single(2)),
             .PubScale = scale};

@@ -122,7 +122,7 @@ PubDataRecord componentRecord(const Vessel& vessel, float scale) {
 
     PubDataRecord record = shellRecord(main, scale);
     record.PubHead1Thickness = toInt16(main.single(6));
-    record.PubHead1Code = toInt16(main.text(5));
+    record.PubHead1Code = toInt16(numberValue(main.text(5)));
     record.PubHead2Thickness = toInt16(main.single(9));
     record.PubHead2Code = lowerHeadClass(main.rounded(8));
     record.PubFlangeSize =

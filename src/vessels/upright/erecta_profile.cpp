@@ -102,7 +102,7 @@ PubDataRecord componentRecord(const Vessel& vessel, float scale) {
     record.PubHead2Thickness = toInt16(main.single(8));
     record.PubHead2Code = lowerHeadClass(vessel.records.rounded(lowerHeadType));
     record.PubFlangeSize = optionalResult(vessel.installation.WorkDir / "sbfl.sj", 0);
-    record.PubTitleCode = toInt16(vessel.records.text(sheetSize));
+    record.PubTitleCode = toInt16(numberValue(vessel.records.text(sheetSize)));
     return record;
 }
 

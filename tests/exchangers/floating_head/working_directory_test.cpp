@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "program_fixture.h"
 
 namespace korvex::floating_head {
@@ -43,6 +44,14 @@ TEST_F(FloatixWorkingDirectory, EveryRunIsRefusedWhileAnotherProgramRunsThereAnd
     }
 }
 
+TEST_F(FloatixWorkingDirectory, ALockThatCannotBeTakenIsToldWithItsCause) {
+    launchWith();
+    makeDirectory(Path{"C:\\ZqTemp\\run.lock"});
+    frame.choose("Asemble");
+    EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\run.lock：该名称是一个目录。");
+    EXPECT_EQ(takeRuns(), Texts{});
+}
+
 TEST_F(FloatixWorkingDirectory, WhatGoesOnFromAnotherProgramsResultsSaysSoAndRunsNothing) {
     launchWith();
     anotherProgramHasRun();
@@ -58,6 +67,29 @@ TEST_F(FloatixWorkingDirectory, WhatGoesOnFromAnotherProgramsResultsSaysSoAndRun
     EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
     EXPECT_EQ(takeRuns(), Texts{});
     EXPECT_FALSE(frame.checked("Q91"));
+}
+
+TEST_F(FloatixWorkingDirectory, TheAssemblyRunsWhereNoRunIsNoted) {
+    launchWith();
+    remove("run.last"); // a new machine, or an emptied working directory
+    putLines("error", {"stale"});
+    putLines("x.dwg", {});
+    frame.choose("Asemble");
+
+    // Every input written and checked, the stale error file gone, the chain, the record, AutoCAD.
+    EXPECT_TRUE(exists("gs.in"));
+    EXPECT_EQ(takeRuns(),
+              (Texts{"FloatixLayoutConverter.exe|C:\\ZqTemp\\E1.pat|f", "FloatixAssemblyPreprocessor.exe",
+                     "FloatixAssemblyProcessor.exe", "FloatixBundle.exe", "FloatixAssemblyProcessor.exe",
+                     "FloatixAssemblyDrawing.exe", "Acad.exe"}));
+    EXPECT_FALSE(exists("error") || exists("x.dwg"));
+    EXPECT_TRUE(exists("CLbjxx.Pub"));
+    EXPECT_TRUE(frame.enabled("Component"));
+
+    remove("run.last");
+    frame.choose("Q91");
+    EXPECT_EQ(takeRuns(), (Texts{"FloatixShell.exe", "Acad.exe"}));
+    EXPECT_TRUE(frame.checked("Q91"));
 }
 
 TEST_F(FloatixWorkingDirectory, AComponentDrawingFindsThisCopysFilesAsItsLastRunLeftThem) {

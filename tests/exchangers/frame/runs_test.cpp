@@ -2,6 +2,8 @@
 #include "program_test.h"
 #include "shared/suite/pub_data.h"
 
+#include <algorithm>
+
 namespace korvex::exchangers {
 namespace {
 
@@ -145,6 +147,36 @@ TEST_F(DataInput, CancelledSaddlesKeepTheirPadAndThePlateNeedsAShellNozzle) {
     window("gsupport_form").click("Command2");
     frame.choose("SaveFile");
     EXPECT_EQ(load("A.05").saddles.SupportShellMaterial.text(), "16MnR");
+}
+
+TEST_F(DataInput, ANewProjectsSaddlesStartWithTheLeftOneFixedAndReachTheGeneratorsSo) {
+    for (Profile (*make)() : {plainlevProfile, bendlevProfile}) {
+        launch(make);
+        SCOPED_TRACE(profile.name);
+        const std::string file = "A" + profile.files.extension;
+        put(file, profile.data, [](Project& p) { p.params.SupportFlag = 1; });
+        ASSERT_EQ(load(file).saddles.SaddleFixing, -1);
+        open("C:\\ZqTemp\\" + file);
+        frame.choose("anshi");
+        const Shown dialog = window("gsupport_form");
+        EXPECT_TRUE(dialog.checked("Op8"));
+        EXPECT_FALSE(dialog.checked("Op9") || dialog.checked("Op13"));
+        dialog.click("Command1");
+        frame.choose("SaveFile");
+        EXPECT_EQ(load(file).saddles.SaddleFixing, 1);
+
+        // The saddles' line: height, positions, type, pad, then whether the left and the right one are fixed.
+        frame.choose("tube_pattern");
+        answer(Answer::No);
+        const Texts input = split(fromGbk(bytesOf("shuru.da")), '\n');
+        const auto line =
+            std::ranges::find_if(input, [](const std::string& line) { return line.starts_with(" 200 "); });
+        ASSERT_NE(line, input.end());
+        Texts items = split(*line, ' ');
+        std::erase(items, "");
+        ASSERT_GE(items.size(), 8U) << *line;
+        EXPECT_EQ(items[6] + items[7], "10") << *line;
+    }
 }
 
 TEST_F(DataInput, BlankPartsThatTheFileCannotHoldAreRefused) {

@@ -1,9 +1,9 @@
 #include "parts/drawing/program.h"
 
-#include "parts/showing_failure.h"
 #include "platform/file_lock.h"
 #include "shared/suite/pub_data.h"
 #include "support/driver.h"
+#include "support/showing_failure.h"
 
 #include <fmt/core.h>
 
@@ -159,6 +159,12 @@ TEST_F(Partova, StopsAtTheFirstThingThatIsMissing) {
     EXPECT_EQ(stopMessage().text, "\n数据文件 Temp.Txt 不存在！\n\n程序无法运行。");
     remove("C:\\ZqDrive");
     EXPECT_EQ(stopMessage().text, "\n系统文件 C:\\ZqDrive 不存在！\n\n程序无法运行。");
+}
+
+TEST_F(Partova, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCause) {
+    EXPECT_EQ(startUpFaultsOfTheWorkDir(runPartova),
+              (Texts{"无法进入目录 C:\\ZqTemp\\：没有访问权限。",
+                     "无法进入目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。"}));
 }
 
 TEST_F(Partova, WaitsForAnotherProgramsRun) {

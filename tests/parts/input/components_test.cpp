@@ -90,6 +90,7 @@ Case centreTee(int number) {
             "1001"};
 }
 
+const std::string gridData = "3000|50|0Cr18Ni9|瓷|1500|.7|1.1|60|8|2|200|100|7|27.9|WM||2";
 const std::string trayData = "0.600|3000|9|450|90|.1|3|4|5|6|7|8|30|50|40|250|";
 
 Case doublePassTray(int type, const std::string& side) {
@@ -125,7 +126,6 @@ Case skirt() {
 std::vector<Case> cases() {
     const std::string blanks = joined("$ $"), pad = std::string(16, '~');
     const std::string multiPipe = "2000 12 4 264 5 40 100 1.6 150 50 2 110 7 57 3.5";
-    const std::string gridData = "3000|50|0Cr18Ni9|瓷|1500|.7|1.1|60|8|2|200|100|7|27.9|WM||2";
     const std::string gridFasteners = joined("NM$ BM$ WM$$ BS$ NS$ $$");
     const std::string beamGrid = "2600 50 2 8 60 500 2 200 100 7 27.9";
     const std::string plate = "2000 12 159 4.5 500 400 70 6", onePiece = "600 12 3 1 5 1 .6 300 40 70 120 80";
@@ -297,6 +297,28 @@ TEST_F(Components, ATextThatWouldEndEarlyInTheInputFilesIsRefusedAndShownAgain) 
     again.type("TlsbMat", "0Cr18Ni10").click("my_Ok");
     EXPECT_TRUE(running.ended());
     EXPECT_EQ(linesOf("SupportGrid.in").at(1), joined("$ $ 0Cr18Ni10$$"));
+}
+
+TEST_F(Components, AGridsLongTextsKeepToTheirColumnsOfTheGeneratorInput) {
+    // 17 bytes before the character that no longer fits, and 20 bytes of a washer standard.
+    const std::string material = "Q235-A.GB700-1988碳钢", standard = "HG/T20609-2009不锈钢";
+    shared.PubBoltMat = "12345678901234567890";
+    const std::string texts = joined("$ $") + "Q235-A.GB700-1988$$ ",
+                      fasteners = joined("NM$ 1234567890123456789$ WM$$ BS$ NS$") + "HG/T20609-2009不锈$$";
+    const std::pair<std::int16_t, Texts> cases[] = {{2400, {texts, fasteners}}, {2600, {texts + fasteners}}};
+    for (const auto& [ShellDN, lines] : cases) {
+        SCOPED_TRACE(ShellDN);
+        shared.PubDN = ShellDN;
+        putLines("CLbjxx.20", split(gridData, '|'));
+        const auto running = request(20);
+        window("CTlsb").type("TlsbMat", material).type("GzgDqSt", standard).click("my_Ok");
+        EXPECT_TRUE(running.ended());
+        const Texts generator = linesOf(ShellDN == 2400 ? "SupportGrid.in" : "LargeGridAssembly.in");
+        EXPECT_EQ(Texts(generator.begin() + 1, generator.end()), lines);
+        const Texts data = linesOf("CLbjxx.20");
+        EXPECT_EQ(data.at(2), material);
+        EXPECT_EQ(data.at(15), standard);
+    }
 }
 
 TEST_F(Components, WriteNothingAfterCancelWithoutAStoredItem) {

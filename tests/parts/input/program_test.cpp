@@ -1,7 +1,7 @@
 #include "partek_test.h"
 #include "parts/input/items.h"
-#include "parts/showing_failure.h"
 #include "support/failing_calls.h"
+#include "support/showing_failure.h"
 
 namespace korvex::parts {
 namespace {
@@ -16,6 +16,15 @@ TEST(PadText20, FillsToTwentyBytesAndCutsOnlyLongTextsAtADoubleBlank) {
         {"Q235-A  and a long remark", "Q235-A$             "},
         {"12345678901234567890  1", "12345678901234567890  1$"}};
     for (const auto& [text, item] : cases) EXPECT_EQ(PadText20(text), item);
+}
+
+TEST(FittedText20, CutsOnlyWhatWouldPassItsColumnAndKeepsTheEndMarks) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"0Cr18Ni9Ti不锈钢耐", "$", "0Cr18Ni9Ti不锈钢耐$$"},
+        {"0Cr18Ni9Ti不锈钢耐酸", "$", "0Cr18Ni9Ti不锈钢耐$$"},
+        {"一二三四五六七八九十", "", "一二三四五六七八九$ "},
+        {"Q235-A  and a long remark", "$", "Q235-A$             "}};
+    for (const auto& [text, ending, item] : cases) EXPECT_EQ(FittedText20(text, ending), item) << text;
 }
 
 TEST_F(Partek, AnUnknownTypeOnlyLeavesTheHandOffFiles) {
@@ -57,6 +66,12 @@ TEST_F(Partek, AFaultNamesItsFileAndLeavesNoResult) {
     expectStop("WeldDetail.exe");
 }
 
+TEST_F(Partek, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCause) {
+    EXPECT_EQ(startUpFaultsOfTheWorkDir(runPartek),
+              (Texts{"无法进入目录 C:\\ZqTemp\\：没有访问权限。",
+                     "无法进入目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。"}));
+}
+
 TEST_F(Partek, ADiskThatFailsTheOutcomeLeavesNoSuchFile) {
     for (const EndOfWrite call : {EndOfWrite::Sync, EndOfWrite::Close}) {
         withFailingEnd(call, ENOSPC, installation.WorkDir / "CLbjxx.ok", [&] {
@@ -67,6 +82,28 @@ TEST_F(Partek, ADiskThatFailsTheOutcomeLeavesNoSuchFile) {
         });
         EXPECT_FALSE(exists("CLbjxx.ok"));
     }
+}
+
+TEST_F(Partek, ADiskThatFailsTheViewNumbersLeavesNoOutcomeBesideThePreviousRunsNumbers) {
+    const Texts previous{"1", "0", "0", "1"};
+    putLines("CLbjxx.12", {"DU1", "8", "0", "0", ""});
+    for (const EndOfWrite call : {EndOfWrite::Sync, EndOfWrite::Close}) {
+        putLines("ViewNo.Txt", previous);
+        putLines("CLbjxx.ok", {" 1             13 "});
+        withFailingEnd(call, ENOSPC, installation.WorkDir / "ViewNo.Txt", [&] {
+            writePubData(installation.WorkDir, shared);
+            putLines("Temp.Txt", {"12", "T1"});
+            const auto running = start(showingFailure(runPartek));
+            window("CDug").closeBox();
+            EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\ViewNo.Txt：磁盘已满。");
+        });
+        EXPECT_FALSE(exists("CLbjxx.ok"));
+        EXPECT_EQ(linesOf("ViewNo.Txt"), previous);
+    }
+    const auto running = start(runPartek);
+    window("CDug").closeBox();
+    EXPECT_TRUE(running.ended());
+    EXPECT_EQ(outcome(), "112/1000");
 }
 
 TEST_F(Partek, AsksForTheConnectionPartsOfAFlangedComponentOnce) {

@@ -102,6 +102,36 @@ TEST_F(ConnectionPartsEditor, RefusesACommaThatWouldSplitAnItemOfTheFastenerList
     }
 }
 
+TEST_F(ConnectionPartsEditor, RefusesAGasketThicknessThatTheFilesCannotTake) {
+    const struct {
+        const char *control, *text, *message;
+    } cases[] = {
+        {"Text(1)", "40000", "数值 40000 超出范围（-32768～32767）！"},
+        {"Text(1)", "-32769", "数值 -32769 超出范围（-32768～32767）！"},
+        {"Text(1)", "12abc", "厚度(mm)应为数值型数据，请重新输入！"},
+        {"Text1(1)", "40000", "数值 40000 超出范围（-32768～32767）！"},
+        {"Text1(1)", "1 5", "垫片厚度(mm)应为数值型数据，请重新输入！"},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(std::string(refused.control) + " " + refused.text);
+        const auto editing = edit();
+        const Shown dialog = window("DPLink");
+        if (refused.control == std::string_view{"Text1(1)"}) dialog.pick("LCmd(4)", 5);
+        dialog.type(refused.control, refused.text).click("SSCommand1");
+        EXPECT_EQ(answer().text, refused.message);
+        EXPECT_FALSE(editing.ended());
+        EXPECT_FALSE(exists("GPLink.Txt"));
+        dialog.click("SSCommand2");
+        EXPECT_EQ(editing.result(), std::nullopt);
+    }
+    for (const char* kept : {"", "-32768", " 2.5 "}) {
+        const auto editing = edit();
+        window("DPLink").type("Text(1)", kept).click("SSCommand1");
+        ASSERT_TRUE(editing.ended()) << kept;
+        EXPECT_EQ(editing.result()->link.GasketThickness, trimRight(kept));
+    }
+}
+
 TEST_F(ConnectionPartsEditor, OpensOnTheCurrentSeriesAndWritesNothingWhenCancelled) {
     const auto editing = edit({.series = PipeSeries::Imperial});
     EXPECT_TRUE(window("DPLink").checked("MnORInOption(1)"));

@@ -56,28 +56,61 @@ TEST_F(SaddleEditor, RefusesPositionsBeyondTheShell) {
     EXPECT_EQ(editing.result(), saddles);
 }
 
-TEST_F(SaddleEditor, KeepsMountingAndSectionCodesThatNoOptionHasUntilTheDesignerChooses) {
-    const struct { std::int16_t fixed, unsectioned; } cases[] = {{0, 0}, {4, 3}, {7, -1}, {2, 5}};
-    for (const auto& [fixed, unsectioned] : cases) {
-        for (const SaddleForm& form : {vesselSaddleForm(), exchangerSaddleForm()}) {
-            const Saddles saddles{2, "20R", 200, 500, 2000, fixed, unsectioned, "16MnR", 200, 6.5F};
-            const auto keeping = edit(saddles, 600, form);
-            const Shown dialog = window("gsupport_form");
-            EXPECT_EQ(dialog.checked("Op9"), fixed == 2);
-            EXPECT_FALSE(dialog.checked("Op8") || dialog.checked("Op13") || dialog.checked("Op10"));
-            dialog.click("Command1");
-            EXPECT_EQ(keeping.result(), saddles) << fixed << ' ' << unsectioned;
+/// Which of the options that `names` names is selected, as "-" for none.
+std::string selected(const Shown& dialog, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (dialog.checked(name)) return name;
+    return "-";
+}
 
-            const auto choosing = edit(saddles, 600, form);
-            window("gsupport_form").click("Op13").click("Op11").click("Command1");
-            Saddles chosen = saddles;
-            chosen.fixed = 3;
-            chosen.unsectioned = 2;
-            EXPECT_EQ(choosing.result(), chosen);
+TEST_F(SaddleEditor, AStoredFixingSelectsLeftFixedUpToOneRightFixedForTwoAndNeitherForAnyOther) {
+    // -1 is what a new project stores, beside the positions of its saddles.
+    const struct {
+        std::int16_t stored;
+        const char* option;
+        std::int16_t handedBack;
+    } cases[] = {{-1, "Op8", 1}, {0, "Op8", 1}, {1, "Op8", 1}, {2, "Op9", 2}, {3, "Op13", 3}, {4, "Op13", 3}};
+    for (const SaddleForm& form : {vesselSaddleForm(), exchangerSaddleForm(), floatingHeadSaddleForm()}) {
+        for (const auto& [stored, option, handedBack] : cases) {
+            SCOPED_TRACE(stored);
+            Saddles saddles{2, "20R", 200, 500, 2000, stored, 0, "16MnR", 200, 6.5F};
+            const auto editing = edit(saddles, 600, form);
+            EXPECT_EQ(selected(window("gsupport_form"), {"Op8", "Op9", "Op13"}), option);
+            window("gsupport_form").click("Command1");
+            saddles.fixed = handedBack;
+            EXPECT_EQ(editing.result(), saddles);
         }
     }
-    const auto entering = edit({}, 600, vesselSaddleForm());
-    EXPECT_TRUE(window("gsupport_form").checked("Op8"));
+}
+
+TEST_F(SaddleEditor, AStoredSectionCodeSelectsTheOptionThatItsFormNames) {
+    // The exchangers' dialog selects none for a code that no option has, and keeps it; the vessels' keeps its
+    // first option selected.
+    const struct {
+        SaddleForm form;
+        std::int16_t stored;
+        const char* option;
+        std::int16_t handedBack;
+    } cases[] = {{exchangerSaddleForm(), 1, "Op10", 1}, {exchangerSaddleForm(), 2, "Op11", 2},
+                 {exchangerSaddleForm(), 0, "Op12", 0}, {exchangerSaddleForm(), 3, "-", 3},
+                 {exchangerSaddleForm(), -1, "-", -1},  {vesselSaddleForm(), 0, "Op12", 0},
+                 {vesselSaddleForm(), 2, "Op11", 2},    {vesselSaddleForm(), 3, "Op10", 1},
+                 {vesselSaddleForm(), -1, "Op10", 1}};
+    for (const auto& [form, stored, option, handedBack] : cases) {
+        SCOPED_TRACE(stored);
+        Saddles saddles{2, "20R", 200, 500, 2000, 2, stored, "16MnR", 200, 6.5F};
+        const auto keeping = edit(saddles, 600, form);
+        EXPECT_EQ(selected(window("gsupport_form"), {"Op10", "Op11", "Op12"}), option);
+        window("gsupport_form").click("Command1");
+        saddles.unsectioned = handedBack;
+        EXPECT_EQ(keeping.result(), saddles);
+
+        const auto choosing = edit(saddles, 600, form);
+        window("gsupport_form").click("Op13").click("Op11").click("Command1");
+        saddles.fixed = 3;
+        saddles.unsectioned = 2;
+        EXPECT_EQ(choosing.result(), saddles);
+    }
 }
 
 TEST_F(SaddleEditor, DoesNotOpenForADiameterWithoutStandardSaddles) {

@@ -5,6 +5,12 @@
 namespace korvex::dovi {
 namespace {
 
+TEST_F(Dovi, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCause) {
+    EXPECT_EQ(startUpFaultsOfTheWorkDir(runHorizontalVesselProgram),
+              (Texts{"无法进入目录 C:\\ZqTemp\\：没有访问权限。",
+                     "无法进入目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。"}));
+}
+
 TEST_F(Dovi, EntersSavesReopensAndDrawsANewVessel) {
     installStandIns("Dovi");
     launch();

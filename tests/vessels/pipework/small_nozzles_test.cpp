@@ -19,8 +19,10 @@ TEST_F(SmallNozzles, SecondSteamInletStartsFromTheFirst) {
     EXPECT_EQ(dialog.text("Label18"), "接管可不要补强");
     dialog.click("Command1");
     EXPECT_EQ(answer().text, "所填数据不完整，请检查！");
+    EXPECT_FALSE(editing.ended());
+    dialog.fill({{"Text4", "500"}, {"Text7", "120"}}).click("Command1");
 
-    const SteamInletRec second{"s2", 4, 0, 0,     45,   3.5F,   0,      "HG20595", 40, 6.3F,
+    const SteamInletRec second{"s2", 4, 0, 500,   45,   3.5F,   120,    "HG20595", 40, 6.3F,
                                7,    0, 6, "20R", "20", "16Mn", "进口", 0,         3};
     EXPECT_EQ(editing.result(), (std::vector{inlet, second}));
 }
@@ -31,6 +33,24 @@ TEST_F(SmallNozzles, DeleteMarksTheSteamInletOnShow) {
     const auto editing = start([&] { return editSteamInlets(installation, {inlet, other}); });
     window("inpipe_Form").pick("List1", 0).click("Command3").click("Command4").click("Command1");
     EXPECT_EQ(editing.result(), std::vector{inlet});
+}
+
+TEST_F(SmallNozzles, OkShowsAKeptSteamInletThatLacksData) {
+    SteamInletRec lacking = inlet, other = inlet;
+    lacking.PipeNo = "s0";
+    lacking.Projection = 0;
+    other.PipeNo = "s2";
+    const auto editing = start([&] { return editSteamInlets(installation, {lacking, other}); });
+    const Shown dialog = window("inpipe_Form").pick("List1", 1);
+    EXPECT_EQ(answer().text, "所填数据不完整，请检查！");
+    dialog.click("Command1");
+    EXPECT_EQ(answer().text, "所填数据不完整，请检查！");
+    EXPECT_FALSE(editing.ended());
+    EXPECT_EQ(dialog.text("Text1"), "s0");
+
+    dialog.click("Command4").click("Command1");
+    EXPECT_FALSE(hasMessage()) << answer().text;
+    EXPECT_EQ(editing.result(), std::vector{other});
 }
 
 TEST_F(SmallNozzles, GasOutletNeedsTypeAndMaterial) {
@@ -47,27 +67,53 @@ TEST_F(SmallNozzles, GasOutletNeedsTypeAndMaterial) {
     EXPECT_EQ(deleting.result(), GasOutletRec{});
 }
 
-TEST_F(SmallNozzles, IncompleteCoilIsWarnedOfAndKept) {
+TEST_F(SmallNozzles, NumberedCoilMustBeCompleteBeforeItIsHandedBack) {
     const auto editing = start([&] { return editCoil(installation, {}); });
     const Shown dialog = window("Snake2_Form");
-    dialog.type("Text1", "12345678901").pick("Combo1", "HG20594").pick("Combo8", "80").pick("Combo9", "0.6");
-    EXPECT_EQ(dialog.items("Combo9"), (Texts{"0.6", "1", "1.6", "2.5", "4"}));
-    dialog.pick("Combo2", "全平面").pick("Combo10", 6).click("Command1");
-    answer();
+    dialog.type("Text1", "C1").click("Command1");
+    EXPECT_EQ(answer().text, "所填数据不完整，请检查！");
+    EXPECT_FALSE(editing.ended());
+    dialog.click("Command2");
+    EXPECT_EQ(editing.result(), std::nullopt);
+
+    const auto completing = start([&] { return editCoil(installation, {}); });
+    const Shown form = window("Snake2_Form");
+    form.type("Text1", "12345678901").pick("Combo1", "HG20594").pick("Combo8", "80").pick("Combo9", "0.6");
+    EXPECT_EQ(form.items("Combo9"), (Texts{"0.6", "1", "1.6", "2.5", "4"}));
+    form.pick("Combo2", "全平面").pick("Combo10", 6).click("Command1");
+    EXPECT_EQ(answer().icon, Icon::Critical);
+    form.fill({{"Text6", "4"},
+               {"Text7", "150"},
+               {"Text8", "900"},
+               {"Text15", "800"},
+               {"Text9", "6"},
+               {"Text10", "80"}})
+        .click("Command1");
     const CoilRec coil{.CoilNo1 = "1234567890",
                        .CoilTubeOD = 89,
+                       .CoilTubeThick = 4,
+                       .CoilExtension = 150,
+                       .CoilHeight = 900,
+                       .CoilDiameter = 800,
+                       .CoilTurns = 6,
+                       .CoilPitch = 80,
                        .CoilFlangeStd = "HG20594",
                        .CoilDN = 80,
                        .CoilPN = 0.6F,
                        .CoilFacing = 2,
                        .CoilPadOD = 180,
                        .CoilGroove = 7};
-    EXPECT_EQ(editing.result(), coil);
+    EXPECT_EQ(completing.result(), coil);
+}
 
-    const auto again = start([&] { return editCoil(installation, coil); });
-    window("Snake2_Form").click("Command1");
-    answer();
-    EXPECT_EQ(again.result(), coil);
+TEST_F(SmallNozzles, CoilWithoutNumberIsHandedBackAsItStands) {
+    const CoilRec partial{.CoilNo2 = "b", .CoilRadius = 400, .CoilFlangeStd = "HG20593"};
+    for (const CoilRec& stored : {CoilRec{}, partial}) {
+        const auto editing = start([&] { return editCoil(installation, stored); });
+        window("Snake2_Form").click("Command1");
+        EXPECT_FALSE(hasMessage()) << answer().text;
+        EXPECT_EQ(editing.result(), stored);
+    }
 }
 
 } // namespace

@@ -126,9 +126,18 @@ TEST_F(VesselMainRoad, AVerticalVesselFromNothingToItsDrawings) {
     const std::string fasteners = bytesOf("GPLink.txt");
     main.choose("SNAKETUBE");
     window("Snake2_Form")
-        .fill({{"Text1", "c"}, {"Combo1", "HG20594"}, {"Combo8", "80"}, {"Combo9", "0.6"}})
+        .fill({{"Text1", "c"},
+               {"Combo1", "HG20594"},
+               {"Combo8", "80"},
+               {"Combo9", "0.6"},
+               {"Combo2", "突面"},
+               {"Text6", "4"},
+               {"Text7", "150"},
+               {"Text8", "900"},
+               {"Text15", "800"},
+               {"Text9", "6"},
+               {"Text10", "80"}})
         .click("Command1");
-    answer(); // it is incomplete, and kept
     main.click("JOutletData");
     window("Voutlet_Form")
         .fill({{"sign", "d"},

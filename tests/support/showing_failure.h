@@ -3,10 +3,11 @@
 #include "forms/messages.h"
 #include "platform/failure.h"
 
-namespace korvex::parts {
+namespace korvex {
 
 /// A program whose Failure is shown, as its main() would have it.
-inline auto showingFailure(void (*program)()) {
+template <class Program>
+auto showingFailure(Program program) {
     return [program] {
         try {
             program();
@@ -16,4 +17,4 @@ inline auto showingFailure(void (*program)()) {
     };
 }
 
-} // namespace korvex::parts
+} // namespace korvex

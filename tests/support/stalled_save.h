@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/path.h"
+
+#include <memory>
+
+class QProcess;
+
+namespace korvex {
+
+/// A save of a file by another process that stands still as it puts the new bytes on the disk, beside the
+/// file, until it is killed.
+class StalledSave {
+public:
+    /// Returns once the new bytes are beside the file.
+    explicit StalledSave(const Path& file);
+    ~StalledSave();
+
+    /// The file that it writes beside the one it saves.
+    const Path& besideFile() const { return beside_; }
+    /// Ends it as a power cut or the task manager would, in the middle of its save.
+    void kill();
+
+private:
+    std::unique_ptr<QProcess> process_;
+    Path beside_;
+};
+
+} // namespace korvex
