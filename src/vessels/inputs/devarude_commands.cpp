@@ -102,7 +102,7 @@ void enterMainData(Vessel& vessel) {
     const MainData stored = mainRecord.load(vessel);
     const auto data =
         changed(editAgitatedMainData(vessel.installation, stored, weldDetailRefusal(records)), stored);
-    if (!data) return;
+    if (!data) return mainRecord.writeBack(vessel, stored);
     if (data->series != stored.series) {
         for (const FieldAt count : nozzleCounts) records.set(count, 0);
         if (stored.hasFlatCover()) records.set(flatCoverNozzleCount, 0);

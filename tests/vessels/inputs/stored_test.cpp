@@ -202,6 +202,13 @@ TEST_F(Stored, ACancelledCommandWritesBackWhatItReadWithItsNumbersNormalised) {
         /// The record that holds a number with a redundant zero, as the command writes it back.
         std::pair<int, std::string> written;
     } cancelled[] = {
+        {{"main data",
+          enterMainData,
+          "JMainData_Form",
+          "Command2",
+          nullptr,
+          {{12, "1200.0|1500|8|20R|6|10|Ti|6|12|16MnR|1|1|1|1|1|1|0"}}},
+         {12, "1200|1500|8|20R|6|10|Ti|6|12|16MnR|1|1|1|1|1|1|0"}},
         {{"nozzles",
           enterNozzles,
           "Gpipe",
