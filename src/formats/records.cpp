@@ -104,4 +104,27 @@ std::string_view RecordFile::bytes() const {
     return {reinterpret_cast<const char*>(records_.data()), records_.size() * ProjRec::size};
 }
 
+bool inNumberForm(std::string_view was, std::string_view now) {
+    const auto isNumber = [](std::string_view text) {
+        return isBlank(text) || ParseNumberText(text) != malformedNumber;
+    };
+    return isNumber(was) && !isBlank(now) && isNumber(now) && sameValue(was, now);
+}
+
+void writeBackAsRead(RecordFile& records, const std::function<void()>& store) {
+    std::vector<ProjRec> before;
+    for (int number = 1; number <= records.count(); ++number) before.push_back(records.read(number));
+    store();
+    RecordFile::Changes kept;
+    for (int number = 1; number <= records.count(); ++number) {
+        const ProjRec was = number <= std::ssize(before) ? before[number - 1] : ProjRec{};
+        ProjRec now = records.read(number);
+        if (now == was) continue;
+        for (int field = 1; field <= ProjRec::fieldCount; ++field)
+            if (!inNumberForm(was.padded(field), now.padded(field))) now.set(field, was.padded(field));
+        kept.emplace_back(number, now);
+    }
+    if (!kept.empty()) records.write(kept);
+}
+
 } // namespace korvex

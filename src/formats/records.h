@@ -105,4 +105,13 @@ private:
     Path workingCopy_;
 };
 
+/// Whether a field that held `was` and is then written as `now` only shows its number in another form:
+/// "1200.0" as "1200", a blank as "0".
+bool inNumberForm(std::string_view was, std::string_view now);
+
+/// Runs `store`, which writes back what a command read. Of the fields that it changes, only those take
+/// their new text that show their number in the command's form; any other stays as it was, so that
+/// nothing that the reading left out, cut, rounded or derived is lost.
+void writeBackAsRead(RecordFile& records, const std::function<void()>& store);
+
 } // namespace korvex

@@ -20,6 +20,13 @@ public:
             choice.options.select(host.startsEmpty ? choice.usual : stored);
             shown.push_back(choice.options.index());
         }
+        // A click is the designer's choice, even one that comes back to the option first shown.
+        picked.assign(choices.size(), false);
+        for (std::size_t i = 0; i < choices.size(); ++i)
+            choices[i].options.onClick = [this, i, then = choices[i].options.onClick] {
+                picked[i] = true;
+                if (then) then();
+            };
 
         help.onClick = {};
         ok.onClick = [this, store = ok.onClick] {
@@ -50,10 +57,10 @@ private:
 
     RecordFile::Changes entered() const override {
         ProjRec record = host.records.read(at::componentTypes);
-        // A stored code that is neither of the two stays until another option is chosen.
+        // A stored code that is neither of the two stays until an option is chosen.
         for (std::size_t i = 0; i < choices.size(); ++i)
             if (const Choice& choice = choices[i];
-                choice.options.index() != shown[i] || record.text(choice.field.field).empty())
+                picked[i] || choice.options.index() != shown[i] || record.text(choice.field.field).empty())
                 record.set(choice.field.field, choice.codes.at(choice.options.index()));
         zeroIfBlank(record, at::columnExtraCount);
         return {{at::componentTypes, record}};
@@ -65,8 +72,9 @@ private:
     Options flanges{this, {{"Option7", "管法兰无连接件"}, {"Option8", "管法兰有连接件"}}};
     Options groove{this, {{"Option9", "坡口朝上"}, {"Option10", "坡口朝下"}}};
     PictureBox picture{this, "Image1", 180, 110};
-    /// The options that the stored codes chose.
+    /// The options that the stored codes chose, and whether the designer has clicked one since.
     std::vector<int> shown;
+    std::vector<bool> picked;
     const std::vector<Choice> choices{{column, at::columnType},
                                       {cover, at::coverType},
                                       {.options = turnbuckle, .field = at::turnbuckleType, .usual = 1},

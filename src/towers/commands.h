@@ -4,32 +4,33 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace korvex::towers {
 
 /// A data-input command reads its records, shows the editor, and writes back what that hands back. After
-/// Cancel it writes nothing, or only the count that it read, so the entries stay exactly as they were.
+/// Cancel it writes back what it read (`writeBackAsRead`), so a blank count becomes "0".
 using Command = std::function<void(Tower&)>;
-
-/// What a list's command writes after Cancel or the close box.
-enum class AfterCancel {
-    Nothing,
-    /// The count as it was read, within the list's room: a blank count becomes "0".
-    Count
-};
 
 inline void writeBackCount(Tower& tower, const RecordList& list) {
     tower.records.set(list.countField, list.count(tower.records));
 }
 
+/// After Cancel: `store` writes back what was read, as `writeBackAsRead` lets it, and the lists' counts are
+/// written as they were read, within the lists' room.
+inline void writeBackRead(Tower& tower, std::span<const RecordList> lists, const std::function<void()>& store) {
+    writeBackAsRead(tower.records, store);
+    for (const RecordList& list : lists) writeBackCount(tower, list);
+}
+
 /// `edit` takes the entries, and hands back others or nothing.
 template <class Entry, class Edit>
-void enterList(Tower& tower, const RecordList& list, const FieldMap<Entry>& map, Edit edit,
-               AfterCancel afterCancel = AfterCancel::Nothing) {
-    if (const auto edited = edit(loadList(tower.records, list, map)))
+void enterList(Tower& tower, const RecordList& list, const FieldMap<Entry>& map, Edit edit) {
+    const std::vector<Entry> stored = loadList(tower.records, list, map);
+    if (const auto edited = edit(stored))
         storeList(tower.records, list, map, *edited);
-    else if (afterCancel == AfterCancel::Count)
-        writeBackCount(tower, list);
+    else
+        writeBackRead(tower, {&list, 1}, [&] { storeList(tower.records, list, map, stored); });
 }
 
 /// A single with the zero before its point: "0.6".

@@ -33,13 +33,24 @@ constexpr auto baffleFields =
     fields(field<&B::radius>(1), field<&B::nozzleDiameter>(2), field<&B::form>(3, BaffleForm{}),
            field<&B::thickness>(4), field<&B::material>(5));
 
+/// After Cancel the record is written back as it was read, and so is its flag: a record that lacks the
+/// value that the flag is derived from does not switch it off.
+void writeBack(Tower& tower, const std::function<void()>& storeRecord, FieldAt flag) {
+    writeBackAsRead(tower.records, [&] {
+        storeRecord();
+        tower.records.set(flag, tower.records.integer(flag));
+    });
+}
+
 } // namespace
 
 Command demisterCommand(FieldAt flag) {
     return [flag](Tower& tower) {
-        const auto demister = editDemister(tower.installation,
-                                           demisterFields.load(tower.records, demisterRecord), tower.ShellDN());
-        if (!demister) return;
+        const D stored = demisterFields.load(tower.records, demisterRecord);
+        const auto demister = editDemister(tower.installation, stored, tower.ShellDN());
+        if (!demister)
+            return writeBack(
+                tower, [&] { demisterFields.store(tower.records, demisterRecord, stored); }, flag);
         demisterFields.store(tower.records, demisterRecord, *demister);
         tower.records.set(flag, isBlank(demister->H) ? 0 : 1);
     };
@@ -47,9 +58,11 @@ Command demisterCommand(FieldAt flag) {
 
 Command vortexBreakerCommand(FieldAt flag) {
     return [flag](Tower& tower) {
-        const auto breaker = editVortexBreaker(
-            tower.installation, vortexFields.load(tower.records, vortexRecord), vortex::towerVortexForm());
-        if (!breaker) return;
+        const V stored = vortexFields.load(tower.records, vortexRecord);
+        const auto breaker = editVortexBreaker(tower.installation, stored, vortex::towerVortexForm());
+        if (!breaker)
+            return writeBack(
+                tower, [&] { vortexFields.store(tower.records, vortexRecord, stored); }, flag);
         vortexFields.store(tower.records, vortexRecord, *breaker);
         tower.records.set(flag, breaker->NozzleDN < 1 ? 0 : 1);
     };

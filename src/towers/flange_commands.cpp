@@ -5,6 +5,7 @@
 #include "shared/flanges/equipment_flange.h"
 #include "shared/rings/ring_editor.h"
 #include "shared/supports/support_editor.h"
+#include "towers/commands.h"
 
 #include <algorithm>
 
@@ -86,14 +87,19 @@ FlangeData loadFlanges(const RecordFile& records, int dn) {
 } // namespace
 
 std::optional<int> enterFlangePairs(Tower& tower, int dn) {
-    const auto flange = flanges::editEquipmentFlange(tower.installation, loadFlanges(tower.records, dn),
-                                                     flanges::towerFlangeForm());
-    if (!flange) return std::nullopt;
-
-    std::vector<FlangePair> pairs;
-    for (int i = 0; i < flange->PairCount; ++i) pairs.push_back({flange->Height[i], *flange});
-    storeList(tower.records, flangePairs, pairFields, pairs);
-    return flange->PairCount;
+    const FlangeData stored = loadFlanges(tower.records, dn);
+    const auto edited = flanges::editEquipmentFlange(tower.installation, stored, flanges::towerFlangeForm());
+    const auto store = [&](const FlangeData& flange) {
+        std::vector<FlangePair> pairs;
+        for (int i = 0; i < flange.PairCount; ++i) pairs.push_back({flange.Height[i], flange});
+        storeList(tower.records, flangePairs, pairFields, pairs);
+    };
+    if (!edited) {
+        writeBackRead(tower, {&flangePairs, 1}, [&] { store(stored); });
+        return std::nullopt;
+    }
+    store(*edited);
+    return edited->PairCount;
 }
 
 void enterConnectionParts(Tower& tower) {
@@ -120,12 +126,17 @@ void enterSupport(Tower& tower) {
     const SupportRec stored = supportFields.load(tower.records, supportRecord);
     if (const auto edited = supports::editSupport(tower.installation, stored, supports::towerSupportForm()))
         supportFields.store(tower.records, supportRecord, *edited);
+    else
+        writeBackAsRead(tower.records, [&] { supportFields.store(tower.records, supportRecord, stored); });
 }
 
 void enterRings(Tower& tower) {
     const rings::Rings stored = loadList(tower.records, stiffeningRings, ringFields);
     if (const auto edited = rings::editRings(tower.installation, stored, rings::towerRingForm()))
         storeList(tower.records, stiffeningRings, ringFields, *edited);
+    else
+        writeBackRead(tower, {&stiffeningRings, 1},
+                      [&] { storeList(tower.records, stiffeningRings, ringFields, stored); });
 }
 
 } // namespace korvex::towers

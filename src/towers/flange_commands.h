@@ -8,7 +8,8 @@ namespace korvex::towers {
 
 // The first three open from the main parameters.
 
-/// For a shell of this diameter. Tells the number of pairs that the tower then has, or nothing after Cancel.
+/// For a shell of this diameter. Tells the number of pairs that the tower then has, or nothing after Cancel,
+/// which writes the pairs back as they were read.
 std::optional<int> enterFlangePairs(Tower& tower, int dn);
 /// Writes the fastener list even after Cancel.
 void enterConnectionParts(Tower& tower);

@@ -13,14 +13,12 @@ constexpr RecordList packedList(FieldAt count, int first, int further) {
 /// The command of a list of internals. `edit` takes the installation, the context and the entries.
 template <class Entry, class Edit>
 Command internalsCommand(const RecordList& list, const FieldMap<Entry>& map, Edit edit,
-                         internals::TrayKind trayKind = {}, AfterCancel afterCancel = AfterCancel::Nothing) {
+                         internals::TrayKind trayKind = {}) {
     return [=](Tower& tower) {
         const internals::Context context{tower.ShellDN(), tower.ShellHeight(), tower.pipeSeries, trayKind,
                                          list.room()};
-        enterList(
-            tower, list, map,
-            [&](const std::vector<Entry>& stored) { return edit(tower.installation, context, stored); },
-            afterCancel);
+        enterList(tower, list, map,
+                  [&](const std::vector<Entry>& stored) { return edit(tower.installation, context, stored); });
     };
 }
 

@@ -82,9 +82,14 @@ void enterNozzles(Tower& tower, const NozzleZones& zones, const FieldMap<N>& map
     const auto edited =
         nozzles::editNozzles(tower.installation, stored, tower.pipeSeries,
                              nozzles::towerForm({zones[0].room(), zones[1].room(), zones[2].room()}));
-    if (edited)
-        storeByCode(tower.records, zones, map, *edited, read,
+    const auto store = [&](const std::vector<N>& nozzles) {
+        storeByCode(tower.records, zones, map, nozzles, read,
                     [](const N& nozzle) { return nozzle.NzPart - 1; });
+    };
+    if (edited)
+        store(*edited);
+    else
+        writeBackRead(tower, zones, [&] { store(stored); });
 }
 
 /// The shell's list, then the head's.
@@ -109,10 +114,16 @@ constexpr auto manholeFields = fields(
 
 void enterOpenings(Tower& tower, const OpeningZones& zones, manholes::ManHoleKind kind) {
     const auto read = loadEach(tower.records, zones, manholeFields);
-    const auto edited = editManholes(tower.installation, joined(read), towerManholes(kind));
-    if (edited)
-        storeByCode(tower.records, zones, manholeFields, *edited, read,
+    const std::vector<M> stored = joined(read);
+    const auto edited = editManholes(tower.installation, stored, towerManholes(kind));
+    const auto store = [&](const std::vector<M>& openings) {
+        storeByCode(tower.records, zones, manholeFields, openings, read,
                     [](const M& opening) { return zoneOfLocation(opening.LocCode); });
+    };
+    if (edited)
+        store(*edited);
+    else
+        writeBackRead(tower, zones, [&] { store(stored); });
 }
 
 using S = sight_glasses::MirrorEntry;
@@ -164,10 +175,16 @@ void enterHandholes(Tower& tower) {
 
 void enterSightGlasses(Tower& tower) {
     const auto read = loadEach(tower.records, sightGlassZones, sightGlassFields);
-    const auto edited = editSightGlasses(tower.installation, joined(read), sight_glasses::towerSightGlasses());
-    if (edited)
-        storeByCode(tower.records, sightGlassZones, sightGlassFields, *edited, read,
+    const std::vector<S> stored = joined(read);
+    const auto edited = editSightGlasses(tower.installation, stored, sight_glasses::towerSightGlasses());
+    const auto store = [&](const std::vector<S>& glasses) {
+        storeByCode(tower.records, sightGlassZones, sightGlassFields, glasses, read,
                     [](const S& glass) { return zoneOfLocation(glass.LocationCode); });
+    };
+    if (edited)
+        store(*edited);
+    else
+        writeBackRead(tower, sightGlassZones, [&] { store(stored); });
 }
 
 void enterLevelGauges(Tower& tower) {

@@ -120,12 +120,11 @@ Command teeDistributorsCommand(int type, const RecordList& list) {
                              const std::vector<T>& tees) {
         return editTeeDistributors(installation, context, type, tees);
     };
-    return internalsCommand(list, type == 3 ? straightTeeFields : angledTeeFields, edit, {},
-                            AfterCancel::Count);
+    return internalsCommand(list, type == 3 ? straightTeeFields : angledTeeFields, edit);
 }
 
 Command multiPipeSprayersCommand(const RecordList& list) {
-    return internalsCommand(list, multiPipeFields, internals::editMultiPipeSprayers, {}, AfterCancel::Count);
+    return internalsCommand(list, multiPipeFields, internals::editMultiPipeSprayers);
 }
 
 } // namespace korvex::towers

@@ -113,5 +113,25 @@ TEST_F(Formats, AListThatDoesNotFitStoresNothing) {
     EXPECT_EQ(file.bytes(), RecordFile{5}.bytes());
 }
 
+TEST(Records, WhatIsWrittenBackChangesAFieldOnlyInTheFormOfItsNumber) {
+    RecordFile records{2};
+    const Texts stored{"1200.0", "", "abc", "3.9", "12", "3.14159265", "text"};
+    const Texts written{"1200", "0", "0", "4", "", "3.141593", "other"};
+    // Digits that a single cannot hold are kept too.
+    const Texts kept{"1200", "0", "abc", "3.9", "12", "3.14159265", "text"};
+    ProjRec record;
+    for (int field = 1; field <= std::ssize(stored); ++field) record.set(field, stored[field - 1]);
+    records.write(1, record);
+    writeBackAsRead(records, [&] {
+        ProjRec rewritten = records.read(1);
+        for (int field = 1; field <= std::ssize(written); ++field) rewritten.set(field, written[field - 1]);
+        records.write({{1, rewritten}, {2, ProjRec{}.set(1, "5")}});
+    });
+    Texts after;
+    for (int field = 1; field <= std::ssize(kept); ++field) after.push_back(records.read(1).text(field));
+    EXPECT_EQ(after, kept);
+    EXPECT_EQ(records.text({2, 1}), ""); // a record that was blank stays blank but for number forms
+}
+
 } // namespace
 } // namespace korvex

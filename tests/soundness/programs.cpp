@@ -36,7 +36,8 @@ FileChange recordsOfOnes(int count, const Values& exceptions = {}) {
 
 Program tower(const towers::Profile& profile) {
     using towers::at::diameter;
-    constexpr auto unusedRequirement = "3.17";
+    // The distributor plates' field 4 is always written as "450", Cancel or not.
+    constexpr auto unusedRequirement = "3.17", distributorPlateConstant = "165.4";
     const Values placesOfOpenings{{{80, 23}, 2}, {{106, 23}, 3}, {{20, 19}, 4}, {{40, 19}, 4}, {{60, 14}, 4}};
     return {.name = profile.program,
             .run = [profile] { runTowerProgram(profile); },
@@ -46,7 +47,7 @@ Program tower(const towers::Profile& profile) {
             .writeSample = recordsOfOnes(profile.recordCount, placesOfOpenings),
             .variants = {setting({{diameter, 2000}}), setting({{diameter, 600}})},
             .neverEnabled = {"QTCKDB"},
-            .writtenBack = {unusedRequirement},
+            .writtenBack = {unusedRequirement, distributorPlateConstant},
             .requirementsItem = "Dtaq_Jsyq"};
 }
 

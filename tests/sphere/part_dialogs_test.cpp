@@ -170,6 +170,11 @@ TEST_F(SphereParts, AComponentTypeCodeThatNoOptionHasIsKeptUntilAnotherIsChosen)
     EXPECT_EQ(stored(21).substr(0, 6), "3|0|1|");
     edit("ComponentFormItem", "ComponentForm").click("Option2").click("Option4").click("Command1");
     EXPECT_EQ(stored(21).substr(0, 6), "3|0|1|");
+    // Another option, then back to the one that the code showed: the designer has chosen it.
+    edit("ComponentFormItem", "ComponentForm").click("Option1").click("Option2").click("Command1");
+    EXPECT_EQ(answer().text, "支柱类型已被修改，进入支柱输入对话框");
+    window("Support2").click("Command2");
+    EXPECT_EQ(stored(21).substr(0, 6), "2|0|1|");
 }
 
 TEST_F(SphereParts, TheDocumentsGoToTheirRecords) {

@@ -60,6 +60,50 @@ TEST_F(SphereTables, ExtraPartsArePastedCellForCell) {
     EXPECT_EQ((Texts{stored(17), stored(18), stored(11)}), (Texts{"||||||||kept", "", "|||||||||||0"}));
 }
 
+TEST_F(SphereTables, AStoredCountStaysUntilAFirstItemChanges) {
+    const struct {
+        const char *item, *dialog, *grid;
+        FieldAt count;
+        int firstRow;
+        /// Where the first item of a row is entered.
+        const char* first;
+    } tables[] = {
+        {"NullPartItem", "NullPart", "NullTable", {11, 12}, 17, "Text1"},
+        {"NullSupItem", "NullSup", "NullTable", {21, 5}, 25, "Text1"},
+        {"ShellNodeItem", "ShellNodeTable", "ShellNode", {11, 11}, 13, "Combo(0)"},
+    };
+    RecordFile records{68};
+    for (const auto& table : tables) {
+        records.set(table.count, "0");
+        records.write(table.firstRow, ProjRec{}.set(1, "1").set(2, "2"));
+    }
+    open(records);
+    for (const auto& table : tables) {
+        SCOPED_TRACE(table.dialog);
+        const auto count = [&] { return workFile().read(table.count.record).text(table.count.field); };
+
+        edit(table.item, table.dialog).clickCell(table.grid, {1, 2}).click("Command1");
+        EXPECT_EQ(count(), "0");
+        // What the count depends on is changed: it is counted again.
+        const Shown again = edit(table.item, table.dialog);
+        again.clickCell(table.grid, {2, 1});
+        if (table.first == std::string_view{"Text1"})
+            again.type("Text1", "2");
+        else
+            again.pick(table.first, 1);
+        again.click("Command1");
+        EXPECT_EQ(count(), "2");
+    }
+}
+
+TEST_F(SphereTables, ACountThatWasNeverStoredIsCountedAtOk) {
+    RecordFile records{68};
+    records.write(17, ProjRec{}.set(1, "GB 93"));
+    open(records);
+    edit("NullPartItem", "NullPart").click("Command1");
+    EXPECT_EQ(workFile().read(11).text(12), "1");
+}
+
 TEST_F(SphereTables, APasteOfWhatGbkLacksChangesNoCell) {
     struct Table {
         std::string item, dialog, grid;

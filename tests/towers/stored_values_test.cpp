@@ -50,7 +50,8 @@ struct Stored {
     std::vector<Step> before;
     Step left;
     std::vector<Step> after{};
-    /// The fields that the editor derives anew, with what it writes there.
+    /// The fields that the editor derives anew, or that the command writes back in its own form, with what
+    /// it writes there.
     Contents derived{};
 
     Contents expected() const {
@@ -84,7 +85,9 @@ std::vector<Stored> cancelledStates() {
                  record(22, std::string{"M3|180|5000|0|"} + manhole + "|4" + gasket)}),
          "Dttrk",
          {},
-         {"YManHole_Form", "Command2"}},
+         {"YManHole_Form", "Command2"},
+         {},
+         {{{21, 19}, "0"}}},
         {"a shell nozzle without part code keeps its place and its count",
          valvin1Profile(),
          joined({tower,
@@ -94,13 +97,17 @@ std::vector<Stored> cancelledStates() {
                  record(82, std::string{"N3|2|"} + nozzle + "|2")}),
          "Dttjg",
          {},
-         {"GPipe", "ARW(4)"}},
+         {"GPipe", "ARW(4)"},
+         {},
+         {{{81, 23}, "0"}}},
         {"a sight glass with part code 0 keeps its count",
          traylaProfile(),
          joined({tower, {{{8, 4}, "1"}}, record(60, "S1|90|1000|0|HGJ501-86|80|1.0|1||0|0||1|0|1")}),
          "Dttsj",
          {},
-         {"YMirror_Form", "Command2"}},
+         {"YMirror_Form", "Command2"},
+         {},
+         {{{60, 7}, "1"}}},
         {"a second bottom pipe without outside diameter keeps the count",
          traylaProfile(),
          joined({tower,
@@ -140,13 +147,17 @@ std::vector<Stored> cancelledStates() {
          joined({tower, {{{9, 6}, "1"}}, record(196, "300||1|100|Q235-A|80|90")}),
          "Dfwldb",
          {},
-         {"GFwdb_Form", "Command2"}},
+         {"GFwdb_Form", "Command2"},
+         {},
+         {{{196, 2}, "0"}}},
         {"a packed tower's vortex breaker without DN keeps its flag",
          packon1Profile(),
          joined({tower, {{{9, 12}, "1"}}, record(196, "300||1|100|Q235-A|80|90")}),
          "Dfwldb",
          {},
-         {"GFwdb_Form", "Command2"}},
+         {"GFwdb_Form", "Command2"},
+         {},
+         {{{196, 2}, "0"}}},
         {"a seal pan record that is not counted stays",
          traylaProfile(),
          joined({tower, {{{9, 5}, "0"}}, record(160, sealPan)}),
@@ -331,9 +342,46 @@ TEST_F(StoredValues, CancelAndTheCloseBoxKeepEveryStoredValue) {
                 EXPECT_EQ(answer(Answer::Yes).text, "您要取消这次数据输入吗？");
             }
             for (const Step& step : state.after) step.take();
-            EXPECT_EQ(differences(saved(), state.contents), Texts{});
+            EXPECT_EQ(differences(saved(), state.expected()), Texts{});
         }
     }
+}
+
+TEST_F(StoredValues, ACancelledCommandOfANewProjectWritesBackItsCountsAsNought) {
+    const struct {
+        const char *item, *window;
+        std::vector<FieldAt> counts;
+    } commands[] = {
+        {"Dttrk", "YManHole_Form", {{8, 2}, {8, 6}}},
+        {"Dttsk", "YManHole_Form", {{8, 3}, {8, 7}}},
+        {"Dttsj", "YMirror_Form", {{8, 4}, {8, 8}}},
+        {"Dttjg", "GPipe", {{8, 5}, {8, 9}, {8, 14}}},
+        {"Ymj", "Yymj_Form", {{8, 12}}},
+        {"Jqq", "SsForm", {{8, 1}}},
+        {"Dug", "CDug", {{8, 11}}},
+        {"Dkjh", "Empty_Form", {{8, 13}}},
+        {"DLTP", "CLbj49", {{9, 2}}},
+        {"DCmqNew", "CmqNew", {{9, 10}}},
+        {"Dfwldb", "GFwdb_Form", {{9, 6}}},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.item);
+        launchWith(towerOf("2000"));
+        main.choose(command.item);
+        window(command.window).closeBox();
+        if (hasMessage()) {
+            EXPECT_EQ(answer(Answer::Yes).text, "您要取消这次数据输入吗？");
+        }
+        const RecordFile file = saved();
+        for (const FieldAt count : command.counts) EXPECT_EQ(file.text(count), "0");
+    }
+}
+
+TEST_F(StoredValues, ACancelledRingEditorWritesTheRingsBackInNumberTextForm) {
+    launchWith(joined({towerOf("2000"), {{{8, 1}, "1"}}, record(15, std::string{"1500.0|"} + ring)}));
+    main.choose("Jqq");
+    window("SsForm").click("CmCancel");
+    EXPECT_EQ(saved().text({15, 1}), "1500");
 }
 
 TEST_F(StoredValues, AnOkWithNothingChangedKeepsEveryStoredValue) {

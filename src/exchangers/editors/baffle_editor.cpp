@@ -18,7 +18,13 @@ public:
 
         count.onChange = [this] { followCount(); };
         if (options.refreshesOnLeavingCount) count.onLostFocus = count.onChange;
-        mode.onClick = [this] { followMode(); };
+        // A click is the designer's choice, even of the option that a stored code showed.
+        cut.onClick = [this] { picked.cut = true; };
+        mode.onClick = [this] {
+            picked.mode = true;
+            followMode();
+        };
+        firstSide.onClick = [this] { picked.firstSide = true; };
         position.onChange = spacing.onChange = [this] { dimension(); };
         giveHintSketches();
     }
@@ -112,9 +118,9 @@ private:
         storeIfChanged(baffles.BaffleCutDistance, cutDistance);
         baffles.BaffleMaterial = material.text();
         const BaffleData& stored = project.baffles;
-        if (cut.index() != shownCut(stored)) storeChoice(baffles.BaffleCutOrientation, cut);
-        if (mode.index() != shownMode(stored)) storeChoice(baffles.BaffleSpacingMode, mode);
-        if (firstSide.index() != shownFirstSide(stored))
+        if (picked.cut || cut.index() != shownCut(stored)) storeChoice(baffles.BaffleCutOrientation, cut);
+        if (picked.mode || mode.index() != shownMode(stored)) storeChoice(baffles.BaffleSpacingMode, mode);
+        if (picked.firstSide || firstSide.index() != shownFirstSide(stored))
             baffles.FirstBaffleSide = firstSide.index() == 0 ? 1 : -1;
         baffles.FirstBaffleDistance = toInt16(position.text());
         baffles.BaffleSpacing = toInt16(spacing.text());
@@ -139,6 +145,9 @@ private:
     SpacingGrid grid{this, project.baffles.BaffleSpacings};
     PictureBox hintSketch{this, "zlb_pr", 220, 150};
     HintPanel hint{this, "hint", 1};
+    struct {
+        bool cut = false, mode = false, firstSide = false;
+    } picked;
 };
 
 } // namespace

@@ -24,10 +24,6 @@ void storeChoice(std::int16_t& code, const Options& options, int firstCode) {
     if (options.index() >= 0) code = toInt16(firstCode + options.index());
 }
 
-void storeTick(std::int16_t& flag, const CheckBox& box, bool shown) {
-    if (box.checked() != shown) flag = box.checked() ? 1 : 0;
-}
-
 void storeIfChanged(float& field, const TextBox& box) {
     field = enteredSingle(box.text(), field);
 }
@@ -67,6 +63,18 @@ void ComponentDialog::withdrawRuns() const {
 
 void ComponentDialog::showSketch(PictureBox& box, const std::string& name) const {
     box.load(name.empty() ? Path{} : host.installation.picture(name));
+}
+
+void ComponentDialog::watchTicks(std::initializer_list<std::reference_wrapper<CheckBox>> boxes) {
+    for (CheckBox& box : boxes)
+        box.onClick = [this, &box, then = box.onClick] {
+            if (indexOf(ticked_, &box) < 0) ticked_.push_back(&box);
+            if (then) then();
+        };
+}
+
+void ComponentDialog::storeTick(std::int16_t& flag, const CheckBox& box, bool shown) const {
+    if (box.checked() != shown || indexOf(ticked_, &box) >= 0) flag = box.checked() ? 1 : 0;
 }
 
 } // namespace korvex::exchangers

@@ -20,9 +20,6 @@ Fault lastFault(const std::vector<Check>& checks);
 std::vector<Options::Entry> numberedFrom(int firstIndex, std::string_view name, const Texts& captions);
 /// The code of the chosen option, the first being `firstCode`. With none chosen, the stored code stays.
 void storeChoice(std::int16_t& code, const Options& options, int firstCode = 0);
-/// A stored flag that is neither 0 nor 1 stays unless the box is ticked or cleared. `shown` is how it was
-/// shown.
-void storeTick(std::int16_t& flag, const CheckBox& box, bool shown);
 /// A box shows seven digits, and a tube layout may have left more. They stay unless another number is typed.
 void storeIfChanged(float& field, const TextBox& box);
 
@@ -47,6 +44,12 @@ protected:
     /// After the fields have been stored.
     virtual void switchMenus(const Project& /*before*/) {}
 
+    /// From here on a click on one of these boxes is the designer's choice, even one that brings it back to how
+    /// it was shown.
+    void watchTicks(std::initializer_list<std::reference_wrapper<CheckBox>> boxes);
+    /// A stored flag that is neither 0 nor 1 stays unless the box was clicked. `shown` is how it was shown.
+    void storeTick(std::int16_t& flag, const CheckBox& box, bool shown) const;
+
     /// For a change that makes the tube layout stale.
     void withdrawRuns() const;
     Texts table(std::string_view name) const { return host.installation.lines(name); }
@@ -61,6 +64,8 @@ protected:
 
 private:
     void confirm(const BoxStyle& refusal);
+
+    std::vector<const CheckBox*> ticked_;
 };
 
 } // namespace korvex::exchangers

@@ -17,6 +17,7 @@ public:
             followFittings();
             showFittings();
         };
+        watchTicks({sleeve, drain, flow});
         for (Control& control : ControlRefs{sleeveMaterial, plugMaterial, bossMaterial, gasketMaterial})
             control.onGotFocus = [this] { showFittings(); };
         for (Control& control : ControlRefs{location, thickness, waveHeight, straightLength, radius, waves.box,

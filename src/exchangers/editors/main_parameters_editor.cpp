@@ -56,6 +56,7 @@ public:
         switchItemWith(connectionParts, "join");
         showStored(project.params);
         slideWays.onClick = [this] { switchSlideWays(); };
+        watchTicks({supports, impingementPlate, expansionJoint, connectionParts});
     }
 
 private:

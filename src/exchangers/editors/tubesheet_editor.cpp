@@ -85,6 +85,7 @@ private:
         acrossCentre.onClick = [this] {
             hint.setText(acrossCentre.checked() ? "换热管跨中布置" : "换热管不跨中布置");
         };
+        watchTicks({acrossCentre});
         if (options.patFile != PatFileEntry::Typed)
             sheetFrame.onPointer = [this] { hint.setText("布管图文件为: " + patFile(project).text()); };
     }

@@ -221,15 +221,20 @@ void enterSaddles(MainWindow& frame) {
 
 void enterConnectionParts(MainWindow& frame) {
     JointEntry& joint = frame.FtHrqData.body.other.joints.entry[PipeFlangeJoint];
+    const PipeLinkRec stored = linkToEdit(frame.FtHrqData);
+    // A new project stores nuts, materials, gasket and bolt kind but no bolt standard: they are shown as
+    // stored, and what is blank is proposed.
     const auto parts = flanges::editConnectionParts(
-        frame.installation, {linkToEdit(frame.FtHrqData), frame.ImperialFlag},
-        {.PipeLinkLoaded = !joint.studStd.text().empty(),
+        frame.installation, {stored, frame.ImperialFlag},
+        {.PipeLinkLoaded = flanges::holdsStoredChoice(stored),
          .refusedMarks = ",$", // the fastener list's and the input files'
-         .writeBoltList = [&frame](const Path&, PipeLinkRec& link, PipeSeries series) {
-             frame.runs.writeInputs([&](const exchangers::WorkDirRuns::Stage& stage) {
-                 WriteBoltList(stage.directory, link, series, "GPLink.txt");
-             });
-         }});
+         .writeBoltList =
+             [&frame](const Path&, PipeLinkRec& link, PipeSeries series) {
+                 frame.runs.writeInputs([&](const exchangers::WorkDirRuns::Stage& stage) {
+                     WriteBoltList(stage.directory, link, series, "GPLink.txt");
+                 });
+             },
+         .blanksUnchosen = true});
     if (!parts) return;
 
     const PipeLinkRec& link = parts->link;

@@ -57,7 +57,11 @@ public:
         arrange(options);
         for (const DrawingRegion& choice : regions_) region.add(choice.name);
 
-        region.onClick = [this] { regionChosen(); };
+        region.onClick = [this] {
+            // A pick is the designer's choice, even of the region that a kept side code showed.
+            if (!showingNumber_) shownNumber().keptSide.reset();
+            regionChosen();
+        };
         boxes.name.onChange = [this] {
             followShown();
             nameList.setItem(nameList.index(), boxes.name.text());
@@ -127,8 +131,17 @@ private:
         distance.setText(positiveText(number.distance));
         notchWidth.setText(positiveText(number.notchWidth));
         partCount.setText(numberText(std::max(partCounts_[shown_.number], 1)));
+        showingNumber_ = true;
         region.select(-1); // so that the rule of the region runs even if it is the same one
-        if (!number.keptSide) region.select(number.region - 1);
+        region.select(shownIndex(number));
+        showingNumber_ = false;
+    }
+
+    /// A kept side code names the region that lies that many halves on from the first half of its zone, as
+    /// the list counts them, if there is one; the code itself stays until the designer chooses another.
+    int shownIndex(const BlankNumber& number) const {
+        const int shown = number.keptSide ? *number.keptSide + number.region - 1 : number.region;
+        return shown >= 1 && shown <= region.count() ? shown - 1 : -1;
     }
 
     void showPart() {
@@ -139,7 +152,7 @@ private:
     void gather() {
         BlankNumber& number = shownNumber();
         boxes.gather(number.parts.at(shown_.part));
-        if (region.index() >= 0 || !number.keptSide) {
+        if (!number.keptSide || region.index() != shownIndex(number)) {
             number.region = region.index() + 1;
             number.keptSide.reset();
         }
@@ -235,6 +248,7 @@ private:
     Label orderNumber{this, "orderNumber"}, partNumber{this, "ComNum"};
     SpinButton numberArrows{this, "SpinMain"}, partArrows{this, "SpinButton2"};
     PickList region{this, "layout"};
+    bool showingNumber_ = false;
     TextBox distance{this, "distc"}, notchWidth{this, "width1"}, partCount{this, "NumberC"};
     BlankPartBoxes boxes;
     PictureBox figure{this, "figure", 240, 200};

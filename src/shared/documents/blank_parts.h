@@ -72,7 +72,7 @@ struct BlankNumber {
     float distance = 0, notchWidth = 0;
     std::vector<BlankPart> parts;
     /// A stored side code that is neither half. It stays, and `region` names only the zone by its first half,
-    /// until the designer chooses a region.
+    /// until the designer chooses another region than the one that the code names.
     std::optional<int> keptSide;
 
     bool operator==(const BlankNumber&) const = default;

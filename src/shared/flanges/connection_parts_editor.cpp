@@ -34,7 +34,7 @@ class ConnectionPartsEditor : public Dialog {
 public:
     ConnectionPartsEditor(const Installation& installation, const ConnectionParts& parts,
                           const ConnectionPartsOptions& options)
-        : Dialog("DPLink", options.caption), panel(this, installation) {
+        : Dialog("DPLink", options.caption), panel(this, installation), blanksUnchosen(options.blanksUnchosen) {
         const Item custom = Row{Fields{{"垫片型式代码", customTypeCode}, {"垫片名称", customName}},
                                 Fields{{"垫片厚度(mm)", customThickness}, {"垫片材料", customMaterial}}};
         layout(Column{panel.boltFrame(), panel.gasketFrame(),
@@ -85,24 +85,30 @@ private:
     }
 
     void showStoredChoice(const PipeLinkRec& link) {
-        panel.boltStandard.setText(trim(link.BoltStandard));
-        panel.nutStandard.setText(trim(link.NutStandard));
-        panel.boltMaterial.setText(trim(link.BoltMaterial));
-        panel.nutMaterial.setText(trim(link.NutMaterial));
+        // Where a blank means that nothing was chosen, the box keeps what the lists propose.
+        const auto shows = [this](const std::string& text) { return !blanksUnchosen || !isBlank(text); };
+        const auto show = [&](auto& box, const std::string& text) {
+            if (shows(text)) box.setText(trim(text));
+        };
+        show(panel.boltStandard, link.BoltStandard);
+        show(panel.nutStandard, link.NutStandard);
+        show(panel.boltMaterial, link.BoltMaterial);
+        show(panel.nutMaterial, link.NutMaterial);
         panel.boltKind.select(link.BoltKind - 1);
         if (const std::string standard = trim(left(link.GasketStandard, 30)); !standard.empty())
             panel.showStoredStandard(standard, link.GasketKind);
 
         if (link.GasketKind < 1) {
-            customTypeCode.setText(trim(link.GasketTypeCode));
-            customThickness.setText(trim(link.GasketThickness));
-            customName.setText(trim(link.GasketName));
-            customMaterial.setText(trim(link.GasketMaterial));
+            show(customTypeCode, link.GasketTypeCode);
+            show(customThickness, link.GasketThickness);
+            show(customName, link.GasketName);
+            show(customMaterial, link.GasketMaterial);
             return;
         }
-        panel.gasketThickness.setText(trim(link.GasketThickness));
-        panel.gasketName.setText(trim(link.GasketName));
-        panel.selectTypeCode(trim(link.GasketTypeCode));
+        show(panel.gasketThickness, link.GasketThickness);
+        show(panel.gasketName, link.GasketName);
+        if (shows(link.GasketTypeCode)) panel.selectTypeCode(trim(link.GasketTypeCode));
+        if (!shows(link.GasketMaterial)) return;
         if (link.GasketKind == materialListCount)
             showMaterialCodes(trim(link.GasketMaterial));
         else
@@ -160,6 +166,7 @@ private:
     PipeLinkRec shown_;
 
     FastenerPanel panel;
+    const bool blanksUnchosen;
     Frame customFrame{this, "Frame5", "自定义垫片参数"};
     TextBox customTypeCode{this, "Text1(0)"}, customThickness{this, "Text1(1)"}, customName{this, "Text1(2)"},
         customMaterial{this, "Text1(3)"};

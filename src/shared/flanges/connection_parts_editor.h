@@ -25,6 +25,9 @@ struct ConnectionPartsOptions {
     /// OK runs it for the working directory. What it changes in the record is handed back.
     std::function<void(const Path& workDir, PipeLinkRec&, PipeSeries)> writeBoltList =
         [](const Path& workDir, PipeLinkRec& link, PipeSeries series) { WriteBoltList(workDir, link, series); };
+    /// Whether a blank text of a stored choice means that none was made: its box then shows what the lists
+    /// propose, while the rest of the record shows as stored.
+    bool blanksUnchosen = false;
 };
 
 /// Whether a stored record is to be shown: it has a bolt kind, or texts even without one. Some callers

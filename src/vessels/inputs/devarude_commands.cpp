@@ -102,7 +102,7 @@ void enterMainData(Vessel& vessel) {
     const MainData stored = mainRecord.load(vessel);
     const auto data =
         changed(editAgitatedMainData(vessel.installation, stored, weldDetailRefusal(records)), stored);
-    if (!data) return;
+    if (!data) return mainRecord.writeBack(vessel, stored);
     if (data->series != stored.series) {
         for (const FieldAt count : nozzleCounts) records.set(count, 0);
         if (stored.hasFlatCover()) records.set(flatCoverNozzleCount, 0);
@@ -153,7 +153,7 @@ void enterDevarude(Vessel& vessel) {
     const auto edited = editDevarude(vessel.installation, stored, stirred, room);
     if (edited) vessel.stirrerInput.keep(editedJbq2(*edited, stirred)); // what its OK has written
     const auto device = changed(edited, stored);
-    if (!device) return;
+    if (!device) return writeBackAsRead(vessel.records, [&] { storeDevice(vessel.records, stored); });
     storeDevice(vessel.records, *device);
     // Details that were only switched off have now been overwritten.
     if (device->AgiLayerCount > layersBeforeWeldDetails) vessel.unrecorded.ItemCount = 0;

@@ -98,8 +98,12 @@ void enterBlankNumbersAt(Vessel& vessel, const BlankNumberZones& zones, const Bl
     const ZoneHalves all[] = {{zones.upperHead, 2}, {zones.shell, 0}, {zones.lowerHead, 4}};
     std::vector<BlankNumber> numbers;
     for (const ZoneHalves& zone : all) zone.load(vessel.records, numbers);
-    if (const auto edited = changed(editBlankNumbers(vessel.installation, numbers, options), numbers))
-        for (const ZoneHalves& zone : all) zone.store(vessel.records, *edited);
+    const auto edited = changed(editBlankNumbers(vessel.installation, numbers, options), numbers);
+    const auto store = [&](const std::vector<BlankNumber>& entries) {
+        for (const ZoneHalves& zone : all) zone.store(vessel.records, entries);
+    };
+    if (!edited) return writeBackAsRead(vessel.records, [&] { store(numbers); });
+    store(*edited);
 }
 
 } // namespace korvex::vessels

@@ -41,7 +41,8 @@ struct Numeric : Plain {
 };
 
 /// What an editor hands back, unless it was left by Cancel or the close box, or by an OK that changed
-/// nothing. Then the records stay exactly as they were read.
+/// nothing. Then the command writes back what it read (`writeBackAsRead`), and takes none of the steps that
+/// follow a change.
 template <class Value>
 std::optional<Value> changed(std::optional<Value> edited, const Value& stored) {
     if (edited && *edited == stored) return std::nullopt;
@@ -51,7 +52,9 @@ std::optional<Value> changed(std::optional<Value> edited, const Value& stored) {
 template <class Value, class Edit>
 void enterRecord(RecordFile& records, int record, const FieldMap<Value>& map, Edit edit) {
     const Value stored = map.load(records, record);
-    if (const auto value = changed(edit(stored), stored)) map.store(records, record, *value);
+    const auto value = changed(edit(stored), stored);
+    if (!value) return writeBackAsRead(records, [&] { map.store(records, record, stored); });
+    map.store(records, record, *value);
 }
 
 /// A component that a vessel has once or not at all.
@@ -66,7 +69,10 @@ void enterOptional(RecordFile& records, OptionalRecord at, const FieldMap<Value>
                    IsPresent isPresent) {
     const Value stored = map.load(records, at.record);
     const auto value = changed(edit(stored), stored);
-    if (!value) return;
+    if (!value) {
+        return writeBackAsRead(records,
+                               [&] { records.write(at.record, map.write(stored, records.read(at.record))); });
+    }
     const bool present = isPresent(*value);
     records.write(at.record, present ? map.write(*value, records.read(at.record)) : ProjRec{});
     records.set(at.presence, present ? 1 : 0);
@@ -79,8 +85,12 @@ template <class Entry, class Edit>
 bool enterList(RecordFile& records, const RoundedList& list, const FieldMap<Entry>& map, Edit edit) {
     const std::vector<Entry> stored = loadList(records, list, map);
     const auto entries = changed(edit(stored), stored);
-    if (entries) storeList(records, list, map, *entries);
-    return entries.has_value();
+    if (!entries) {
+        writeBackAsRead(records, [&] { storeList(records, list, map, stored); });
+        return false;
+    }
+    storeList(records, list, map, *entries);
+    return true;
 }
 
 /// The openings of one kind on one part of the vessel. No record holds the place: the zone tells it.
@@ -118,11 +128,17 @@ bool enterZones(RecordFile& records, const Zones& zones, const ZonedFields<Entry
             entries.push_back(entry);
         }
     }
-    auto edited = changed(edit(entries), entries);
-    if (!edited) return false;
+    const auto edited = changed(edit(entries), entries);
     const auto zoneOf = [&](const Entry& entry) { return indexOf(places, entry.*fields.place); };
-    for (Entry& entry : *edited) fields.shiftView(entry, -entryAt(zones, zoneOf(entry)).viewOffset);
-    storeZones(records, lists, fields.map, *edited, zoneOf);
+    const auto store = [&](std::vector<Entry> stored) {
+        for (Entry& entry : stored) fields.shiftView(entry, -entryAt(zones, zoneOf(entry)).viewOffset);
+        storeZones(records, lists, fields.map, stored, zoneOf);
+    };
+    if (!edited) {
+        writeBackAsRead(records, [&] { store(entries); });
+        return false;
+    }
+    store(*edited);
     return true;
 }
 

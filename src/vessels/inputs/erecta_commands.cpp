@@ -41,7 +41,7 @@ bool isPresent(const D& entered) {
 void enterMainData(Vessel& vessel) {
     const MainData stored = mainRecord.load(vessel);
     const auto data = changed(editVerticalMainData(vessel.installation, stored), stored);
-    if (!data) return;
+    if (!data) return mainRecord.writeBack(vessel, stored);
     if (data->series != stored.series)
         for (const FieldAt count : nozzleCounts) vessel.records.set(count, 0);
     mainRecord.store(vessel, *data);

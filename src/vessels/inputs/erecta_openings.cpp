@@ -126,7 +126,7 @@ void enterDischargePipe(Vessel& vessel) {
     const auto pipe = changed(editDischargePipe(vessel.installation, mainRecord.pipeSeries(vessel), stored,
                                                 PipeworkOf::VerticalVessel),
                               stored);
-    if (!pipe) return;
+    if (!pipe) return writeBackAsRead(vessel.records, [&] { storeDischargePipe(vessel.records, stored); });
     const bool hasStructure = pipe->Structure >= throughShell && pipe->Structure <= sleevedStructure;
     if (hasStructure || !isNumbered(*pipe)) storeDischargePipe(vessel.records, *pipe);
 }

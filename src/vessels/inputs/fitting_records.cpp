@@ -38,17 +38,22 @@ void enterSupportsAt(Vessel& vessel, const MainRecord& main, int record, Support
     const S stored = supportFields.load(vessel.records, record, {.SupportCategory = kind});
     const auto form = formFor({body.ShellMat, body.LowHeadMat, body.LowHeadThick});
     const auto support = changed(editSupport(vessel.installation, stored, form), stored);
-    if (!support) return;
-    supportFields.store(vessel.records, record, *support);
-    vessel.records.set(main.supportKind(), support->SupportCategory);
+    const auto store = [&](const S& value) {
+        supportFields.store(vessel.records, record, value);
+        vessel.records.set(main.supportKind(), value.SupportCategory);
+    };
+    if (!support) return writeBackAsRead(vessel.records, [&] { store(stored); });
+    store(*support);
 }
 
 void enterVesselFlangeAt(Vessel& vessel, const MainRecord& main, int record, const flanges::FlangeForm& form) {
     FlangeData stored = flangeFields.load(vessel.records, record);
     stored.DN = main.load(vessel).ShellDN;
     stored.Angle = stored.PairCount = 1;
-    if (const auto flange = changed(editEquipmentFlange(vessel.installation, stored, form), stored))
-        flangeFields.store(vessel.records, record, *flange);
+    const auto flange = changed(editEquipmentFlange(vessel.installation, stored, form), stored);
+    if (!flange)
+        return writeBackAsRead(vessel.records, [&] { flangeFields.store(vessel.records, record, stored); });
+    flangeFields.store(vessel.records, record, *flange);
 }
 
 void enterConnectionPartsAt(Vessel& vessel, const MainRecord& main, int record) {
@@ -56,7 +61,8 @@ void enterConnectionPartsAt(Vessel& vessel, const MainRecord& main, int record) 
     const auto parts = changed(editConnectionParts(vessel.installation, stored,
                                                    {.PipeLinkLoaded = flanges::holdsStoredChoice(stored.link)}),
                                stored);
-    if (!parts) return;
+    if (!parts)
+        return writeBackAsRead(vessel.records, [&] { linkFields.store(vessel.records, record, stored.link); });
     linkFields.store(vessel.records, record, parts->link);
     vessel.unrecorded.pipeSeries = parts->series;
 }

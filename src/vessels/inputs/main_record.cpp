@@ -29,6 +29,11 @@ void MainRecord::store(Vessel& vessel, const MainData& data) const {
     kept.pipeSeries.reset();
 }
 
+void MainRecord::writeBack(Vessel& vessel, const MainData& data) const {
+    writeBackAsRead(vessel.records,
+                    [&] { vessel.records.write(record, map.write(data, vessel.records.read(record))); });
+}
+
 PipeSeries MainRecord::pipeSeries(const Vessel& vessel) const {
     const bool imperial = load(vessel).series == PipeSeries::Imperial;
     return vessel.unrecorded.pipeSeries.value_or(imperial ? PipeSeries::Imperial : PipeSeries::Metric);

@@ -18,6 +18,8 @@ struct MainRecord {
 
     MainData load(const Vessel& vessel) const;
     void store(Vessel& vessel, const MainData& data) const;
+    /// After Cancel: the fields as read, by `writeBackAsRead`; the connection parts' series choice stays.
+    void writeBack(Vessel& vessel, const MainData& data) const;
     /// That of the main data, unless the connection parts have chosen another since.
     PipeSeries pipeSeries(const Vessel& vessel) const;
 };

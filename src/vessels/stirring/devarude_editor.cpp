@@ -327,9 +327,12 @@ private:
         device.AgiBPDiameter = toInt16(coverDiameter.text());
         device.AgiBPMat = coverMaterial.trimmed();
         device.AgiFlangeMat = flangeMaterial.trimmed();
-        device.AgiFGasketMat = coverGasket.trimmed();
         device.AgiLiningMat = lining.trimmed();
-        if (!vessel.hasFlatCover()) return;
+        // A flat cover has no bottom-cover gasket: the empty box it shows then leaves the stored one alone.
+        if (!vessel.hasFlatCover()) {
+            device.AgiFGasketMat = coverGasket.trimmed();
+            return;
+        }
         device.AgiDFOpen = toInt16(flangeOpening.text());
         device.AgiHeightF = toInt16(flangeHeight.text());
     }

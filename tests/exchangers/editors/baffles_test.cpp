@@ -54,5 +54,18 @@ TEST_F(Baffles, KeepsUnequalSpacingsWhileTheCountChanges) {
     EXPECT_EQ(project.baffles, (BaffleData{6, 6, 0, "", 1, 1, 1, 400, 0, {300, 310, 444, 330, 5.5F, 350.5F}}));
 }
 
+TEST_F(Baffles, ChoosingBackTheOptionThatAStoredCodeShowedStoresIt) {
+    project.baffles = {4, 6, 100, "Q235-A", 2, 3, 2, 400, 500};
+    const auto editing = open(openBaffles);
+    const Shown dialog = window("efrm_zlb");
+    EXPECT_TRUE(dialog.checked("zlb_typ(1)") && dialog.checked("zlb_fbfs(0)") &&
+                dialog.checked("zlb_fisttype(1)"));
+    dialog.click("zlb_typ(0)").click("zlb_typ(1)").click("zlb_fisttype(2)").click("zlb_fisttype(1)");
+    dialog.click("zlb_fbfs(1)").click("zlb_fbfs(0)").click("cmd_ok");
+    const BaffleData& stored = project.baffles;
+    EXPECT_EQ((std::array{stored.BaffleCutOrientation, stored.BaffleSpacingMode, stored.FirstBaffleSide}),
+              (std::array<std::int16_t, 3>{1, 0, 1}));
+}
+
 } // namespace
 } // namespace korvex::exchangers

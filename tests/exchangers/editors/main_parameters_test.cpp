@@ -37,6 +37,16 @@ TEST_F(MainParameters, UnchangedValuesStayAndKeepTheRunsInEveryProgram) {
     }
 }
 
+TEST_F(MainParameters, ABoxClearedAndTickedAgainStoresItsTickOverAFlagThatIsNeither0Nor1) {
+    project.params.ExpansionJointFlag = project.params.ConnectionPartsFlag = 2;
+    const auto editing = open(openMainParameters);
+    const Shown dialog = window("e_frm_main_para");
+    EXPECT_TRUE(dialog.checked("chk_pengzhang") && dialog.checked("chk_lianjiejian"));
+    dialog.click("chk_pengzhang").click("chk_pengzhang").click("cmd_ok");
+    EXPECT_EQ(project.params.ExpansionJointFlag, 1);
+    EXPECT_EQ(project.params.ConnectionPartsFlag, 2);
+}
+
 TEST_F(MainParameters, OnlyPlainTubesheetsLackDiameter425) {
     putLines("C:\\Korvex\\HQ\\HRQDN.DAT", {"425", "500 mm", "600.7", "", "700"});
     for (const auto& [program, offered] :

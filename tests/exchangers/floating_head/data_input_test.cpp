@@ -186,6 +186,19 @@ TEST_F(FloatixInput, TheChannelsBaseDataAreSavedOnlyWhenChanged) {
     EXPECT_EQ(stored().body.tubeBox.base.stubLen, 520);
 }
 
+TEST_F(FloatixInput, AChoiceThatComesBackToWhatAStoredCodeShowedIsStored) {
+    FtHrqRecord data = sampleProject();
+    data.body.tubeBox.base.headType = 3; // shown as the second of two options
+    data.body.tubeBox.base.hasLugs = 2;  // shown as ticked
+    launchWith(data);
+    const Shown dialog = choose("baseParaTB");
+    EXPECT_TRUE(dialog.checked("type2") && dialog.checked("Check1"));
+    dialog.click("type1").click("type2").click("Check1").click("Check1").click("OK");
+    const ChannelBase& base = saved().body.tubeBox.base;
+    EXPECT_EQ(base.headType, 1);
+    EXPECT_EQ(base.hasLugs, 1);
+}
+
 TEST_F(FloatixInput, TheSaddlesSectionViewLastsForTheRun) {
     launchWith();
     EXPECT_TRUE(choose("supportS").checked("Op12"));
@@ -236,6 +249,37 @@ TEST_F(FloatixInput, ConnectionPartsKeepWhatFollowsADoubleBlank) {
     const JointEntry joint = saved().body.other.joints.entry[PipeFlangeJoint];
     EXPECT_EQ(joint.studStd.text(), "GB901");
     EXPECT_EQ(joint.nutMat.text(), "35  调质");
+}
+
+TEST_F(FloatixInput, ConnectionPartsWithoutABoltStandardKeepTheRestAndProposeOne) {
+    FtHrqRecord data = sampleProject();
+    data.body.nozzles.entry[0].pairing = 2;
+    JointEntry& stored = data.body.other.joints.entry[PipeFlangeJoint];
+    stored.studStd = "";
+    stored.gasketStd = "HG20606-97";
+    stored.studMat = "40Cr";
+    stored.nutMat = "30CrMo";
+    stored.gasketThick = 2.5;
+    stored.gasketWidth = 2;
+    data.pipeGasketCode = "FF";
+    launchWith(data);
+
+    const Shown dialog = choose("joinPm").shoot("DPLink-without-bolt-standard");
+    // The bolt standard and the gasket's name are blank, as in a new project: the lists propose them.
+    EXPECT_EQ(dialog.texts({"LCmd(0)", "LCmd(2)", "LCmd(3)", "Text(1)"}),
+              (Texts{"GB/T5782-2000", "40Cr", "30CrMo", "2.5"}));
+    const std::string proposedName = dialog.text("Text(0)");
+    EXPECT_NE(proposedName, "");
+    dialog.click("SSCommand1");
+
+    const FtHrqRecord after = saved();
+    const JointEntry& joint = after.body.other.joints.entry[PipeFlangeJoint];
+    EXPECT_EQ(
+        (Texts{joint.studStd.text(), joint.studMat.text(), joint.nutMat.text(), after.pipeGasketCode.text()}),
+        (Texts{"GB/T5782-2000", "40Cr", "30CrMo", "FF"}));
+    EXPECT_EQ(joint.metalMat.text(), proposedName);
+    EXPECT_EQ(joint.gasketThick, 2.5);
+    EXPECT_EQ(joint.gasketWidth, 2);
 }
 
 TEST_F(FloatixInput, EachNonStandardFlangeKeepsItsOwnDimensions) {

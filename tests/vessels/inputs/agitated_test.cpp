@@ -267,5 +267,21 @@ TEST_F(Agitated, ABlankNumbersSideCodeThatNamesNoHalfStaysUntilARegionIsChosen) 
     EXPECT_EQ(lines({64, 65}), (Texts{"2|100|20|1", "2|200|30|1"}));
 }
 
+TEST_F(Agitated, AHeadsBlankNumberWithSideCode0ShowsTheRegionThatItsLayoutCodeNamesAndStays) {
+    // The upper head's layout codes are its side codes plus 2: 0 names the shell's right half.
+    put(31, "1");
+    put(38, "0|100|20|1");
+    put(83, "D1|板|20R|2|1.5|x");
+    const auto entering = run(enterBlankNumbers);
+    const Shown dialog = window("VEmpty_Form");
+    EXPECT_EQ(dialog.text("layout"), "筒体右半部分");
+    dialog.click("CmOk");
+    EXPECT_EQ(lines({31, 32, 38, 64}), (Texts{"1", "0", "0|100|20|1", ""}));
+    // Picked, even as shown, the region is the designer's: the number moves to the shell's right half.
+    const auto again = run(enterBlankNumbers);
+    window("VEmpty_Form").pick("layout", "筒体左半部分").pick("layout", "筒体右半部分").click("CmOk");
+    EXPECT_EQ(lines({31, 32, 64}), (Texts{"0", "1", "2|100|20|1"}));
+}
+
 } // namespace
 } // namespace korvex::vessels::agitated

@@ -9,6 +9,22 @@ namespace {
 
 using Lines = std::vector<std::pair<int, std::string>>;
 
+/// Whether a saved line holds what was stored, where a number may come back in the form that the commands
+/// write: "1200.0" as "1200", a blank number as "0".
+bool keeps(const std::string& before, const std::string& after) {
+    const auto isNumber = [](const std::string& text) {
+        return text.find_first_not_of("+-.0123456789") == std::string::npos;
+    };
+    Texts was = split(before, '|'), now = split(after, '|');
+    was.resize(ProjRec::fieldCount);
+    now.resize(ProjRec::fieldCount);
+    for (int field = 0; field < ProjRec::fieldCount; ++field)
+        if (was[field] != now[field] && !(isNumber(was[field]) && !now[field].empty() && isNumber(now[field]) &&
+                                          sameValue(was[field], now[field])))
+            return false;
+    return true;
+}
+
 struct State {
     const char* what;
     void (*command)(Vessel&);
@@ -47,7 +63,8 @@ protected:
             ASSERT_TRUE(entering.ended());
             const Texts after = saved();
             for (int record = 1; record <= 200; ++record)
-                EXPECT_EQ(after.at(record - 1), before.at(record - 1)) << "record " << record;
+                EXPECT_TRUE(keeps(before.at(record - 1), after.at(record - 1)))
+                    << "record " << record << ": " << before.at(record - 1) << " -> " << after.at(record - 1);
         }
     }
 };
@@ -164,7 +181,66 @@ TEST_F(Stored, TheAgitatedVesselKeepsWhatItsCommandsRead) {
         "ARW(6)",
         {{32, "|1"}, {66, "a" + nozzle}, {34, "1"}, {35, "1"}, {77, "j" + nozzle}, {81, "k" + nozzle}}};
     expectKept({{12, withoutJacket}}, jacketNozzles);
+    // The cover's gasket box is empty and disabled under a flat cover, which the stored text outlives.
+    const State underFlatCover{
+        "a stirring device's cover gasket under a flat cover",
+        enterDevarude,
+        "Devarude_Form",
+        "CmCancel",
+        "CmOk",
+        {{15, "M|DC250-20|HG21566-95B|300|OC|2|HG21571-92|2005|1.6|1|IC|0|60|1|1|400|a|b|"
+              "c|d|e|1|1|1"},
+         {30, "g|橡胶|||80|90"}}};
+    expectKept({{12, "1200|1500|8|20R|2|10|Ti|6|12|16MnR|1|1|1|1|1|1|0"}}, underFlatCover);
     expectKept({{12, "1600" + withJacket.substr(4)}}, flangeWithUnlistedChoices(enterVesselFlange, 14));
+}
+
+TEST_F(Stored, ACancelledCommandWritesBackWhatItReadWithItsNumbersNormalised) {
+    using namespace agitated;
+    const struct {
+        State state;
+        /// The record that holds a number with a redundant zero, as the command writes it back.
+        std::pair<int, std::string> written;
+    } cancelled[] = {
+        {{"main data",
+          enterMainData,
+          "JMainData_Form",
+          "Command2",
+          nullptr,
+          {{12, "1200.0|1500|8|20R|6|10|Ti|6|12|16MnR|1|1|1|1|1|1|0"}}},
+         {12, "1200|1500|8|20R|6|10|Ti|6|12|16MnR|1|1|1|1|1|1|0"}},
+        {{"nozzles",
+          enterNozzles,
+          "Gpipe",
+          "ARW(4)",
+          nullptr,
+          {{32, "|1"}, {66, "a|1|10|300.0" + nozzle.substr(7)}}},
+         {66, "a" + nozzle + "|0"}},
+        {{"a flat cover",
+          enterFlatCover,
+          "FlatCover_Form",
+          "Command2",
+          nullptr,
+          {{37, "1|14a|30|100.0|200|300|350|1|400|500|60"}}},
+         {37, "1|14a|30|100|200|300|350|1|400|500|60"}},
+        {{"steam inlets",
+          enterSteamInlets,
+          "inpipe_Form",
+          "Command2",
+          nullptr,
+          {{34, "|1"}, {79, "s|1|90|400.0|57|4|150|HG20593|50|1|1|0|0||20|20|进口|1|0"}}},
+         {79, "s|1|90|400|57|4|150|HG20593|50|1|1|0|0||20|20|进口|1|0"}},
+    };
+    for (const auto& [state, written] : cancelled) {
+        SCOPED_TRACE(state.what);
+        vessel.records = RecordFile{200};
+        put(12, "1200|1500|8|20R|6|10|Ti|6|12|16MnR|1|1|1|1|1|1|0");
+        for (const auto& [record, fields] : state.stored) put(record, fields);
+        const auto entering = run(state.command);
+        window(state.window).click(state.cancel);
+        ASSERT_TRUE(entering.ended());
+        EXPECT_EQ(line(written.first), written.second);
+    }
 }
 
 TEST_F(Stored, TheVerticalVesselKeepsWhatItsCommandsRead) {

@@ -36,8 +36,11 @@ TextBox& RecordDialog::number(std::string_view name, float& field) {
 CheckBox& RecordDialog::flag(std::string_view name, std::string_view caption, std::int16_t& field) {
     CheckBox& box = flags_.emplace_back(this, name, caption);
     box.setChecked(field != 0);
-    atOk([&box, &field, shown = box.checked()] {
-        if (box.checked() != shown) field = box.checked() ? 1 : 0;
+    // A click is the designer's choice, even one that brings the box back to how it was shown.
+    const auto clicked = std::make_shared<bool>(false);
+    also(box.onClick, [clicked] { *clicked = true; });
+    atOk([&box, &field, shown = box.checked(), clicked] {
+        if (*clicked || box.checked() != shown) field = box.checked() ? 1 : 0;
     });
     return box;
 }

@@ -6,6 +6,8 @@
 #include "forms/forms.h"
 #include "forms/grid.h"
 
+#include <memory>
+
 namespace korvex::floating_head {
 
 inline constexpr std::string_view componentHelp = "FHELP.HLP", programHelp = "浮头.HLP", noHelp;
@@ -46,8 +48,11 @@ public:
     Options& choice(const std::vector<Options::Entry>& entries, Code& field, int firstCode = 0) {
         Options& options = options_.emplace_back(this, entries);
         options.select(options.count() == 2 && field != firstCode ? 1 : field - firstCode);
-        atOk([&options, &field, firstCode, shown = options.index()] {
-            if (options.index() >= 0 && options.index() != shown)
+        // A click is the designer's choice, even one that comes back to the option first shown.
+        const auto picked = std::make_shared<bool>(false);
+        for (Option& option : options) option.onClick = [picked] { *picked = true; };
+        atOk([&options, &field, firstCode, shown = options.index(), picked] {
+            if (options.index() >= 0 && (*picked || options.index() != shown))
                 field = static_cast<Code>(options.index() + firstCode);
         });
         return options;
