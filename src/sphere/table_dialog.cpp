@@ -152,23 +152,16 @@ private:
     RecordFile::Changes entered() const override {
         RecordFile::Changes changes;
         int filled = 0;
-        bool countsAsStored = true;
         for (int row = 1; row < grid.rows(); ++row) {
             ProjRec record = host.records.read(recordOf(row));
-            const std::string first = record.padded(1);
             for (int column = 1; column < grid.columns(); ++column)
                 record.set(column, grid.text({row, column}));
             if (!record.text(1).empty()) ++filled;
-            countsAsStored = countsAsStored && record.padded(1) == first;
             changes.emplace_back(recordOf(row), record);
         }
-        if (const FieldAt count = form.count; count.record != 0) {
-            // Only the rows' first items are counted; while they stay, so does a stored count.
-            ProjRec counted = host.records.read(count.record);
-            const bool keepsCount = countsAsStored && !counted.text(count.field).empty();
-            changes.emplace_back(count.record,
-                                 counted.set(count.field, keepsCount ? counted.rounded(count.field) : filled));
-        }
+        // The count is of the rows whose first item is filled, wherever they stand, whatever was stored.
+        if (const FieldAt count = form.count; count.record != 0)
+            changes.emplace_back(count.record, host.records.read(count.record).set(count.field, filled));
         return changes;
     }
 

@@ -60,39 +60,29 @@ TEST_F(SphereTables, ExtraPartsArePastedCellForCell) {
     EXPECT_EQ((Texts{stored(17), stored(18), stored(11)}), (Texts{"||||||||kept", "", "|||||||||||0"}));
 }
 
-TEST_F(SphereTables, AStoredCountStaysUntilAFirstItemChanges) {
+TEST_F(SphereTables, OkCountsTheRowsWhoseFirstItemIsFilledWhateverCountWasStored) {
     const struct {
         const char *item, *dialog, *grid;
         FieldAt count;
         int firstRow;
-        /// Where the first item of a row is entered.
-        const char* first;
     } tables[] = {
-        {"NullPartItem", "NullPart", "NullTable", {11, 12}, 17, "Text1"},
-        {"NullSupItem", "NullSup", "NullTable", {21, 5}, 25, "Text1"},
-        {"ShellNodeItem", "ShellNodeTable", "ShellNode", {11, 11}, 13, "Combo(0)"},
+        {"NullPartItem", "NullPart", "NullTable", {11, 12}, 17},
+        {"NullSupItem", "NullSup", "NullTable", {21, 5}, 25},
+        {"ShellNodeItem", "ShellNodeTable", "ShellNode", {11, 11}, 13},
     };
     RecordFile records{68};
     for (const auto& table : tables) {
         records.set(table.count, "0");
+        // Rows 1 and 3 filled, the second row with a name only.
         records.write(table.firstRow, ProjRec{}.set(1, "1").set(2, "2"));
+        records.write(table.firstRow + 1, ProjRec{}.set(1, "  ").set(2, "name"));
+        records.write(table.firstRow + 2, ProjRec{}.set(1, " 3"));
     }
     open(records);
     for (const auto& table : tables) {
         SCOPED_TRACE(table.dialog);
-        const auto count = [&] { return workFile().read(table.count.record).text(table.count.field); };
-
         edit(table.item, table.dialog).clickCell(table.grid, {1, 2}).click("Command1");
-        EXPECT_EQ(count(), "0");
-        // What the count depends on is changed: it is counted again.
-        const Shown again = edit(table.item, table.dialog);
-        again.clickCell(table.grid, {2, 1});
-        if (table.first == std::string_view{"Text1"})
-            again.type("Text1", "2");
-        else
-            again.pick(table.first, 1);
-        again.click("Command1");
-        EXPECT_EQ(count(), "2");
+        EXPECT_EQ(workFile().read(table.count.record).text(table.count.field), "2");
     }
 }
 
