@@ -96,11 +96,19 @@ Command sideDowncomerTraysCommand(TrayKind kind) {
 void enterSealPan(Tower& tower) {
     // Without a seal pan the dialog shows none: empty boxes, welded, K10A. An OK that leaves it so keeps the
     // record as it was; any text, pick or choice is handed back, counted or not.
-    const bool entered = tower.records.integer(trayCount::sealPans) == 1;
-    const P shown =
-        entered ? sealPanFields.load(tower.records, sealPanRecord) : P{.structure = "1", .clampType = "1"};
+    const int count = tower.records.integer(trayCount::sealPans);
+    const bool entered = count == 1;
+    const P stored = sealPanFields.load(tower.records, sealPanRecord);
+    const P shown = entered ? stored : P{.structure = "1", .clampType = "1"};
     const auto pan = editSealPan(tower.installation, shown);
-    if (!pan || (!entered && *pan == shown)) return;
+    if (!pan || (!entered && *pan == shown)) {
+        // What was read goes back, so a blank count becomes "0".
+        writeBackAsRead(tower.records, [&] {
+            sealPanFields.store(tower.records, sealPanRecord, stored);
+            tower.records.set(trayCount::sealPans, count);
+        });
+        return;
+    }
     sealPanFields.store(tower.records, sealPanRecord, *pan);
     tower.records.set(trayCount::sealPans, SealPanN(*pan));
 }

@@ -361,6 +361,7 @@ TEST_F(StoredValues, ACancelledCommandOfANewProjectWritesBackItsCountsAsNought) 
         {"Dug", "CDug", {{8, 11}}},
         {"Dkjh", "Empty_Form", {{8, 13}}},
         {"DLTP", "CLbj49", {{9, 2}}},
+        {"YLGMFP", "Amfp_F", {{9, 5}}},
         {"DCmqNew", "CmqNew", {{9, 10}}},
         {"Dfwldb", "GFwdb_Form", {{9, 6}}},
     };
