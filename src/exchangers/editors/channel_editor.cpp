@@ -39,8 +39,8 @@ const Side nonFeedSide{&Project::nonFeedChannel,
                        {"非进料管箱平盖厚度应大于0", "输入非进料管箱平盖材料"},
                        "非进料管箱隔板厚度不应为0"};
 
-bool isPositive(const TextBox& box) {
-    return numberValue(box.text()) > 0;
+bool isPositive(const TextBox& box, Narrowing narrowing) {
+    return typedNumber(box.text(), narrowing) > 0;
 }
 
 /// The controls of one channel. With plain tubesheets there is no choice: it has a flat cover.
@@ -53,7 +53,9 @@ public:
                              project.params.TubePassCode >= side.leastPassesWithPartition);
         style.onClick = [this] { followStyle(); };
         if (offersHead)
-            stubLength.onChange = [this] { setEnabled({stubThickness, stubMaterial}, isPositive(stubLength)); };
+            stubLength.onChange = [this] {
+                setEnabled({stubThickness, stubMaterial}, numberValue(stubLength.text()) > 0);
+            };
         show(project.*side.channel);
     }
 
@@ -105,18 +107,20 @@ public:
     // The steps of the input check, which takes each for both channels before it goes on.
 
     Fault stubFault() const {
-        if (!isPositive(stubLength)) return {};
-        if (!isPositive(stubThickness)) return side.stub.thickness;
+        if (!isPositive(stubLength, Narrowing::Int16)) return {};
+        if (!isPositive(stubThickness, Narrowing::Single)) return side.stub.thickness;
         return lastFault({{isBlank(stubMaterial.text()), side.stub.material}});
     }
     Fault coverThicknessFault(bool flat) const {
-        return lastFault({{!isPositive(coverThickness), (flat ? side.cover : side.head).thickness}});
+        return lastFault(
+            {{!isPositive(coverThickness, Narrowing::Single), (flat ? side.cover : side.head).thickness}});
     }
     Fault coverMaterialFault(bool flat) const {
         return lastFault({{isBlank(coverMaterial.text()), (flat ? side.cover : side.head).material}});
     }
     Fault partitionFault() const {
-        return lastFault({{partition.enabled() && !isPositive(partition), side.partitionFault}});
+        return lastFault(
+            {{partition.enabled() && !isPositive(partition, Narrowing::Single), side.partitionFault}});
     }
 
 private:
