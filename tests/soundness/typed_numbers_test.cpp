@@ -168,6 +168,17 @@ const std::vector<Refusal> refusals = {
     {"Valvin1", "Ymj", {{"Text5", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
     {"Erecta", "LevelGauge_Input", {{"Text6", std::string(500, '9')}}, "数值 1E+500 超出范围"s + int16Range},
     {"Erecta", "Support_Input", {{"Text3", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
+    {"Devarude",
+     "ManHole_Input",
+     {{"Text10", "500"}, {"Text11", "1e400"}},
+     "数值 1E+400 超出范围"s + singleRange},
+    {"Devarude",
+     "SightHole_Input",
+     {{"Text10", "500"}, {"Text11", "1e400"}},
+     "数值 1E+400 超出范围"s + singleRange},
+    {"Erecta", "Stiffener_Input", {{"Number", "-1e400"}}, "数值 -1E+400 超出范围"s + int16Range},
+    {"Erecta", "Vortex_Input", {{"Text3", "-1e400"}}, "数值 -1E+400 超出范围"s + int16Range},
+    {"Plainlev", "plate", {{"fcb_fcb_thickth", "1e400"}}, "数值 1E+400 超出范围"s + int16Range},
 };
 
 TEST_P(TypedNumbers, ANumberBeyondItsTypeIsRefusedAndNothingIsStored) {

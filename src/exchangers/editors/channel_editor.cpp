@@ -39,7 +39,7 @@ const Side nonFeedSide{&Project::nonFeedChannel,
                        {"非进料管箱平盖厚度应大于0", "输入非进料管箱平盖材料"},
                        "非进料管箱隔板厚度不应为0"};
 
-bool isPositive(const TextBox& box, Narrowing narrowing) {
+bool isPositive(const TextBox& box, Narrowing narrowing = Narrowing::Single) {
     return typedNumber(box.text(), narrowing) > 0;
 }
 
@@ -108,19 +108,17 @@ public:
 
     Fault stubFault() const {
         if (!isPositive(stubLength, Narrowing::Int16)) return {};
-        if (!isPositive(stubThickness, Narrowing::Single)) return side.stub.thickness;
+        if (!isPositive(stubThickness)) return side.stub.thickness;
         return lastFault({{isBlank(stubMaterial.text()), side.stub.material}});
     }
     Fault coverThicknessFault(bool flat) const {
-        return lastFault(
-            {{!isPositive(coverThickness, Narrowing::Single), (flat ? side.cover : side.head).thickness}});
+        return lastFault({{!isPositive(coverThickness), (flat ? side.cover : side.head).thickness}});
     }
     Fault coverMaterialFault(bool flat) const {
         return lastFault({{isBlank(coverMaterial.text()), (flat ? side.cover : side.head).material}});
     }
     Fault partitionFault() const {
-        return lastFault(
-            {{partition.enabled() && !isPositive(partition, Narrowing::Single), side.partitionFault}});
+        return lastFault({{partition.enabled() && !isPositive(partition), side.partitionFault}});
     }
 
 private:

@@ -133,22 +133,18 @@ private:
 
     bool CheckRowFields() const {
         const auto given = [](const Input& input) { return !input.trimmed().empty(); };
-        const auto positive = [](const Input& input, Narrowing narrowing) {
-            return typedNumber(input.text(), narrowing) > 0;
+        // The wall is stored as a single, the diameter and the projection in whole millimetres.
+        const auto positive = [this](const Input& input) {
+            return typedNumber(input.text(), &input == &pipeWall ? Narrowing::Single : Narrowing::Int16) > 0;
         };
-        const std::pair<bool, std::string> checks[] = {{given(nozzle1), "上接管编号"},
-                                                       {given(nozzle2), "下接管编号"},
-                                                       {given(position1), "接管位置"},
-                                                       {given(mounting), "视图方式"},
-                                                       {given(pressure), "法兰公称压力"},
-                                                       {given(dn), "法兰公称直径"},
-                                                       {given(facing), "法兰密封面型式"},
-                                                       {given(flangeMaterial), "法兰材料"},
-                                                       {positive(pipeDiameter, Narrowing::Int16), "接管外径"},
-                                                       {positive(pipeWall, Narrowing::Single), "接管厚度"},
-                                                       {positive(projection, Narrowing::Int16), "接管伸出长度"},
-                                                       {given(pipeMaterial), "接管材料"},
-                                                       {given(standard), "液面计标准号"}};
+        const std::pair<bool, std::string> checks[] = {
+            {given(nozzle1), "上接管编号"},         {given(nozzle2), "下接管编号"},
+            {given(position1), "接管位置"},         {given(mounting), "视图方式"},
+            {given(pressure), "法兰公称压力"},      {given(dn), "法兰公称直径"},
+            {given(facing), "法兰密封面型式"},      {given(flangeMaterial), "法兰材料"},
+            {positive(pipeDiameter), "接管外径"},   {positive(pipeWall), "接管厚度"},
+            {positive(projection), "接管伸出长度"}, {given(pipeMaterial), "接管材料"},
+            {given(standard), "液面计标准号"}};
         for (const auto& [passes, field] : checks) {
             if (passes) continue;
             tell("请您正确输入" + field, {"警告信息", Icon::Critical});
