@@ -189,6 +189,10 @@ float toSingle(std::string_view text) {
     return toSingle(typedValue(text, singleRefusal));
 }
 
+double typedNumber(std::string_view text, Narrowing narrowing) {
+    return typedValue(text, narrowing == Narrowing::Int16 ? int16Refusal : singleRefusal);
+}
+
 float enteredSingle(std::string_view text, float stored) {
     const float entered = toSingle(text);
     return sameValue(text, numberText(stored)) ? stored : entered;

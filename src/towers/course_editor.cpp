@@ -101,6 +101,8 @@ private:
     }
 
     void confirm() {
+        // What storeShown skips as missing must not be a number that no double holds.
+        for (const TextBox* box : {&length, &thickness}) toSingle(box->text());
         storeShown();
         for (const Course& course : courses)
             for (const std::string& number : {course.length, course.thickness}) toSingle(number);

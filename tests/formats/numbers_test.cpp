@@ -63,10 +63,22 @@ TEST(Numbers, ATypedNumberBeyondADoubleIsRefusedWhereAFileReadsItAs0) {
         EXPECT_EQ(refusal([](const std::string& t) { toInt16(t); }, text), number + "（-32768～32767）！");
         EXPECT_EQ(refusal([](const std::string& t) { enteredSingle(t, 0); }, text),
                   number + "（-3.402823E+38～3.402823E+38）！");
+        EXPECT_EQ(refusal([](const std::string& t) { typedNumber(t, Narrowing::Single); }, text),
+                  number + "（-3.402823E+38～3.402823E+38）！");
+        EXPECT_EQ(refusal([](const std::string& t) { typedNumber(t, Narrowing::Int16); }, text),
+                  number + "（-32768～32767）！");
     }
     EXPECT_THROW(toInt16("1e99999999999999999999"), Failure);
     EXPECT_EQ(toSingle("1e-400"), 0) << "too small to tell from 0";
     EXPECT_EQ(toInt16("-0.0001e-400"), 0);
+}
+
+TEST(Numbers, TheChecksOfATypedNumberReadItAsAFileDoesUnlessNoDoubleHoldsIt) {
+    const std::pair<const char*, double> cases[] = {
+        {"", 0}, {" 1 000mm", 1000}, {"-.5", -.5}, {"1e40", 1e40}, {"-1e39", -1e39}, {"1e-400", 0}, {"abc", 0}};
+    for (const auto& [text, value] : cases)
+        for (const Narrowing narrowing : {Narrowing::Int16, Narrowing::Single})
+            EXPECT_EQ(typedNumber(text, narrowing), value) << text;
 }
 
 TEST(Numbers, AnUneditedSingleKeepsTheDigitsThatItsTextLacks) {

@@ -149,6 +149,36 @@ const std::vector<Refusal> refusals = {
     {"Devarude", "Jacket_Input", {{"Text3", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
     {"Bendup", "kjh", {{"distx", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
     {"Floatix", "tubeB", {{"thick", std::string(500, '9')}}, "数值 1E+500 超出范围"s + singleRange},
+
+    // The same, where the checks of OK read the box before it is stored.
+    {"Plainlev", "shell0", {{"shell_thick", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
+    {"Fixup", "shell0", {{"shell_thick", std::string(500, '9')}}, "数值 1E+500 超出范围"s + singleRange},
+    {"Plainlev", "sheet", {{"sheet_thickth", "1e400"}}, "数值 1E+400 超出范围"s + int16Range},
+    {"Plainlev", "sheet", {{"tube_thickth", "-1e400"}}, "数值 -1E+400 超出范围"s + singleRange},
+    {"Bendlev", "sheet", {{"tube_dist", "1e400"}}, "数值 1E+400 超出范围"s + int16Range},
+    {"Bendlev", "sheet", {{"gbc_width", std::string(500, '9')}}, "数值 1E+500 超出范围"s + int16Range},
+    {"Plainlev", "lagan", {{"lg_dia", "1e400"}}, "数值 1E+400 超出范围"s + int16Range},
+    {"Plainlev", "cannal", {{"head_thickth", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
+    {"Bundlook", "cannal", {{"plate_thickth", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
+    {"Plainlev", "nozzle", {{"GText(1)", "1e400"}}, "第1个接管的数值 1E+400 超出范围"s + int16Range},
+    {"Devarude", "Nozzle_Input", {{"GText(1)", "1e400"}}, "第1个接管的数值 1E+400 超出范围"s + int16Range},
+    {"Trayla", "Dttjg", {{"GText(1)", "1e400"}}, "第1个接管的数值 1E+400 超出范围"s + int16Range},
+    {"Floatix", "pipe", {{"Text(2)", "1e400"}}, "第1个接管的数值 1E+400 超出范围"s + int16Range},
+    {"Trayla", "Ymj", {{"Text4", "1e400"}}, "数值 1E+400 超出范围"s + int16Range},
+    {"Valvin1", "Ymj", {{"Text5", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
+    {"Erecta", "LevelGauge_Input", {{"Text6", std::string(500, '9')}}, "数值 1E+500 超出范围"s + int16Range},
+    {"Erecta", "Support_Input", {{"Text3", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
+    {"Devarude",
+     "ManHole_Input",
+     {{"Text10", "500"}, {"Text11", "1e400"}},
+     "数值 1E+400 超出范围"s + singleRange},
+    {"Devarude",
+     "SightHole_Input",
+     {{"Text10", "500"}, {"Text11", "1e400"}},
+     "数值 1E+400 超出范围"s + singleRange},
+    {"Erecta", "Stiffener_Input", {{"Number", "-1e400"}}, "数值 -1E+400 超出范围"s + int16Range},
+    {"Erecta", "Vortex_Input", {{"Text3", "-1e400"}}, "数值 -1E+400 超出范围"s + int16Range},
+    {"Plainlev", "plate", {{"fcb_fcb_thickth", "1e400"}}, "数值 1E+400 超出范围"s + int16Range},
 };
 
 TEST_P(TypedNumbers, ANumberBeyondItsTypeIsRefusedAndNothingIsStored) {
@@ -168,6 +198,8 @@ TEST_P(TypedNumbers, ANumberBeyondItsTypeIsRefusedAndNothingIsStored) {
         EXPECT_EQ(hasMessage() ? answer().text : "", row.message);
         EXPECT_TRUE(isOpen(name));
         if (isOpen(name)) cancel(name);
+        dismissMessages(Answer::No);
+        if (isOpen(name)) window(name).closeBox(); // where Cancel checks the entry on screen too
         dismissMessages(Answer::No);
         save();
         EXPECT_EQ(changedValues(program.format, before, readBytes(project)), Texts{});

@@ -45,5 +45,16 @@ TEST_F(CourseEditor, RefusesALengthBeyondASingleAndStaysOpen) {
     EXPECT_EQ(editing.result(), (Courses{{"1500", "8", "20R"}}));
 }
 
+TEST_F(CourseEditor, RefusesANumberBeyondADoubleAsBeyondASingle) {
+    const auto editing = start([&] { return editCourses(installation, {{"1000", "8", "20R"}}); });
+    const Shown dialog = window("Dttdscs");
+    dialog.type("Dtj_bh", "1e400").click("Dtj_ok");
+    EXPECT_EQ(answer().text, "数值 1E+400 超出范围（-3.402823E+38～3.402823E+38）！");
+    EXPECT_FALSE(editing.ended());
+
+    dialog.type("Dtj_bh", "10").click("Dtj_ok");
+    EXPECT_EQ(editing.result(), (Courses{{"1000", "10", "20R"}}));
+}
+
 } // namespace
 } // namespace korvex::towers

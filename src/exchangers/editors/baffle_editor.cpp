@@ -104,11 +104,12 @@ private:
     void dimension() { sketch.show(baffleCount(), position.trimmed(), spacing.text()); }
 
     Fault error0() override {
-        if (numberValue(count.text()) <= 0) return {};
-        return lastFault({{isUnequal() && baffleCount() > mostSpacedBaffles,
-                           fmt::format("不等间距折流板不能多于{}块", mostSpacedBaffles)},
-                          {roundedValue(thickness.text()) <= 0, "折流板厚度应大于0"},
-                          {roundedValue(position.text()) <= 0, options.positionFault}});
+        if (typedNumber(count.text(), Narrowing::Int16) <= 0) return {};
+        return lastFault(
+            {{isUnequal() && baffleCount() > mostSpacedBaffles,
+              fmt::format("不等间距折流板不能多于{}块", mostSpacedBaffles)},
+             {roundedValue(typedNumber(thickness.text(), Narrowing::Int16)) <= 0, "折流板厚度应大于0"},
+             {roundedValue(typedNumber(position.text(), Narrowing::Int16)) <= 0, options.positionFault}});
     }
 
     void store(Project& edited) const override {

@@ -39,8 +39,8 @@ const Side nonFeedSide{&Project::nonFeedChannel,
                        {"非进料管箱平盖厚度应大于0", "输入非进料管箱平盖材料"},
                        "非进料管箱隔板厚度不应为0"};
 
-bool isPositive(const TextBox& box) {
-    return numberValue(box.text()) > 0;
+bool isPositive(const TextBox& box, Narrowing narrowing = Narrowing::Single) {
+    return typedNumber(box.text(), narrowing) > 0;
 }
 
 /// The controls of one channel. With plain tubesheets there is no choice: it has a flat cover.
@@ -53,7 +53,9 @@ public:
                              project.params.TubePassCode >= side.leastPassesWithPartition);
         style.onClick = [this] { followStyle(); };
         if (offersHead)
-            stubLength.onChange = [this] { setEnabled({stubThickness, stubMaterial}, isPositive(stubLength)); };
+            stubLength.onChange = [this] {
+                setEnabled({stubThickness, stubMaterial}, numberValue(stubLength.text()) > 0);
+            };
         show(project.*side.channel);
     }
 
@@ -105,7 +107,7 @@ public:
     // The steps of the input check, which takes each for both channels before it goes on.
 
     Fault stubFault() const {
-        if (!isPositive(stubLength)) return {};
+        if (!isPositive(stubLength, Narrowing::Int16)) return {};
         if (!isPositive(stubThickness)) return side.stub.thickness;
         return lastFault({{isBlank(stubMaterial.text()), side.stub.material}});
     }

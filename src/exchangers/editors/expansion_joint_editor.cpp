@@ -75,13 +75,15 @@ private:
     }
 
     Fault error0() override {
-        const double height = numberValue(waveHeight.text()), arc = numberValue(radius.text());
-        return lastFault({{numberValue(location.text()) < 10, "膨胀节定位尺寸太小"},
-                          {numberValue(thickness.text()) <= 0, "膨胀节厚度错"},
-                          {roundedValue(height) <= 0, "膨胀节波高错"},
-                          {roundedValue(straightLength.text()) <= 0, "直边短长度错"},
-                          {arc <= 0, "圆弧半径太小"},
-                          {height / 2 < arc, "圆弧半径太大或波高太小"}});
+        const double height = typedNumber(waveHeight.text(), Narrowing::Int16);
+        const double arc = typedNumber(radius.text(), Narrowing::Single);
+        return lastFault(
+            {{typedNumber(location.text(), Narrowing::Int16) < 10, "膨胀节定位尺寸太小"},
+             {typedNumber(thickness.text(), Narrowing::Single) <= 0, "膨胀节厚度错"},
+             {roundedValue(height) <= 0, "膨胀节波高错"},
+             {roundedValue(typedNumber(straightLength.text(), Narrowing::Int16)) <= 0, "直边短长度错"},
+             {arc <= 0, "圆弧半径太小"},
+             {height / 2 < arc, "圆弧半径太大或波高太小"}});
     }
 
     void store(Project& edited) const override {

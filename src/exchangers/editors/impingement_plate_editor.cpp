@@ -21,8 +21,9 @@ public:
 
 private:
     Fault error0() override {
-        return lastFault({{numberValue(distance.text()) <= 0, "距壳体内壁之距离应大于0"},
-                          {roundedValue(thickness.text()) <= 0, "防冲板厚应大于0"}});
+        return lastFault(
+            {{typedNumber(distance.text(), Narrowing::Single) <= 0, "距壳体内壁之距离应大于0"},
+             {roundedValue(typedNumber(thickness.text(), Narrowing::Int16)) <= 0, "防冲板厚应大于0"}});
     }
 
     void store(Project& edited) const override {

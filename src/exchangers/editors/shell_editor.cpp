@@ -45,7 +45,9 @@ private:
         help.onLostFocus = [this] { hint.setText(""); };
     }
 
-    Fault error0() override { return lastFault({{numberValue(thickness.text()) < 2, "筒体壁厚太小"}}); }
+    Fault error0() override {
+        return lastFault({{typedNumber(thickness.text(), Narrowing::Single) < 2, "筒体壁厚太小"}});
+    }
 
     void store(Project& edited) const override {
         ShellData& shell = edited.shell;

@@ -37,7 +37,9 @@ private:
         offer(nutStandard, table("com\\hlmbzh"), rods.TieRodNutStandard.padded());
     }
 
-    Fault error0() override { return lastFault({{numberValue(diameter.text()) < 10, "拉杆直径不应小于10"}}); }
+    Fault error0() override {
+        return lastFault({{typedNumber(diameter.text(), Narrowing::Int16) < 10, "拉杆直径不应小于10"}});
+    }
 
     /// The number of holes is the tube layout's, and may be newer than the one shown.
     void store(Project& edited) const override {

@@ -111,11 +111,13 @@ private:
         if (notice.coversBareExtension && fileName.text().starts_with('.')) fileName.setText("");
         const bool nameless = isBlank(enteredFile().text()), needsName = options.patFile == PatFileEntry::Typed;
 
-        Fault fault = lastFault({{roundedValue(sheetThickness.text()) <= 0, "管板厚度应大于0"},
-                                 {nameless && needsName, notice.text},
-                                 {numberValue(wall.text()) <= 0, "换热管厚度应大于0"},
-                                 {roundedValue(pitch.text()) <= 0, "管间距太小"},
-                                 {groove.enabled() && roundedValue(groove.text()) <= 0, "隔板槽宽度错"}});
+        Fault fault = lastFault(
+            {{roundedValue(typedNumber(sheetThickness.text(), Narrowing::Int16)) <= 0, "管板厚度应大于0"},
+             {nameless && needsName, notice.text},
+             {typedNumber(wall.text(), Narrowing::Single) <= 0, "换热管厚度应大于0"},
+             {roundedValue(typedNumber(pitch.text(), Narrowing::Int16)) <= 0, "管间距太小"},
+             {groove.enabled() && roundedValue(typedNumber(groove.text(), Narrowing::Int16)) <= 0,
+              "隔板槽宽度错"}});
         if (nameless && !needsName && (notice.evenIfRefused || !fault)) tell(notice.text, notice.style);
         return fault;
     }

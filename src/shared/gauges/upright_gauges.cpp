@@ -133,7 +133,10 @@ private:
 
     bool CheckRowFields() const {
         const auto given = [](const Input& input) { return !input.trimmed().empty(); };
-        const auto positive = [](const Input& input) { return numberValue(input.text()) > 0; };
+        // The wall is stored as a single, the diameter and the projection in whole millimetres.
+        const auto positive = [this](const Input& input) {
+            return typedNumber(input.text(), &input == &pipeWall ? Narrowing::Single : Narrowing::Int16) > 0;
+        };
         const std::pair<bool, std::string> checks[] = {
             {given(nozzle1), "上接管编号"},         {given(nozzle2), "下接管编号"},
             {given(position1), "接管位置"},         {given(mounting), "视图方式"},

@@ -292,6 +292,7 @@ private:
         const bool gasketed = hasGasket(standard.text());
         // The code goes into the gasket's designation, which ends with it.
         static const std::string endInCode = markRefusal("垫片材质代号", endedTextMarks.front());
+        const bool padThin = hasPad() && typedNumber(padThickness.text(), Narrowing::Single) == 0;
         return {{isBlank(number.text()), words_.numberMissing},
                 {isBlank(standard.text()), "请您正确输入标准号"},
                 {isBlank(pressure.text()), "请您正确输入公称压力"},
@@ -300,7 +301,7 @@ private:
                 {isBlank(material.text()), "请您正确输入人孔材料"},
                 {isBlank(position.text()), "请您正确输入安装位置"},
                 {isBlank(view.text()), "请您正确输入视图方式"},
-                {hasPad() && numberValue(padThickness.text()) == 0, "请您正确输入补强圈厚度"},
+                {padThin, "请您正确输入补强圈厚度"},
                 {gasketed && isBlank(gasketType.text()), "请您正确输入垫片型式"},
                 {gasketed && isBlank(gasketMaterial.text()), "请您正确输入垫片材质代号"},
                 {markIn(gasketMaterial.text(), endedTextMarks) != 0, endInCode}};

@@ -46,6 +46,13 @@ struct FromCell {
     void operator()(float& item, const std::string& text) const { item = enteredSingle(text, item); }
 };
 
+struct TypedCell {
+    void operator()(const std::string&, const std::string&) const {}
+    void operator()(std::int16_t, const std::string& text) const { typedNumber(text, Narrowing::Int16); }
+    void operator()(std::int32_t, const std::string&) const {}
+    void operator()(float, const std::string& text) const { typedNumber(text, Narrowing::Single); }
+};
+
 } // namespace
 
 std::string cell(std::string_view text) {
@@ -70,6 +77,11 @@ std::vector<Nozzle> Svae_To_Gpipe_Data(const NozzleRows& rows, std::vector<Nozzl
     before.resize(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) forEachItem(before[i], rows[i], FromCell{});
     return before;
+}
+
+void checkTypedNumbers(const NozzleRow& row) {
+    const Nozzle nozzle{};
+    forEachItem(nozzle, row, TypedCell{});
 }
 
 } // namespace korvex::nozzles

@@ -76,5 +76,7 @@ NozzleRows Set_To_SData(const std::vector<Nozzle>& nozzles);
 /// Fails on a number that does not fit, which rows from the editor never hold. NzItem22 and NzItem24 belong to
 /// the position in the list: they stay as `before` has them.
 std::vector<Nozzle> Svae_To_Gpipe_Data(const NozzleRows& rows, std::vector<Nozzle> before = {});
+/// Fails as Svae_To_Gpipe_Data does on a number that no double holds, and on that alone.
+void checkTypedNumbers(const NozzleRow& row);
 
 } // namespace korvex::nozzles

@@ -74,7 +74,8 @@ private:
         NozzleRow shown;
         store(shown);
         for (const Fault& fault :
-             {placement.checkBoxes(), flange.checkPipeSizes(), flange.checkPad(), form.check(shown)}) {
+             {checkTypedNumbers({bar.position() + 1, shown}, form.numbers), placement.checkBoxes(),
+              flange.checkPipeSizes(), flange.checkPad(), form.check(shown)}) {
             if (!fault) continue;
             beep();
             beep();

@@ -40,6 +40,17 @@ Texts checkNumbers(const std::vector<NumberedRow>& table, Numbers numbers) {
     return {};
 }
 
+Fault checkTypedNumbers(const NumberedRow& numbered, Numbers numbers) {
+    if (numbers == Numbers::KeptAsTyped) return std::nullopt;
+    try {
+        checkTypedNumbers(numbered.row);
+        if (numbers == Numbers::Int16) typedNumber(numbered.row.position, Narrowing::Int16);
+    } catch (const Failure& failure) {
+        return fmt::format("第{}个接管的{}", numbered.number, failure.what());
+    }
+    return std::nullopt;
+}
+
 Texts PipeIndex(const std::vector<NumberedRow>& table) {
     Texts faults;
     for (auto earlier = table.begin(); earlier != table.end(); ++earlier)

@@ -15,6 +15,9 @@ Fault checkHeight(const NozzleRow& nozzle);
 
 /// Refuses a number that the program could not store.
 Texts checkNumbers(const std::vector<NumberedRow>& table, Numbers numbers);
+/// For the row on screen, before its other checks: refuses as checkNumbers does a number that no double
+/// holds, which those checks would read as 0.
+Fault checkTypedNumbers(const NumberedRow& row, Numbers numbers);
 
 /// A message for each pair of nozzles that would be drawn over each other.
 Texts PipeIndex(const std::vector<NumberedRow>& table);

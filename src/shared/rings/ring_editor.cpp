@@ -54,9 +54,9 @@ public:
         cut.onClick = [this] { deleteRing(); };
 
         ok.onClick = [this] {
-            if (roundedValue(count.text()) < 0)
-                return tell("加强圈个数不能小于 0,\n请修改加强圈个数。", {"警告"});
-            if (!countFits(roundedValue(count.text()))) return;
+            const int rings = roundedValue(typedNumber(count.text(), Narrowing::Int16));
+            if (rings < 0) return tell("加强圈个数不能小于 0,\n请修改加强圈个数。", {"警告"});
+            if (!countFits(rings)) return;
             ExtractForm();
             accept();
         };

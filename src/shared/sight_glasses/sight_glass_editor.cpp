@@ -232,6 +232,7 @@ private:
     }
 
     std::vector<Check> checks() const override {
+        const bool padThin = hasPad() && typedNumber(padThickness.text(), Narrowing::Single) <= 0;
         return {{isBlank(number.text()), "请您正确输入编号"},
                 {isBlank(standard.text()), "请您正确输入标准号"},
                 {isBlank(pressure.text()), "请您正确输入公称压力"},
@@ -239,7 +240,7 @@ private:
                 {isBlank(material.text()), "请您正确输入视镜材料"},
                 {isBlank(position.text()), "请您正确输入安装位置"},
                 {isBlank(view.text()), "请您正确输入视图方式"},
-                {hasPad() && numberValue(padThickness.text()) <= 0, "请您正确输入补强圈厚度"}};
+                {padThin, "请您正确输入补强圈厚度"}};
     }
 
     void count(Tally& tally, const OpeningRow& entry, bool forAdding) const override {

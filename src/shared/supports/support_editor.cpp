@@ -132,7 +132,8 @@ private:
     const char* fault() const {
         if (category.index() < 0) return "支座类型未选，请选则支座类型！";
         if (viewSide.index() < 0 && !keptCodes.view) return "支座主视图位置未选，请选则支座主视图位置！";
-        if (form.lugNeedsHeight && category.index() == Lug && numberValue(height.text()) <= 0)
+        if (form.lugNeedsHeight && category.index() == Lug &&
+            typedNumber(height.text(), Narrowing::Single) <= 0)
             return "耳式支座安装高度错，请正确填写支座安装高度！";
         if (model.index() < 0 && !keptCodes.model) return "支座型号未选，请选则支座型号！";
         if (size.index() < 0 && !keptCodes.size) return "支座号未选，请选则支座号！";

@@ -135,7 +135,7 @@ private:
     }
 
     void confirm() {
-        if (nozzleDN() <= 0) return tell(form.messages.noNozzle, nozzleFault);
+        if (typedNumber(nozzle.text(), Narrowing::Int16) <= 0) return tell(form.messages.noNozzle, nozzleFault);
 
         const float distance = toSingle(radius.text());
         const VortexRec breaker{.PosR = view.index() == 0 && distance != 0 ? -distance : distance,

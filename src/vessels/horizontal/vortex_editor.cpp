@@ -183,9 +183,9 @@ private:
     }
 
     void confirm() {
-        if (numberValue(nozzle.text()) <= 0)
+        if (typedNumber(nozzle.text(), Narrowing::Int16) <= 0)
             return tell("用户接管公称直径数据未输入\n应输入防涡流挡板所在接管的公称直径", nozzleFault);
-        if (type.index() == Projecting && numberValue(width.text()) < leastWidth)
+        if (type.index() == Projecting && typedNumber(width.text(), Narrowing::Single) < leastWidth)
             return tell(widthLabel + "不能为 0");
         SaveData();
         accept();
