@@ -1,10 +1,8 @@
 #include "platform/drives.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
-#include "platform/processes.h"
 #include "support/office.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 
@@ -28,12 +26,6 @@ bool lives(const std::string& pid) {
     return state < line.size() && line[state] != 'Z' && line[state] != 'X';
 }
 
-// The program of the test below, in a process of its own: it takes the run lock and waits for a generator.
-TEST(ProgramKilled, DISABLED_WhileItsGeneratorWorks) {
-    const RunLock run = RunLock::take(workDir);
-    runAndWait(workDir / "Generator.exe", {}, workDir);
-}
-
 TEST_F(Processes, AGeneratorEndsWithTheProgramThatWaitsForItWhenThatIsKilled) {
     // It kills the program that started it, then goes on as a generator would.
     putBytes("Generator.exe",
@@ -41,9 +33,9 @@ TEST_F(Processes, AGeneratorEndsWithTheProgramThatWaitsForItWhenThatIsKilled) {
     std::filesystem::permissions(hostPath(workDir / "Generator.exe"), std::filesystem::perms::owner_all);
 
     QProcess program;
-    program.start(
-        QCoreApplication::applicationFilePath(),
-        {"--gtest_filter=ProgramKilled.DISABLED_WhileItsGeneratorWorks", "--gtest_also_run_disabled_tests"});
+    // A program that takes the run lock and waits for the generator.
+    program.start(WAITING_RUN, {QString::fromStdString(workDir.text()),
+                                QString::fromStdString((workDir / "Generator.exe").text())});
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
 

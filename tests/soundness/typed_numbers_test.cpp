@@ -105,104 +105,98 @@ TEST_P(TypedNumbers, NoDialogStoresASingleBeyondItsRange) {
 
 constexpr auto int16Range = "（-32768～32767）！", singleRange = "（-3.402823E+38～3.402823E+38）！";
 
-/// Typed into the dialog of an item, and refused at OK.
+/// What is typed, and how the refusal shows it.
+using Typed = std::pair<std::string, std::string>;
+const Typed e40{"1e40", "1E+40"}, e400{"1e400", "1E+400"}, minusE400{"-1e400", "-1E+400"},
+    digits500{std::string(500, '9'), "1E+500"};
+
+/// A box of the dialog of an item, which refuses at OK each of the numbers typed into it alone (after what
+/// it needs beside it) as beyond its type's range.
 struct Refusal {
     std::string program, item;
-    std::vector<std::pair<std::string, std::string>> entries;
-    std::string message;
+    std::vector<std::pair<std::string, std::string>> beside;
+    std::string box;
+    const char* range;
+    std::vector<Typed> numbers;
+    /// Before the message, where a table names the row.
+    std::string row{};
 };
 
 const std::vector<Refusal> refusals = {
-    {"Trayla", "MainData", {{"sbflfs", "32768"}}, "数值 32768 超出范围"s + int16Range},
-    {"Trayla", "MainData", {{"jdjdbs", "99999999"}}, "数值 99999999 超出范围"s + int16Range},
-    {"Packon1", "MainData", {{"jdjdbs", "1e40"}}, "数值 1E+40 超出范围"s + int16Range},
-    {"Dovi", "zt_1(3)", {{"Text0", "40000"}}, "数值 40000 超出范围"s + int16Range},
+    {"Trayla", "MainData", {}, "sbflfs", int16Range, {{"32768", "32768"}, digits500}},
+    {"Trayla", "MainData", {}, "jdjdbs", int16Range, {{"99999999", "99999999"}}},
+    {"Packon1", "MainData", {}, "jdjdbs", int16Range, {e40}},
+    {"Dovi", "zt_1(3)", {}, "Text0", int16Range, {{"40000", "40000"}, e400}},
     {"Floatix",
      "supportS",
-     {{"Text2", "100"}, {"Text3", "400"}, {"Text1", "-32769"}},
-     "数值 -32769 超出范围"s + int16Range},
+     {{"Text2", "100"}, {"Text3", "400"}},
+     "Text1",
+     int16Range,
+     {{"-32769", "-32769"}, minusE400}},
 
-    {"Trayla", "MainData", {{"sftbh", "1e40"}}, "数值 1E+40 超出范围"s + singleRange},
-    {"Trayla", "Dfwldb", {{"Text1", "1e40"}}, "数值 1E+40 超出范围"s + singleRange},
-    {"Valvin1", "Dkjh", {{"ComName", "A"}, {"Weight", "-1e39"}}, "数值 -1E+39 超出范围"s + singleRange},
-    {"Trayla", "TuQian", {{"Combo2", "1:1e40"}}, "数值 1E+40 超出范围"s + singleRange},
-    {"Dovi", "zt_1(3)", {{"Text2", "1e40"}}, "数值 1E+40 超出范围"s + singleRange},
-    {"Erecta", "MmainData_Input", {{"Text2", "1e40"}}, "数值 1E+40 超出范围"s + singleRange},
-    {"Devarude", "Jacket_Input", {{"Text3", "1e40"}}, "数值 1E+40 超出范围"s + singleRange},
-    {"Plainlev", "shell0", {{"shell_thick", "1e40"}}, "数值 1E+40 超出范围"s + singleRange},
-    {"Bendup", "kjh", {{"distx", "1e40"}}, "数值 1E+40 超出范围"s + singleRange},
-    {"Floatix", "tubeB", {{"thick", "1e40"}}, "数值 1E+40 超出范围"s + singleRange},
+    {"Trayla", "MainData", {}, "sftbh", singleRange, {e40}},
+    {"Packon1", "MainData", {}, "sftbh", singleRange, {e400}},
+    {"Trayla", "Dfwldb", {}, "Text1", singleRange, {e40}},
+    {"Valvin1", "Dkjh", {{"ComName", "A"}}, "Weight", singleRange, {{"-1e39", "-1E+39"}, minusE400}},
+    {"Trayla", "TuQian", {}, "Combo2", singleRange, {{"1:1e40", "1E+40"}, {"1:1e400", "1E+400"}}},
+    {"Dovi", "zt_1(3)", {}, "Text2", singleRange, {e40, e400}},
+    {"Erecta", "MmainData_Input", {}, "Text2", singleRange, {e40, e400}},
+    {"Erecta", "Stiffener_Input", {}, "Position", singleRange, {e400}},
+    {"Devarude", "Jacket_Input", {}, "Text3", singleRange, {e40, e400}},
+    {"Bendup", "kjh", {}, "distx", singleRange, {e40, e400}},
+    {"Floatix", "tubeB", {}, "thick", singleRange, {e40, digits500}},
 
-    // Beyond the range of a double, which would read as 0.
-    {"Trayla", "MainData", {{"sbflfs", std::string(500, '9')}}, "数值 1E+500 超出范围"s + int16Range},
-    {"Dovi", "zt_1(3)", {{"Text0", "1e400"}}, "数值 1E+400 超出范围"s + int16Range},
-    {"Floatix",
-     "supportS",
-     {{"Text2", "100"}, {"Text3", "400"}, {"Text1", "-1e400"}},
-     "数值 -1E+400 超出范围"s + int16Range},
-    {"Packon1", "MainData", {{"sftbh", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
-    {"Valvin1", "Dkjh", {{"ComName", "A"}, {"Weight", "-1e400"}}, "数值 -1E+400 超出范围"s + singleRange},
-    {"Trayla", "TuQian", {{"Combo2", "1:1e400"}}, "数值 1E+400 超出范围"s + singleRange},
-    {"Dovi", "zt_1(3)", {{"Text2", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
-    {"Erecta", "MmainData_Input", {{"Text2", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
-    {"Erecta", "Stiffener_Input", {{"Position", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
-    {"Devarude", "Jacket_Input", {{"Text3", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
-    {"Bendup", "kjh", {{"distx", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
-    {"Floatix", "tubeB", {{"thick", std::string(500, '9')}}, "数值 1E+500 超出范围"s + singleRange},
-
-    // The same, where the checks of OK read the box before it is stored.
-    {"Plainlev", "shell0", {{"shell_thick", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
-    {"Fixup", "shell0", {{"shell_thick", std::string(500, '9')}}, "数值 1E+500 超出范围"s + singleRange},
-    {"Plainlev", "sheet", {{"sheet_thickth", "1e400"}}, "数值 1E+400 超出范围"s + int16Range},
-    {"Plainlev", "sheet", {{"tube_thickth", "-1e400"}}, "数值 -1E+400 超出范围"s + singleRange},
-    {"Bendlev", "sheet", {{"tube_dist", "1e400"}}, "数值 1E+400 超出范围"s + int16Range},
-    {"Bendlev", "sheet", {{"gbc_width", std::string(500, '9')}}, "数值 1E+500 超出范围"s + int16Range},
-    {"Plainlev", "lagan", {{"lg_dia", "1e400"}}, "数值 1E+400 超出范围"s + int16Range},
-    {"Plainlev", "cannal", {{"head_thickth", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
-    {"Bundlook", "cannal", {{"plate_thickth", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
-    {"Plainlev", "nozzle", {{"GText(1)", "1e400"}}, "第1个接管的数值 1E+400 超出范围"s + int16Range},
-    {"Devarude", "Nozzle_Input", {{"GText(1)", "1e400"}}, "第1个接管的数值 1E+400 超出范围"s + int16Range},
-    {"Trayla", "Dttjg", {{"GText(1)", "1e400"}}, "第1个接管的数值 1E+400 超出范围"s + int16Range},
-    {"Floatix", "pipe", {{"Text(2)", "1e400"}}, "第1个接管的数值 1E+400 超出范围"s + int16Range},
-    {"Trayla", "Ymj", {{"Text4", "1e400"}}, "数值 1E+400 超出范围"s + int16Range},
-    {"Valvin1", "Ymj", {{"Text5", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
-    {"Erecta", "LevelGauge_Input", {{"Text6", std::string(500, '9')}}, "数值 1E+500 超出范围"s + int16Range},
-    {"Erecta", "Support_Input", {{"Text3", "1e400"}}, "数值 1E+400 超出范围"s + singleRange},
-    {"Devarude",
-     "ManHole_Input",
-     {{"Text10", "500"}, {"Text11", "1e400"}},
-     "数值 1E+400 超出范围"s + singleRange},
-    {"Devarude",
-     "SightHole_Input",
-     {{"Text10", "500"}, {"Text11", "1e400"}},
-     "数值 1E+400 超出范围"s + singleRange},
-    {"Erecta", "Stiffener_Input", {{"Number", "-1e400"}}, "数值 -1E+400 超出范围"s + int16Range},
-    {"Erecta", "Vortex_Input", {{"Text3", "-1e400"}}, "数值 -1E+400 超出范围"s + int16Range},
-    {"Plainlev", "plate", {{"fcb_fcb_thickth", "1e400"}}, "数值 1E+400 超出范围"s + int16Range},
+    // Beyond the range of a double, where the checks of OK read the box before it is stored.
+    {"Plainlev", "shell0", {}, "shell_thick", singleRange, {e40, e400}},
+    {"Fixup", "shell0", {}, "shell_thick", singleRange, {digits500}},
+    {"Plainlev", "sheet", {}, "sheet_thickth", int16Range, {e400}},
+    {"Plainlev", "sheet", {}, "tube_thickth", singleRange, {minusE400}},
+    {"Bendlev", "sheet", {}, "tube_dist", int16Range, {e400}},
+    {"Bendlev", "sheet", {}, "gbc_width", int16Range, {digits500}},
+    {"Plainlev", "lagan", {}, "lg_dia", int16Range, {e400}},
+    {"Plainlev", "cannal", {}, "head_thickth", singleRange, {e400}},
+    {"Bundlook", "cannal", {}, "plate_thickth", singleRange, {e400}},
+    {"Plainlev", "nozzle", {}, "GText(1)", int16Range, {e400}, "第1个接管的"},
+    {"Devarude", "Nozzle_Input", {}, "GText(1)", int16Range, {e400}, "第1个接管的"},
+    {"Trayla", "Dttjg", {}, "GText(1)", int16Range, {e400}, "第1个接管的"},
+    {"Floatix", "pipe", {}, "Text(2)", int16Range, {e400}, "第1个接管的"},
+    {"Trayla", "Ymj", {}, "Text4", int16Range, {e400}},
+    {"Valvin1", "Ymj", {}, "Text5", singleRange, {e400}},
+    {"Erecta", "LevelGauge_Input", {}, "Text6", int16Range, {digits500}},
+    {"Erecta", "Support_Input", {}, "Text3", singleRange, {e400}},
+    {"Devarude", "ManHole_Input", {{"Text10", "500"}}, "Text11", singleRange, {e400}},
+    {"Devarude", "SightHole_Input", {{"Text10", "500"}}, "Text11", singleRange, {e400}},
+    {"Erecta", "Stiffener_Input", {}, "Number", int16Range, {minusE400}},
+    {"Erecta", "Vortex_Input", {}, "Text3", int16Range, {minusE400}},
+    {"Plainlev", "plate", {}, "fcb_fcb_thickth", int16Range, {e400}},
 };
 
 TEST_P(TypedNumbers, ANumberBeyondItsTypeIsRefusedAndNothingIsStored) {
     for (const Refusal& row : refusals) {
         if (row.program != program.name) continue;
-        SCOPED_TRACE(row.item + ": " + row.entries.back().second.substr(0, 20));
-        writeBytes(project, sample());
-        program.variants.front()(project);
-        launch();
-        save();
-        const std::string before = readBytes(project);
+        for (const auto& [typed, shown] : row.numbers) {
+            SCOPED_TRACE(row.item + ": " + typed.substr(0, 20));
+            writeBytes(project, sample());
+            program.variants.front()(project);
+            launch();
+            save();
+            const std::string before = readBytes(project);
 
-        main.choose(row.item);
-        const std::string name = windowBefore(main);
-        const Shown dialog = window(name);
-        dialog.fill(row.entries).click(confirmingButton(name));
-        EXPECT_EQ(hasMessage() ? answer().text : "", row.message);
-        EXPECT_TRUE(isOpen(name));
-        if (isOpen(name)) cancel(name);
-        dismissMessages(Answer::No);
-        if (isOpen(name)) window(name).closeBox(); // where Cancel checks the entry on screen too
-        dismissMessages(Answer::No);
-        save();
-        EXPECT_EQ(changedValues(program.format, before, readBytes(project)), Texts{});
+            main.choose(row.item);
+            const std::string name = windowBefore(main);
+            const Shown dialog = window(name);
+            auto entries = row.beside;
+            entries.emplace_back(row.box, typed);
+            dialog.fill(entries).click(confirmingButton(name));
+            EXPECT_EQ(hasMessage() ? answer().text : "", row.row + "数值 " + shown + " 超出范围" + row.range);
+            EXPECT_TRUE(isOpen(name));
+            if (isOpen(name)) cancel(name);
+            dismissMessages(Answer::No);
+            if (isOpen(name)) window(name).closeBox(); // where Cancel checks the entry on screen too
+            dismissMessages(Answer::No);
+            save();
+            EXPECT_EQ(changedValues(program.format, before, readBytes(project)), Texts{});
+        }
     }
 }
 
