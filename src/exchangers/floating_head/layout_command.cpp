@@ -87,7 +87,7 @@ void writeScript(MainWindow& frame) {
     const int initialTubes = readInitialTubeCount(workDir);
     const Warning warning = fileExists(layoutCountsFile(workDir)) ? takeCounts(frame) : Warning{};
     writeLines(workDir / "tzq.scr", layoutScript(frame.FtHrqData, initialTubes));
-    frame.runs.end();
+    // The lock is kept until AutoCAD has started on this script, or the designer has declined it.
     warn(frame, warning);
 }
 

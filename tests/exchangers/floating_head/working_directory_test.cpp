@@ -113,6 +113,22 @@ TEST_F(FloatixWorkingDirectory, AComponentDrawingFindsThisCopysFilesAsItsLastRun
     EXPECT_TRUE(linesOf("seen.txt").back().ends_with(",2.5"));
 }
 
+TEST_F(FloatixWorkingDirectory, TheLayoutInstructionsHoldTheWorkingDirectoryUntilAutoCadHasStartedOnItsScript) {
+    for (const char* button : {"Command2", "Command1"}) {
+        SCOPED_TRACE(button);
+        launchWith();
+        frame.choose("createTubeMap");
+        answer(Answer::No);
+        const Shown instructions = window("BeforeSheet");
+        takeRuns();
+        FileLock other{Path{"C:\\ZqTemp\\run.lock"}};
+        EXPECT_FALSE(other.tryLock()); // the script "tzq.scr" is this copy's while they wait
+        instructions.click(button);
+        EXPECT_EQ(takeRuns(), std::string_view{button} == "Command1" ? Texts{"Acad.exe"} : Texts{});
+        EXPECT_TRUE(other.tryLock());
+    }
+}
+
 TEST_F(FloatixWorkingDirectory, TheEndOfALayoutEditWaitsForAnotherProgramsRun) {
     launchWith();
     frame.choose("createTubeMap");

@@ -165,6 +165,26 @@ TEST_F(WorkingDirectory, TheEndOfALayoutEditWaitsForAnotherProgramsRunAndKeepsTh
     EXPECT_FALSE(frame.enabled("MarkerTimer") || frame.visible("Label3"));
 }
 
+TEST_F(WorkingDirectory, TheHandOffToAutoCadHoldsTheWorkingDirectoryUntilAutoCadHasStartedOnItsScript) {
+    launchWithProject(plainlevProfile);
+    const std::pair<const char*, std::function<void(const Shown&)>> endings[] = {
+        {"取消", [](const Shown& handOff) { handOff.click("Command2"); }},
+        {"close box", [](const Shown& handOff) { handOff.closeBox(); }},
+        {"确认", [](const Shown& handOff) { handOff.click("Command1"); }}};
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        frame.choose("tube_pattern");
+        answer(Answer::No);
+        const Shown handOff = window("beforesheet");
+        takeRuns();
+        FileLock other{Path{"C:\\ZqTemp\\run.lock"}};
+        EXPECT_FALSE(other.tryLock()); // the script "tzq.scr" is this copy's while it waits
+        end(handOff);
+        EXPECT_EQ(takeRuns(), std::string_view{ending} == "确认" ? Texts{"Acad.exe"} : Texts{});
+        EXPECT_TRUE(other.tryLock());
+    }
+}
+
 TEST_F(WorkingDirectory, AConversionWaitsForAnotherProgramsRunAndNotesNoRunOfItsOwn) {
     launchWithProject(plainlevProfile);
     putBytes("A.FIX", "old");
