@@ -22,6 +22,13 @@ protected:
     void anotherProgramHasRun() const { putLines("run.last", {"Plainlev", "1", "C:\\ZqTemp\\E1.05"}); }
 };
 
+TEST_F(FloatixWorkingDirectory, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCauseAtStartUp) {
+    EXPECT_EQ(startUpFaultsOfTheWorkDir(runFloatix),
+              (Texts{"无法进入目录 C:\\ZqTemp\\：没有访问权限。",
+                     "无法建立目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。",
+                     "无法建立目录 C:\\ZqTemp\\：路径中的符号链接层数过多。"}));
+}
+
 TEST_F(FloatixWorkingDirectory, EveryRunIsRefusedWhileAnotherProgramRunsThereAndChangesNothing) {
     launchWith();
     frame.choose("Asemble");

@@ -1,3 +1,4 @@
+#include "exchangers/frame/programs.h"
 #include "platform/file_lock.h"
 #include "program_test.h"
 
@@ -35,6 +36,20 @@ protected:
         standIn("Plainlev", "Assembly", {{"jt.inf", {"41 折流板"}}});
     }
 };
+
+TEST_F(WorkingDirectory, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCauseAtStartUp) {
+    const std::pair<const char*, std::function<void()>> programs[] = {
+        {"Plainlev", [] { runExchangerProgram(plainlevProfile()); }},
+        {"Fixup", [] { runExchangerProgram(fixupProfile()); }},
+        {"Bendlev", [] { runExchangerProgram(bendlevProfile()); }},
+        {"Bundlook", runBundlook}};
+    for (const auto& [name, program] : programs)
+        EXPECT_EQ(startUpFaultsOfTheWorkDir(program),
+                  (Texts{"无法进入目录 C:\\ZqTemp\\：没有访问权限。",
+                         "无法建立目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。",
+                         "无法建立目录 C:\\ZqTemp\\：路径中的符号链接层数过多。"}))
+            << name;
+}
 
 TEST_F(WorkingDirectory, EveryRunIsRefusedWhileAnotherProgramRunsThereAndChangesNothing) {
     const std::pair<Profile (*)(), const char*> runs[] = {{plainlevProfile, "Asemble"},
