@@ -106,12 +106,14 @@ constexpr auto multiPipeFields = fields(
 Command pipesCommand(PipeKind kind, const RecordList& list) {
     return [=](Tower& tower) {
         const auto stored = withoutUnused(kind, loadList(tower.records, list, fieldsOf(kind)));
-        const auto edited = editPipes(tower.installation, kind,
-                                      {tower.ShellDN(), tower.ShellHeight(), tower.pipeSeries}, stored);
-        if (edited)
-            storeList(tower.records, list, fieldsOf(kind), withoutUnused(kind, *edited));
-        else
-            writeBackCount(tower, list);
+        const auto edit = [&](const auto& shown) {
+            return editPipes(tower.installation, kind, {tower.ShellDN(), tower.ShellHeight(), tower.pipeSeries},
+                             shown);
+        };
+        const auto store = [&](const auto& entered) {
+            storeList(tower.records, list, fieldsOf(kind), withoutUnused(kind, entered));
+        };
+        if (!editUntilStored(tower.records, stored, edit, store)) writeBackCount(tower, list);
     };
 }
 
