@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace korvex::parts {
 namespace {
 
@@ -20,6 +22,12 @@ std::string zones(std::string_view words) {
             line += (word[0] == '-' ? "" : " ") + word + ' ';
     }
     return line;
+}
+
+std::string repeat(std::string_view text, int times) {
+    std::string repeated;
+    while (times-- > 0) repeated += text;
+    return repeated;
 }
 
 std::string joined(std::string_view words) {
@@ -318,6 +326,52 @@ TEST_F(Components, AGridsLongTextsKeepToTheirColumnsOfTheGeneratorInput) {
         const Texts data = linesOf("CLbjxx.20");
         EXPECT_EQ(data.at(2), material);
         EXPECT_EQ(data.at(15), standard);
+    }
+}
+
+TEST_F(Components, EveryJoinedLinesLongTextsKeepToTheirColumns) {
+    const std::string text = "A" + repeat("中", 30), column = "A" + repeat("中", 9) + '$',
+                      suffixed = "A" + repeat("中", 8) + "$$ ";
+    const std::string multiPipe =
+        "12500|N5|30|150|HG20594-97|1.6|2|凹面|PM|FM|4|264|5|40|100|110|7|50|57|3.5|-2|8|"
+        "RM|进料口|坡口形式 B";
+    const struct {
+        int type;
+        std::string dialog, data;
+        std::vector<std::pair<std::string, std::string>> typed;
+        /// The input file and its second line.
+        std::vector<std::pair<std::string, std::string>> lines;
+    } cases[] = {
+        {16,
+         "CDgPlq",
+         multiPipe,
+         {{"Bh", text}, {"JgMat", text}, {"FLMat", text}, {"BqqMat", text}},
+         {{"MultiPipeCalculation1.in", joined("$ $ HG20594-97$") + column + joined("$ $ $ $ $") + column},
+          {"MultiPipeAssembly.in",
+           joined("$ $ HG20594-97$ $") + column + column + joined("NM$ BM$ GM$ NS$ BS$ GS$")}}},
+        {21,
+         "CTlyb",
+         "3000|7.85|CM|PM|||1",
+         {},
+         {{"HoldDownAssembly.in", joined("$ $") + suffixed + joined("NM$ BM$ BS$ NS$")}}},
+        {22,
+         "CYtFpp",
+         "3000|159|4.5|400|6|70|PM|RM",
+         {{"FppMat", text}, {"PipeMat", text}},
+         {{"Ytfpp.in", joined("$ $") + column + column + joined("NM$ BM$") + column + joined("BS$ NS$ $")}}},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.type);
+        putLines(fmt::format("CLbjxx.{}", item.type), split(item.data, '|'));
+        const auto running = request(item.type);
+        const Shown dialog = window(item.dialog);
+        if (item.type == 21) dialog.typeCell("TlybGrid1", {1, 4}, text);
+        dialog.fill(item.typed).click("my_Ok");
+        EXPECT_TRUE(running.ended());
+        for (const auto& [file, line] : item.lines) EXPECT_EQ(linesOf(file).at(1), line) << file;
+        const Texts data = linesOf(fmt::format("CLbjxx.{}", item.type));
+        const auto whole = std::count(data.begin(), data.end(), text);
+        EXPECT_EQ(whole, item.type == 21 ? 1 : std::ssize(item.typed));
     }
 }
 
