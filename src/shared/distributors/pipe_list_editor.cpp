@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 namespace korvex::distributors {
 namespace {
@@ -27,6 +28,24 @@ bool confirmed(std::string_view question) {
 
 std::string ListLine(const PipeEntry& entry) {
     return fmt::format("{}      {}      {}", trim(entry.number), trim(entry.pressure), trim(entry.dn));
+}
+
+bool holdsText(Member member) {
+    constexpr std::array texts{&PipeEntry::number,     &PipeEntry::purpose, &PipeEntry::pipeMaterial,
+                               &PipeEntry::standard,   &PipeEntry::facing,  &PipeEntry::flangeMaterial,
+                               &PipeEntry::padMaterial};
+    return std::ranges::find(texts, member) != texts.end();
+}
+
+/// Every other box on screen holds a number. One typed beyond a single fails here with its message, before
+/// the rules, which would take it as it stands or read it as 0.
+void narrowTypedNumbers(const PipeForm& form, const PipeEntry& typed) {
+    std::vector<Member> shown{&PipeEntry::pressure, &PipeEntry::dn, &PipeEntry::pad, &PipeEntry::padThickness};
+    for (const std::vector<NozzleBox>& row : form.nozzle)
+        for (const NozzleBox& box : row)
+            if (box.member) shown.push_back(box.member);
+    for (const Member member : shown)
+        if (!holdsText(member)) toSingle(typed.*member);
 }
 
 class PipeListEditor : public Dialog {
@@ -127,6 +146,7 @@ private:
     /// Stores the entry on screen, or says why not and returns false.
     bool SaveSlot(std::string_view duplicateMessage) {
         PipeEntry entry = typed();
+        narrowTypedNumbers(form, entry);
         std::optional<std::string> fault = CheckEntry(form, context, entry);
         if (!fault && isTaken(entry.number)) fault = duplicateMessage;
         if (fault) {
@@ -164,6 +184,7 @@ private:
     }
 
     void confirm() {
+        narrowTypedNumbers(form, typed()); // even in a form that holds nothing else
         if ((Slots.empty() && !FormHasData(form, typed())) || SaveSlot(form.duplicateAtOk)) accept();
     }
 

@@ -89,6 +89,28 @@ TEST_F(PipeListEditor, ShowsStoredEntriesWithoutChangingThem) {
     }
 }
 
+TEST_F(PipeListEditor, RefusesATypedNumberBeyondASingleBeforeItsRules) {
+    const std::string message = "数值 1E+400 超出范围（-3.402823E+38～3.402823E+38）！";
+    for (const auto& [kind, name] : dialogs) {
+        SCOPED_TRACE(name);
+        const auto editing = edit(kind, {stored("a")});
+        const Shown dialog = window(name);
+        for (const char* box : {"Text2", "Text3", "Text4", "Text8", "Cmb2"}) {
+            const std::string shown = dialog.text(box);
+            dialog.type(box, "1e400").click("Command3");
+            EXPECT_EQ(answer().text, message) << box;
+            dialog.type(box, shown);
+        }
+        dialog.closeBox();
+    }
+    // Also where the form would hand back no entry.
+    const auto editing = edit(BentSprayer);
+    window("AWgPlq").type("Text2", "1e400").click("Command3");
+    EXPECT_EQ(answer().text, message);
+    window("AWgPlq").type("Text2", "").click("Command3");
+    EXPECT_EQ(editing.result(), Entries{});
+}
+
 TEST_F(PipeListEditor, EntersABentSprayerFromTheTables) {
     const auto editing = edit(BentSprayer);
     const Shown dialog = window("AWgPlq");
