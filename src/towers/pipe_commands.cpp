@@ -66,11 +66,35 @@ const FieldMap<P>& fieldsOf(PipeKind kind) {
     }
 }
 
-/// Of the tees and the bottom pipes, an entry without a pipe is none; those after it are kept.
-std::vector<P> withoutUnused(PipeKind kind, std::vector<P> entries) {
-    if (indexOf(std::array{PipeKind::Tee4, PipeKind::Tee5, PipeKind::Tee6, PipeKind::BottomPipe}, kind) >= 0)
-        std::erase_if(entries, [](const P& pipe) { return numberValue(pipe.outsideDiameter) <= 0; });
+bool isTee(PipeKind kind) {
+    return indexOf(std::array{PipeKind::Tee4, PipeKind::Tee5, PipeKind::Tee6}, kind) >= 0;
+}
+
+/// Of the tees and the bottom pipes, an entry whose pipe has no outside diameter holds none.
+bool withoutPipe(PipeKind kind, const P& entry) {
+    if (isTee(kind)) return numberValue(entry.outsideDiameter) == 0;
+    return kind == PipeKind::BottomPipe && numberValue(entry.outsideDiameter) <= 0;
+}
+
+/// The reading stops at the first entry without a pipe and counts one entry fewer. Each entry that is
+/// read is its own record, whole, so nothing of another entry joins it.
+std::vector<P> asRead(PipeKind kind, std::vector<P> entries) {
+    if (std::ranges::any_of(entries, [kind](const P& entry) { return withoutPipe(kind, entry); }))
+        entries.pop_back();
     return entries;
+}
+
+/// The bottom pipes are written as they stand. The writing of the tees stops at the first entry without a
+/// pipe and counts one entry fewer, so that no entry is written into the record of another.
+void store(RecordFile& records, PipeKind kind, const RecordList& list, std::vector<P> entries) {
+    const auto unused =
+        std::ranges::find_if(entries, [kind](const P& entry) { return withoutPipe(kind, entry); });
+    if (!isTee(kind) || unused == entries.end()) return storeList(records, list, fieldsOf(kind), entries);
+
+    const int count = static_cast<int>(entries.size()) - 1;
+    entries.erase(unused, entries.end());
+    storeList(records, list, fieldsOf(kind), entries);
+    records.set(list.countField, count);
 }
 
 using T = internals::TeeDistributor;
@@ -105,11 +129,11 @@ constexpr auto multiPipeFields = fields(
 
 Command pipesCommand(PipeKind kind, const RecordList& list) {
     return [=](Tower& tower) {
-        const auto stored = withoutUnused(kind, loadList(tower.records, list, fieldsOf(kind)));
+        const auto stored = asRead(kind, loadList(tower.records, list, fieldsOf(kind)));
         const auto edited = editPipes(tower.installation, kind,
                                       {tower.ShellDN(), tower.ShellHeight(), tower.pipeSeries}, stored);
         if (edited)
-            storeList(tower.records, list, fieldsOf(kind), withoutUnused(kind, *edited));
+            store(tower.records, kind, list, *edited);
         else
             writeBackCount(tower, list);
     };
