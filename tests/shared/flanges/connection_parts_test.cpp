@@ -111,6 +111,9 @@ TEST_F(ConnectionPartsEditor, RefusesAGasketThicknessThatTheFilesCannotTake) {
         {"Text(1)", "12abc", "厚度(mm)应为数值型数据，请重新输入！"},
         {"Text1(1)", "40000", "数值 40000 超出范围（-32768～32767）！"},
         {"Text1(1)", "1 5", "垫片厚度(mm)应为数值型数据，请重新输入！"},
+        {"Text(1)", "1e40", "数值 1E+40 超出范围（-32768～32767）！"},
+        {"Text(1)", "1e400", "数值 1E+400 超出范围（-32768～32767）！"},
+        {"Text1(1)", "-1e400", "数值 -1E+400 超出范围（-32768～32767）！"},
     };
     for (const auto& refused : cases) {
         SCOPED_TRACE(std::string(refused.control) + " " + refused.text);
