@@ -84,17 +84,24 @@ std::vector<P> asRead(PipeKind kind, std::vector<P> entries) {
     return entries;
 }
 
+/// The first entry whose writing stops that of the rest: of the tees, the first without a pipe.
+std::vector<P>::const_iterator firstUnwritten(PipeKind kind, const std::vector<P>& entries) {
+    if (!isTee(kind)) return entries.end();
+    return std::ranges::find_if(entries, [kind](const P& entry) { return withoutPipe(kind, entry); });
+}
+
+/// What the count becomes as the entries are written: where the writing stops, one entry fewer.
+int countAsWritten(PipeKind kind, const std::vector<P>& entries) {
+    const int count = static_cast<int>(entries.size());
+    return firstUnwritten(kind, entries) == entries.end() ? count : count - 1;
+}
+
 /// The bottom pipes are written as they stand. The writing of the tees stops at the first entry without a
 /// pipe and counts one entry fewer, so that no entry is written into the record of another.
-void store(RecordFile& records, PipeKind kind, const RecordList& list, std::vector<P> entries) {
-    const auto unused =
-        std::ranges::find_if(entries, [kind](const P& entry) { return withoutPipe(kind, entry); });
-    if (!isTee(kind) || unused == entries.end()) return storeList(records, list, fieldsOf(kind), entries);
-
-    const int count = static_cast<int>(entries.size()) - 1;
-    entries.erase(unused, entries.end());
-    storeList(records, list, fieldsOf(kind), entries);
-    records.set(list.countField, count);
+void store(RecordFile& records, PipeKind kind, const RecordList& list, const std::vector<P>& entries) {
+    const std::vector<P> written{entries.begin(), firstUnwritten(kind, entries)};
+    storeList(records, list, fieldsOf(kind), written);
+    records.set(list.countField, countAsWritten(kind, entries));
 }
 
 using T = internals::TeeDistributor;
@@ -132,8 +139,11 @@ Command pipesCommand(PipeKind kind, const RecordList& list) {
         const auto stored = asRead(kind, loadList(tower.records, list, fieldsOf(kind)));
         const auto edited = editPipes(tower.installation, kind,
                                       {tower.ShellDN(), tower.ShellHeight(), tower.pipeSeries}, stored);
+        // After Cancel the entries stay as stored, and the count is written as it is after their reading.
         if (edited)
             store(tower.records, kind, list, *edited);
+        else if (isTee(kind) || kind == PipeKind::BottomPipe)
+            tower.records.set(list.countField, countAsWritten(kind, stored));
         else
             writeBackCount(tower, list);
     };

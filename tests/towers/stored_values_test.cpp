@@ -108,7 +108,7 @@ std::vector<Stored> cancelledStates() {
          {"YMirror_Form", "Command2"},
          {},
          {{{60, 7}, "1"}}},
-        {"a second bottom pipe without outside diameter keeps the count",
+        {"a second bottom pipe without outside diameter is counted as none after the first",
          traylaProfile(),
          joined({tower,
                  {{{8, 15}, "2"}},
@@ -116,8 +116,10 @@ std::vector<Stored> cancelledStates() {
                  record(109, "W2|180|1200|||3.5|400|HG20594-97|50|1.6|1|0|0||20|16Mn|出料口|150")}),
          "Dtdwg",
          {},
-         {"Dtdwg_F", "Command2"}},
-        {"a fourth T-type distributor without outside diameter keeps the valid one after it",
+         {"Dtdwg_F", "Command2"},
+         {},
+         {{{8, 15}, "1"}}},
+        {"a fourth T-type distributor without outside diameter keeps the valid one after it, uncounted",
          traylaProfile(),
          joined({tower,
                  {{{251, 7}, "2"}},
@@ -125,8 +127,10 @@ std::vector<Stored> cancelledStates() {
                  record(313, std::string{"T2|270"} + distributor)}),
          "Tfpq_4",
          {},
-         {"ATxf4Plq", "Command2"}},
-        {"a fifth T-type distributor without outside diameter is kept after the valid one",
+         {"ATxf4Plq", "Command2"},
+         {},
+         {{{251, 7}, "0"}}},
+        {"a fifth T-type distributor without outside diameter is kept after the valid one, uncounted",
          valvin1Profile(),
          joined(
              {tower,
@@ -135,7 +139,9 @@ std::vector<Stored> cancelledStates() {
               record(323, std::string{"T2|270|9000|300|0.6||7|100|1.6|2|150|HG20594-97|16Mn|20|0|0||回流口"})}),
          "Tfpq_5",
          {},
-         {"ATxf5Plq", "Command2"}},
+         {"ATxf5Plq", "Command2"},
+         {},
+         {{{251, 8}, "1"}}},
         {"a demister without mesh thickness keeps its flag",
          traylaProfile(),
          joined({tower, {{{9, 10}, "1"}}, record(185, "9000|1||HG/T 21618|2000|SP|304|304")}),
@@ -444,21 +450,39 @@ TEST_F(StoredValues, AnEntryWithoutAPipeEndsItsListAndNoEntryIsWrittenIntoTheRec
             EXPECT_EQ(dialog.text("Text4"), state.diameters.front());
             dialog.click("Command3");
             if (hasMessage()) ADD_FAILURE() << answer().text;
-            for (auto& [place, text] : contents)
+            Contents counted = contents;
+            for (auto& [place, text] : counted)
                 if (place.record == kind.count.record && place.field == kind.count.field)
                     text = state.countAfterOk;
-            EXPECT_EQ(differences(saved(), contents), Texts{});
+            EXPECT_EQ(differences(saved(), counted), Texts{});
+
+            // Cancel writes the count as the reading left it, and the entries as they were.
+            for (const std::string leaving : {"Command2", "close box"}) {
+                SCOPED_TRACE(leaving);
+                launchWith(contents, kind.profile);
+                main.choose(kind.item);
+                if (leaving == "close box")
+                    window(kind.dialog).closeBox();
+                else
+                    window(kind.dialog).click(leaving);
+                if (hasMessage()) answer(Answer::Yes);
+                EXPECT_EQ(differences(saved(), counted), Texts{});
+            }
         }
 
-        // A pipe without any outside diameter cannot be confirmed as it stands.
+        // A pipe without any outside diameter cannot be confirmed as it stands; Cancel then leaves the entries
+        // as stored and counts as a diameter of 0 does.
         SCOPED_TRACE(fmt::format("{} {} blank", kind.profile.program, kind.item));
-        const Contents contents = contentsOf({"", "108"});
+        Contents contents = contentsOf({"", "108"});
         launchWith(contents, kind.profile);
         main.choose(kind.item);
         window(kind.dialog).click("Command3");
         EXPECT_EQ(answer().text, "请您正确输入接管外径");
         window(kind.dialog).click("Command2");
         if (hasMessage()) answer(Answer::Yes);
+        for (auto& [place, text] : contents)
+            if (place.record == kind.count.record && place.field == kind.count.field)
+                text = kind.states.front().countAfterOk;
         EXPECT_EQ(differences(saved(), contents), Texts{});
     }
 }
