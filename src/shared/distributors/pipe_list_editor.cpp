@@ -10,7 +10,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
 
 namespace korvex::distributors {
 namespace {
@@ -26,26 +25,22 @@ bool confirmed(std::string_view question) {
     return ask(question, Choices::YesNo, {"警告信息", Icon::Critical, Answer::No}) == Answer::Yes;
 }
 
+/// The members that the component files read as singles; the hole count they read as a whole number.
+constexpr Member singles[] = {
+    &PipeEntry::azimuth,       &PipeEntry::height,        &PipeEntry::outsideDiameter, &PipeEntry::wall,
+    &PipeEntry::distance,      &PipeEntry::projection,    &PipeEntry::pressure,        &PipeEntry::dn,
+    &PipeEntry::pad,           &PipeEntry::padThickness,  &PipeEntry::coefficient,     &PipeEntry::holeDiameter,
+    &PipeEntry::holeSpacing,   &PipeEntry::inletPressure, &PipeEntry::sprayAngle,      &PipeEntry::bendRadius,
+    &PipeEntry::mountingRadius};
+
+/// Refuses, with the suite's message, a number that its file cannot take. The entry keeps the text as typed.
+void refuseBeyondRange(const PipeEntry& typed) {
+    for (const Member member : singles) toSingle(typed.*member);
+    toInt16(typed.holeCount);
+}
+
 std::string ListLine(const PipeEntry& entry) {
     return fmt::format("{}      {}      {}", trim(entry.number), trim(entry.pressure), trim(entry.dn));
-}
-
-bool holdsText(Member member) {
-    constexpr std::array texts{&PipeEntry::number,     &PipeEntry::purpose, &PipeEntry::pipeMaterial,
-                               &PipeEntry::standard,   &PipeEntry::facing,  &PipeEntry::flangeMaterial,
-                               &PipeEntry::padMaterial};
-    return std::ranges::find(texts, member) != texts.end();
-}
-
-/// Every other box on screen holds a number. One typed beyond a single fails here with its message, before
-/// the rules, which would take it as it stands or read it as 0.
-void narrowTypedNumbers(const PipeForm& form, const PipeEntry& typed) {
-    std::vector<Member> shown{&PipeEntry::pressure, &PipeEntry::dn, &PipeEntry::pad, &PipeEntry::padThickness};
-    for (const std::vector<NozzleBox>& row : form.nozzle)
-        for (const NozzleBox& box : row)
-            if (box.member) shown.push_back(box.member);
-    for (const Member member : shown)
-        if (!holdsText(member)) toSingle(typed.*member);
 }
 
 class PipeListEditor : public Dialog {
@@ -143,10 +138,10 @@ private:
         return entry;
     }
 
-    /// Stores the entry on screen, or says why not and returns false.
+    /// Stores the entry on screen, or says why not and returns false. A number beyond its range fails.
     bool SaveSlot(std::string_view duplicateMessage) {
         PipeEntry entry = typed();
-        narrowTypedNumbers(form, entry);
+        refuseBeyondRange(entry);
         std::optional<std::string> fault = CheckEntry(form, context, entry);
         if (!fault && isTaken(entry.number)) fault = duplicateMessage;
         if (fault) {
@@ -184,7 +179,6 @@ private:
     }
 
     void confirm() {
-        narrowTypedNumbers(form, typed()); // even in a form that holds nothing else
         if ((Slots.empty() && !FormHasData(form, typed())) || SaveSlot(form.duplicateAtOk)) accept();
     }
 

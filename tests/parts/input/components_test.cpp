@@ -384,11 +384,13 @@ TEST_F(Components, EveryNumberBoxRefusesANumberBeyondASingleAndStoresNothing) {
         int type;
         std::string boxes;
         std::int16_t ShellDN = 2000;
+        /// The box of a whole number, the sprayers' count of holes.
+        std::string whole{};
     } rows[] = {
         {13, pipe},
-        {15, pipe + " Text10 Text11"},
+        {15, pipe + " Text10 Text11", 2000, "Text6"},
         {16, "HT Alf HL N A Phi Dist Dh1 S1 Dh2 S2 BqqDg BqqS"},
-        {19, "Cmb2 Cmb3 Text2 Text3 Text4 Text5 Text7 Text8 Text9 Text10 Text11 Text12 Text13"},
+        {19, "Cmb2 Cmb3 Text2 Text3 Text4 Text5 Text7 Text8 Text9 Text10 Text11 Text12 Text13", 2000, "Text13"},
         {20, "TlsbHT TlHeight", 2400},
         {20,
          "TlsbHT TlHeight TlsbText(0) TlsbText(1) TlsbText(2) TlsbText(3) TlsbText(4) TlsbText(5) TlsbText(6) "
@@ -432,8 +434,8 @@ TEST_F(Components, EveryNumberBoxRefusesANumberBeyondASingleAndStoresNothing) {
                 if (cell && number == "1E+500") number = "1E+255";
                 if (box == "BqqDg" && number.starts_with('-')) number.erase(0, 1);
                 dialog.click(item.buttons.ok);
-                EXPECT_EQ(answer().text,
-                          fmt::format("数值 {} 超出范围（-3.402823E+38～3.402823E+38）！", number));
+                const char* range = box == row.whole ? "-32768～32767" : "-3.402823E+38～3.402823E+38";
+                EXPECT_EQ(answer().text, fmt::format("数值 {} 超出范围（{}）！", number, range));
             }
             enter(shown);
         }
