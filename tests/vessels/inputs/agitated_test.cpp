@@ -162,6 +162,18 @@ TEST_F(Agitated, EveryEditorShowsItsFieldsAndCancelKeepsThem) {
     EXPECT_EQ(lines({31, 34}), (Texts{"0|1|1|1|0|0|1", "0|1|1"}));
 }
 
+TEST_F(Agitated, ASteamInletWithoutItsPressureIsStoredAsEnteredAfterTheWarning) {
+    const auto entering = run(enterSteamInlets);
+    window("inpipe_Form")
+        .pick("Combo2", "50")
+        .fill({{"Text1", "s"}, {"Text3", "90"}, {"Text4", "400"}, {"Text7", "150"}, {"Text2", "4"}})
+        .click("Command1");
+    EXPECT_EQ(answer().text, "所填数据不完整，请检查！");
+    EXPECT_FALSE(hasMessage()) << answer().text;
+    ASSERT_TRUE(entering.ended());
+    EXPECT_EQ(lines({34, 79}), (Texts{"|1", "s|0|90|400|57|4|150|HG20593|50|0|0|130|0|||||0|0"}));
+}
+
 TEST_F(Agitated, TheManholeIsReadWhateverItsCountAndOkCountsWhatItHandsBack) {
     const std::string manhole = "m|10|300|20|JB577-79|450|0|1|0|90|760|6|20R|碳钢|2||||000|000|000|0";
     for (const std::string count : {"0", ""})
