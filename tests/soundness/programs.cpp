@@ -239,6 +239,8 @@ Program floatix() {
             body.shell.base.nozzleCount = std::max<std::int16_t>(body.shell.base.nozzleCount, 2);
             body.nozzles.count = std::max<std::int16_t>(body.nozzles.count, 4);
             body.nozzles.entry[0].pairing = 2;
+            // A blank one takes the shell's material whichever way the saddles' dialog is left.
+            body.shell.saddles.padMat = "Q235-B";
             writeProject(project, data);
         };
     };
