@@ -121,8 +121,14 @@ TEST_F(FloatixWorkingDirectory, AComponentDrawingFindsThisCopysFilesAsItsLastRun
 }
 
 TEST_F(FloatixWorkingDirectory, TheLayoutInstructionsHoldTheWorkingDirectoryUntilAutoCadHasStartedOnItsScript) {
-    for (const char* button : {"Command2", "Command1"}) {
-        SCOPED_TRACE(button);
+    const struct {
+        const char* button;
+        Texts runs;
+        /// What follows, once the lock has gone.
+        std::string message;
+    } endings[] = {{"Command1", {"Acad.exe"}, ""}, {"Command2", {}, "找不到C:\\ZqTemp\\E1.pat文件!"}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.button);
         launchWith();
         frame.choose("createTubeMap");
         answer(Answer::No);
@@ -130,9 +136,12 @@ TEST_F(FloatixWorkingDirectory, TheLayoutInstructionsHoldTheWorkingDirectoryUnti
         takeRuns();
         FileLock other{Path{"C:\\ZqTemp\\run.lock"}};
         EXPECT_FALSE(other.tryLock()); // the script "tzq.scr" is this copy's while they wait
-        instructions.click(button);
-        EXPECT_EQ(takeRuns(), std::string_view{button} == "Command1" ? Texts{"Acad.exe"} : Texts{});
+        instructions.click(ending.button);
+        EXPECT_EQ(takeRuns(), ending.runs);
         EXPECT_TRUE(other.tryLock());
+        if (!ending.message.empty()) {
+            EXPECT_EQ(answer().text, ending.message);
+        }
     }
 }
 
