@@ -74,14 +74,14 @@ void enterRequirements(Tower& tower) {
     for (int row = 0; row < size; ++row)
         texts.weldRods.rods[row] = lineOf(loadTexts(records, firstWeldRodRecord + row, size));
 
-    const auto store = [&](const Requirements& stored, int size) {
+    const auto store = [&](const Requirements& kept, int rows) {
         for (int group = 0; group < std::ssize(groupSizes); ++group)
-            storeTexts(records, group + 1, stored.groups[group], groupSizes[group]);
+            storeTexts(records, group + 1, kept.groups[group], groupSizes[group]);
         records.set(unusedRequirement, "");
-        storeTexts(records, weldMaterialsRecord, stored.weldRods.materials, WeldRods::room);
-        for (int row = 0; row < size; ++row)
-            storeTexts(records, firstWeldRodRecord + row, stored.weldRods.rods[row], size);
-        records.set(weldTableSize, size);
+        storeTexts(records, weldMaterialsRecord, kept.weldRods.materials, WeldRods::room);
+        for (int row = 0; row < rows; ++row)
+            storeTexts(records, firstWeldRodRecord + row, kept.weldRods.rods[row], rows);
+        records.set(weldTableSize, rows);
     };
     // The stored size stays until the designer changes the table.
     const auto edited = editUntilStored(
