@@ -42,7 +42,7 @@ TEST_F(RunLocks, NestWithinAProgramAndRefuseWhileAnotherProgramRuns) {
     EXPECT_TRUE(RunLock::take(workDir).held());
 }
 
-TEST_F(RunLocks, ThatNoProgramCanTakeSayWhy) {
+TEST_F(RunLocks, ThatNobodyHoldsAreTakenOverOrSayWhyNot) {
     using std::filesystem::perms;
     namespace fs = std::filesystem;
     const Path lock{"C:\\ZqTemp\\run.lock"};
@@ -81,7 +81,7 @@ TEST_F(RunLocks, ThatNoProgramCanTakeSayWhy) {
          "taken"},
         {"unreadable, just made", [&] { putBytes("run.lock", ""), fs::permissions(host, perms::none); },
          perms::owner_all, inUse},
-        {"garbled", [&] { putBytes("run.lock", "\xff\xfe\x00 \n\n\n"); }, perms::owner_all, "taken"},
+        {"garbled", [&] { putBytes("run.lock", "\xff\xfe garbled\n\n\n"); }, perms::owner_all, "taken"},
         // What cannot be removed cannot be replaced.
         {"an ended program's, in a directory that cannot be written", [&] { leaveStaleLock("run.lock"); },
          searchOnly, notWritable},

@@ -58,7 +58,7 @@ protected:
 TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaitsUntilTheFirstHasEnded) {
     installStandIns("Trayla");
     standIn("Trayla", "SecondStageProgram", {},
-            "echo run >> runs.seen; cp 091 seen.part && mv seen.part seen.091; (sleep 4; : > work.ended)");
+            "echo run >> runs.seen; cp 091 seen.part && mv seen.part seen.091; (sleep 6; : > work.ended)");
     putProject("t1.091", 500, {{{7, 1}, "650"}, {{192, 1}, "T1"}});
     putProject("t2.091", 500, {{{7, 1}, "1200"}, {{192, 1}, "T2"}});
 
