@@ -224,7 +224,7 @@ struct FileLock::Lock {
         struct stat ours {
         }, named{};
         // Removed while it is still held, so that whoever opens the name next finds a new lock.
-        if (fstat(handle, &ours) == 0 && lstat(host.c_str(), &named) == 0 && sameFile(ours, named))
+        if (fstat(handle, &ours) == 0 && stat(host.c_str(), &named) == 0 && sameFile(ours, named))
             unlink(host.c_str());
         close(std::exchange(handle, -1));
     }
@@ -233,13 +233,15 @@ struct FileLock::Lock {
     bool named(int file) const {
         struct stat opened {
         }, now{};
-        return fstat(file, &opened) == 0 && lstat(host.c_str(), &now) == 0 && sameFile(opened, now);
+        return fstat(file, &opened) == 0 && stat(host.c_str(), &now) == 0 && sameFile(opened, now);
     }
 
     Found attempt() {
         struct stat found {};
-        if (lstat(host.c_str(), &found) != 0) {
+        if (stat(host.c_str(), &found) != 0) {
             if (errno != ENOENT && errno != ENOTDIR) return fail(cause(lastSystemError(), "写入"));
+            struct stat link {};
+            if (lstat(host.c_str(), &link) == 0) return fail("路径不存在"); // a link to nothing
             return make();
         }
         if (S_ISDIR(found.st_mode)) return fail("该名称是一个目录");
@@ -247,7 +249,7 @@ struct FileLock::Lock {
         int file = open(host.c_str(), O_RDONLY | O_CLOEXEC);
         if (file < 0) {
             if (errno == ENOENT) return Found::Changed;
-            if (errno != EACCES) return fail(cause(lastSystemError(), "读取"));
+            if (errno != EACCES) return fail(cause(lastSystemError(), "写入"));
             // Nobody can tell who holds it. Once it is old enough, it has been left; made readable, it
             // is taken over as any lock that has been left. Whoever does it first, it is the same file.
             const auto age =

@@ -70,6 +70,8 @@ TEST_F(RunLocks, ThatNobodyHoldsAreTakenOverOrSayWhyNot) {
         {"a directory", [&] { makeDirectory(lock); }, perms::owner_all,
          "无法写入文件 C:\\ZqTemp\\run.lock：该名称是一个目录。"},
         {"none, where nothing can be made", [] {}, searchOnly, notWritable},
+        {"a link to nothing", [&] { fs::create_symlink("nowhere", host); }, perms::owner_all,
+         "无法写入文件 C:\\ZqTemp\\run.lock：路径不存在。"},
         {"an ended program's", [&] { leaveStaleLock("run.lock"); }, perms::owner_all, "taken"},
         {"an ended program's, read-only",
          [&] { leaveStaleLock("run.lock"), fs::permissions(host, perms::owner_read); }, perms::owner_all,
