@@ -18,6 +18,12 @@ struct Program {
     std::function<void()> run;
     std::string mainWindow;
     std::string openItem = "OpenFile", saveItem = "SaveFile";
+    /// Where these show a file dialog; empty where there is none.
+    std::string newItem = "AddFile", saveAsItem = "SaveFileAs";
+    /// The first recent-file item, and what writes the program's recent list with one entry, given in the
+    /// list's own bytes. Empty where the list lives only as long as the program.
+    std::string recentItem{};
+    std::function<void(std::string_view entry)> writeRecentList{};
     Texts inputMenus;
     /// The data-input commands that have a button and no menu item.
     Texts inputButtons{};
