@@ -223,8 +223,10 @@ struct FileLock::Lock {
         if (!held()) return;
         struct stat ours {
         }, named{};
-        // Removed while it is still held, so that whoever opens the name next finds a new lock.
-        if (fstat(handle, &ours) == 0 && stat(host.c_str(), &named) == 0 && sameFile(ours, named))
+        // Removed while it is still held, so that whoever opens the name next finds a new lock; unless
+        // what our runs started lives on, for which it stays taken until that too has ended.
+        if (fstat(handle, &ours) == 0 && stat(host.c_str(), &named) == 0 && sameFile(ours, named) &&
+            !anyGroupLives(handle))
             unlink(host.c_str());
         close(std::exchange(handle, -1));
     }

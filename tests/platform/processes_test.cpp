@@ -2,6 +2,7 @@
 #include "platform/failure.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/processes.h"
 #include "support/office.h"
 
 #include <QFile>
@@ -76,6 +77,25 @@ TEST_F(Processes, AGeneratorEndsWithTheProgramThatWaitsForItWhenThatIsKilledAndW
 
     EXPECT_FALSE(exists("late.txt"));
     EXPECT_TRUE(nextRunTakes()); // which nothing of the killed program's run disturbs any more
+}
+
+TEST_F(Processes, WhatAGeneratorLeftRunningHoldsTheLockAfterItsRunHasEnded) {
+    // A wrapper that hands its work to a child and ends without waiting for it.
+    putBytes("Generator.exe", "#!/bin/sh\n"
+                              "sh -c 'echo $$ > work.pid; sleep 2; echo done > work.txt' &\n"
+                              "while [ ! -s work.pid ]; do sleep 0.05; done\n");
+    std::filesystem::permissions(hostPath(workDir / "Generator.exe"), std::filesystem::perms::owner_all);
+    {
+        const RunLock run = RunLock::take(workDir);
+        runAndWait(workDir / "Generator.exe", {}, workDir);
+    }
+    const std::string work = QByteArray::fromStdString(bytesOf("work.pid")).trimmed().toStdString();
+    ASSERT_TRUE(lives(work));
+    EXPECT_FALSE(nextRunTakes());
+    for (int tenths = 0; tenths < 50 && lives(work); ++tenths)
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    EXPECT_TRUE(exists("work.txt"));
+    EXPECT_TRUE(nextRunTakes());
 }
 
 } // namespace
