@@ -58,7 +58,8 @@ Program tower(const towers::Profile& profile) {
             .variants = {setting({{diameter, 2000}}), setting({{diameter, 600}})},
             .neverEnabled = {"QTCKDB"},
             .writtenBack = {unusedRequirement, distributorPlateConstant},
-            .requirementsItem = "Dtaq_Jsyq"};
+            .requirementsItem = "Dtaq_Jsyq",
+            .runItem = "Asemble"};
 }
 
 Program sphericalTank() {
@@ -80,7 +81,10 @@ Program sphericalTank() {
             .variants = {ofType(1), ofType(2)},
             .dependOnVariant = {"CoverItem", "SupItem", "AdjustmentItem"},
             .saveFailure = "Error occurred while trying to close file, please retry.",
-            .requirementsItem = "Speciality"};
+            .requirementsItem = "Speciality",
+            .runItem = "Assemble",
+            .runWindow = "CheckForm",
+            .runButton = "Command1"};
 }
 
 Program horizontalVessel() {
@@ -100,7 +104,8 @@ Program horizontalVessel() {
             .writeSample = recordsOfOnes(200),
             .variants = {setting({{diameter, 1600}, {flanges, 1}, {weldDetails, 1}, {shellEntered, 1}})},
             .neverEnabled = {"LBJ_1(11)"},
-            .requirementsItem = "zt_1(2)"};
+            .requirementsItem = "zt_1(2)",
+            .runItem = "LBJ_dwg0"};
 }
 
 Program uprightVessel(const vessels::Profile& profile, std::vector<FileChange> variants) {
@@ -117,7 +122,8 @@ Program uprightVessel(const vessels::Profile& profile, std::vector<FileChange> v
             .projectFile = "P" + profile.extension,
             .writeSample = recordsOfOnes(200),
             .variants = std::move(variants),
-            .requirementsItem = "TechData"};
+            .requirementsItem = "TechData",
+            .runItem = "Asemble"};
 }
 
 /// The main data's switches for the optional parts are on.
@@ -210,7 +216,8 @@ Program exchanger(const exchangers::Profile& profile) {
             .format = Format::Binary,
             .writeSample = writeSample,
             .variants = {withEveryPart},
-            .requirementsItem = "jishuyq"};
+            .requirementsItem = "jishuyq",
+            .runItem = "tube_pattern"};
 }
 
 Program bundlook() {
@@ -254,7 +261,8 @@ Program floatix() {
             .format = Format::Binary,
             .writeSample = [](const Path& project) { writeProject(project, sampleProject()); },
             .variants = {withChannelHead(0), withChannelHead(1)},
-            .requirementsItem = "tech"};
+            .requirementsItem = "tech",
+            .runItem = "createTubeMap"};
 }
 
 } // namespace

@@ -45,6 +45,9 @@ struct Program {
     std::string saveFailure{};
     /// The menu item of the technical requirements, whose lists are the tables `Com\vbmtwoN`.
     std::string requirementsItem{};
+    /// A menu item that runs a generator of a sound project, under the working directory's run lock; or
+    /// that opens `runWindow`, whose `runButton` does.
+    std::string runItem{}, runWindow{}, runButton{};
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Program& program) {

@@ -1,5 +1,6 @@
 #include "partek_test.h"
 #include "platform/file_lock.h"
+#include "support/showing_failure.h"
 
 #include <fmt/core.h>
 
@@ -476,6 +477,39 @@ TEST_F(Components, WaitForAnotherProgramsRunBeforeTheyWriteAndCalculate) {
     EXPECT_EQ(answer(Answer::Retry).text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
     EXPECT_TRUE(running.ended());
     expectFiles(item, dataFile);
+}
+
+TEST_F(Components, TakeOverALockThatNamesNobodyAndSayWhyOneCannotBeReplaced) {
+    using std::filesystem::perms;
+    const std::vector<Case> all = cases();
+    const Case& item = *std::find_if(all.begin(), all.end(), [](const Case& one) { return one.type == 13; });
+    const std::string dataFile = "CLbjxx.13";
+    putLines(dataFile, split(item.data, '|'));
+
+    for (const perms rights : {perms::owner_read | perms::owner_write, perms::none}) {
+        leaveNamelessLock("run.lock", rights);
+        const auto running = request(13);
+        withPermissions(installation.WorkDir, perms::owner_all, [&] {
+            window(item.dialog).click(item.buttons.ok);
+            EXPECT_TRUE(running.ended()) << (hasMessage() ? answer().text : "");
+        });
+        expectFiles(item, dataFile);
+    }
+
+    leaveNamelessLock("run.lock");
+    const std::string before = bytesOf(dataFile);
+    putLines("Temp.Txt", {"13", "T1"});
+    writePubData(installation.WorkDir, shared);
+    const auto running = start(showingFailure(runPartek));
+    withPermissions(installation.WorkDir, perms::owner_read | perms::owner_exec, [&] {
+        window(item.dialog).click(item.buttons.ok);
+        EXPECT_EQ(answer(Answer::Cancel).text, "无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。");
+        // Given up, it says what it has run, where nothing can be written.
+        EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\ViewNo.Txt：没有写入权限。");
+        EXPECT_TRUE(running.ended());
+    });
+    EXPECT_EQ(bytesOf(dataFile), before);
+    EXPECT_EQ(takeRuns(), Texts{});
 }
 
 TEST_F(Components, DropAnEmptyItemAndOneThatDoesNotFitTheShell) {
