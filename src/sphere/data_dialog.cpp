@@ -1,5 +1,6 @@
 #include "sphere/data_dialog.h"
 
+#include "formats/numbers.h"
 #include "forms/desktop.h"
 #include "platform/processes.h"
 
@@ -10,6 +11,7 @@ DataDialog::DataDialog(Host program, std::string_view name, std::string_view cap
     setDefaultButton(ok);
     setCancelButton(cancel);
     ok.onClick = [this] {
+        for (const Input* number : numbers) toSingle(number->text());
         host.store(entered());
         accept();
     };
