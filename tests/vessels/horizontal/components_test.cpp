@@ -183,6 +183,25 @@ TEST_F(Dovi, TheCoilMovesToTheOtherHead) {
     EXPECT_EQ(stored(11, 6) + '/' + stored(12, 6), "0,0,0,0,0,1/0,0,0,0,0,0");
 }
 
+TEST_F(Dovi, TheCoilRefusesATypedNumberBeyondASingleAndStoresNothing) {
+    launchWith({{12, row("0,0,0,0,0,1")}, {69, row(coil)}});
+    const Shown dialog = enter("LBJ_1(9)", "Snake_Frm");
+    const std::pair<std::string, std::string> typed[] = {
+        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
+    for (const char* box :
+         {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"}) {
+        const std::string shown = dialog.text(box);
+        for (const auto& [text, number] : typed) {
+            dialog.type(box, text).click("cmd4");
+            EXPECT_EQ(answer().text, "数值 " + number + " 超出范围（-3.402823E+38～3.402823E+38）！") << box;
+            EXPECT_TRUE(dialog.isOpen()) << box;
+        }
+        dialog.type(box, shown);
+    }
+    dialog.click("Cmd5");
+    EXPECT_EQ(saved(69, 22), coil);
+}
+
 TEST_F(Dovi, AStoredCoilWithoutAStandardIsShownAndKeptAsStored) {
     const std::string blankStandard = "g,h,160,-300,700,38,5,3,100,,32,1.6,1,0,0,20R,10,16Mn,进,出,1";
     launchWith({{11, row("0,0,0,0,0,1")}, {39, row(blankStandard)}});
