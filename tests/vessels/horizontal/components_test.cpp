@@ -57,6 +57,24 @@ TEST_F(Dovi, ARingBelowPositionOneIsShownAndKeptAsStored) {
     EXPECT_EQ(stored(142, 7), third);
 }
 
+TEST_F(Dovi, ARingRefusesATypedSizeBeyondASingleAndStoresNothing) {
+    const std::string ring = "500,1,5,8,60,,20";
+    launchWith({{13, row("0,0,0,0,0,0,0,1")}, {140, row(ring)}});
+    const Shown rings = enter("LBJ_1(7)", "JQ");
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        const std::string shown = rings.text(box);
+        for (const auto& [text, number] : {std::pair{"1e40", "1E+40"}, {"-1e400", "-1E+400"}}) {
+            rings.type(box, text).click(save);
+            EXPECT_EQ(answer().text,
+                      std::string{"数值 "} + number + " 超出范围（-3.402823E+38～3.402823E+38）！")
+                << box;
+        }
+        rings.type(box, shown);
+    }
+    rings.click(cancel);
+    EXPECT_EQ(saved(140, 7), ring);
+}
+
 TEST_F(Dovi, AListThatTheDiskCannotTakeStaysOnScreenToBeStoredAgain) {
     const std::string ring = "500,2,11,,,50x50x5,16Mn";
     launchWith({{13, row("0,0,0,0,0,0,0,1")}, {140, row(ring)}});
