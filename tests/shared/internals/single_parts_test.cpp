@@ -109,5 +109,22 @@ TEST_F(GasBaffleEditor, TellsWhetherThereIsABaffle) {
     }
 }
 
+TEST_F(GasBaffleEditor, RefusesATypedSizeBeyondASingleAndHandsBackNothing) {
+    const BaffleRec stored{"300", "219", flatBaffle, "8", "Q235-A"};
+    const auto editing = start([&] { return editGasBaffle(installation, stored); });
+    const Shown dialog = window("Qtckdb_F");
+    for (const char* box : {"Azbj", "Jgwj", "Jghd"}) {
+        const std::string shown = dialog.text(box);
+        for (const auto& [text, number] : {std::pair{"1e40", "1E+40"}, {"1e400", "1E+400"}}) {
+            dialog.type(box, text).click("tddzok(1)");
+            EXPECT_EQ(answer().text, fmt::format("数值 {} 超出范围（-3.402823E+38～3.402823E+38）！", number))
+                << box;
+        }
+        dialog.type(box, shown);
+    }
+    dialog.click("tddzok(1)");
+    EXPECT_EQ(editing.result(), (EditedBaffle{stored, true}));
+}
+
 } // namespace
 } // namespace korvex::internals
