@@ -11,12 +11,16 @@ DataDialog::DataDialog(Host program, std::string_view name, std::string_view cap
     setDefaultButton(ok);
     setCancelButton(cancel);
     ok.onClick = [this] {
-        for (const Input* number : numbers) toSingle(number->text());
+        refuseBeyondRange();
         host.store(entered());
         accept();
     };
     cancel.onClick = [this] { close(); };
     help.onClick = showDialogHelp;
+}
+
+void DataDialog::refuseBeyondRange() {
+    for (const Input* number : numbers) toSingle(number->text());
 }
 
 void DataDialog::explain(Control& control, const std::string& hint) {

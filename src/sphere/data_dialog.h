@@ -17,6 +17,8 @@ protected:
     void explain(Control& control, const std::string& hint);
     /// A box of a number, which OK refuses beyond a single, with its message, before anything is stored.
     void holdsANumber(const Input& box) { numbers.push_back(&box); }
+    /// Fails with its message where a number is beyond a single. OK stores nothing then.
+    virtual void refuseBeyondRange();
 
     const Host host;
     Button ok{this, "Command1", "确定"}, cancel{this, "Command2", "取消"}, help{this, "Command3", "帮助"};
