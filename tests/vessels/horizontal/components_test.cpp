@@ -75,6 +75,27 @@ TEST_F(Dovi, ARingRefusesATypedSizeBeyondASingleAndStoresNothing) {
     EXPECT_EQ(saved(140, 7), ring);
 }
 
+TEST_F(Dovi, ABlankPartsPlaceRefusesATypedSizeBeyondASingleAndStoresNothing) {
+    launchWith({});
+    main.choose("SaveFile");
+    const std::string before = bytesOf("t.01");
+    const Shown parts = enter("LBJ_1(10)", "FrmKJH");
+    parts.pick("Cmb1", 4).type("LJ1(2)", "名");
+    for (const char* box : {"LJ1(0)", "LJ1(1)"}) {
+        for (const auto& [text, number] :
+             {std::pair{"1e40", "1E+40"}, {"-1e40", "-1E+40"}, {"1e400", "1E+400"}}) {
+            parts.type(box, text).click(save);
+            EXPECT_EQ(answer().text,
+                      std::string{"数值 "} + number + " 超出范围（-3.402823E+38～3.402823E+38）！")
+                << box;
+        }
+        parts.type(box, "");
+    }
+    parts.closeBox();
+    main.choose("SaveFile");
+    EXPECT_TRUE(bytesOf("t.01") == before);
+}
+
 TEST_F(Dovi, AListThatTheDiskCannotTakeStaysOnScreenToBeStoredAgain) {
     const std::string ring = "500,2,11,,,50x50x5,16Mn";
     launchWith({{13, row("0,0,0,0,0,0,0,1")}, {140, row(ring)}});
