@@ -66,11 +66,42 @@ const FieldMap<P>& fieldsOf(PipeKind kind) {
     }
 }
 
-/// Of the tees and the bottom pipes, an entry without a pipe is none; those after it are kept.
-std::vector<P> withoutUnused(PipeKind kind, std::vector<P> entries) {
-    if (indexOf(std::array{PipeKind::Tee4, PipeKind::Tee5, PipeKind::Tee6, PipeKind::BottomPipe}, kind) >= 0)
-        std::erase_if(entries, [](const P& pipe) { return numberValue(pipe.outsideDiameter) <= 0; });
+bool isTee(PipeKind kind) {
+    return indexOf(std::array{PipeKind::Tee4, PipeKind::Tee5, PipeKind::Tee6}, kind) >= 0;
+}
+
+/// Of the tees and the bottom pipes, an entry whose pipe has no outside diameter holds none.
+bool withoutPipe(PipeKind kind, const P& entry) {
+    if (isTee(kind)) return numberValue(entry.outsideDiameter) == 0;
+    return kind == PipeKind::BottomPipe && numberValue(entry.outsideDiameter) <= 0;
+}
+
+/// The reading stops at the first entry without a pipe and counts one entry fewer. Each entry that is
+/// read is its own record, whole, so nothing of another entry joins it.
+std::vector<P> asRead(PipeKind kind, std::vector<P> entries) {
+    if (std::ranges::any_of(entries, [kind](const P& entry) { return withoutPipe(kind, entry); }))
+        entries.pop_back();
     return entries;
+}
+
+/// The first entry whose writing stops that of the rest: of the tees, the first without a pipe.
+std::vector<P>::const_iterator firstUnwritten(PipeKind kind, const std::vector<P>& entries) {
+    if (!isTee(kind)) return entries.end();
+    return std::ranges::find_if(entries, [kind](const P& entry) { return withoutPipe(kind, entry); });
+}
+
+/// What the count becomes as the entries are written: where the writing stops, one entry fewer.
+int countAsWritten(PipeKind kind, const std::vector<P>& entries) {
+    const int count = static_cast<int>(entries.size());
+    return firstUnwritten(kind, entries) == entries.end() ? count : count - 1;
+}
+
+/// The bottom pipes are written as they stand. The writing of the tees stops at the first entry without a
+/// pipe and counts one entry fewer, so that no entry is written into the record of another.
+void store(RecordFile& records, PipeKind kind, const RecordList& list, const std::vector<P>& entries) {
+    const std::vector<P> written{entries.begin(), firstUnwritten(kind, entries)};
+    storeList(records, list, fieldsOf(kind), written);
+    records.set(list.countField, countAsWritten(kind, entries));
 }
 
 using T = internals::TeeDistributor;
@@ -105,11 +136,14 @@ constexpr auto multiPipeFields = fields(
 
 Command pipesCommand(PipeKind kind, const RecordList& list) {
     return [=](Tower& tower) {
-        const auto stored = withoutUnused(kind, loadList(tower.records, list, fieldsOf(kind)));
+        const auto stored = asRead(kind, loadList(tower.records, list, fieldsOf(kind)));
         const auto edited = editPipes(tower.installation, kind,
                                       {tower.ShellDN(), tower.ShellHeight(), tower.pipeSeries}, stored);
+        // After Cancel the entries stay as stored, and the count is written as it is after their reading.
         if (edited)
-            storeList(tower.records, list, fieldsOf(kind), withoutUnused(kind, *edited));
+            store(tower.records, kind, list, *edited);
+        else if (isTee(kind) || kind == PipeKind::BottomPipe)
+            tower.records.set(list.countField, countAsWritten(kind, stored));
         else
             writeBackCount(tower, list);
     };

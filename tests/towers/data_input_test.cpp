@@ -166,6 +166,8 @@ TEST_F(TowerInput, TheDistributorsAndSprayersWriteTheCountThatTheyReadAfterCance
         const char *item, *dialog, *cancel;
         FieldAt count;
         int room = 10;
+        /// What a count beyond the room becomes where the reading and writing stop at an entry without a pipe.
+        int stopped = room;
     } cases[] = {
         {traylaProfile(), "Dzgfpq", "AZgFpq", "Command2", {251, 3}},
         {traylaProfile(), "Dwgplq", "AWgPlq", "Command2", {251, 2}},
@@ -173,19 +175,21 @@ TEST_F(TowerInput, TheDistributorsAndSprayersWriteTheCountThatTheyReadAfterCance
         {valvin1Profile(), "Tfpq_1", "CLbj51", "my_Cancel", {251, 4}},
         {traylaProfile(), "Tfpq_2", "CLbj51", "my_Cancel", {251, 5}},
         {valvin1Profile(), "Tfpq_3", "CLbj53", "my_Cancel", {251, 6}},
-        {traylaProfile(), "Tfpq_4", "ATxf4Plq", "Command2", {251, 7}},
-        {traylaProfile(), "Tfpq_5", "ATxf5Plq", "Command2", {251, 8}},
-        {valvin1Profile(), "Tfpq_6", "ATxf6Plq", "Command2", {251, 9}},
+        {traylaProfile(), "Tfpq_4", "ATxf4Plq", "Command2", {251, 7}, 10, 8},
+        {traylaProfile(), "Tfpq_5", "ATxf5Plq", "Command2", {251, 8}, 10, 8},
+        {valvin1Profile(), "Tfpq_6", "ATxf6Plq", "Command2", {251, 9}, 10, 8},
         {packon1Profile(), "Dlpt", "ALptPlq", "Command2", {9, 1}},
         {packon1Profile(), "Ddgplq", "CDgPlq", "my_Cancel", {9, 2}},
         {packon1Profile(), "Dzgplq", "AZgPlq", "Command2", {9, 3}},
         {packon1Profile(), "Dwgplq", "AWgPlq", "Command2", {9, 4}},
         {packon1Profile(), "Dqkplq", "AQkPlq", "Command2", {9, 5}},
-        {traylaProfile(), "Dtdwg", "Dtdwg_F", "Command2", {8, 15}, 2},
+        {traylaProfile(), "Dtdwg", "Dtdwg_F", "Command2", {8, 15}, 2, 1},
     };
     for (const auto& row : cases) {
-        // A blank count reads as none, one beyond the records of the list as their number.
-        const std::pair<std::string, std::string> counts[] = {{"", "0"}, {"12", numberText(row.room)}};
+        // A blank count reads as none, one beyond the records of the list as their number. Over blank
+        // records, the tees count one fewer as they stop reading at the first and one fewer as they stop
+        // writing there; the bottom pipes one fewer as they stop reading.
+        const std::pair<std::string, std::string> counts[] = {{"", "0"}, {"12", numberText(row.stopped)}};
         for (const auto& [stored, written] : counts) {
             for (const std::string leaving : {row.cancel, "close box"}) {
                 SCOPED_TRACE(fmt::format("{} {} '{}' {}", row.profile.program, row.item, stored, leaving));

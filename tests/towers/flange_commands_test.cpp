@@ -86,6 +86,17 @@ TEST_F(FlangeCommands, AGasketThicknessThatNoFileCanTakeIsRefusedAndTheStoredOne
     EXPECT_EQ(saved().text({6, 6}), "3");
 }
 
+TEST_F(FlangeCommands, TheConnectionPartsShowTheStoredGasketThicknessWithoutAStandard) {
+    const Shown body = openMainParameters({{{6, 6}, "2.5"}, {{6, 8}, "垫片X"}});
+    body.click("gfl_ljj");
+    const Shown dialog = window("DPLink");
+    EXPECT_EQ(dialog.texts({"Text(1)", "Text(0)"}), (Texts{"2.5", "垫片X"}));
+    dialog.click("SSCommand1");
+    body.click("ztcsx");
+    EXPECT_EQ(fieldsOf(saved(), 6, 8).back(), "垫片X");
+    EXPECT_EQ(saved().text({6, 6}), "2.5");
+}
+
 TEST_F(FlangeCommands, TheConnectionPartsKeepEveryStoredStateThroughCancelTheCloseBoxAndAnUnchangedOk) {
     // Record 6: bolt material and standard, nut material and standard, gasket material, thickness,
     // standard and name, bolt kind, type code, gasket kind.

@@ -108,7 +108,7 @@ std::vector<Stored> cancelledStates() {
          {"YMirror_Form", "Command2"},
          {},
          {{{60, 7}, "1"}}},
-        {"a second bottom pipe without outside diameter keeps the count",
+        {"a second bottom pipe without outside diameter is counted as none after the first",
          traylaProfile(),
          joined({tower,
                  {{{8, 15}, "2"}},
@@ -116,8 +116,10 @@ std::vector<Stored> cancelledStates() {
                  record(109, "W2|180|1200|||3.5|400|HG20594-97|50|1.6|1|0|0||20|16Mn|出料口|150")}),
          "Dtdwg",
          {},
-         {"Dtdwg_F", "Command2"}},
-        {"a fourth T-type distributor without outside diameter keeps the valid one after it",
+         {"Dtdwg_F", "Command2"},
+         {},
+         {{{8, 15}, "1"}}},
+        {"a fourth T-type distributor without outside diameter keeps the valid one after it, uncounted",
          traylaProfile(),
          joined({tower,
                  {{{251, 7}, "2"}},
@@ -125,8 +127,10 @@ std::vector<Stored> cancelledStates() {
                  record(313, std::string{"T2|270"} + distributor)}),
          "Tfpq_4",
          {},
-         {"ATxf4Plq", "Command2"}},
-        {"a fifth T-type distributor without outside diameter is kept after the valid one",
+         {"ATxf4Plq", "Command2"},
+         {},
+         {{{251, 7}, "0"}}},
+        {"a fifth T-type distributor without outside diameter is kept after the valid one, uncounted",
          valvin1Profile(),
          joined(
              {tower,
@@ -135,7 +139,9 @@ std::vector<Stored> cancelledStates() {
               record(323, std::string{"T2|270|9000|300|0.6||7|100|1.6|2|150|HG20594-97|16Mn|20|0|0||回流口"})}),
          "Tfpq_5",
          {},
-         {"ATxf5Plq", "Command2"}},
+         {"ATxf5Plq", "Command2"},
+         {},
+         {{{251, 8}, "1"}}},
         {"a demister without mesh thickness keeps its flag",
          traylaProfile(),
          joined({tower, {{{9, 10}, "1"}}, record(185, "9000|1||HG/T 21618|2000|SP|304|304")}),
@@ -248,17 +254,6 @@ std::vector<Stored> confirmedStates() {
          "YLGMFP",
          {},
          {"Amfp_F", "Command1"}},
-        {"a fourth T-type distributor without outside diameter is dropped, not the valid one after it",
-         traylaProfile(),
-         joined({tower,
-                 {{{251, 7}, "2"}},
-                 record(312, "T1|90|9000|300|0.6||7|100|1.6|2|150|HG20594-97|16Mn|20|0|0||回流口"),
-                 record(313, std::string{"T2|270"} + distributor)}),
-         "Tfpq_4",
-         {},
-         {"ATxf4Plq", "Command3"},
-         {},
-         {{{251, 7}, "1"}, {{312, 1}, "T2"}, {{312, 2}, "270"}, {{312, 6}, "110"}}},
         {"T-type distributor 1 keeps an inlet angle, groove type and facing that its lists lack",
          traylaProfile(),
          joined({tower, {{{251, 4}, "1"}}, record(282, std::string{"N1|90|75|"} + tee + "|坡口形式Z|凹凸面X")}),
@@ -398,6 +393,97 @@ TEST_F(StoredValues, AnOkWithNothingChangedKeepsEveryStoredValue) {
         }
         for (const Step& step : state.after) step.take();
         EXPECT_EQ(differences(saved(), state.expected()), Texts{});
+    }
+}
+
+/// A tee or a bottom pipe whose pipe has no outside diameter holds none: the command reads up to it and counts
+/// one entry fewer, and writes each entry into its own record only.
+TEST_F(StoredValues, AnEntryWithoutAPipeEndsItsListAndNoEntryIsWrittenIntoTheRecordOfAnother) {
+    const auto tee = [](const std::string& number, const std::string& diameter) {
+        return number + "|90|9000|300|0.6|" + diameter + "|7|100|1.6|2|150|HG20594-97|16Mn|20|0|0||回流口";
+    };
+    const auto bottomPipe = [](const std::string& number, const std::string& diameter) {
+        return number + "|90|1200|900|" + diameter + "|3.5|400|HG20594-97|50|1.6|1|0|0||20|16Mn|出料口|150";
+    };
+    struct State {
+        std::vector<std::string> diameters;
+        int shown;
+        const char* countAfterOk;
+    };
+    const std::vector<State> tees = {{{"0", "108"}, 1, "0"}, {{"108", "108", "0"}, 2, "2"}},
+                             bottomPipes = {{{"0", "57"}, 1, "1"}, {{"57", "0"}, 1, "1"}};
+    const struct {
+        Profile profile;
+        const char *item, *dialog;
+        FieldAt count;
+        int first;
+        std::function<std::string(const std::string&, const std::string&)> entry;
+        std::vector<State> states;
+    } kinds[] = {
+        {traylaProfile(), "Tfpq_4", "ATxf4Plq", {251, 7}, 312, tee, tees},
+        {traylaProfile(), "Tfpq_5", "ATxf5Plq", {251, 8}, 322, tee, tees},
+        {traylaProfile(), "Tfpq_6", "ATxf6Plq", {251, 9}, 332, tee, tees},
+        {valvin1Profile(), "Tfpq_4", "ATxf4Plq", {251, 7}, 312, tee, tees},
+        {valvin1Profile(), "Tfpq_5", "ATxf5Plq", {251, 8}, 322, tee, tees},
+        {valvin1Profile(), "Tfpq_6", "ATxf6Plq", {251, 9}, 332, tee, tees},
+        {traylaProfile(), "Dtdwg", "Dtdwg_F", {8, 15}, 108, bottomPipe, bottomPipes},
+        {valvin1Profile(), "Dtdwg", "Dtdwg_F", {8, 15}, 108, bottomPipe, bottomPipes},
+        {packon1Profile(), "Dtdwg", "Dtdwg_F", {8, 15}, 108, bottomPipe, bottomPipes},
+    };
+    for (const auto& kind : kinds) {
+        const auto contentsOf = [&](const std::vector<std::string>& diameters) {
+            Contents contents =
+                joined({towerOf("2000"), {{kind.count, numberText(static_cast<int>(diameters.size()))}}});
+            for (int i = 0; i < std::ssize(diameters); ++i)
+                for (auto& field : record(kind.first + i, kind.entry(fmt::format("N{}", i + 1), diameters[i])))
+                    contents.push_back(field);
+            return contents;
+        };
+        for (const State& state : kind.states) {
+            SCOPED_TRACE(fmt::format("{} {} {}", kind.profile.program, kind.item, join(state.diameters, ",")));
+            Contents contents = contentsOf(state.diameters);
+            launchWith(contents, kind.profile);
+            main.choose(kind.item);
+            const Shown dialog = window(kind.dialog);
+            EXPECT_EQ(std::ssize(dialog.items("List1")), state.shown);
+            EXPECT_EQ(dialog.text("Text1"), "N1");
+            EXPECT_EQ(dialog.text("Text4"), state.diameters.front());
+            dialog.click("Command3");
+            if (hasMessage()) ADD_FAILURE() << answer().text;
+            Contents counted = contents;
+            for (auto& [place, text] : counted)
+                if (place.record == kind.count.record && place.field == kind.count.field)
+                    text = state.countAfterOk;
+            EXPECT_EQ(differences(saved(), counted), Texts{});
+
+            // Cancel writes the count as the reading left it, and the entries as they were.
+            for (const std::string leaving : {"Command2", "close box"}) {
+                SCOPED_TRACE(leaving);
+                launchWith(contents, kind.profile);
+                main.choose(kind.item);
+                if (leaving == "close box")
+                    window(kind.dialog).closeBox();
+                else
+                    window(kind.dialog).click(leaving);
+                if (hasMessage()) answer(Answer::Yes);
+                EXPECT_EQ(differences(saved(), counted), Texts{});
+            }
+        }
+
+        // A pipe without any outside diameter cannot be confirmed as it stands; Cancel then leaves the entries
+        // as stored and counts as a diameter of 0 does.
+        SCOPED_TRACE(fmt::format("{} {} blank", kind.profile.program, kind.item));
+        Contents contents = contentsOf({"", "108"});
+        launchWith(contents, kind.profile);
+        main.choose(kind.item);
+        window(kind.dialog).click("Command3");
+        EXPECT_EQ(answer().text, "请您正确输入接管外径");
+        window(kind.dialog).click("Command2");
+        if (hasMessage()) answer(Answer::Yes);
+        for (auto& [place, text] : contents)
+            if (place.record == kind.count.record && place.field == kind.count.field)
+                text = kind.states.front().countAfterOk;
+        EXPECT_EQ(differences(saved(), contents), Texts{});
     }
 }
 

@@ -25,6 +25,20 @@ bool confirmed(std::string_view question) {
     return ask(question, Choices::YesNo, {"警告信息", Icon::Critical, Answer::No}) == Answer::Yes;
 }
 
+/// The members that the component files read as singles; the hole count they read as a whole number.
+constexpr Member singles[] = {
+    &PipeEntry::azimuth,       &PipeEntry::height,        &PipeEntry::outsideDiameter, &PipeEntry::wall,
+    &PipeEntry::distance,      &PipeEntry::projection,    &PipeEntry::pressure,        &PipeEntry::dn,
+    &PipeEntry::pad,           &PipeEntry::padThickness,  &PipeEntry::coefficient,     &PipeEntry::holeDiameter,
+    &PipeEntry::holeSpacing,   &PipeEntry::inletPressure, &PipeEntry::sprayAngle,      &PipeEntry::bendRadius,
+    &PipeEntry::mountingRadius};
+
+/// Refuses, with the suite's message, a number that its file cannot take. The entry keeps the text as typed.
+void refuseBeyondRange(const PipeEntry& typed) {
+    for (const Member member : singles) toSingle(typed.*member);
+    toInt16(typed.holeCount);
+}
+
 std::string ListLine(const PipeEntry& entry) {
     return fmt::format("{}      {}      {}", trim(entry.number), trim(entry.pressure), trim(entry.dn));
 }
@@ -124,9 +138,10 @@ private:
         return entry;
     }
 
-    /// Stores the entry on screen, or says why not and returns false.
+    /// Stores the entry on screen, or says why not and returns false. A number beyond its range fails.
     bool SaveSlot(std::string_view duplicateMessage) {
         PipeEntry entry = typed();
+        refuseBeyondRange(entry);
         std::optional<std::string> fault = CheckEntry(form, context, entry);
         if (!fault && isTaken(entry.number)) fault = duplicateMessage;
         if (fault) {

@@ -103,16 +103,27 @@ private:
             show(customThickness, link.GasketThickness);
             show(customName, link.GasketName);
             show(customMaterial, link.GasketMaterial);
-            return;
+            if (panel.isCustomGasket()) return;
         }
-        show(panel.gasketThickness, link.GasketThickness);
-        show(panel.gasketName, link.GasketName);
+        showStoredGasket(link);
+    }
+
+    /// In the gasket boxes of the standards. A custom gasket shown there has no lists of its own: what it
+    /// holds shows in the boxes, and what it leaves blank keeps what the lists propose, as an OK keeps them.
+    void showStoredGasket(const PipeLinkRec& link) {
+        const bool custom = link.GasketKind < 1;
+        const auto shows = [&](const std::string& text) {
+            return !(blanksUnchosen || custom) || !isBlank(text);
+        };
+        if (shows(link.GasketThickness)) panel.gasketThickness.setText(trim(link.GasketThickness));
+        if (shows(link.GasketName)) panel.gasketName.setText(trim(link.GasketName));
         if (shows(link.GasketTypeCode)) panel.selectTypeCode(trim(link.GasketTypeCode));
         if (!shows(link.GasketMaterial)) return;
-        if (link.GasketKind == materialListCount)
+        const int lists = std::min<int>(custom ? panel.gasketKind() : link.GasketKind, materialListCount);
+        if (!custom && link.GasketKind == materialListCount)
             showMaterialCodes(trim(link.GasketMaterial));
-        else
-            showMaterialNames(trim(link.GasketMaterial), std::min<int>(link.GasketKind, materialListCount));
+        else if (lists > 0)
+            showMaterialNames(trim(link.GasketMaterial), lists);
     }
 
     /// The last list takes all that is left of the text.

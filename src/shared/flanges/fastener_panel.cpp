@@ -97,9 +97,9 @@ std::string FastenerPanel::materialText(std::string_view betweenCodes) const {
 }
 
 void refuseThickness(std::string_view label, std::string_view text) {
+    toInt16(text);
     if (singleValue(text) != ParseNumberText(text))
         throw Failure(fmt::format("{}应为数值型数据，请重新输入！", label));
-    toInt16(text);
 }
 
 void FastenerPanel::refuseMarks(std::string_view marks) const {

@@ -7,8 +7,9 @@
 
 namespace korvex::flanges {
 
-/// Refuses, naming the box, a gasket thickness that the fastener list cannot take as its number, or the shared
-/// component record as its whole number: anything but a plain decimal, or one beyond int16. A blank is none.
+/// Refuses a gasket thickness that the shared component record cannot take as its whole number, one beyond
+/// int16, with the suite's message; and, naming the box, one that the fastener list cannot take as its number,
+/// anything but a plain decimal. A blank is none.
 void refuseThickness(std::string_view label, std::string_view text);
 
 /// The bolt, nut and gasket controls of a connection-parts dialog. It starts on the first entry of every

@@ -1,6 +1,6 @@
 #include "shared/distributors/pipe_list_editor.h"
 
-#include "support/driver.h"
+#include "support/walk.h"
 
 namespace korvex::distributors {
 
@@ -273,6 +273,37 @@ TEST_F(PipeListEditor, BottomPipeTakesItsSizesFromTheStandard) {
     dialog.type("Text7", "0").type("Cmb3", "25");
     EXPECT_EQ(dialog.texts({"Text4", "Text7", "Text8", "Cmb8", "Cmb9"}), (Texts{"33.7", "150", "", "", ""}));
     EXPECT_NE(dialog.text("Text5"), "7");
+}
+
+TEST_F(PipeListEditor, RefusesANumberBeyondItsRangeInEveryBoxAndKeepsTheEntry) {
+    const Texts texts{"Text1", "Cmb1", "Cmb4", "Cmb5", "Cmb6", "Cmb7", "Cmb8", "Cmb9"};
+    using Typed = std::pair<std::string, std::string>;
+    const std::vector<Typed> everywhere{{"1e40", "1E+40"}, {"1e400", "1E+400"}},
+        inTheDiameter{{"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
+    for (const auto& [kind, name] : dialogs) {
+        const auto editing = edit(kind, numbered(1));
+        const Shown dialog = window(name);
+        for (const std::string& box : typingBoxes(name)) {
+            if (indexOf(texts, box) >= 0) continue;
+            const bool whole =
+                (kind == StraightSprayer && box == "Text6") || (kind == ShowerHead && box == "Text13");
+            std::vector<Typed> typed = everywhere;
+            if (box == "Text4") typed.insert(typed.end(), inTheDiameter.begin(), inTheDiameter.end());
+            const std::string before = dialog.text(box);
+            for (const auto& [number, shown] : typed) {
+                SCOPED_TRACE(std::string{name} + " " + box + " " + number.substr(0, 10));
+                dialog.type(box, number).click("Command3");
+                EXPECT_EQ(hasMessage() ? answer().text : "",
+                          "数值 " + shown + " 超出范围" +
+                              (whole ? "（-32768～32767）！" : "（-3.402823E+38～3.402823E+38）！"));
+                ASSERT_FALSE(editing.ended());
+            }
+            dialog.type(box, before);
+        }
+        dialog.click("Command2");
+        if (hasMessage()) answer(Answer::Yes);
+        EXPECT_EQ(editing.result(), std::nullopt);
+    }
 }
 
 TEST_F(PipeListEditor, HintsFollowTheFocusExceptWhereAControlHasNone) {

@@ -68,6 +68,19 @@ TEST_F(ConnectionPartsEditor, SplitsStoredMaterialsAndTakesTheTypeCodeByPosition
     EXPECT_EQ(editing.result()->link.GasketMaterial, "A/B/C/D");
 }
 
+TEST_F(ConnectionPartsEditor, ShowsAStoredGasketWithoutStandardInTheBoxesOnView) {
+    const PipeLinkRec link{.GasketName = "垫", .GasketThickness = "2.5", .BoltKind = 1};
+    for (const bool blanksUnchosen : {false, true}) {
+        const auto editing = edit({link}, {.PipeLinkLoaded = true, .blanksUnchosen = blanksUnchosen});
+        const Shown dialog = window("DPLink");
+        EXPECT_EQ(dialog.texts({"Text(1)", "Text(0)"}), (Texts{"2.5", "垫"}));
+        EXPECT_FALSE(dialog.visible("Text1(1)"));
+        dialog.click("SSCommand1");
+        EXPECT_EQ(editing.result()->link.GasketThickness, "2.5");
+        EXPECT_EQ(editing.result()->link.GasketName, "垫");
+    }
+}
+
 TEST_F(ConnectionPartsEditor, PrefersTheCompanionFileAndKeepsItsTail) {
     const Path companion{"C:\\ZqTemp\\X.F5"};
     putBytes("X.F5", encodeBlock(PipeLinkRec{.BoltMaterial = "40Cr", .BoltKind = 2}) + "tail");
@@ -111,6 +124,9 @@ TEST_F(ConnectionPartsEditor, RefusesAGasketThicknessThatTheFilesCannotTake) {
         {"Text(1)", "12abc", "厚度(mm)应为数值型数据，请重新输入！"},
         {"Text1(1)", "40000", "数值 40000 超出范围（-32768～32767）！"},
         {"Text1(1)", "1 5", "垫片厚度(mm)应为数值型数据，请重新输入！"},
+        {"Text(1)", "1e40", "数值 1E+40 超出范围（-32768～32767）！"},
+        {"Text(1)", "1e400", "数值 1E+400 超出范围（-32768～32767）！"},
+        {"Text1(1)", "-1e400", "数值 -1E+400 超出范围（-32768～32767）！"},
     };
     for (const auto& refused : cases) {
         SCOPED_TRACE(std::string(refused.control) + " " + refused.text);
