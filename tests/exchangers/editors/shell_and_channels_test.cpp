@@ -27,6 +27,21 @@ TEST_F(Shell, RefusesAThinWallAndTooManyWelds) {
     EXPECT_EQ(takeRequests(), "changed update");
 }
 
+TEST_F(Shell, RefusesAWeldCountBeyondSixteenBitsAsBeyondRange) {
+    const auto editing = open(openShell);
+    const Shown dialog = window("frm_shell");
+    const Project before = project;
+    const struct {
+        std::string typed, shown;
+    } numbers[] = {
+        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
+    for (const auto& [typed, shown] : numbers) {
+        dialog.type("weld_joint_numbers", typed).click("cmd_ok");
+        EXPECT_EQ(answer().text, "数值 " + shown + " 超出范围（-32768～32767）！");
+        EXPECT_EQ(project, before);
+    }
+}
+
 TEST_F(Shell, AVerticalUTubeExchangerHasAHeadAndNoSaddlePad) {
     use(bendup);
     Project expected = project;

@@ -63,6 +63,31 @@ TEST_F(VesselNozzles, TakeATowersFirstNozzleThroughTheChain) {
     EXPECT_EQ(editing.result(), std::vector{expected});
 }
 
+TEST_F(VesselNozzles, RefuseANumberThatTheirCellsWouldCutToAnother) {
+    Nozzle stored = nozzleOn(1);
+    stored.NzPad = 350;
+    const struct {
+        const char* box;
+        std::string typed, refusal;
+    } cases[] = {
+        {"Text(1)", std::string(500, '9'), "数值 1E+500 超出范围（-3.402823E+38～3.402823E+38）！"},
+        {position, std::string(500, '9'), "数值 1E+500 超出范围（-3.402823E+38～3.402823E+38）！"},
+        {"Text(0)", std::string(500, '9'), "数值 1E+500 超出范围（-3.402823E+38～3.402823E+38）！"},
+    };
+    for (const auto& [box, typed, refusal] : cases) {
+        SCOPED_TRACE(box);
+        const auto editing = edit({stored}, towerForm(rooms));
+        const Shown dialog = window("GPipe");
+        dialog.type(box, typed).click(save);
+        EXPECT_EQ(answer().text, refusal);
+        ASSERT_TRUE(dialog.isOpen());
+        dialog.click(cancel); // which checks the entry on screen again
+        if (hasMessage()) answer();
+        if (dialog.isOpen()) dialog.closeBox();
+        EXPECT_EQ(editing.result(), std::nullopt);
+    }
+}
+
 TEST_F(VesselNozzles, StayAsTheyAreWhenOnlyShown) {
     std::vector nozzles{nozzleOn(1), nozzleOn(2, 3), nozzleOn(3, 0)};
     nozzles[1].NzStd = "GB9119";
