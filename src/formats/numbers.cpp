@@ -193,6 +193,10 @@ double typedNumber(std::string_view text, Narrowing narrowing) {
     return typedValue(text, narrowing == Narrowing::Int16 ? int16Refusal : singleRefusal);
 }
 
+bool beyondADouble(std::string_view text) {
+    return !leadingNumber(text).beyondRange.empty();
+}
+
 float enteredSingle(std::string_view text, float stored) {
     const float entered = toSingle(text);
     return sameValue(text, numberText(stored)) ? stored : entered;

@@ -37,6 +37,8 @@ enum class Narrowing { Int16, Single };
 /// For the checks of what the designer typed before it is narrowed: numberValue, but a number beyond the
 /// range of a double fails as `narrowing` fails for it, where numberValue reads it as 0.
 double typedNumber(std::string_view text, Narrowing narrowing);
+/// Whether a text begins with a number too large for a double, which numberValue reads as 0.
+bool beyondADouble(std::string_view text);
 /// What a box holds for a single that it was shown with: `stored` itself while the box means what
 /// numberText(stored) shows, so that an unedited box gives back all the digits it could not show.
 float enteredSingle(std::string_view text, float stored);

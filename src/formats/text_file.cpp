@@ -49,7 +49,11 @@ std::string ItemReader::text() {
 }
 
 double ItemReader::number() {
-    return numberValue(item(", \t\n"));
+    return numberValue(numberItem());
+}
+
+std::string ItemReader::numberItem() {
+    return item(", \t\n");
 }
 
 float ItemReader::single() {

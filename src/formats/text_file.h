@@ -32,6 +32,8 @@ public:
 
     std::string text();
     double number();
+    /// The next number item as it stands, for a caller that reads it in its own way.
+    std::string numberItem();
     float single();
     /// Rounded to the nearest.
     int integer();

@@ -3,7 +3,9 @@
 #include "forms/messages.h"
 #include "forms/qt_support.h"
 #include "platform/drives.h"
+#include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/gbk.h"
 
 #include <QFileDialog>
 
@@ -32,6 +34,12 @@ bool suits(const FileRequest& request, const Path& file) {
         return ask(file.text() + question, Choices::YesNo, style) == Answer::Yes;
     };
 
+    try {
+        refuseUnstorableName(file);
+    } catch (const Failure& failure) {
+        tell(failure.what(), style);
+        return false;
+    }
     if (fileExists(file))
         return request.mode != FileRequest::SaveAsking || agrees("\n文件已存在。是否要替换它?");
     if (request.mode == FileRequest::Open || !directoryExists(file.directory())) {

@@ -25,7 +25,8 @@ struct FileRequest {
     Path proposed;
 };
 
-/// Nothing if the designer cancels. The current directory stays where it is.
+/// Nothing if the designer cancels. A name that GBK cannot hold is refused, and the dialog comes again.
+/// The current directory stays where it is.
 std::optional<Path> chooseFile(const FileRequest& request);
 
 } // namespace korvex

@@ -8,39 +8,308 @@
 #include "platform/system_error.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
+#include <thread>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace korvex {
 
-struct FileLock::Lock {
-    explicit Lock(Path name) : path(std::move(name)), host(toQt(hostPath(path))), file(host) {}
-    Path path;
-    QString host;
-    QLockFile file;
-    std::string fault;
-};
-
 namespace {
 
-/// Why no lock can be made, after a try that found the file: empty if another program holds it.
-std::string whyNotTaken(const QFileInfo& file) {
-    if (file.isDir()) return "该名称是一个目录";
-    // A lock that is left can be taken over only by writing it.
-    if (file.isFile() && !file.permission(QFileDevice::WriteOwner)) return "文件只读";
-    return {};
+/// A lock file that cannot be read tells nobody who holds it. Its maker writes it at once, so one this old
+/// has been left.
+constexpr std::chrono::seconds unreadableAge{5};
+
+/// What a try found.
+enum class Found {
+    Taken,
+    /// Another program holds it, or what its runs started still works.
+    Held,
+    /// The file changed meanwhile: try again at once.
+    Changed,
+    /// No lock can be made; `fault` says why where it can tell.
+    Failed,
+};
+
+/// What a lock file says of its holder: its process, its program, then the process group of each program
+/// that its runs have waited for.
+std::string ourProgram() {
+    const QString program = QCoreApplication::instance()
+                                ? QFileInfo{QCoreApplication::applicationFilePath()}.completeBaseName()
+                                : QString{};
+    return fromQt(program);
+}
+
+std::string holderText() {
+    return fmt::format("{}\n{}\n", QCoreApplication::applicationPid(), ourProgram());
+}
+
+std::string cause(std::error_code code, std::string_view action) {
+    return code ? causeOf(code, action) : "原因不明";
 }
 
 } // namespace
 
-FileLock::FileLock(const Path& file) : lock_(std::make_unique<Lock>(file)) {
-    // A run may take longer than any age would tell; a lock is stale only when its program has ended.
-    lock_->file.setStaleLockTime(0);
+#ifdef Q_OS_WIN
+
+struct FileLock::Lock {
+    explicit Lock(Path name) : path(std::move(name)), host(toQt(hostPath(path))) {}
+    ~Lock() { release(); }
+    Path path;
+    QString host;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    std::string fault;
+
+    bool held() const { return handle != INVALID_HANDLE_VALUE; }
+    const wchar_t* name() const { return reinterpret_cast<const wchar_t*>(host.utf16()); }
+
+    void release() {
+        if (!held()) return;
+        FILE_DISPOSITION_INFO gone{TRUE};
+        SetFileInformationByHandle(handle, FileDispositionInfo, &gone, sizeof gone);
+        CloseHandle(std::exchange(handle, INVALID_HANDLE_VALUE));
+    }
+
+    bool isOld() const {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (!GetFileAttributesExW(name(), GetFileExInfoStandard, &data)) return false;
+        FILETIME now{};
+        GetSystemTimeAsFileTime(&now);
+        const auto ticks = [](FILETIME time) {
+            return (static_cast<long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+        };
+        const long long age = ticks(now) - ticks(data.ftLastWriteTime); // in 100 ns
+        return std::abs(age) >
+               std::chrono::duration_cast<std::chrono::microseconds>(unreadableAge).count() * 10;
+    }
+
+    Found attempt() {
+        const DWORD attributes = GetFileAttributesW(name());
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            if (attributes & FILE_ATTRIBUTE_DIRECTORY) return fail("该名称是一个目录");
+            if (attributes & FILE_ATTRIBUTE_READONLY) return fail("文件只读");
+        } else if (GetLastError() == ERROR_PATH_NOT_FOUND) {
+            return Found::Failed; // no directory
+        }
+        // Its holder keeps it open and shares no deletion, so that it opens for nobody else meanwhile, and
+        // nobody removes it. The jobs of a program's runs end with it, and what its generators started
+        // with them, so a lock that opens has been left by a program that has ended.
+        clearSystemError();
+        handle = CreateFileW(name(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (!held()) {
+            const std::error_code code = lastSystemError();
+            if (code.value() == ERROR_SHARING_VIOLATION) return Found::Held;
+            if (code.value() == ERROR_PATH_NOT_FOUND) return Found::Failed;
+            if (code.value() == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES) {
+                if (!isOld()) return Found::Held;
+                clearSystemError();
+                if (DeleteFileW(name())) return Found::Changed;
+                const std::error_code why = lastSystemError();
+                if (why.value() == ERROR_SHARING_VIOLATION) return Found::Held;
+                return fail(cause(why, "写入"));
+            }
+            return fail(cause(code, "写入"));
+        }
+        OVERLAPPED whole{};
+        if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
+            CloseHandle(std::exchange(handle, INVALID_HANDLE_VALUE));
+            return Found::Held;
+        }
+        SetEndOfFile(handle);
+        const std::string text = holderText();
+        DWORD written = 0;
+        WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        return Found::Taken;
+    }
+
+    Found fail(std::string_view why) {
+        fault = fmt::format("无法写入文件 {}：{}。", path.text(), why);
+        return Found::Failed;
+    }
+};
+
+#else
+
+namespace {
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
+
+/// Whether a process of the group is still there, and not only as a zombie that nobody has reaped.
+bool groupLives(pid_t group) {
+#if defined(Q_OS_LINUX)
+    DIR* processes = opendir("/proc");
+    if (!processes) return kill(-group, 0) == 0 || errno == EPERM;
+    bool lives = false;
+    while (const dirent* entry = readdir(processes)) {
+        if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
+        const int stat = open(fmt::format("/proc/{}/stat", entry->d_name).c_str(), O_RDONLY | O_CLOEXEC);
+        if (stat < 0) continue;
+        char line[512];
+        const ssize_t size = read(stat, line, sizeof line - 1);
+        close(stat);
+        if (size <= 0) continue;
+        line[size] = '\0';
+        // "pid (name) state parent group …", where the name may hold anything.
+        const char* after = strrchr(line, ')');
+        char state = 0;
+        long parent = 0, itsGroup = 0;
+        if (after && sscanf(after + 1, " %c %ld %ld", &state, &parent, &itsGroup) == 3 && itsGroup == group &&
+            state != 'Z' && state != 'X') {
+            lives = true;
+            break;
+        }
+    }
+    closedir(processes);
+    return lives;
+#else
+    return kill(-group, 0) == 0 || errno == EPERM;
+#endif
+}
+
+/// Whether a program that the runs of a lock's ended holder started may still write.
+bool anyGroupLives(int file) {
+    std::string text;
+    char part[256];
+    for (ssize_t size; (size = pread(file, part, sizeof part, static_cast<off_t>(text.size()))) > 0;)
+        text.append(part, static_cast<std::size_t>(size));
+    std::size_t line = 0;
+    for (int number = 0; line < text.size(); ++number) {
+        const std::size_t end = std::min(text.find('\n', line), text.size());
+        const std::string word = text.substr(line, end - line);
+        line = end + 1;
+        if (number < 2) continue; // its process and program, which have ended
+        char* rest = nullptr;
+        const long group = std::strtol(word.c_str(), &rest, 10);
+        if (group > 1 && rest != word.c_str() && groupLives(static_cast<pid_t>(group))) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+struct FileLock::Lock {
+    explicit Lock(Path name) : path(std::move(name)), host(hostPath(path)) {}
+    ~Lock() { release(); }
+    Path path;
+    std::string host;
+    int handle = -1;
+    std::string fault;
+
+    bool held() const { return handle >= 0; }
+
+    void release() {
+        if (!held()) return;
+        struct stat ours {
+        }, named{};
+        // Removed while it is still held, so that whoever opens the name next finds a new lock; unless
+        // what our runs started lives on, for which it stays taken until that too has ended.
+        if (fstat(handle, &ours) == 0 && stat(host.c_str(), &named) == 0 && sameFile(ours, named) &&
+            !anyGroupLives(handle))
+            unlink(host.c_str());
+        close(std::exchange(handle, -1));
+    }
+
+    /// Whether the file that `file` has open still has the lock's name.
+    bool named(int file) const {
+        struct stat opened {
+        }, now{};
+        return fstat(file, &opened) == 0 && stat(host.c_str(), &now) == 0 && sameFile(opened, now);
+    }
+
+    Found attempt() {
+        struct stat found {};
+        if (stat(host.c_str(), &found) != 0) {
+            if (errno != ENOENT && errno != ENOTDIR) return fail(cause(lastSystemError(), "写入"));
+            struct stat link {};
+            if (lstat(host.c_str(), &link) == 0) return fail("路径不存在"); // a link to nothing
+            return make();
+        }
+        if (S_ISDIR(found.st_mode)) return fail("该名称是一个目录");
+
+        int file = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0) {
+            if (errno == ENOENT) return Found::Changed;
+            if (errno != EACCES) return fail(cause(lastSystemError(), "写入"));
+            // Nobody can tell who holds it. Once it is old enough, it has been left; made readable, it
+            // is taken over as any lock that has been left. Whoever does it first, it is the same file.
+            const auto age =
+                std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(found.st_mtime);
+            if (age < unreadableAge && age > -unreadableAge) return Found::Held;
+            if (chmod(host.c_str(), S_IRUSR | S_IWUSR) != 0) return fail(cause(lastSystemError(), "写入"));
+            return Found::Changed;
+        }
+        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+            const std::error_code code = lastSystemError();
+            close(file);
+            if (code == std::errc::operation_would_block) return Found::Held;
+            return fail(cause(code, "写入"));
+        }
+        // Nobody holds it now, so its holder has ended; what that one's runs started may not have.
+        struct stat left {};
+        Found outcome = Found::Changed;
+        if (fstat(file, &left) != 0 || !named(file))
+            outcome = Found::Changed;
+        else if (anyGroupLives(file))
+            outcome = Found::Held;
+        else if (!(left.st_mode & S_IWUSR))
+            outcome = fail("文件只读"); // never written, as no read-only file is
+        else if (unlink(host.c_str()) != 0)
+            outcome = fail(cause(lastSystemError(), "写入"));
+        close(file);
+        return outcome;
+    }
+
+    /// A new lock file, held.
+    Found make() {
+        const int file = open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+        if (file < 0) {
+            if (errno == EEXIST) return Found::Changed;
+            if (errno == ENOENT || errno == ENOTDIR) return Found::Failed; // no directory
+            return fail(cause(lastSystemError(), "写入"));
+        }
+        // Another may have found it empty and taken it over, as one that its program left so.
+        if (flock(file, LOCK_EX | LOCK_NB) != 0 || !named(file)) {
+            close(file);
+            return Found::Changed;
+        }
+        const std::string text = holderText();
+        // What it says is for whoever looks; the system's lock is what holds.
+        [[maybe_unused]] const ssize_t written = write(file, text.data(), text.size());
+        handle = file;
+        return Found::Taken;
+    }
+
+    Found fail(std::string_view why) {
+        fault = fmt::format("无法写入文件 {}：{}。", path.text(), why);
+        return Found::Failed;
+    }
+};
+
+#endif
+
+FileLock::FileLock(const Path& file) : lock_(std::make_unique<Lock>(file)) {}
 
 FileLock::FileLock(FileLock&&) noexcept = default;
 FileLock& FileLock::operator=(FileLock&&) noexcept = default;
@@ -48,28 +317,24 @@ FileLock::~FileLock() = default;
 
 bool FileLock::tryLock(std::chrono::milliseconds wait) {
     Lock& lock = *lock_;
+    lock.release();
     lock.fault.clear();
-    clearSystemError();
-    if (lock.file.tryLock(wait)) return true;
-    const std::error_code code = lastSystemError();
-
-    std::string cause;
-    if (lock.file.error() == QLockFile::LockFailedError) {
-        cause = whyNotTaken(QFileInfo{lock.host});
-        if (cause.empty()) return false;
-    } else if (QFileInfo{lock.host}.dir().exists()) {
-        cause = code ? causeOf(code, "写入") : "原因不明";
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (int changes = 0;;) {
+        const Found found = lock.attempt();
+        if (found == Found::Taken || found == Found::Failed) return true;
+        if (found == Found::Changed && ++changes < 100) continue;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds{20});
     }
-    if (!cause.empty()) lock.fault = fmt::format("无法写入文件 {}：{}。", lock.path.text(), cause);
-    return true;
 }
 
 bool FileLock::held() const {
-    return lock_->file.isLocked();
+    return lock_->held();
 }
 
 void FileLock::unlock() {
-    lock_->file.unlock();
+    lock_->release();
 }
 
 const std::string& FileLock::fault() const {
@@ -114,10 +379,7 @@ std::string shown(const Path& directory) {
 }
 
 std::string programName() {
-    const QString program = QCoreApplication::instance()
-                                ? QFileInfo{QCoreApplication::applicationFilePath()}.completeBaseName()
-                                : QString{};
-    return fromQt(program) + "\r\n";
+    return ourProgram() + "\r\n";
 }
 
 /// Who runs: this program and its process.
@@ -174,6 +436,15 @@ bool RunLock::unlessOtherRun(const Path& directory, const std::function<void()>&
     if (!lock.tryLock()) return false;
     write();
     return true;
+}
+
+std::vector<int> RunLock::groupNotes() {
+    std::vector<int> files;
+#ifndef Q_OS_WIN
+    for (const auto& [directory, hold] : holds())
+        if (hold.lock.held()) files.push_back(hold.lock.lock_->handle);
+#endif
+    return files;
 }
 
 bool RunLock::heldHere(const Path& directory) {

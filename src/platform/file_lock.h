@@ -8,11 +8,15 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace korvex {
 
-/// A lock file that one program at a time holds, also among copies of one program. A lock left by a
-/// program that has ended is stale, and the next to try takes it over.
+/// A lock file that one program at a time holds, also among copies of one program. The system holds it for
+/// the program and lets go when that ends, however it ends. A lock left by a program that has ended is
+/// stale, and the next to try takes it over, unless a program that one of its runs started still works:
+/// the lock names their process groups. A lock file that cannot be read names no holder; once it is a few
+/// seconds old it is stale too.
 class FileLock {
 public:
     explicit FileLock(const Path& file);
@@ -24,12 +28,14 @@ public:
     /// can be made at all, nobody holds it: true, `held` false, and `fault` says why.
     bool tryLock(std::chrono::milliseconds wait = {});
     bool held() const;
-    /// Why the last `tryLock` could make no lock, as "无法写入文件 …：文件只读。", which waiting does not
-    /// mend; empty where its directory does not exist, which the first file written there will tell.
+    /// Why the last `tryLock` could make no lock, or could not replace a stale one, as "无法写入文件
+    /// …：文件只读。", which waiting does not mend; empty where its directory does not exist, which the first
+    /// file written there will tell.
     const std::string& fault() const;
     void unlock();
 
 private:
+    friend class RunLock;
     struct Lock;
     std::unique_ptr<Lock> lock_;
 };
@@ -70,6 +76,11 @@ public:
     bool followsOurs() const { return followsOurs_; }
     /// Before the end of its scope: once the last generator has ended and before a question waits.
     void release();
+
+    /// Where a program that a run waits for notes its process group, before it runs: the open lock of each
+    /// directory that this program holds, to which a line may be appended. So the lock stays taken while
+    /// anything of that group lives, also after this program has been killed. None outside POSIX.
+    static std::vector<int> groupNotes();
 
 private:
     RunLock(std::string directory, bool followsOurs)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,6 +23,7 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -113,30 +115,29 @@ void writeInPlace(const Path& file, QIODevice::OpenMode mode, std::size_t offset
 /// process ends, however it ends. It holds nothing where it cannot be taken.
 class WriterLock {
 public:
+    /// Of a file that is there, for the save that removes it once it holds the lock.
     explicit WriterLock(const QString& name) {
 #ifdef Q_OS_WIN
-        // Beyond any end, so that it stops no read or write; shared for deleting, so that the file can
-        // still take its new name.
-        handle_ = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(name).utf16()),
-                              GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        OVERLAPPED beyondTheEnd{};
-        beyondTheEnd.Offset = 0xFFFFFFFE;
-        beyondTheEnd.OffsetHigh = 0x7FFFFFFF;
-        if (handle_ != INVALID_HANDLE_VALUE &&
-            !LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &beyondTheEnd)) {
-            CloseHandle(handle_);
-            handle_ = INVALID_HANDLE_VALUE;
-        }
+        handle_ = openForLocking(name);
 #else
-        // A lock of the open file, not of the process, so that closing another handle of it keeps it.
         handle_ = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
-        if (handle_ >= 0 && ::flock(handle_, LOCK_EX | LOCK_NB) != 0) {
-            ::close(handle_);
-            handle_ = -1;
-        }
 #endif
+        lock();
     }
+
+    /// Of the file that `maker` has just made, before anything is written into it.
+    explicit WriterLock(const QFileDevice& maker) {
+#ifdef Q_OS_WIN
+        // Qt opens a file without sharing its deletion, so that nobody removes it before this lock is taken.
+        handle_ = openForLocking(maker.fileName());
+#else
+        // Through the open file that made it, so that the lock is on that file and no other of its name,
+        // and stays when the maker closes.
+        handle_ = ::fcntl(maker.handle(), F_DUPFD_CLOEXEC, 0);
+#endif
+        lock();
+    }
+
     WriterLock(const WriterLock&) = delete;
     WriterLock& operator=(const WriterLock&) = delete;
     ~WriterLock() {
@@ -154,52 +155,118 @@ public:
         return handle_ >= 0;
 #endif
     }
+    /// Whether another process holds it.
+    bool taken() const {
+        return taken_;
+    }
+
+    /// Whether the locked file has a name still, which a save that removes what ended saves left may have
+    /// taken from it before it was locked.
+    bool named() const {
+#ifdef Q_OS_WIN
+        return true; // its maker's handle forbade its removal until then
+#else
+        struct stat status {};
+        return !held() || ::fstat(handle_, &status) != 0 || status.st_nlink > 0;
+#endif
+    }
 
 private:
+#ifdef Q_OS_WIN
+    /// Shared for deleting, so that the file can still take its new name.
+    static HANDLE openForLocking(const QString& name) {
+        return CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(name).utf16()),
+                           GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+#endif
+
+    void lock() {
+#ifdef Q_OS_WIN
+        // Beyond any end, so that it stops no read or write.
+        OVERLAPPED beyondTheEnd{};
+        beyondTheEnd.Offset = 0xFFFFFFFE;
+        beyondTheEnd.OffsetHigh = 0x7FFFFFFF;
+        if (!held() ||
+            LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &beyondTheEnd))
+            return;
+        taken_ = GetLastError() == ERROR_LOCK_VIOLATION;
+        CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+#else
+        // A lock of the open file, not of the process, so that closing another handle of it keeps it.
+        if (!held() || ::flock(handle_, LOCK_EX | LOCK_NB) == 0) return;
+        taken_ = errno == EWOULDBLOCK;
+        ::close(handle_);
+        handle_ = -1;
+#endif
+    }
+
 #ifdef Q_OS_WIN
     HANDLE handle_ = INVALID_HANDLE_VALUE;
 #else
     int handle_ = -1;
 #endif
+    bool taken_ = false;
 };
 
-/// The name of a file beside `target` that is to replace it.
-QString besideName(const QString& target) {
-    return target + ".~" + QString::number(QRandomGenerator::global()->generate(), 36);
-}
+// A save writes its new bytes into a file of a name of this form beside the file that it replaces:
+// "~korvex-", eight small letters or digits, the first four worked out from the name of the file that it
+// replaces, and ".tmp". The name is the suite's own, which a designer would not give a file of theirs. It is
+// short and of one length, so that a file whose name is near the longest that the system takes can still be
+// saved.
+constexpr QStringView besidePrefix = u"~korvex-", besideSuffix = u".tmp";
+constexpr qsizetype markLetters = 4, besideLetters = 8;
+constexpr char16_t besideAlphabet[] = u"0123456789abcdefghijklmnopqrstuvwxyz";
 
-/// Whether `name` is one that besideName gives for `target`.
-bool isBesideName(const QString& name, const QString& target) {
-    const QString prefix = target + ".~";
-    if (!name.startsWith(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 7)
-        return false;
-    return std::all_of(name.begin() + prefix.size(), name.end(),
-                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
-}
-
-/// Creates a file of a new name beside `target`, for the bytes that will replace it, and locks it while it
-/// is written.
-bool openBeside(QFile& device, std::optional<WriterLock>& writing, const QString& target) {
-    QString name = besideName(target);
-    while (QFileInfo::exists(name)) name = besideName(target);
-    device.setFileName(name);
-    if (!device.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        device.setFileName({}); // as the name may be another's by now, it is not removed
-        return false;
+/// The letters that mark what is written to replace the file `replaced`, the same in every process.
+QString markOf(QStringView replaced) {
+    std::uint32_t hash = 2166136261U;
+    for (const char c : replaced.toUtf8()) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619U;
     }
-    writing.emplace(name);
-    return true;
+    QString mark;
+    for (qsizetype i = 0; i < markLetters; ++i, hash /= 36) mark += QChar{besideAlphabet[hash % 36]};
+    return mark;
 }
 
-/// Removes what saves of `target` that ended while they wrote have left beside it: half a file, which no
-/// longer holds its lock. One that a running save is writing stays. What cannot be removed stays too, as
-/// this save does not need its room.
-void removeLeftovers(const QString& target) {
-    const QFileInfo targetInfo{target};
-    const QString targetName = targetInfo.fileName();
+QString besideName(const QString& replaced) {
+    QString name = besidePrefix.toString() + markOf(replaced);
+    for (qsizetype i = markLetters; i < besideLetters; ++i)
+        name += QChar{besideAlphabet[QRandomGenerator::global()->bounded(36)]};
+    return name.append(besideSuffix);
+}
+
+/// Creates a file of a new name in `directory`, for the bytes that will replace the file `replaced` there,
+/// and locks it while it is written.
+bool openBeside(QFile& device, std::optional<WriterLock>& writing, const QString& directory,
+                const QString& replaced) {
+    for (int made = 1;; ++made) {
+        QString name = directory + '/' + besideName(replaced);
+        while (QFileInfo::exists(name)) name = directory + '/' + besideName(replaced);
+        device.setFileName(name);
+        if (!device.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            device.setFileName({}); // as the name may be another's by now, it is not removed
+            return false;
+        }
+        // Where the system has no locks, no save can remove the file either. However often the file is
+        // lost, the save goes on with the tenth, which is told at its renaming if that too has gone.
+        writing.emplace(device);
+        if ((!writing->taken() && writing->named()) || made == 10) return true;
+        // Another save took it for a leftover in the moment before it was locked, and removes it.
+        writing.reset();
+        device.close();
+    }
+}
+
+/// Removes what saves that ended while they wrote have left in `directory`: half a file, which no longer
+/// holds its lock. One that a running save is writing stays. What cannot be removed stays too, as this save
+/// does not need its room.
+void removeLeftovers(const QString& directory) {
     for (const QFileInfo& entry :
-         targetInfo.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::NoSort)) {
-        if (!isBesideName(entry.fileName(), targetName)) continue;
+         QDir{directory}.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::NoSort)) {
+        if (!isBesideName(fromQt(entry.fileName()))) continue;
         const WriterLock ended{entry.filePath()};
         if (ended.held()) QFile::remove(entry.filePath());
     }
@@ -213,6 +280,18 @@ std::vector<std::string> entries(const Path& directory, const QStringList& patte
 }
 
 } // namespace
+
+bool isBesideName(std::string_view name, std::string_view replaced) {
+    const QString text = toQt(name);
+    if (text.size() != besidePrefix.size() + besideLetters + besideSuffix.size() ||
+        !text.startsWith(besidePrefix) || !text.endsWith(besideSuffix))
+        return false;
+    const QStringView letters = QStringView{text}.mid(besidePrefix.size(), besideLetters);
+    if (!std::all_of(letters.begin(), letters.end(),
+                     [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); }))
+        return false;
+    return replaced.empty() || letters.left(markLetters) == markOf(toQt(replaced));
+}
 
 std::string causeOf(std::error_code code, std::string_view action) {
     using std::errc;
@@ -255,12 +334,15 @@ void replaceFile(const Path& file, std::string_view bytes) {
     // save that fails at any step must leave the old file. A link is followed, so that it stays a link.
     const QFileInfo info{host(file)};
     const QString target = info.isSymLink() ? info.symLinkTarget() : info.filePath();
-    removeLeftovers(target);
+    const QFileInfo targetInfo{target};
+    const QString directory = targetInfo.path();
+    removeLeftovers(directory);
     QFile device;
     std::optional<WriterLock> writing; // until the file has taken its new name
     try {
         writeThrough(
-            device, [&] { return openBeside(device, writing, target); }, file, 0, bytes);
+            device, [&] { return openBeside(device, writing, directory, targetInfo.fileName()); }, file, 0,
+            bytes);
         if (info.exists()) device.setPermissions(info.permissions());
         std::error_code code;
         std::filesystem::rename(filesystemPath(device.fileName()), filesystemPath(target), code);

@@ -18,8 +18,12 @@ bool directoryExists(const Path& directory);
 
 std::string readBytes(const Path& file);
 
-/// Replaces the file whole or not at all. For everything that holds a designer's work.
+/// Replaces the file whole or not at all. For everything that holds a designer's work. What saves that ended
+/// before they had done left beside it is removed.
 void replaceFile(const Path& file, std::string_view bytes);
+/// Whether `name` is of the form that replaceFile gives the file that it writes beside another to replace it;
+/// where `replaced` is given, beside the file of that name.
+bool isBesideName(std::string_view name, std::string_view replaced = {});
 /// As replaceFile, but what an existing file holds beyond the new bytes stays.
 void replaceFileStart(const Path& file, std::string_view bytes);
 

@@ -1,11 +1,13 @@
 #include "platform/gbk.h"
 
+#include "platform/failure.h"
 #include "platform/qt_text.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <fmt/core.h>
 
 namespace korvex {
 namespace {
@@ -54,6 +56,11 @@ std::string fromGbk(std::string_view bytes) {
 
 bool fitsGbk(std::string_view text) {
     return fromGbk(toGbk(text)) == text;
+}
+
+void refuseUnstorableName(const Path& file) {
+    if (!fitsGbk(file.text()))
+        throw Failure(fmt::format("文件名 {} 含有不能保存的字符，请换一个。", file.text()));
 }
 
 } // namespace korvex

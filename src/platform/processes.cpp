@@ -2,6 +2,7 @@
 
 #include "platform/drives.h"
 #include "platform/failure.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/qt_text.h"
 
@@ -33,42 +34,103 @@ void prepare(QProcess& process, const Path& program, const std::vector<std::stri
     process.setStandardInputFile(QProcess::nullDevice());
 }
 
-// A program that we wait for works for one of our runs. It ends with us: if it went on after we were
-// killed, what it still wrote would be read by the next program's run, which takes the lock over.
+// A program that we wait for works for one of our runs. It ends with us, and what it starts either ends
+// too or holds the run lock while it lives: if it went on after we were killed, what it still wrote would
+// be read by the next program's run.
 #if defined(Q_OS_LINUX)
+/// `number` in decimal, in `text`, which is long enough; with no call that a child before its program may
+/// not make.
+std::size_t decimal(long number, char* text) {
+    char reversed[24];
+    std::size_t size = 0;
+    do reversed[size++] = static_cast<char>('0' + number % 10);
+    while ((number /= 10) > 0);
+    for (std::size_t i = 0; i < size; ++i) text[i] = reversed[size - 1 - i];
+    return size;
+}
+
 void endWithUs(QProcess& process) {
     const pid_t parent = getpid();
-    process.setChildProcessModifier([parent] {
+    process.setChildProcessModifier([parent, notes = RunLock::groupNotes()] {
         // In the child, before it becomes the program. Had we gone already, no signal would come.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(127);
+        // No signal reaches what it starts, which stays in its process group, unless it leaves it as a
+        // daemon does. The run locks name the group before the program runs, so that they stay taken
+        // while any of it lives.
+        setpgid(0, 0);
+        char line[24];
+        std::size_t size = decimal(getpid(), line);
+        line[size++] = '\n';
+        for (const int note : notes) [[maybe_unused]] const ssize_t written = write(note, line, size);
     });
 }
-void joinUs(const QProcess&) {}
+void joinUs(QProcess&) {}
 #elif defined(Q_OS_WIN)
-void endWithUs(QProcess&) {}
 /// The programs in it end when its handle closes, that is when we end, however that happens. What they
-/// start themselves joins it.
+/// start joins it, and none may leave it: it allows no breakaway.
 HANDLE ourRuns() {
     static const HANDLE job = [] {
         const HANDLE made = CreateJobObjectW(nullptr, nullptr);
         JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
         limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-        if (made) SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        if (made && !SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+            CloseHandle(made);
+            return HANDLE{};
+        }
         return made;
     }();
     return job;
 }
-void joinUs(const QProcess& process) {
-    const HANDLE child =
-        OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, static_cast<DWORD>(process.processId()));
+
+/// The program is made in the job, so that nothing it starts is made outside it.
+struct InJob {
+    InJob() = default;
+    InJob(const InJob&) = delete;
+    InJob& operator=(const InJob&) = delete;
+    ~InJob() {
+        if (startup.lpAttributeList) DeleteProcThreadAttributeList(startup.lpAttributeList);
+    }
+    STARTUPINFOEXW startup{};
+    std::vector<char> attributes;
+    HANDLE job = nullptr;
+};
+
+void endWithUs(QProcess& process, InJob& inJob) {
+    inJob.job = ourRuns();
+    if (!inJob.job) return;
+    process.setCreateProcessArgumentsModifier([&inJob](QProcess::CreateProcessArguments* arguments) {
+        SIZE_T size = 0;
+        InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        inJob.attributes.resize(size);
+        const auto list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(inJob.attributes.data());
+        if (!InitializeProcThreadAttributeList(list, 1, 0, &size)) return;
+        if (!UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_JOB_LIST, &inJob.job, sizeof inJob.job,
+                                       nullptr, nullptr)) {
+            DeleteProcThreadAttributeList(list);
+            return;
+        }
+        inJob.startup.StartupInfo = *arguments->startupInfo;
+        inJob.startup.StartupInfo.cb = sizeof inJob.startup;
+        inJob.startup.lpAttributeList = list;
+        arguments->startupInfo = &inJob.startup.StartupInfo;
+        arguments->flags |= EXTENDED_STARTUPINFO_PRESENT;
+    });
+}
+
+/// Where it could not be made in the job, it joins it as soon as it runs.
+void joinUs(QProcess& process) {
+    const HANDLE child = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_SET_QUOTA | PROCESS_TERMINATE,
+                                     FALSE, static_cast<DWORD>(process.processId()));
     if (!child) return;
-    if (const HANDLE job = ourRuns()) AssignProcessToJobObject(job, child);
+    BOOL inside = FALSE;
+    if (const HANDLE job = ourRuns(); job && IsProcessInJob(child, job, &inside) && !inside)
+        AssignProcessToJobObject(job, child);
     CloseHandle(child);
 }
 #else
 void endWithUs(QProcess&) {}
-void joinUs(const QProcess&) {}
+void joinUs(QProcess&) {}
 #endif
 
 [[noreturn]] void failToStart(const Path& program) {
@@ -103,7 +165,12 @@ void runAndWait(const Path& program, const std::vector<std::string>& arguments, 
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     QObject::connect(&process, &QProcess::finished, &waiting, &QEventLoop::quit);
+#if defined(Q_OS_WIN)
+    InJob inJob;
+    endWithUs(process, inJob);
+#else
     endWithUs(process);
+#endif
 
     process.start();
     if (!process.waitForStarted(-1)) failToStart(program);

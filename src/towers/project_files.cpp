@@ -3,6 +3,7 @@
 #include "forms/file_dialog.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/gbk.h"
 #include "shared/suite/questions.h"
 #include "towers/project_chooser.h"
 #include "towers/recent_files.h"
@@ -50,6 +51,7 @@ void ProjectFiles::open() {
 }
 
 void ProjectFiles::openRecent(const Path& file) {
+    refuseUnstorableName(file); // a list that another program or a designer wrote
     if (!mayLeave()) return;
     adopt(file, RecordFile{file, profile_.recordCount},
           profile_.recentWorksInPlace ? file.directory() : tower_.installation.WorkDir);
@@ -119,6 +121,7 @@ void ProjectFiles::tellWrongExtension() const {
 }
 
 bool ProjectFiles::openOrBegin(const Path& chosen) {
+    refuseUnstorableName(chosen);
     const auto project = projectNamed(chosen);
     if (!project) return false;
 

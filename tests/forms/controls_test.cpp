@@ -4,6 +4,7 @@
 #include "forms/modeless.h"
 #include "forms/steppers.h"
 #include "forms/timer.h"
+#include "platform/files.h"
 #include "support/driver.h"
 #include "support/live_objects.h"
 
@@ -177,6 +178,26 @@ TEST_F(Forms, TheFileDialogFindsFilesInAnySpelling) {
 
     answerFileDialog("c:\\zqtemp\\TOWER");
     EXPECT_EQ(choosing.result()->text(), "c:\\zqtemp\\TOWER.091");
+}
+
+TEST_F(Forms, TheFileDialogRefusesANameThatGbkLacksAndAsksAgain) {
+    putBytes("塔😀.091", "");
+    for (const FileRequest::Mode mode : {FileRequest::Open, FileRequest::OpenAny, FileRequest::OpenOrCreate,
+                                         FileRequest::Save, FileRequest::SaveAsking}) {
+        SCOPED_TRACE(mode);
+        const auto choosing =
+            start([&] { return chooseFile({.mode = mode, .title = "存盘", .defaultExtension = ".091"}); });
+        for (const char* name : {"C:\\ZqTemp\\塔😀", "C:\\ZqTemp\\塔한.091", "C:\\😀\\塔.091"}) {
+            answerFileDialog(name);
+            const Message refused = answer();
+            EXPECT_TRUE(refused.text.starts_with("文件名 C:\\")) << refused.text;
+            EXPECT_TRUE(refused.text.ends_with(" 含有不能保存的字符，请换一个。")) << refused.text;
+            EXPECT_EQ(refused.title, "存盘");
+        }
+        cancelFileDialog();
+        EXPECT_EQ(choosing.result(), std::nullopt);
+    }
+    EXPECT_EQ(listFiles(installation.WorkDir), Texts{"塔😀.091"});
 }
 
 TEST_F(Forms, HelpOpensItsFileOrSaysThatItIsMissing) {

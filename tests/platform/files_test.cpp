@@ -3,11 +3,14 @@
 #include "platform/drives.h"
 #include "platform/failure.h"
 #include "platform/gbk.h"
+#include "platform/qt_text.h"
 #include "support/failing_calls.h"
 #include "support/office.h"
 #include "support/stalled_save.h"
 
+#include <QFile>
 #include <fmt/core.h>
+#include <sys/file.h>
 
 #include <algorithm>
 #include <fstream>
@@ -96,9 +99,22 @@ TEST_F(Files, AWriteThatTheDiskFailsAtItsEndFailsAndAReplacementLeavesTheOldFile
 TEST_F(Files, ASaveRemovesTheHalfFileThatAnEndedSaveLeftAndNotOneThatIsBeingWritten) {
     const Path file{"C:\\ZqTemp\\T.091"};
     replaceFile(file, "old");
-    putBytes("T.091.~1xz", "half"); // left by a save that ended before
-    for (const char* other : {"U.091.~abc", "T.091.~", "T.091.~Abc", "T.091.~12345678", "T.0910.~abc"})
-        putBytes(other, "another's");
+    putBytes("~korvex-1xz0a9qp.tmp", "half"); // left by a save that ended before
+    // The designer's own, and names that only look like a save's.
+    Texts kept{"T.091.~",
+               "T.091.~1",
+               "T.091.~1xz",
+               "T.091.~backup",
+               "T.091.~old",
+               "~korvex-1xz0a9q.tmp",
+               "~korvex-1xz0a9qpp.tmp",
+               "~korvex-2XZ0A9QP.tmp",
+               "~korvex-1xz0a9qp.txt",
+               "~korvex-1xz0a9qp.tmp~",
+               "~korvex-1xz0a9q~.tmp",
+               "x~korvex-1xz0a9qp.tmp"};
+    std::ranges::sort(kept);
+    for (const std::string& name : kept) putBytes(name, "the designer's");
     StalledSave killed{file};
     killed.kill();
     ASSERT_EQ(bytesOf(killed.besideFile().text()), "half a file");
@@ -107,23 +123,46 @@ TEST_F(Files, ASaveRemovesTheHalfFileThatAnEndedSaveLeftAndNotOneThatIsBeingWrit
 
     const auto others = [this] {
         Texts names = listFiles(installation.WorkDir);
-        std::erase_if(names, [](const std::string& name) { return !name.starts_with("T.091.~"); });
-        std::sort(names.begin(), names.end());
+        std::erase(names, "T.091");
+        std::ranges::sort(names);
         return names;
     };
-    const Texts kept{"T.091.~", "T.091.~12345678", "T.091.~Abc"};
     replaceFile(file, "new");
     EXPECT_EQ(readBytes(file), "new");
     Texts beside = kept;
     beside.push_back(running.besideFile().name());
-    std::sort(beside.begin(), beside.end());
+    std::ranges::sort(beside);
     EXPECT_EQ(others(), beside);
-    EXPECT_TRUE(exists("U.091.~abc") && exists("T.0910.~abc"));
 
     running.kill();
     replaceFileStart(file, "newer");
     EXPECT_EQ(readBytes(file), "newer");
     EXPECT_EQ(others(), kept);
+    for (const std::string& name : kept) EXPECT_EQ(bytesOf(name), "the designer's") << name;
+}
+
+TEST_F(Files, ASaveThatIsSlowToLockItsFileIsSavedWhileAnotherSaveRemovesLeftovers) {
+    const Path file{"C:\\ZqTemp\\T.091"};
+    replaceFile(file, "theirs");
+    SlowLockingSave other{file};
+    replaceFile(file, "ours");
+    EXPECT_EQ(readBytes(file), "ours");
+    EXPECT_EQ(other.finish(), "");
+    EXPECT_EQ(readBytes(file), "theirs");
+    EXPECT_EQ(listFiles(installation.WorkDir), Texts{"T.091"});
+
+    // It comes to lock its file as another save holds it, to remove it for a leftover.
+    replaceFile(file, "later");
+    SlowLockingSave later{file};
+    {
+        QFile taken{toQt(hostPath(later.besideFile()))};
+        ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
+        ASSERT_EQ(::flock(taken.handle(), LOCK_EX | LOCK_NB), 0);
+        EXPECT_EQ(later.finish(), "");
+    }
+    EXPECT_EQ(readBytes(file), "later");
+    replaceFile(file, "last");
+    EXPECT_EQ(listFiles(installation.WorkDir), Texts{"T.091"});
 }
 
 TEST_F(Files, AFailureSaysWhyInTheDesignersWords) {

@@ -1,6 +1,8 @@
 #include "platform/drives.h"
+#include "platform/failure.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/processes.h"
 #include "support/office.h"
 
 #include <QFile>
@@ -26,10 +28,27 @@ bool lives(const std::string& pid) {
     return state < line.size() && line[state] != 'Z' && line[state] != 'X';
 }
 
-TEST_F(Processes, AGeneratorEndsWithTheProgramThatWaitsForItWhenThatIsKilled) {
-    // It kills the program that started it, then goes on as a generator would.
-    putBytes("Generator.exe",
-             "#!/bin/sh\necho $$ > generator.pid\nkill -9 $PPID\nsleep 1\necho late > late.txt\n");
+/// Whether the next program's run can take the lock.
+bool nextRunTakes() {
+    try {
+        return RunLock::take(workDir).held();
+    } catch (const Failure& refused) {
+        EXPECT_STREQ(refused.what(), "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
+        return false;
+    }
+}
+
+TEST_F(Processes, AGeneratorEndsWithTheProgramThatWaitsForItWhenThatIsKilledAndWhatItStartedHoldsTheLock) {
+    // A wrapper whose work runs in a child of its own. It kills the program that started it, then goes on
+    // as a generator would.
+    putBytes("Generator.exe", "#!/bin/sh\n"
+                              "echo $$ > generator.pid\n"
+                              "sh -c 'echo $$ > work.pid; sleep 3; echo done > work.txt' &\n"
+                              "while [ ! -s work.pid ]; do sleep 0.05; done\n"
+                              "kill -9 $PPID\n"
+                              "sleep 1\n"
+                              "echo late > late.txt\n"
+                              "wait\n");
     std::filesystem::permissions(hostPath(workDir / "Generator.exe"), std::filesystem::perms::owner_all);
 
     QProcess program;
@@ -39,12 +58,44 @@ TEST_F(Processes, AGeneratorEndsWithTheProgramThatWaitsForItWhenThatIsKilled) {
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
 
-    const std::string generator = QByteArray::fromStdString(bytesOf("generator.pid")).trimmed().toStdString();
+    const auto pid = [this](std::string_view file) {
+        return QByteArray::fromStdString(bytesOf(file)).trimmed().toStdString();
+    };
+    const std::string generator = pid("generator.pid"), work = pid("work.pid");
     for (int tenths = 0; tenths < 50 && lives(generator); ++tenths)
         std::this_thread::sleep_for(std::chrono::milliseconds{100});
     EXPECT_FALSE(lives(generator));
+
+    // The work goes on, and while it does, the next program's run waits.
+    ASSERT_TRUE(lives(work));
+    EXPECT_FALSE(nextRunTakes());
+    EXPECT_FALSE(exists("work.txt"));
+    for (int tenths = 0; tenths < 50 && lives(work); ++tenths)
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    EXPECT_FALSE(lives(work));
+    EXPECT_TRUE(exists("work.txt"));
+
     EXPECT_FALSE(exists("late.txt"));
-    EXPECT_TRUE(RunLock::take(workDir).held()); // the next program's run, which nothing disturbs
+    EXPECT_TRUE(nextRunTakes()); // which nothing of the killed program's run disturbs any more
+}
+
+TEST_F(Processes, WhatAGeneratorLeftRunningHoldsTheLockAfterItsRunHasEnded) {
+    // A wrapper that hands its work to a child and ends without waiting for it.
+    putBytes("Generator.exe", "#!/bin/sh\n"
+                              "sh -c 'echo $$ > work.pid; sleep 2; echo done > work.txt' &\n"
+                              "while [ ! -s work.pid ]; do sleep 0.05; done\n");
+    std::filesystem::permissions(hostPath(workDir / "Generator.exe"), std::filesystem::perms::owner_all);
+    {
+        const RunLock run = RunLock::take(workDir);
+        runAndWait(workDir / "Generator.exe", {}, workDir);
+    }
+    const std::string work = QByteArray::fromStdString(bytesOf("work.pid")).trimmed().toStdString();
+    ASSERT_TRUE(lives(work));
+    EXPECT_FALSE(nextRunTakes());
+    for (int tenths = 0; tenths < 50 && lives(work); ++tenths)
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    EXPECT_TRUE(exists("work.txt"));
+    EXPECT_TRUE(nextRunTakes());
 }
 
 } // namespace

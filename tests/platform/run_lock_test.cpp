@@ -42,9 +42,11 @@ TEST_F(RunLocks, NestWithinAProgramAndRefuseWhileAnotherProgramRuns) {
     EXPECT_TRUE(RunLock::take(workDir).held());
 }
 
-TEST_F(RunLocks, ThatNoProgramCanTakeSayWhy) {
+TEST_F(RunLocks, ThatNobodyHoldsAreTakenOverOrSayWhyNot) {
     using std::filesystem::perms;
+    namespace fs = std::filesystem;
     const Path lock{"C:\\ZqTemp\\run.lock"};
+    const std::string host = hostPath(lock);
     const auto taking = [] {
         try {
             (void)RunLock::take(workDir);
@@ -53,17 +55,62 @@ TEST_F(RunLocks, ThatNoProgramCanTakeSayWhy) {
         }
         return std::string{"taken"};
     };
+    const std::string inUse = "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。";
+    const std::string notWritable = "无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。";
+    const perms searchOnly = perms::owner_read | perms::owner_exec;
 
-    makeDirectory(lock);
-    EXPECT_EQ(taking(), "无法写入文件 C:\\ZqTemp\\run.lock：该名称是一个目录。");
-    std::filesystem::remove(hostPath(lock));
+    struct Case {
+        const char* lock;
+        std::function<void()> leave;
+        /// What the directory allows meanwhile.
+        perms directory;
+        std::string said;
+    };
+    const std::vector<Case> cases{
+        {"a directory", [&] { makeDirectory(lock); }, perms::owner_all,
+         "无法写入文件 C:\\ZqTemp\\run.lock：该名称是一个目录。"},
+        {"none, where nothing can be made", [] {}, searchOnly, notWritable},
+        {"a link to nothing", [&] { fs::create_symlink("nowhere", host); }, perms::owner_all,
+         "无法写入文件 C:\\ZqTemp\\run.lock：路径不存在。"},
+        {"an ended program's", [&] { leaveStaleLock("run.lock"); }, perms::owner_all, "taken"},
+        {"an ended program's, read-only",
+         [&] { leaveStaleLock("run.lock"), fs::permissions(host, perms::owner_read); }, perms::owner_all,
+         "无法写入文件 C:\\ZqTemp\\run.lock：文件只读。"},
+        // Killed between making the lock and saying who it is.
+        {"empty, a day old", [&] { leaveNamelessLock("run.lock"); }, perms::owner_all, "taken"},
+        {"empty", [&] { putBytes("run.lock", ""); }, perms::owner_all, "taken"},
+        {"unreadable, a day old", [&] { leaveNamelessLock("run.lock", perms::none); }, perms::owner_all,
+         "taken"},
+        {"unreadable, just made", [&] { putBytes("run.lock", ""), fs::permissions(host, perms::none); },
+         perms::owner_all, inUse},
+        {"garbled", [&] { putBytes("run.lock", "\xff\xfe garbled\n\n\n"); }, perms::owner_all, "taken"},
+        // What cannot be removed cannot be replaced.
+        {"an ended program's, in a directory that cannot be written", [&] { leaveStaleLock("run.lock"); },
+         searchOnly, notWritable},
+        {"empty, a day old, in a directory that cannot be written", [&] { leaveNamelessLock("run.lock"); },
+         searchOnly, notWritable},
+        {"unreadable, a day old, in a directory that cannot be written",
+         [&] { leaveNamelessLock("run.lock", perms::none); }, searchOnly, notWritable},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.lock);
+        row.leave();
+        // As the designer, whom the rights of files bind.
+        withPermissions(workDir, row.directory, [&] { EXPECT_EQ(taking(), row.said); });
+        if (row.said == "taken") {
+            EXPECT_FALSE(exists("run.lock")); // gone with the hold
+        }
+        fs::remove_all(host);
+    }
 
-    leaveStaleLock("run.lock");
-    withPermissions(lock, perms::owner_read,
-                    [&] { EXPECT_EQ(taking(), "无法写入文件 C:\\ZqTemp\\run.lock：文件只读。"); });
-    EXPECT_EQ(taking(), "taken"); // a stale lock that can be written is taken over
-    withPermissions(workDir, perms::owner_read | perms::owner_exec,
-                    [&] { EXPECT_EQ(taking(), "无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。"); });
+    // Another program holds it, whatever its lock file says meanwhile.
+    FileLock other = otherProgramsRun();
+    for (const std::string& says : {std::string{}, std::string{"garbled"}}) {
+        putBytes("run.lock", says);
+        fs::last_write_time(host, fs::file_time_type::clock::now() - std::chrono::hours{24});
+        EXPECT_EQ(taking(), inUse);
+    }
+    other.unlock();
 
     // Nobody holds the directory, so a write outside a run goes ahead.
     makeDirectory(lock);

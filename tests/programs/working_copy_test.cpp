@@ -58,7 +58,7 @@ protected:
 TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaitsUntilTheFirstHasEnded) {
     installStandIns("Trayla");
     standIn("Trayla", "SecondStageProgram", {},
-            "echo run >> runs.seen; cp 091 seen.part && mv seen.part seen.091; sleep 4");
+            "echo run >> runs.seen; cp 091 seen.part && mv seen.part seen.091; (sleep 6; : > work.ended)");
     putProject("t1.091", 500, {{{7, 1}, "650"}, {{192, 1}, "T1"}});
     putProject("t2.091", 500, {{{7, 1}, "1200"}, {{192, 1}, "T2"}});
 
@@ -76,6 +76,13 @@ TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaitsUntilTheF
     first.kill(); // in the middle of its run, so its lock stays behind
     EXPECT_TRUE(exists("run.lock"));
     remove("seen.091");
+    chooseInMenus(second, 1, 0);
+    EXPECT_EQ(second.awaitWindow(), "警告"); // while what its generator started still works
+    EXPECT_FALSE(exists("work.ended"));
+    std::this_thread::sleep_for(std::chrono::milliseconds{300});
+    second.press("Return");
+
+    EXPECT_EQ(seenLines("work.ended"), Texts{});
     chooseInMenus(second, 1, 0);
     EXPECT_EQ(seen("seen.091", {{7, 1}, {192, 1}}), (Texts{"1200", "T2"}));
 }

@@ -65,6 +65,8 @@ TEST_P(EveryProgramWithFiles, ASaveRemovesTheHalfFileOfAnEndedSaveAndNotOneBeing
     sample();
     launch();
     ASSERT_EQ(save(), Texts{});
+    // The designer's own files beside the project stay.
+    for (const char* mark : {".~backup", ".~1", ".~old"}) writeBytes(project + mark, "the designer's");
     const auto files = [this] {
         Texts names = listFiles(installation.WorkDir);
         std::ranges::sort(names);
@@ -84,6 +86,40 @@ TEST_P(EveryProgramWithFiles, ASaveRemovesTheHalfFileOfAnEndedSaveAndNotOneBeing
     running.kill();
     EXPECT_EQ(save(), Texts{});
     EXPECT_EQ(files(), before);
+
+    // Another copy saves the project as this one does, and is slow to lock the file it writes.
+    const std::string saved = readBytes(project);
+    SlowLockingSave other{project};
+    EXPECT_EQ(save(), Texts{});
+    EXPECT_EQ(other.finish(), "");
+    EXPECT_TRUE(readBytes(project) == saved);
+    EXPECT_EQ(files(), before);
+}
+
+TEST_P(EveryProgramWithFiles, AProjectWhoseNameIsNearTheLongestThatOpensIsSaved) {
+    const std::string stored = sample();
+    launch();
+    ASSERT_EQ(save(), Texts{}); // so that the recent list is there
+    const std::string extension = project.extension();
+    const Path named = installation.WorkDir / (std::string(250 - extension.size(), 'L') + extension);
+    writeBytes(named, stored);
+    const Texts before = listFiles(installation.WorkDir);
+
+    // Typed as a name alone, since the whole drive path would be too long a name for the host's dialog.
+    main.choose(program.openItem);
+    Texts said = dismissMessages(Answer::No);
+    answerFileDialog(named.name());
+    std::ranges::copy(dismissMessages(Answer::No), std::back_inserter(said));
+    // The exchangers and Floatix write the name into a field of their generators' input, which cannot hold it.
+    if (program.format == Format::Binary) {
+        ASSERT_EQ(said.size(), 1U);
+        EXPECT_TRUE(contains(said[0], "太长")) << said[0];
+        return;
+    }
+    EXPECT_TRUE(contains(upper(main.caption()), upper(named.name()))) << main.caption();
+    EXPECT_EQ(save(), Texts{});
+    EXPECT_TRUE(readBytes(named) == stored);
+    EXPECT_EQ(listFiles(installation.WorkDir), before);
 }
 
 TEST_P(EveryProgramWithFiles, ADamagedFileIsRefusedOrOpenedAndTheOpenProjectStays) {

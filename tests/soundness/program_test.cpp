@@ -32,10 +32,14 @@ std::string EveryProgram::sample() const {
     return readBytes(project);
 }
 
-void EveryProgram::launch() {
+void EveryProgram::start() {
     running_.reset();
     running_.emplace([this] { return program.run(), true; });
     takeMessages(Answer::No);
+}
+
+void EveryProgram::launch() {
+    start();
     if (!program.openItem.empty()) open(project);
 }
 

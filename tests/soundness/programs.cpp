@@ -3,6 +3,7 @@
 #include "exchangers/floating_head/program.h"
 #include "exchangers/floating_head/sample_project.h"
 #include "exchangers/frame/programs.h"
+#include "exchangers/frame/recent_files.h"
 #include "exchangers/project/project_file.h"
 #include "platform/files.h"
 #include "soundness/contents.h"
@@ -17,6 +18,13 @@ namespace korvex::soundness {
 namespace {
 
 using Values = std::vector<std::pair<FieldAt, int>>;
+
+/// A recent list of plain lines in the working directory.
+std::function<void(std::string_view)> listOfLines(std::string name) {
+    return [name = std::move(name)](std::string_view entry) {
+        writeBytes(readDriveConfig().WorkDir / name, std::string{entry} + "\r\n");
+    };
+}
 
 FileChange setting(const Values& values) {
     return [=](const Path& project) {
@@ -42,13 +50,16 @@ Program tower(const towers::Profile& profile) {
     return {.name = profile.program,
             .run = [profile] { runTowerProgram(profile); },
             .mainWindow = "Trayla1_Form",
+            .recentItem = "AppName(1)",
+            .writeRecentList = listOfLines("TaqFile.Lst"),
             .inputMenus = {"ShuJuShuRu"},
             .projectFile = "P" + profile.extension,
             .writeSample = recordsOfOnes(profile.recordCount, placesOfOpenings),
             .variants = {setting({{diameter, 2000}}), setting({{diameter, 600}})},
             .neverEnabled = {"QTCKDB"},
             .writtenBack = {unusedRequirement, distributorPlateConstant},
-            .requirementsItem = "Dtaq_Jsyq"};
+            .requirementsItem = "Dtaq_Jsyq",
+            .runItem = "Asemble"};
 }
 
 Program sphericalTank() {
@@ -62,13 +73,18 @@ Program sphericalTank() {
             .mainWindow = "Sphere",
             .openItem = "mnuFileItem(1)",
             .saveItem = "mnuFileItem(2)",
+            .newItem = "", // it names a new project only as it is saved
+            .saveAsItem = "mnuFileItem(3)",
             .inputMenus = {"Shell_Menu", "Part_Menu"},
             .projectFile = "P.10",
             .writeSample = recordsOfOnes(recordCount),
             .variants = {ofType(1), ofType(2)},
             .dependOnVariant = {"CoverItem", "SupItem", "AdjustmentItem"},
             .saveFailure = "Error occurred while trying to close file, please retry.",
-            .requirementsItem = "Speciality"};
+            .requirementsItem = "Speciality",
+            .runItem = "Assemble",
+            .runWindow = "CheckForm",
+            .runButton = "Command1"};
 }
 
 Program horizontalVessel() {
@@ -77,13 +93,21 @@ Program horizontalVessel() {
     return {.name = "Dovi",
             .run = dovi::runHorizontalVesselProgram,
             .mainWindow = "FrmTANK",
+            .recentItem = "AppName(0)",
+            .writeRecentList =
+                [](std::string_view entry) {
+                    std::string line = '"' + std::string{entry} + '"';
+                    for (int flag = 0; flag < 18; ++flag) line += ",0";
+                    writeBytes(readDriveConfig().WorkDir / "Dovi.ini", line + "\r\n");
+                },
             .inputMenus = {"Data_Input"},
             .projectFile = "P.01",
             .writeSample = recordsOfOnes(200),
             .variants = {setting(
                 {{diameter, 1600}, {length, 3000}, {flanges, 1}, {weldDetails, 1}, {shellEntered, 1}})},
             .neverEnabled = {"LBJ_1(11)"},
-            .requirementsItem = "zt_1(2)"};
+            .requirementsItem = "zt_1(2)",
+            .runItem = "LBJ_dwg0"};
 }
 
 Program uprightVessel(const vessels::Profile& profile, std::vector<FileChange> variants) {
@@ -93,12 +117,15 @@ Program uprightVessel(const vessels::Profile& profile, std::vector<FileChange> v
     return {.name = profile.program,
             .run = [profile] { runVesselProgram(profile); },
             .mainWindow = profile.window,
+            .recentItem = "AppName(1)",
+            .writeRecentList = listOfLines("Reserved.txt"),
             .inputMenus = {"Data_Input"},
             .inputButtons = buttons,
             .projectFile = "P" + profile.extension,
             .writeSample = recordsOfOnes(200),
             .variants = std::move(variants),
-            .requirementsItem = "TechData"};
+            .requirementsItem = "TechData",
+            .runItem = "Asemble"};
 }
 
 /// The main data's switches for the optional parts are on.
@@ -174,18 +201,31 @@ Program exchanger(const exchangers::Profile& profile) {
     return {.name = profile.name,
             .run = [profile] { runExchangerProgram(profile); },
             .mainWindow = "Equipment_Form",
+            .recentItem = "appname(1)",
+            .writeRecentList =
+                [recent = profile.recent](std::string_view entry) {
+                    const Installation installation = readDriveConfig();
+                    Texts lines(24);
+                    lines[RecentFiles::room * (recent.slot - 1)] = entry;
+                    std::string bytes;
+                    for (const std::string& line : lines) bytes += line + "\r\n";
+                    const Path list =
+                        recent.ownList ? installation.file("hq\\hrq.ini") : installation.WorkDir / "HRQ.ini";
+                    writeBytes(list, bytes);
+                },
             .inputMenus = {"Compo"},
             .projectFile = "P" + profile.files.extension,
             .format = Format::Binary,
             .writeSample = writeSample,
             .variants = {withEveryPart},
-            .requirementsItem = "jishuyq"};
+            .requirementsItem = "jishuyq",
+            .runItem = "tube_pattern"};
 }
 
 Program bundlook() {
     Program program = exchanger(exchangers::bundlookProfile());
     program.run = exchangers::runBundlook;
-    program.openItem = "";
+    program.openItem = program.newItem = program.saveAsItem = program.recentItem = "";
     program.saveItem = "tube_pattern"; // it saves before it misses its generator
     program.projectFile = "xupt$01.06";
     program.requirementsItem = "";
@@ -208,18 +248,23 @@ Program floatix() {
             body.shell.base.nozzleCount = std::max<std::int16_t>(body.shell.base.nozzleCount, 2);
             body.nozzles.count = std::max<std::int16_t>(body.nozzles.count, 4);
             body.nozzles.entry[0].pairing = 2;
+            // A blank one takes the shell's material whichever way the saddles' dialog is left.
+            body.shell.saddles.padMat = "Q235-B";
             writeProject(project, data);
         };
     };
     return {.name = "Floatix",
             .run = runFloatix,
             .mainWindow = "VU_ZIZ_Form",
+            .recentItem = "MenuFile(1)",
+            .writeRecentList = listOfLines("memfile.nam"),
             .inputMenus = {"Data_Input"},
             .projectFile = "P.w07",
             .format = Format::Binary,
             .writeSample = [](const Path& project) { writeProject(project, sampleProject()); },
             .variants = {withChannelHead(0), withChannelHead(1)},
-            .requirementsItem = "tech"};
+            .requirementsItem = "tech",
+            .runItem = "createTubeMap"};
 }
 
 } // namespace

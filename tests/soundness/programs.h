@@ -18,6 +18,12 @@ struct Program {
     std::function<void()> run;
     std::string mainWindow;
     std::string openItem = "OpenFile", saveItem = "SaveFile";
+    /// Where these show a file dialog; empty where there is none.
+    std::string newItem = "AddFile", saveAsItem = "SaveFileAs";
+    /// The first recent-file item, and what writes the program's recent list with one entry, given in the
+    /// list's own bytes. Empty where the list lives only as long as the program.
+    std::string recentItem{};
+    std::function<void(std::string_view entry)> writeRecentList{};
     Texts inputMenus;
     /// The data-input commands that have a button and no menu item.
     Texts inputButtons{};
@@ -39,6 +45,9 @@ struct Program {
     std::string saveFailure{};
     /// The menu item of the technical requirements, whose lists are the tables `Com\vbmtwoN`.
     std::string requirementsItem{};
+    /// A menu item that runs a generator of a sound project, under the working directory's run lock; or
+    /// that opens `runWindow`, whose `runButton` does.
+    std::string runItem{}, runWindow{}, runButton{};
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Program& program) {

@@ -1,6 +1,7 @@
 #include "support/failing_calls.h"
 
 #include "platform/drives.h"
+#include "platform/files.h"
 
 #include <atomic>
 #include <cerrno>
@@ -21,7 +22,13 @@ namespace {
 struct Fault {
     EndOfWrite call;
     int error;
-    std::string prefix;
+    std::filesystem::path file;
+
+    bool meets(const std::filesystem::path& path) const {
+        return path.string().starts_with(file.string()) ||
+               (path.parent_path() == file.parent_path() &&
+                isBesideName(path.filename().string(), file.filename().string()));
+    }
 };
 
 std::mutex armed;
@@ -39,11 +46,12 @@ int errorFor(EndOfWrite call, int fd) {
     const int saved = errno;
     const int flags = fcntl(fd, F_GETFL);
     std::error_code ignored;
-    const std::string path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored);
+    const std::filesystem::path path =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored);
     errno = saved;
     if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) return 0;
     const std::scoped_lock lock{armed};
-    return fault && fault->call == call && path.starts_with(fault->prefix) ? fault->error : 0;
+    return fault && fault->call == call && fault->meets(path) ? fault->error : 0;
 }
 
 int failWith(int error) {
@@ -63,7 +71,7 @@ void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::fun
     } disarm;
     {
         const std::scoped_lock lock{armed};
-        fault = Fault{call, error, std::filesystem::weakly_canonical(hostPath(file)).string()};
+        fault = Fault{call, error, std::filesystem::weakly_canonical(hostPath(file))};
         anyFault = true;
     }
     action();

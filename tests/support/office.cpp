@@ -128,6 +128,13 @@ void OfficeTest::leaveStaleLock(std::string_view file) const {
     putBytes(file, pid.toStdString() + content.substr(content.find('\n')));
 }
 
+void OfficeTest::leaveNamelessLock(std::string_view file, fs::perms rights) const {
+    putBytes(file, "");
+    const std::string host = hostPath(pathOf(file));
+    fs::permissions(host, rights);
+    fs::last_write_time(host, fs::file_time_type::clock::now() - std::chrono::hours{24});
+}
+
 void OfficeTest::withFileSizeLimit(std::size_t bytes, const std::function<void()>& action) {
     struct Limit {
         rlimit before{};

@@ -43,6 +43,11 @@ protected:
 
     /// A lock file as a program leaves it that was killed while it held the lock.
     void leaveStaleLock(std::string_view file) const;
+    /// A lock file a day old that names nobody: empty, as a program leaves it that was killed as it made
+    /// it, or with `rights` that let nobody read it.
+    void leaveNamelessLock(std::string_view file,
+                           std::filesystem::perms rights = std::filesystem::perms::owner_read |
+                                                           std::filesystem::perms::owner_write) const;
 
     /// Runs `action` while no file can grow beyond `bytes`, as on a disk that is full.
     static void withFileSizeLimit(std::size_t bytes, const std::function<void()>& action);

@@ -9,18 +9,29 @@
 
 namespace korvex {
 
-StalledSave::StalledSave(const Path& file) : process_(std::make_unique<QProcess>()) {
+namespace {
+
+/// Starts `program` on `arguments` and returns the file that it has made beside `file` once it says `said`.
+Path started(QProcess& process, const char* program, const QStringList& arguments, const Path& file,
+             const char* said) {
     const std::vector<std::string> before = listFiles(file.directory());
-    process_->start(STALLED_SAVE, {QString::fromStdString(file.text()), "half a file"});
-    while (!process_->canReadLine() && process_->waitForReadyRead(10'000)) {
+    process.start(program, arguments);
+    while (!process.canReadLine() && process.waitForReadyRead(10'000)) {
     }
-    EXPECT_EQ(process_->readLine(), "writing\n") << "the save by another process did not start";
+    EXPECT_EQ(process.readLine(), said) << "the save by another process did not start";
 
     std::vector<std::string> added = listFiles(file.directory());
     std::erase_if(added,
                   [&](const std::string& name) { return std::ranges::find(before, name) != before.end(); });
     EXPECT_EQ(added.size(), 1U);
-    if (!added.empty()) beside_ = file.directory() / added[0];
+    return added.empty() ? Path{} : file.directory() / added[0];
+}
+
+} // namespace
+
+StalledSave::StalledSave(const Path& file) : process_(std::make_unique<QProcess>()) {
+    beside_ = started(*process_, STALLED_SAVE, {QString::fromStdString(file.text()), "half a file"}, file,
+                      "writing\n");
 }
 
 StalledSave::~StalledSave() {
@@ -31,6 +42,23 @@ void StalledSave::kill() {
     if (process_->state() == QProcess::NotRunning) return;
     process_->kill();
     process_->waitForFinished();
+}
+
+SlowLockingSave::SlowLockingSave(const Path& file) : process_(std::make_unique<QProcess>()) {
+    beside_ = started(*process_, SLOW_LOCK, {QString::fromStdString(file.text())}, file, "locking\n");
+}
+
+SlowLockingSave::~SlowLockingSave() {
+    if (process_->state() == QProcess::NotRunning) return;
+    process_->kill();
+    process_->waitForFinished();
+}
+
+std::string SlowLockingSave::finish() {
+    process_->write("on\n");
+    process_->closeWriteChannel();
+    EXPECT_TRUE(process_->waitForFinished(10'000));
+    return process_->readAll().trimmed().toStdString();
 }
 
 } // namespace korvex

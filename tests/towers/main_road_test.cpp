@@ -94,6 +94,19 @@ TEST_F(TowerMainRoad, TheChooserOpensAProjectForACommandThatNeedsOne) {
     EXPECT_EQ(main.caption(), "筛板塔  [C:\\ZQTEMP\\SUB\\OLD.091]");
 }
 
+TEST_F(TowerMainRoad, TheChooserRefusesAFileWhoseNameGbkLacksAndStaysOpen) {
+    putBytes("项目😀.091", RecordFile{500}.bytes());
+    launch();
+    main.choose("MainData");
+    answer();
+    const Shown chooser = window("TraylaFile_Form");
+    chooser.pick("FileList", "项目😀.091").click("CmOk");
+    EXPECT_EQ(answer().text, "文件名 C:\\ZqTemp\\项目😀.091 含有不能保存的字符，请换一个。");
+    chooser.click("Cancel");
+    EXPECT_EQ(main.caption(), "筛板塔");
+    EXPECT_FALSE(isOpen("Dztcs"));
+}
+
 TEST_F(TowerMainRoad, AProjectFileThatIsGoneStopsTheRunButStaysOpen) {
     launchWith({});
     remove("T.091");

@@ -2,6 +2,7 @@
 
 #include "forms/file_dialog.h"
 #include "platform/files.h"
+#include "platform/gbk.h"
 #include "shared/suite/about.h"
 
 #include <fmt/core.h>
@@ -117,6 +118,7 @@ MenuRows recentEntries(MainWindow& frame) {
         rows.push_back(frame.item(elementName("MenuFile", number),
                                   fmt::format("&{} {}", number, literalCaption(entry)),
                                   [file = Path{entry}](MainWindow& window) {
+                                      refuseUnstorableName(file); // before the open project is saved
                                       saveOpenProject(window);
                                       openProject(window, file);
                                   }));

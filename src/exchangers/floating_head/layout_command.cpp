@@ -94,10 +94,16 @@ void writeScript(MainWindow& frame) {
 void postProcess(MainWindow& frame) {
     const Path& workDir = frame.installation.WorkDir;
     BundleBlock& bundle = frame.FtHrqData.body.bundle;
+    const Path layout = layoutFile(frame.FtHrqData);
 
-    frame.resumeRun(layoutCommand);
     addMessages(frame, {"修正隔板槽位置参数...", "这可能改变管板数据中的[隔板槽位置]数据。"});
-    frame.generators.run("LayoutPostProcessor", {layoutFile(frame.FtHrqData).text(), "f"});
+    // What the post-processor works on. A new layout that was not taken to AutoCAD has none.
+    if (!fileExists(layout)) {
+        frame.withdrawDrawings();
+        return tell("找不到" + layout.text() + "文件!", {.icon = Icon::Critical});
+    }
+    frame.resumeRun(layoutCommand);
+    frame.generators.run("LayoutPostProcessor", {layout.text(), "f"});
     addMessages(frame,
                 {"处理拉杆数量、拉杆坐标和换热管数量参数...", "这些参数您可以在[拉杆]和[换热管]数据中看到。"});
 
@@ -174,12 +180,11 @@ void editTubeLayout(MainWindow& frame) {
                         "时间,请耐心等待。 如果在AutoCAD中修改完布管",
                         "图没有使用SHEET命令退出，请不要再等， 从[文", "件操作]菜单退出本程序重新运行。"});
 
+    // Without the edit, the layout is processed as it stands.
     if (confirmLayoutEdit(frame.FtHrqData.body.bundle.tieRods.diam))
         handToAcad(frame);
-    else if (fileExists(layoutFile(frame.FtHrqData)))
-        postProcess(frame);
     else
-        frame.withdrawDrawings();
+        postProcess(frame);
 }
 
 } // namespace korvex::floating_head

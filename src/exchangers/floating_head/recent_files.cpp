@@ -4,6 +4,7 @@
 #include "forms/messages.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "shared/suite/recent_list.h"
 
 namespace korvex::floating_head {
 
@@ -19,11 +20,7 @@ void RecentFiles::writeMemFile(const Path& saved) const {
     for (const std::string& entry : entries_)
         if (!entry.empty() && entry != saved.text()) lines.push_back(entry);
 
-    try {
-        writeLines(file_, lines);
-    } catch (const Failure& failure) {
-        warn(failure.what());
-    }
+    noteSavedInRecentList(saved, [&] { writeLines(file_, lines); });
 }
 
 } // namespace korvex::floating_head

@@ -201,6 +201,8 @@ void enterSaddles(MainWindow& frame) {
          .padWidth = single(s.padWidth),
          .padThickness = single(s.padThick)},
         {frame.FtHrqData.mainPara.diameter, single(shell.base.length)}, supports::floatingHeadSaddleForm());
+    // A pad without a material of its own is of the shell's, also when the dialog is left unconfirmed.
+    if (!edited && s.padMat.text().empty()) s.padMat = shell.base.material;
     if (!edited) return;
 
     // Both saddles fixed, which the dialog cannot show, stays until the designer chooses otherwise.

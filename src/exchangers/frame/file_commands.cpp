@@ -6,6 +6,7 @@
 #include "forms/file_dialog.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/gbk.h"
 
 #include <fmt/core.h>
 
@@ -206,6 +207,7 @@ void openProject(MainWindow& frame) {
 
 void openRecent(MainWindow& frame, const std::string& itemName) {
     const Path file{replaceAll(frame.menus[itemName].caption(), literalCaption("&"), "&")};
+    refuseUnstorableName(file); // a list that another program or a designer wrote
     const RecentOptions& recent = frame.profile.recent;
     if (!fileExists(file)) {
         showRecent(frame, RecentFiles{frame.installation, recent}.drop(file));
@@ -218,6 +220,7 @@ void openRecent(MainWindow& frame, const std::string& itemName) {
 
 /// OK of the name dialog.
 bool openNamed(MainWindow& frame, const Path& name, bool afresh) {
+    refuseUnstorableName(name);
     const FileOptions& files = frame.profile.files;
     const NameDialogOptions& options = frame.profile.nameDialog;
     const bool isOld = name.extension() == files.oldExtension;

@@ -23,6 +23,16 @@ bool requireFile(const Path& file, std::string_view description) {
     return false;
 }
 
+/// The programs keep a component type in 16 bits, so a number beyond them names no type at all.
+ComponentType typeIn(const Path& file, std::string_view item) {
+    try {
+        return static_cast<ComponentType>(toInt16(item));
+    } catch (const Failure&) {
+        throw Failure(
+            fmt::format("文件 {} 的零部件类型号 {} 超出范围（-32768～32767）。", file.text(), trim(item)));
+    }
+}
+
 } // namespace
 
 void tellStop(std::string_view reason) {
@@ -43,9 +53,10 @@ bool requireDataFile(const Path& file) {
 Request readRequest(const Path& workDir) {
     const Path file = workDir / requestFile;
     ItemReader reader{file};
-    const float type = ParseNumberText(reader.text());
-    if (type == malformedNumber) throw Failure(fmt::format("文件 {} 的第一项应为零部件类型号。", file.text()));
-    return {static_cast<ComponentType>(roundedValue(type)), trim(reader.text())};
+    const std::string type = reader.text();
+    if (ParseNumberText(type) == malformedNumber)
+        throw Failure(fmt::format("文件 {} 的第一项应为零部件类型号。", file.text()));
+    return {typeIn(file, type), trim(reader.text())};
 }
 
 void writeRequest(const Path& workDir, const Request& request) {
@@ -55,9 +66,11 @@ void writeRequest(const Path& workDir, const Request& request) {
 }
 
 Result readResult(const Path& workDir) {
-    if (!fileExists(workDir / resultFile)) return {};
-    ItemReader reader{workDir / resultFile};
-    return {reader.integer(), static_cast<ComponentType>(reader.integer())};
+    const Path file = workDir / resultFile;
+    if (!fileExists(file)) return {};
+    ItemReader reader{file};
+    const int ItemCount = reader.integer();
+    return {ItemCount, typeIn(file, reader.numberItem())};
 }
 
 void writeResult(const Path& workDir, const Result& result) {

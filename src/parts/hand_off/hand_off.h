@@ -2,6 +2,7 @@
 
 #include "shared/suite/installation.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace korvex::parts {
@@ -11,7 +12,7 @@ namespace korvex::parts {
 constexpr std::string_view requestFile = "Temp.Txt", resultFile = "CLbjxx.ok", scriptFile = "TZq.scr";
 
 /// The numbers by which the caller names a component. Any other number is no component.
-enum class ComponentType {
+enum class ComponentType : std::int16_t {
     WeldDetail = 12,
     BentSprayer,
     NotchedSprayer,

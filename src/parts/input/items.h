@@ -33,10 +33,10 @@ Texts quotedTexts(const Text&... texts) {
     return {QuoteText(texts)...};
 }
 
-/// One item: 20-byte texts with nothing between them.
+/// One item: texts in columns of 20 bytes with nothing between them, as the programs read them.
 template <class... Text>
 std::string joinedTexts(const Text&... texts) {
-    return join({PadText20(texts)...}, "");
+    return join({FittedText20(texts)...}, "");
 }
 
 } // namespace korvex::parts

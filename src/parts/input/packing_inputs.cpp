@@ -5,9 +5,9 @@
 namespace korvex::parts {
 namespace {
 
-/// The generators expect some texts to end in "$$".
+/// The generators expect some texts of a joined line to end in "$$".
 std::string suffixed(std::string_view text) {
-    return trim(text) + '$';
+    return FittedText20(text, "$");
 }
 
 /// Both inputs begin with the same numbers. The generator's texts are still to come.
@@ -23,13 +23,9 @@ Inputs beginInputs(const Equipment& equipment, const Items&... items) {
 
 Inputs supportGridInputs(const Equipment& equipment, const internals::SupportGridRec& grid) {
     const FastenerTexts& link = equipment.LinkTexts;
-    // The grid's generators read their texts in columns.
-    const auto column = [](std::string_view text) { return FittedText20(text); };
-    const auto suffixedColumn = [](std::string_view text) { return FittedText20(text, "$"); };
-    const std::string material = column("") + column("") + suffixedColumn(grid.material);
-    const std::string fasteners = column(link.NutMat) + column(link.BoltMat) +
-                                  suffixedColumn(grid.washerMaterial) + column(link.BoltStd) +
-                                  column(link.NutStd) + suffixedColumn(grid.washerStandard);
+    const std::string material = joinedTexts("", "") + suffixed(grid.material);
+    const std::string fasteners = joinedTexts(link.NutMat, link.BoltMat) + suffixed(grid.washerMaterial) +
+                                  joinedTexts(link.BoltStd, link.NutStd) + suffixed(grid.washerStandard);
     if (equipment.PubDN <= widestStandardGrid) {
         Inputs inputs = beginInputs(equipment, equipment.PubDN, numbers(grid.ringDiameter, grid.materialClass));
         inputs.generator.line(material).line(fasteners);
@@ -46,8 +42,8 @@ Inputs supportGridInputs(const Equipment& equipment, const internals::SupportGri
 Inputs holdDownInputs(const Equipment& equipment, const internals::HoldDownRec& plate) {
     const FastenerTexts& link = equipment.LinkTexts;
     Inputs inputs = beginInputs(equipment, equipment.PubDN, numbers(plate.density, plate.materialClass));
-    inputs.generator.line(joinedTexts("", "", suffixed(plate.plateMaterial), link.NutMat, link.BoltMat,
-                                      link.BoltStd, link.NutStd));
+    inputs.generator.line(joinedTexts("", "") + suffixed(plate.plateMaterial) +
+                          joinedTexts(link.NutMat, link.BoltMat, link.BoltStd, link.NutStd));
     return inputs;
 }
 
@@ -62,7 +58,7 @@ Inputs distributorPlateInputs(const Equipment& equipment, const internals::DistP
 
 Inputs demisterInputs(const Equipment& equipment, const internals::DemisterRec& demister) {
     PrintFile file;
-    file.line(suffixed(demister.StandardNo));
+    file.line(trim(demister.StandardNo) + '$');
     file.line(equipment.shell(), numbers(demister.Dg1, demister.Locate, demister.H), 0, 0, equipment.sheet());
     file.line(PadText20(demister.Xsdh), PadText20(demister.Wkdh), PadText20(demister.Cldh));
     file.line(equipment.PubDN);

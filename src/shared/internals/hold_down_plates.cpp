@@ -3,6 +3,7 @@
 #include "formats/numbers.h"
 #include "forms/forms.h"
 #include "forms/grid.h"
+#include "platform/failure.h"
 #include "shared/internals/choices.h"
 #include "shared/internals/fault_list.h"
 #include "shared/internals/shell_diameter.h"
@@ -147,7 +148,24 @@ private:
         if (!closeIfRefused()) grid.edit();
     }
 
+    /// A number typed beyond a single fails with its message, and the designer goes on at its cell.
+    void narrowTypedNumbers(const Plates& plates) {
+        int row = 0;
+        for (const HoldDownRec& plate : plates) {
+            ++row;
+            for (const auto& [column, text] :
+                 {std::pair{heightColumn, &plate.height}, {densityColumn, &plate.density}})
+                try {
+                    toSingle(*text);
+                } catch (const Failure&) {
+                    grid.setCurrent({row, column});
+                    throw;
+                }
+        }
+    }
+
     bool passes(const Plates& plates, bool adding) {
+        narrowTypedNumbers(plates);
         const int count = static_cast<int>(plates.size()), capacity = context.capacity(10);
         std::optional<Fault> fault = faultyRow(plates, context.ShellHeight);
         if (!fault && adding && count >= capacity)

@@ -129,8 +129,17 @@ private:
         arrived();
     }
 
+    /// A number typed beyond a single fails here with its message, before the entry's own checks, which
+    /// would read it as no number or as 0. What a pick-only list offers is not typed.
+    void narrowTypedNumbers() const {
+        for (const Binding& binding : bindings_)
+            if (binding.counts == Counts::IfNotZero && !dynamic_cast<const PickList*>(&binding.input))
+                toSingle(binding.input.trimmed());
+    }
+
     /// Checks the entry on screen and, if it is sound, puts it into the list.
     FaultList takeShown() {
+        narrowTypedNumbers();
         ExtractEntry();
         FaultList faults = check(CurEntry);
         if (!faults.empty()) return faults;
@@ -197,6 +206,7 @@ private:
 
     void confirm() {
         if (closeIfRefused()) return;
+        narrowTypedNumbers(); // even in an entry that holds nothing else
         ExtractEntry();
         if (!EntryHasData(CurEntry))
             WorkItems.erase(WorkItems.begin() + CurNo - 1);

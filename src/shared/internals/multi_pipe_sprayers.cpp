@@ -98,7 +98,8 @@ private:
 
     void followPad() {
         grooveType.setEnabled(hasPad());
-        if (hasPad()) return;
+        // A number beyond a double is no pad, but it stays for OK to refuse.
+        if (hasPad() || beyondADouble(padDiameter.text())) return;
         padDiameter.setText("");
         padThickness.setText("");
         padMaterial.setText("");

@@ -3,6 +3,7 @@
 #include "forms/messages.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "shared/suite/recent_list.h"
 
 namespace korvex::dovi {
 
@@ -46,11 +47,7 @@ void RecentList::remember(const Entry& project) {
         lines.push_back('"' + entry.file.text() + '"');
         for (const int flag : entry.flags) lines.back() += ',' + numberText(flag);
     }
-    try {
-        writeLines(list_, lines);
-    } catch (const Failure& failure) {
-        warn(failure.what());
-    }
+    noteSavedInRecentList(project.file, [&] { writeLines(list_, lines); });
 }
 
 } // namespace korvex::dovi

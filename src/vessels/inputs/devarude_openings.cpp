@@ -51,9 +51,33 @@ bool enterHoles(Vessel& vessel, const Zone& zone, ManHoleKind kind) {
 } // namespace
 
 void enterManhole(Vessel& vessel) {
-    // The manhole's record is written whatever the count, and has no number once the manhole is deleted.
-    if (enterHoles(vessel, manhole, ManHoleKind::Manhole) && manhole.list.count(vessel.records) == 0)
-        manholeFields.map.store(vessel.records, manhole.list.recordOf(0), {});
+    // The manhole's record is read and written whatever the count, and has no number once the manhole is
+    // deleted. The editor shows the manhole that it numbers, and OK counts what the editor hands back.
+    RecordFile& records = vessel.records;
+    const int record = manhole.list.recordOf(0);
+    const int count = manhole.list.count(records);
+    manholes::ManHoleRec stored = manholeFields.map.load(records, record);
+    stored.*manholeFields.place = manhole.place;
+    manholeFields.shiftView(stored, manhole.viewOffset);
+    const manholes::Manholes shown = isBlank(stored.Number) ? manholes::Manholes{} : manholes::Manholes{stored};
+
+    const auto edited = editManholes(vessel.installation, shown, agitatedVesselManholes(ManHoleKind::Manhole));
+    const auto store = [&](const manholes::Manholes& entries) {
+        manhole.list.checkRoom(entries.size());
+        manholes::ManHoleRec entry = entries.empty() ? manholes::ManHoleRec{} : entries.front();
+        if (!entries.empty()) manholeFields.shiftView(entry, -manhole.viewOffset);
+        manholeFields.map.store(records, record, entry);
+        records.set(manhole.list.countField, static_cast<int>(entries.size()));
+    };
+    if (edited && *edited != shown) return store(*edited);
+
+    writeBackAsRead(records, [&] {
+        manholeFields.shiftView(stored, -manhole.viewOffset);
+        manholeFields.map.store(records, record, stored);
+        records.set(manhole.list.countField, count);
+    });
+    if (edited && std::ssize(*edited) != count)
+        records.set(manhole.list.countField, static_cast<int>(edited->size()));
 }
 
 void enterHandholes(Vessel& vessel) {

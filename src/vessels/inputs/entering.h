@@ -57,18 +57,31 @@ void enterRecord(RecordFile& records, int record, const FieldMap<Value>& map, Ed
     map.store(records, record, *value);
 }
 
+/// Whether every field of the record is blank.
+inline bool holdsNothing(const ProjRec& record) {
+    for (int field = 1; field <= ProjRec::fieldCount; ++field)
+        if (!record.text(field).empty()) return false;
+    return true;
+}
+
 /// A component that a vessel has once or not at all.
 struct OptionalRecord {
     int record = 0;
     FieldAt presence;
 };
 
-/// The record of a component that is not present is blanked, once the designer has changed it.
+/// The record of a component that is not present is blanked, once the designer has changed it. One that was
+/// never entered stays blank, and is counted as none.
 template <class Value, class Edit, class IsPresent>
 void enterOptional(RecordFile& records, OptionalRecord at, const FieldMap<Value>& map, Edit edit,
                    IsPresent isPresent) {
     const Value stored = map.load(records, at.record);
     const auto value = changed(edit(stored), stored);
+    if (!value && !isPresent(stored) && holdsNothing(records.read(at.record))) {
+        records.write(at.record, ProjRec{});
+        records.set(at.presence, 0);
+        return;
+    }
     if (!value) {
         return writeBackAsRead(records,
                                [&] { records.write(at.record, map.write(stored, records.read(at.record))); });

@@ -5,9 +5,6 @@
 #include "vessels/pipework/pipe_sketches.h"
 #include "vessels/pipework/small_nozzles.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace korvex::vessels {
 namespace {
 
@@ -111,14 +108,9 @@ private:
             // An inlet that the designer has not begun is none, and what was stored stays.
             if (std::ssize(entries) == 1 && untouched && gathered(entries.front().inlet) == *untouched)
                 return close();
-            takeOver();
-            // An inlet that is kept must be complete: the first that is not is shown, and nothing is handed
-            // back.
-            const auto lacking = std::ranges::find_if(
-                entries, [](const Entry& entry) { return !entry.deleted && !isComplete(entry.inlet); });
-            if (lacking == entries.end()) return accept();
-            showInlet(static_cast<int>(lacking - entries.begin()));
-            tellIncomplete();
+            // What lacks data is only pointed out: the inlets are handed back as they were entered.
+            SavDat();
+            accept();
         };
         cancel.onClick = [this] { close(); };
     }
@@ -191,25 +183,10 @@ private:
     }
 
     void SavDat() {
-        if (!takeOver()) tellIncomplete();
-    }
-
-    /// The boxes into the current inlet. Whether it is complete.
-    bool takeOver() {
         Entry& entry = entries.at(current);
         entry.inlet = gathered(entry.inlet);
         entry.InletLabel = labelOf(number.text(), type.text());
-        return isComplete(entry.inlet);
-    }
-
-    /// Without taking the boxes over into the inlet that they showed.
-    void showInlet(int row) {
-        if (row == current) return;
-        const Handler clicked = std::exchange(inletList.onClick, nullptr);
-        inletList.select(row);
-        inletList.onClick = clicked;
-        current = row;
-        disp();
+        if (!isComplete(entry.inlet)) tellIncomplete();
     }
 
     /// What the boxes hold, over the inlet that they show.

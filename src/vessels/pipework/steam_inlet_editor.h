@@ -31,7 +31,7 @@ struct SteamInletRec {
 
 constexpr int mostSteamInlets = 2;
 
-/// Hands back the inlets to keep, once each of them is complete.
+/// Hands back the inlets to keep.
 std::optional<std::vector<SteamInletRec>> editSteamInlets(const Installation& installation,
                                                           const std::vector<SteamInletRec>& inlets);
 

@@ -4,8 +4,10 @@
 #include "platform/drives.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/gbk.h"
 #include "shared/suite/generators.h"
 #include "shared/suite/questions.h"
+#include "shared/suite/recent_list.h"
 #include "vessels/upright/recent_files.h"
 
 #include <fmt/core.h>
@@ -59,6 +61,7 @@ void ProjectFiles::open() {
 }
 
 void ProjectFiles::openRecent(const Path& file) {
+    refuseUnstorableName(file); // a list that another program or a designer wrote
     if (!mayLeave()) return;
     makeDirectory(file.directory());
     adopt(file, recordsOf(file), currentDirectory(), DataSaved || profile_.recentFileCountsAsSaved);
@@ -136,11 +139,7 @@ void ProjectFiles::saveTo(const Path& file) {
     vessel_.ProjectFileName = file;
     DataSaved = true;
     onRenamed();
-    try {
-        noteSavedProject(vessel_.installation.WorkDir, file);
-    } catch (const Failure& failure) {
-        warn(failure.what()); // the project is safe, so whatever asked for the save goes on
-    }
+    noteSavedInRecentList(file, [&] { noteSavedProject(vessel_.installation.WorkDir, file); });
 }
 
 std::string ProjectFiles::filter(const std::string& patterns) const {

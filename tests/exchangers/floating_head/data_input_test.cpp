@@ -26,6 +26,8 @@ TEST_F(FloatixInput, EveryItemOpensAndItsCloseBoxChangesNothing) {
     data.body.nozzles.entry[0].pairing = 2;
     data.body.other.joints.entry[ChannelJoint].studStd = data.body.other.joints.entry[ShellJoint].studStd =
         "GB901";
+    // A blank one would take the shell's material, which the saddles' command writes back in any case.
+    data.body.shell.saddles.padMat = "Q235-B";
     launchWith(data);
     const std::string before = (saved(), readBytes(project));
 
@@ -66,7 +68,8 @@ TEST_F(FloatixInput, ADollarThatWouldEndATextOfAnInputFileIsRefusedAndStoresNoth
     FtHrqRecord data = sampleProject();
     data.weldJoints.shellCount = 1;
     data.weldJoints.shell[0] = {"DU3", 8, 0, 0, "A类"};
-    data.body.nozzles.entry[0].pairing = 2; // for the connection parts
+    data.body.nozzles.entry[0].pairing = 2;    // for the connection parts
+    data.body.shell.saddles.padMat = "Q235-B"; // a blank one takes the shell's material when the dialog is left
     launchWith(data);
     const std::string before = (saved(), readBytes(project));
 
@@ -206,6 +209,30 @@ TEST_F(FloatixInput, TheSaddlesSectionViewLastsForTheRun) {
     create("C:\\ZqTemp\\E2.w07");
     EXPECT_TRUE(choose("supportS").checked("Op11"));
     window("gsupport_form").click("Command2");
+}
+
+TEST_F(FloatixInput, ASaddlePadWithoutAMaterialIsOfTheShellsWhicheverWayTheDialogIsLeft) {
+    FtHrqRecord data = sampleProject();
+    data.body.shell.base.material = "Q345R";
+    for (const char* leave : {"Command2", "close box", "Command1"}) {
+        SCOPED_TRACE(leave);
+        ASSERT_TRUE(data.body.shell.saddles.padMat.text().empty());
+        launchWith(data);
+        const Shown dialog = choose("supportS");
+        EXPECT_EQ(dialog.text("Combo2"), "Q345R");
+        if (leave == std::string_view{"close box"})
+            dialog.closeBox();
+        else
+            dialog.click(leave);
+        EXPECT_EQ(modalWindowName(), "");
+        EXPECT_EQ(saved().body.shell.saddles.padMat.text(), "Q345R");
+    }
+
+    // A pad material of its own is kept.
+    data.body.shell.saddles.padMat = "16MnR";
+    launchWith(data);
+    choose("supportS").click("Command2");
+    EXPECT_EQ(saved().body.shell.saddles.padMat.text(), "16MnR");
 }
 
 TEST_F(FloatixInput, ASaddleTableWithoutDiametersIsNamedAndTheDesignerIsNotBlamed) {

@@ -64,6 +64,24 @@ TEST_F(FloatixFiles, AFailedOpenLeavesTheProjectOpenAndSaved) {
     EXPECT_EQ(linesOf("memfile.nam"), (Texts{"C:\\ZqTemp\\E1.w07", "C:\\Gone.w07", "4", "5"}));
 }
 
+TEST_F(FloatixFiles, ASaveWhoseRecentListCannotBeWrittenSaysThatTheProjectIsSaved) {
+    using std::filesystem::perms;
+    putLines("memfile.nam", {"C:\\A.w07"});
+    launchWith();
+    remove("E1.w07");
+    const std::string said = "数据文件 C:\\ZqTemp\\E1.w07 已存盘，只是最近文件列表没能更新：\n"
+                             "无法写入文件 C:\\ZqTemp\\memfile.nam：文件只读。";
+    withPermissions(Path{"C:\\ZqTemp\\memfile.nam"}, perms::owner_read, [&] {
+        frame.choose("SaveFile");
+        EXPECT_EQ(answer().text, said);
+        EXPECT_TRUE(exists("E1.w07"));
+        frame.choose("Exit");
+        EXPECT_EQ(answer().text, said);
+    });
+    EXPECT_TRUE(hasEnded());
+    EXPECT_EQ(linesOf("memfile.nam"), Texts{"C:\\A.w07"});
+}
+
 TEST_F(FloatixFiles, AnExportIsConvertedFirst) {
     putLines("C:\\A.B\\C.VTZ", {});
     putLines("B.w07.vtz", {});

@@ -142,7 +142,7 @@ TEST_F(FloatixRuns, TheLayoutGoesToAcadAndBack) {
     EXPECT_EQ(takeRuns().back(), "Acad.exe");
 }
 
-TEST_F(FloatixRuns, CancellingTheEditGoesOnOnlyWithALayout) {
+TEST_F(FloatixRuns, CancellingTheEditProcessesTheLayoutAsItStands) {
     Texts counts(38, "1,2");
     counts.front() = "36";
     counts.back() = "99";
@@ -156,12 +156,44 @@ TEST_F(FloatixRuns, CancellingTheEditGoesOnOnlyWithALayout) {
     EXPECT_EQ(answer().text, "当前换热管数为99根，拉杆数为35根。");
     EXPECT_EQ(takeRuns(), (Texts{converter, "FloatixLayoutReader.exe|C:\\ZqTemp\\E1.pat|f", postProcessor}));
 
+    EXPECT_EQ(progress().back(), "布管处理已全部完成。");
+    EXPECT_EQ(frame.enabledItems("Drawing"), (Texts{"Asemble", "createTubeMap"}));
+}
+
+TEST_F(FloatixRuns, CancellingTheEditOfANewLayoutSaysThatThereIsNoneToProcess) {
+    launchWith();
+    frame.choose("Asemble");
+    takeRuns();
+    const std::string saved = bytesOf("E1.w07");
+
     frame.choose("createTubeMap");
     answer(Answer::No);
-    EXPECT_EQ(answer().icon, Icon::Warning);
     window("BeforeSheet").click("Command2");
-    EXPECT_EQ(takeRuns().back(), "FloatixLayoutGenerator.exe|f");
+    const Message said = answer();
+    EXPECT_EQ(said.text, "找不到C:\\ZqTemp\\E1.pat文件!");
+    EXPECT_EQ(said.icon, Icon::Critical);
+    EXPECT_FALSE(hasMessage()) << answer().text;
+    EXPECT_EQ(takeRuns(), (Texts{converter, "FloatixLayoutGenerator.exe|f"}));
+    EXPECT_EQ(progress().back(), "这可能改变管板数据中的[隔板槽位置]数据。");
+    EXPECT_TRUE(bytesOf("E1.w07") == saved);
     EXPECT_EQ(frame.enabledItems("Drawing"), Texts{"createTubeMap"});
+    EXPECT_TRUE(window("FMsg_Form").enabled("bClose"));
+}
+
+TEST_F(FloatixRuns, AResultThatThePostProcessorDidNotLeaveIsNamedAndNothingIsSaved) {
+    standIn("Floatix", "LayoutPostProcessor", {{"gbwz1.da", {"110.9"}}});
+    launchWith();
+    remove("lgshj.da");
+    const std::string saved = bytesOf("E1.w07");
+
+    frame.choose("createTubeMap");
+    answer(Answer::Yes);
+    window("BeforeSheet").click("Command2");
+    EXPECT_TRUE(contains(answer().text, "lgshj.da"));
+    EXPECT_FALSE(hasMessage()) << answer().text;
+    EXPECT_EQ(takeRuns().back(), postProcessor);
+    EXPECT_TRUE(bytesOf("E1.w07") == saved);
+    EXPECT_TRUE(frame.enabled("Drawing") && window("FMsg_Form").enabled("bClose"));
 }
 
 TEST_F(FloatixRuns, AFailedLayoutKeepsTheOldOne) {

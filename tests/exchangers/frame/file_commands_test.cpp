@@ -222,6 +222,16 @@ TEST_F(NameDialog, TakesAFileOfTheChosenDirectory) {
     EXPECT_EQ(naming.result(), (Texts{"C:\\ZqTemp\\job\\P1.05", "C:\\ZqTemp\\job\\dwg\\P1", "800"}));
 }
 
+TEST_F(NameDialog, RefusesAListedFileWhoseNameGbkLacksAndStaysOpen) {
+    put("项目😀.05", plainlevData, [](Project&) {});
+    const auto naming = name(plainlevProfile, "打开文件");
+    const Shown dialog = window("file_Form");
+    dialog.pick("FileList", "项目😀.05").click("CmOk");
+    EXPECT_EQ(answer().text, "文件名 C:\\ZqTemp\\项目😀.05 含有不能保存的字符，请换一个。");
+    dialog.click("Cancel");
+    EXPECT_EQ(naming.result().front(), "");
+}
+
 TEST_F(NameDialog, BendlevAsksInTheNewModeAndConvertsNothing) {
     put("OLD.06", bendlevData, [](Project& p) { p.params.NominalDiameter = 800; });
     const auto naming = name(bendlevProfile, "输入新建文件名");

@@ -161,6 +161,23 @@ TEST_F(Partova, StopsAtTheFirstThingThatIsMissing) {
     EXPECT_EQ(stopMessage().text, "\n系统文件 C:\\ZqDrive 不存在！\n\n程序无法运行。");
 }
 
+TEST_F(Partova, RefusesATypeBeyondSixteenBitsAndDrawsNothing) {
+    const auto refusal = [](std::string_view file, std::string_view type) {
+        return fmt::format("文件 C:\\ZqTemp\\{} 的零部件类型号 {} 超出范围（-32768～32767）。", file, type);
+    };
+    // 65561 is 25, the skirt, in sixteen bits.
+    for (const char* type : {"32768", "65561", "99999", "-32769"}) {
+        handOver(13);
+        putLines("CLbjxx.ok", {fmt::format(" 1             {} ", type)});
+        EXPECT_EQ(stopMessage().text, refusal("CLbjxx.ok", type));
+        handOver(13);
+        putLines("Temp.Txt", {type, "T"});
+        EXPECT_EQ(stopMessage().text, refusal("Temp.Txt", type));
+    }
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_EQ(script(), "none");
+}
+
 TEST_F(Partova, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCause) {
     EXPECT_EQ(startUpFaultsOfTheWorkDir(runPartova),
               (Texts{"无法进入目录 C:\\ZqTemp\\：没有访问权限。",
@@ -175,6 +192,20 @@ TEST_F(Partova, WaitsForAnotherProgramsRun) {
     EXPECT_EQ(takeRuns(), Texts{});
     otherRun.unlock();
     EXPECT_EQ(draw(13), "BentSprayer *");
+}
+
+TEST_F(Partova, TakesOverALockThatNamesNobodyAndSaysWhyOneCannotBeReplaced) {
+    using std::filesystem::perms;
+    for (const perms rights : {perms::owner_read | perms::owner_write, perms::none}) {
+        leaveNamelessLock("run.lock", rights);
+        withPermissions(installation.WorkDir, perms::owner_all, [&] { EXPECT_EQ(draw(13), "BentSprayer *"); });
+    }
+
+    handOver(13);
+    leaveNamelessLock("run.lock");
+    withPermissions(installation.WorkDir, perms::owner_read | perms::owner_exec,
+                    [] { EXPECT_EQ(stopMessage().text, "无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。"); });
+    EXPECT_EQ(takeRuns(), Texts{});
 }
 
 } // namespace

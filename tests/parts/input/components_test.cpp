@@ -1,7 +1,10 @@
 #include "partek_test.h"
 #include "platform/file_lock.h"
+#include "support/showing_failure.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace korvex::parts {
 namespace {
@@ -20,6 +23,12 @@ std::string zones(std::string_view words) {
             line += (word[0] == '-' ? "" : " ") + word + ' ';
     }
     return line;
+}
+
+std::string repeat(std::string_view text, int times) {
+    std::string repeated;
+    while (times-- > 0) repeated += text;
+    return repeated;
 }
 
 std::string joined(std::string_view words) {
@@ -321,6 +330,126 @@ TEST_F(Components, AGridsLongTextsKeepToTheirColumnsOfTheGeneratorInput) {
     }
 }
 
+TEST_F(Components, EveryJoinedLinesLongTextsKeepToTheirColumns) {
+    const std::string text = "A" + repeat("中", 30), column = "A" + repeat("中", 9) + '$',
+                      suffixed = "A" + repeat("中", 8) + "$$ ";
+    const std::string multiPipe =
+        "12500|N5|30|150|HG20594-97|1.6|2|凹面|PM|FM|4|264|5|40|100|110|7|50|57|3.5|-2|8|"
+        "RM|进料口|坡口形式 B";
+    const struct {
+        int type;
+        std::string dialog, data;
+        std::vector<std::pair<std::string, std::string>> typed;
+        /// The input file and its second line.
+        std::vector<std::pair<std::string, std::string>> lines;
+    } cases[] = {
+        {16,
+         "CDgPlq",
+         multiPipe,
+         {{"Bh", text}, {"JgMat", text}, {"FLMat", text}, {"BqqMat", text}},
+         {{"MultiPipeCalculation1.in", joined("$ $ HG20594-97$") + column + joined("$ $ $ $ $") + column},
+          {"MultiPipeAssembly.in",
+           joined("$ $ HG20594-97$ $") + column + column + joined("NM$ BM$ GM$ NS$ BS$ GS$")}}},
+        {21,
+         "CTlyb",
+         "3000|7.85|CM|PM|||1",
+         {},
+         {{"HoldDownAssembly.in", joined("$ $") + suffixed + joined("NM$ BM$ BS$ NS$")}}},
+        {22,
+         "CYtFpp",
+         "3000|159|4.5|400|6|70|PM|RM",
+         {{"FppMat", text}, {"PipeMat", text}},
+         {{"Ytfpp.in", joined("$ $") + column + column + joined("NM$ BM$") + column + joined("BS$ NS$ $")}}},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.type);
+        putLines(fmt::format("CLbjxx.{}", item.type), split(item.data, '|'));
+        const auto running = request(item.type);
+        const Shown dialog = window(item.dialog);
+        if (item.type == 21) dialog.typeCell("TlybGrid1", {1, 4}, text);
+        dialog.fill(item.typed).click("my_Ok");
+        EXPECT_TRUE(running.ended());
+        for (const auto& [file, line] : item.lines) EXPECT_EQ(linesOf(file).at(1), line) << file;
+        const Texts data = linesOf(fmt::format("CLbjxx.{}", item.type));
+        const auto whole = std::count(data.begin(), data.end(), text);
+        EXPECT_EQ(whole, item.type == 21 ? 1 : std::ssize(item.typed));
+    }
+}
+
+TEST_F(Components, EveryNumberBoxRefusesANumberBeyondASingleAndStoresNothing) {
+    const std::pair<std::string, std::string> typed[] = {
+        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
+    const std::string pipe = "Cmb2 Cmb3 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9",
+                      tray = "H TPn HT T1 Alf Ct H1(0) H1(1) H1(2) H1(3) S1(0) S1(1) S1(2) S1(3) S1(4) S1(5)";
+    const struct {
+        int type;
+        std::string boxes;
+        std::int16_t ShellDN = 2000;
+        /// The box of a whole number, the sprayers' count of holes.
+        std::string whole{};
+    } rows[] = {
+        {13, pipe},
+        {15, pipe + " Text10 Text11", 2000, "Text6"},
+        {16, "HT Alf HL N A Phi Dist Dh1 S1 Dh2 S2 BqqDg BqqS"},
+        {19, "Cmb2 Cmb3 Text2 Text3 Text4 Text5 Text7 Text8 Text9 Text10 Text11 Text12 Text13", 2000, "Text13"},
+        {20, "TlsbHT TlHeight", 2400},
+        {20,
+         "TlsbHT TlHeight TlsbText(0) TlsbText(1) TlsbText(2) TlsbText(3) TlsbText(4) TlsbText(5) TlsbText(6) "
+         "TlsbText(7) TlsbText(8)",
+         2600},
+        {21, "TlybGrid1(1,1) TlybGrid1(1,2)"},
+        {22, "H Dh S A Phi Dist"},
+        {24, "H Tlgd Jbsl Tlzd Ytzd"},
+        {46, pipe + " Text10"},
+        {47, tray},
+        {49, tray + " H1(4) KzXh ZcqXs"},
+        {50, "H H1 H2 TPn HT T1 L1 L2 L3 L4 L5 Mfs", 600},
+        {56, pipe + " Cmb10"},
+        {58, pipe + " Text10"},
+    };
+    const std::vector<Case> all = cases();
+    for (const auto& row : rows) {
+        const Case& item = *std::find_if(all.begin(), all.end(), [&](const Case& one) {
+            return one.type == row.type && one.ShellDN == row.ShellDN;
+        });
+        shared.PubDN = row.ShellDN;
+        const std::string dataFile = fmt::format("CLbjxx.{}", item.type);
+        putLines(dataFile, split(item.data, '|'));
+        const auto running = request(item.type);
+        if (item.type >= 54 && item.type <= 56) window("CTFpqxx").click("my_Ok");
+        const Shown dialog = window(item.dialog);
+        for (const std::string& box : split(row.boxes, ' ')) {
+            SCOPED_TRACE(fmt::format("{} {}", item.type, box));
+            const bool cell = box.starts_with("TlybGrid1");
+            const Cell at{1, cell ? box[12] - '0' : 0};
+            const auto enter = [&](const std::string& text) {
+                if (cell)
+                    dialog.typeCell("TlybGrid1", at, text);
+                else
+                    dialog.type(box, text);
+            };
+            const std::string shown = cell ? dialog.cell("TlybGrid1", at) : dialog.text(box);
+            for (auto [text, number] : typed) {
+                enter(text);
+                // A cell takes 255 characters. The pad's diameter empties itself at a minus sign.
+                if (cell && number == "1E+500") number = "1E+255";
+                if (box == "BqqDg" && number.starts_with('-')) number.erase(0, 1);
+                dialog.click(item.buttons.ok);
+                const char* range = box == row.whole ? "-32768～32767" : "-3.402823E+38～3.402823E+38";
+                EXPECT_EQ(answer().text, fmt::format("数值 {} 超出范围（{}）！", number, range));
+            }
+            enter(shown);
+        }
+        EXPECT_EQ(join(linesOf(dataFile), "|"), item.data);
+        dialog.click(item.buttons.cancel);
+        if (hasMessage()) {
+            EXPECT_EQ(answer(Answer::Yes).text, "您要取消这次数据输入吗？");
+        }
+        EXPECT_TRUE(running.ended());
+        expectFiles(item, dataFile);
+    }
+}
+
 TEST_F(Components, WriteNothingAfterCancelWithoutAStoredItem) {
     for (const Case& item : cases()) {
         shared.PubDN = item.ShellDN;
@@ -348,6 +477,39 @@ TEST_F(Components, WaitForAnotherProgramsRunBeforeTheyWriteAndCalculate) {
     EXPECT_EQ(answer(Answer::Retry).text, "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
     EXPECT_TRUE(running.ended());
     expectFiles(item, dataFile);
+}
+
+TEST_F(Components, TakeOverALockThatNamesNobodyAndSayWhyOneCannotBeReplaced) {
+    using std::filesystem::perms;
+    const std::vector<Case> all = cases();
+    const Case& item = *std::find_if(all.begin(), all.end(), [](const Case& one) { return one.type == 13; });
+    const std::string dataFile = "CLbjxx.13";
+    putLines(dataFile, split(item.data, '|'));
+
+    for (const perms rights : {perms::owner_read | perms::owner_write, perms::none}) {
+        leaveNamelessLock("run.lock", rights);
+        const auto running = request(13);
+        withPermissions(installation.WorkDir, perms::owner_all, [&] {
+            window(item.dialog).click(item.buttons.ok);
+            EXPECT_TRUE(running.ended()) << (hasMessage() ? answer().text : "");
+        });
+        expectFiles(item, dataFile);
+    }
+
+    leaveNamelessLock("run.lock");
+    const std::string before = bytesOf(dataFile);
+    putLines("Temp.Txt", {"13", "T1"});
+    writePubData(installation.WorkDir, shared);
+    const auto running = start(showingFailure(runPartek));
+    withPermissions(installation.WorkDir, perms::owner_read | perms::owner_exec, [&] {
+        window(item.dialog).click(item.buttons.ok);
+        EXPECT_EQ(answer(Answer::Cancel).text, "无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。");
+        // Given up, it says what it has run, where nothing can be written.
+        EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\ViewNo.Txt：没有写入权限。");
+        EXPECT_TRUE(running.ended());
+    });
+    EXPECT_EQ(bytesOf(dataFile), before);
+    EXPECT_EQ(takeRuns(), Texts{});
 }
 
 TEST_F(Components, DropAnEmptyItemAndOneThatDoesNotFitTheShell) {

@@ -3,6 +3,8 @@
 #include "support/failing_calls.h"
 #include "support/showing_failure.h"
 
+#include <fmt/core.h>
+
 namespace korvex::parts {
 namespace {
 
@@ -64,6 +66,23 @@ TEST_F(Partek, AFaultNamesItsFileAndLeavesNoResult) {
     putLines("CLbjxx.12", {"DU1", "8", "0", "0", ""});
     remove("WeldDetail.exe");
     expectStop("WeldDetail.exe");
+}
+
+TEST_F(Partek, RefusesATypeBeyondSixteenBitsAndLeavesNoOutcome) {
+    writePubData(installation.WorkDir, shared);
+    for (const char* type : {"32768", "65561", "99999", "-32769", "32767.5"}) {
+        putLines("CLbjxx.ok", {" 1             13 "});
+        putLines("Temp.Txt", {type, "T1"});
+        const auto running = start(showingFailure(runPartek));
+        EXPECT_EQ(answer().text,
+                  fmt::format("文件 C:\\ZqTemp\\Temp.Txt 的零部件类型号 {} 超出范围（-32768～32767）。", type));
+        EXPECT_FALSE(exists("CLbjxx.ok") || exists("ViewNo.Txt")) << type;
+    }
+    // The last numbers that fit name no component.
+    for (const int type : {32767, -32768}) {
+        EXPECT_TRUE(request(type).ended());
+        EXPECT_EQ(outcome(), fmt::format("0{}/0000", type));
+    }
 }
 
 TEST_F(Partek, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCause) {

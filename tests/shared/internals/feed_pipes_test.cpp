@@ -3,6 +3,8 @@
 #include "shared/internals/tee_index.h"
 #include "support/driver.h"
 
+#include <fmt/core.h>
+
 namespace korvex::internals {
 namespace {
 
@@ -62,6 +64,22 @@ TEST_F(TeeDistributorEditor, LeadsFromTheCoefficientToThePad) {
                  {"JgYt", "回流口"}});
     dialog.click("my_Ok");
     EXPECT_EQ(editing.result(), std::vector{tee});
+}
+
+TEST_F(TeeDistributorEditor, RefusesATypedNumberBeyondASingleInEachNumberBox) {
+    const auto editing = edit(1, {tee});
+    const Shown dialog = window("CLbj51");
+    for (const char* box : {"HT", "H1", "Alf", "HL", "Dh1", "S1", "BqqDg", "BqqS"}) {
+        const std::string shown = dialog.text(box);
+        for (const char* number : {"1E+400", "-1E+400"}) {
+            dialog.type(box, number).click("my_Ok");
+            EXPECT_EQ(answer().text, fmt::format("数值 {} 超出范围（-3.402823E+38～3.402823E+38）！", number))
+                << box;
+        }
+        dialog.type(box, shown);
+    }
+    dialog.closeBox();
+    EXPECT_EQ(editing.result(), std::nullopt);
 }
 
 TEST_F(TeeDistributorEditor, ShowsStoredEntriesUnchanged) {

@@ -4,6 +4,8 @@
 #include "shared/internals/support_grids.h"
 #include "support/driver.h"
 
+#include <fmt/core.h>
+
 namespace korvex::internals {
 namespace {
 
@@ -44,6 +46,35 @@ TEST_F(SupportGridEditor, RefusesTheGapBelowTheBeamGridsEvenIfItIsListed) {
     window("CTlsb").click("my_Ok");
     EXPECT_EQ(answer().text,
               "筒体直径=2500，不在填料栅板公称直径系列范围之内:\n\n 800 2500\n\n(2600--4600任意直径)");
+    EXPECT_EQ(editing.result(), std::vector<SupportGridRec>{});
+}
+
+/// The message of OK for a number that no single holds.
+std::string beyondASingle(std::string_view number) {
+    return fmt::format("数值 {} 超出范围（-3.402823E+38～3.402823E+38）！", number);
+}
+
+TEST_F(SupportGridEditor, RefusesATypedNumberBeyondASingleWhereItsChecksReadNoNumber) {
+    const SupportGridRec grid{
+        .height = "4000", .ringDiameter = "38", .packingHeight = "1500", .materialClass = "1"};
+    const auto editing = start([&] { return editSupportGrids(installation, {.ShellDN = 1200}, {grid}); });
+    const Shown dialog = window("CTlsb");
+    const std::pair<std::string, std::string> typed[] = {
+        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
+    for (const char* box : {"TlHeight", "TlsbHT"})
+        for (const auto& [text, number] : typed) {
+            dialog.type(box, text).click("my_Ok");
+            EXPECT_EQ(answer().text, beyondASingle(number)) << box;
+        }
+    dialog.type("TlsbHT", "4000").type("TlHeight", "1500").click("my_Ok");
+    EXPECT_EQ(editing.result(), std::vector{grid});
+}
+
+TEST_F(SupportGridEditor, RefusesANumberBeyondASingleInAnEntryThatHoldsNothingElse) {
+    const auto editing = start([&] { return editSupportGrids(installation, {.ShellDN = 1200}, {}); });
+    window("CTlsb").type("TlHeight", "1e400").click("my_Ok");
+    EXPECT_EQ(answer().text, beyondASingle("1E+400"));
+    window("CTlsb").type("TlHeight", "").click("my_Ok");
     EXPECT_EQ(editing.result(), std::vector<SupportGridRec>{});
 }
 
@@ -103,6 +134,21 @@ TEST_F(HoldDownEditor, RefusesAnUnlistedShellAtTheFirstClick) {
     EXPECT_EQ(editing.result(), Plates{});
 }
 
+TEST_F(HoldDownEditor, RefusesATypedNumberBeyondASingleAndGoesOnAtItsCell) {
+    const auto editing = edit({plateAt("1000"), plateAt("2000")});
+    const Shown dialog = window("CTlyb");
+    for (const Cell cell : {Cell{2, 1}, Cell{2, 2}}) {
+        const std::string shown = dialog.cell("TlybGrid1", cell);
+        dialog.typeCell("TlybGrid1", cell, "1e400").click("my_Ok");
+        EXPECT_EQ(answer().text, beyondASingle("1E+400"));
+        dialog.typeCell("TlybGrid1", {1, 1}, "1500").click("my_Add");
+        EXPECT_EQ(answer().text, beyondASingle("1E+400"));
+        dialog.typeCell("TlybGrid1", cell, shown).typeCell("TlybGrid1", {1, 1}, "1000");
+    }
+    dialog.click("my_Ok");
+    EXPECT_EQ(editing.result(), (Plates{plateAt("1000"), plateAt("2000")}));
+}
+
 TEST_F(HoldDownEditor, KeepsThePlatesWhenTheIndexIsMissing) {
     remove("C:\\Korvex\\Tq\\Tlyb.Idx");
     const auto editing = edit({plateAt("1000")});
@@ -141,6 +187,20 @@ TEST_F(InjectionPlateEditor, ShowsAPlateWithoutClampWithoutThatOfThePlateBefore)
 }
 
 using ConeEditor = WindowTest;
+
+TEST_F(ConeEditor, RefusesATypedNumberBeyondASingleInEachNumberBox) {
+    const ConeRec cone{"1500", "200", "70", "780", "8", "12", "3", "", "Q235-A", "20", ""};
+    const auto editing = start([&] { return editCones(installation, {.ShellDN = 800}, {cone}); });
+    const Shown dialog = window("Zfpza");
+    for (const char* box : {"H1", "Fpzgd", "zj", "Ddzj", "Kkzj", "kkgs", "kghd"}) {
+        const std::string shown = dialog.text(box);
+        dialog.type(box, "-1e400").click("my_Ok");
+        EXPECT_EQ(answer().text, beyondASingle("-1E+400")) << box;
+        dialog.type(box, shown);
+    }
+    dialog.pick("Fpzgg1", "3").click("my_Ok");
+    EXPECT_EQ(editing.result(), std::vector{cone});
+}
 
 TEST_F(ConeEditor, NeedsATypeAndExplainsIt) {
     const ConeRec cone{"1500", "200", "70", "780", "", "", "3", "", "Q235-A", "20", ""};

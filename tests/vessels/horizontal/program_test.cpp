@@ -152,6 +152,22 @@ TEST_F(Dovi, TheRecentListDropsWhatIsGoneAndKeepsSix) {
     EXPECT_EQ(linesOf("Dovi.ini"), lines);
 }
 
+TEST_F(Dovi, ARecentListThatCannotBeWrittenAtExitIsToldWithTheProjectSaved) {
+    using std::filesystem::perms;
+    putLines("Dovi.ini", {""});
+    launchWith({});
+    enter("LBJ_1(7)", "JQ").click(save);
+    withPermissions(Path{"C:\\ZqTemp\\Dovi.ini"}, perms::owner_read, [&] {
+        main.choose("Exit");
+        answer(Answer::Yes);
+        EXPECT_EQ(answer().text, "数据文件 c:\\zqtemp\\t.01 已存盘，只是最近文件列表没能更新：\n"
+                                 "无法写入文件 C:\\ZqTemp\\Dovi.ini：文件只读。");
+    });
+    EXPECT_TRUE(program->ended());
+    EXPECT_EQ(stored(13, 8), "0,0,0,0,0,0,0,1");
+    EXPECT_EQ(linesOf("Dovi.ini"), Texts{""});
+}
+
 TEST_F(Dovi, AnotherPipeSeriesClearsWhatHasFlangesOnlyAtOk) {
     launchWith({{11, row("1,1,1,1,1,0,1,1")}, {12, row("1,1,1,1,1,1,1,1")}, {13, row("1,1,1,1,1,1,1,1,1,1")}});
     const Shown shell = enter("zt_1(3)", "ztcsfrm").click("MnORInOption(1)");

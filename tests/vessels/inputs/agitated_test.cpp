@@ -162,6 +162,47 @@ TEST_F(Agitated, EveryEditorShowsItsFieldsAndCancelKeepsThem) {
     EXPECT_EQ(lines({31, 34}), (Texts{"0|1|1|1|0|0|1", "0|1|1"}));
 }
 
+TEST_F(Agitated, ASteamInletWithoutItsPressureIsStoredAsEnteredAfterTheWarning) {
+    const auto entering = run(enterSteamInlets);
+    window("inpipe_Form")
+        .pick("Combo2", "50")
+        .fill({{"Text1", "s"}, {"Text3", "90"}, {"Text4", "400"}, {"Text7", "150"}, {"Text2", "4"}})
+        .click("Command1");
+    EXPECT_EQ(answer().text, "所填数据不完整，请检查！");
+    EXPECT_FALSE(hasMessage()) << answer().text;
+    ASSERT_TRUE(entering.ended());
+    EXPECT_EQ(lines({34, 79}), (Texts{"|1", "s|0|90|400|57|4|150|HG20593|50|0|0|130|0|||||0|0"}));
+}
+
+TEST_F(Agitated, TheManholeIsReadWhateverItsCountAndOkCountsWhatItHandsBack) {
+    const std::string manhole = "m|10|300|20|JB577-79|450|0|1|0|90|760|6|20R|碳钢|2||||000|000|000|0";
+    for (const std::string count : {"0", ""})
+        for (const char* leave : {"Command2", "close box", "Command3"}) {
+            SCOPED_TRACE("count \"" + count + "\", " + leave);
+            put(31, "0|1|1|" + count + "|0|0|1");
+            put(46, manhole);
+            const auto entering = run(enterManhole);
+            const Shown dialog = window("ymanhole_Form");
+            EXPECT_EQ(dialog.texts({"Text1", "Text3", "Text5", "Text6"}), (Texts{"m", "300", "20", "10"}));
+            EXPECT_EQ(dialog.items("List1").size(), 1U);
+            if (leave == std::string_view{"close box"})
+                dialog.closeBox();
+            else
+                dialog.click(leave);
+            ASSERT_TRUE(entering.ended());
+            const bool confirmed = leave == std::string_view{"Command3"};
+            EXPECT_EQ(lines({31, 46}), (Texts{confirmed ? "0|1|1|1|0|0|1" : "0|1|1|0|0|0|1", manhole}));
+        }
+
+    // The handholes are read as far as their count goes.
+    put(31, "0|1|1|0|0|0|1");
+    put(48, "h|10|300|20|HG 21602-1999|150|10|1|0|90|320|6|20R|不锈钢|2||||000|000|000|0");
+    const auto entering = run(enterHandholes);
+    EXPECT_EQ(window("ymanhole_Form").text("Text1"), "");
+    window("ymanhole_Form").closeBox();
+    EXPECT_EQ(line(48), "h|10|300|20|HG 21602-1999|150|10|1|0|90|320|6|20R|不锈钢|2||||000|000|000|0");
+}
+
 TEST_F(Agitated, ADeletedPipeLeavesABlankRecord) {
     put(34, "1|2|1");
     put(63, "v|2|30|Ti");

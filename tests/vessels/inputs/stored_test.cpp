@@ -303,5 +303,44 @@ TEST_F(Stored, TheVerticalVesselKeepsWhatItsCommandsRead) {
     expectKept({{11, "1600" + body.substr(4)}}, flangeWithUnlistedChoices(enterVesselFlange, 16));
 }
 
+TEST_F(Stored, AComponentThatWasNeverEnteredIsWrittenBlankAndCountedAsNoneWhenLeft) {
+    const struct {
+        const char* what;
+        void (*command)(Vessel&);
+        const char *window, *cancel;
+        int record;
+        FieldAt presence;
+    } components[] = {
+        {"Erecta's feed pipe", vertical::enterFeedPipe, "Inlet_Form", "CmCancel", 33, {12, 4}},
+        {"Erecta's outlet pipe", vertical::enterOutletPipe, "Voutlet_Form", "CmCancel", 103, {14, 2}},
+        {"Erecta's coil", vertical::enterCoil, "Snake2_Form", "Command2", 109, {12, 2}},
+        {"Erecta's vortex breaker", vertical::enterVortexBreaker, "gfwdb_form", "Command2", 107, {15, 1}},
+        {"Erecta's demister", vertical::enterDemister, "CmqNew", "myOk(1)", 113, {15, 2}},
+        {"Erecta's discharge pipe", vertical::enterDischargePipe, "DisNozzle_Form", "CmCancel", 29, {12, 3}},
+        {"Devarude's feed pipe", agitated::enterFeedPipe, "Inlet_Form", "CmCancel", 44, {31, 3}},
+        {"Devarude's discharge pipe", agitated::enterDischargePipe, "DisNozzle_Form", "CmCancel", 42, {31, 2}},
+        {"Devarude's gas outlet", agitated::enterGasOutlet, "OutPipe_Form", "Command2", 63, {34, 3}},
+    };
+    for (const auto& component : components)
+        for (const char* leave : {component.cancel, "close box"}) {
+            SCOPED_TRACE(std::string(component.what) + ", " + leave);
+            vessel.records = RecordFile{200};
+            // The main data of each vessel, whose record the other holds counts in.
+            if (component.presence.record == 31 || component.presence.record == 34)
+                put(12, "1200|1500|8|20R|6|10|Ti|6|12|16MnR|1|1|1|1|1|1|0");
+            else
+                put(11, "1200|1500|8|20R|10|Ti|6|12|16MnR|1|1|1|1|2|0");
+            const auto entering = run(component.command);
+            if (leave == std::string_view{"close box"})
+                window(component.window).closeBox();
+            else
+                window(component.window).click(leave);
+            ASSERT_TRUE(entering.ended());
+            EXPECT_EQ(vessel.records.read(component.presence.record).padded(component.presence.field),
+                      "0" + std::string(ProjRec::fieldWidth - 1, ' '));
+            EXPECT_EQ(vessel.records.read(component.record), ProjRec{});
+        }
+}
+
 } // namespace
 } // namespace korvex::vessels

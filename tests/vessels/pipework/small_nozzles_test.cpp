@@ -19,10 +19,8 @@ TEST_F(SmallNozzles, SecondSteamInletStartsFromTheFirst) {
     EXPECT_EQ(dialog.text("Label18"), "接管可不要补强");
     dialog.click("Command1");
     EXPECT_EQ(answer().text, "所填数据不完整，请检查！");
-    EXPECT_FALSE(editing.ended());
-    dialog.fill({{"Text4", "500"}, {"Text7", "120"}}).click("Command1");
 
-    const SteamInletRec second{"s2", 4, 0, 500,   45,   3.5F,   120,    "HG20595", 40, 6.3F,
+    const SteamInletRec second{"s2", 4, 0, 0,     45,   3.5F,   0,      "HG20595", 40, 6.3F,
                                7,    0, 6, "20R", "20", "16Mn", "进口", 0,         3};
     EXPECT_EQ(editing.result(), (std::vector{inlet, second}));
 }
@@ -35,22 +33,32 @@ TEST_F(SmallNozzles, DeleteMarksTheSteamInletOnShow) {
     EXPECT_EQ(editing.result(), std::vector{inlet});
 }
 
-TEST_F(SmallNozzles, OkShowsAKeptSteamInletThatLacksData) {
+TEST_F(SmallNozzles, AnInletThatLacksDataIsPointedOutAndHandedBackAsEntered) {
     SteamInletRec lacking = inlet, other = inlet;
     lacking.PipeNo = "s0";
-    lacking.Projection = 0;
+    lacking.FlangePN = 0;
     other.PipeNo = "s2";
+    {
+        const auto editing = start([&] { return editSteamInlets(installation, {lacking}); });
+        const Shown dialog = window("inpipe_Form");
+        EXPECT_EQ(dialog.text("Combo3"), "");
+        dialog.click("Command1");
+        const Message warning = answer();
+        EXPECT_EQ(warning.text, "所填数据不完整，请检查！");
+        EXPECT_EQ(warning.title, "警告信息");
+        EXPECT_EQ(warning.icon, Icon::Critical);
+        EXPECT_FALSE(hasMessage()) << answer().text;
+        EXPECT_EQ(editing.result(), std::vector{lacking});
+    }
+
+    // Each step that takes the boxes over says it once; only OK hands back.
     const auto editing = start([&] { return editSteamInlets(installation, {lacking, other}); });
-    const Shown dialog = window("inpipe_Form").pick("List1", 1);
-    EXPECT_EQ(answer().text, "所填数据不完整，请检查！");
-    dialog.click("Command1");
+    window("inpipe_Form").pick("List1", 1);
     EXPECT_EQ(answer().text, "所填数据不完整，请检查！");
     EXPECT_FALSE(editing.ended());
-    EXPECT_EQ(dialog.text("Text1"), "s0");
-
-    dialog.click("Command4").click("Command1");
+    window("inpipe_Form").click("Command1");
     EXPECT_FALSE(hasMessage()) << answer().text;
-    EXPECT_EQ(editing.result(), std::vector{other});
+    EXPECT_EQ(editing.result(), (std::vector{lacking, other}));
 }
 
 TEST_F(SmallNozzles, GasOutletNeedsTypeAndMaterial) {

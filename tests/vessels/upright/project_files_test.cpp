@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/gbk.h"
 #include "vessels/upright/vessel_test.h"
 
 namespace korvex::vessels {
@@ -97,6 +98,52 @@ TEST_F(VesselFiles, SaveAsAsksAgainAfterNoAndHeadsTheRecentFiles) {
     putLines("Reserved.txt", {"A", "", "C"});
     main.choose("SaveFile");
     EXPECT_EQ(linesOf("Reserved.txt"), (Texts{"C:\\ZQTEMP\\W.08", "A"}));
+}
+
+TEST_F(VesselFiles, ASaveWhoseRecentListCannotBeWrittenSaysThatTheProjectIsSaved) {
+    using std::filesystem::perms;
+    for (const Profile& chosen : {devarudeProfile(), erectaProfile()}) {
+        SCOPED_TRACE(chosen.program);
+        const std::string file = "C:\\P\\V" + upper(chosen.extension);
+        const std::string said = "数据文件 " + file +
+                                 " 已存盘，只是最近文件列表没能更新：\n"
+                                 "无法写入文件 C:\\ZqTemp\\Reserved.txt：没有写入权限。";
+        putLines("Reserved.txt", {"C:\\P\\A.08"});
+        launch(chosen);
+        openWith("C:\\P\\V", {});
+        withPermissions(installation.WorkDir, perms::owner_read | perms::owner_exec, [&] {
+            change();
+            main.choose("SaveFile");
+            EXPECT_EQ(answer().text, said);
+            EXPECT_EQ(bytesOf(file), bytesOf(profile.workingCopy));
+
+            change();
+            main.choose("Exit");
+            answer(Answer::Yes);
+            EXPECT_EQ(answer().text, said);
+        });
+        EXPECT_TRUE(program->ended());
+        EXPECT_EQ(bytesOf(file), bytesOf(profile.workingCopy));
+        EXPECT_EQ(linesOf("Reserved.txt"), Texts{"C:\\P\\A.08"});
+    }
+}
+
+TEST_F(VesselFiles, ANameThatGbkLacksIsRefusedBeforeTheChangedProjectIsAskedAbout) {
+    // A list that a program writing GB18030 has left: GBK reads "项目😀" with characters that it lacks.
+    putBytes("Reserved.txt", toGbk("C:\\P\\项目") + "\x94\x39\xfc\x36.08\r\n");
+    launchWith(devarudeProfile(), {});
+    change();
+    main.choose("AppName(1)");
+    EXPECT_EQ(answer().text, "文件名 c:\\p\\" + fromGbk(toGbk("项目") + "\x94\x39\xfc\x36") +
+                                 ".08 含有不能保存的字符，请换一个。");
+    main.choose("SaveFileAs");
+    answerFileDialog("C:\\P\\项目😀.08");
+    EXPECT_EQ(answer().text, "文件名 C:\\P\\项目😀.08 含有不能保存的字符，请换一个。");
+    cancelFileDialog();
+
+    EXPECT_EQ(main.caption(), "搅拌设备  [C:\\ZQTEMP\\V.08]");
+    main.choose("Exit");
+    EXPECT_EQ(answer(Answer::No).text, "当前数据文件 C:\\ZQTEMP\\V.08 已打开!\n是否要保存?");
 }
 
 TEST_F(VesselFiles, RecentFilesAreEachProgramsOwnAndOpenEvenIfTheyAreGone) {

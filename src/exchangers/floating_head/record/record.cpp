@@ -57,9 +57,10 @@ Path layoutFile(const FtHrqRecord& data) {
 }
 
 void nameLayoutFile(FtHrqRecord& data, const Path& project) {
+    refuseUnstorableName(project);
     const std::string name = project.withExtension(".pat").text();
-    if (!fitsGbk(name) || byteCount(name) > std::ssize(data.patFileName.bytes))
-        throw Failure(fmt::format("文件名 {} 太长或含有不能保存的字符，请换一个。", project.text()));
+    if (byteCount(name) > std::ssize(data.patFileName.bytes))
+        throw Failure(fmt::format("文件名 {} 太长，请换一个。", project.text()));
     data.patFileName = name;
 }
 
