@@ -39,13 +39,20 @@ struct DialogState {
     Texts programs{};
 };
 
-/// The samples of ones give the openings no standard: the entry at hand gets a number of its own and the
-/// first item of each list, which shows its pad.
+/// The samples of ones give the openings no standard: the entry at hand gets a number of its own, the first
+/// standard that takes a pad (two sight glasses take none), and the first item of each list below it.
 void aWholeOpening(const std::string& window) {
-    Shown{window}.type("Text1", "M9");
+    const Shown dialog{window};
+    dialog.type("Text1", "M9");
     dismissMessages(Answer::No);
-    pickWhereNoneIsChosen(window, {"Cmb1", "Cmb2", "Cmb3", "Cmb4", "Cmb5", "Cmb6", "Cmb7", "Cmb9", "Combo3",
-                                   "Combo2", "Combo4", "Cmb10"});
+    for (const std::string& standard : itemsOfList(window, "Cmb1"))
+        if (standard != "JB593-64" && standard != "HGJ501-86") {
+            dialog.pick("Cmb1", standard);
+            break;
+        }
+    dismissMessages(Answer::No);
+    pickWhereNoneIsChosen(window, {"Cmb2", "Cmb3", "Cmb4", "Cmb5", "Cmb6", "Cmb7", "Cmb9", "Combo3", "Combo2",
+                                   "Combo4", "Cmb10"});
 }
 
 /// A row of a weld detail whose shell thickness is the cell at hand.

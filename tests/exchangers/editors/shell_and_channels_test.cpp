@@ -31,13 +31,9 @@ TEST_F(Shell, RefusesAWeldCountBeyondSixteenBitsAsBeyondRange) {
     const auto editing = open(openShell);
     const Shown dialog = window("frm_shell");
     const Project before = project;
-    const struct {
-        std::string typed, shown;
-    } numbers[] = {
-        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
-    for (const auto& [typed, shown] : numbers) {
+    for (const auto& [typed, shown] : numbersBeyondRange) {
         dialog.type("weld_joint_numbers", typed).click("cmd_ok");
-        EXPECT_EQ(answer().text, "数值 " + shown + " 超出范围（-32768～32767）！");
+        EXPECT_EQ(answer().text, beyondInt16(shown));
         EXPECT_EQ(project, before);
     }
 }

@@ -35,16 +35,12 @@ TEST_F(WeldDetailsEditor, AnEmptyStoredEntryDoesNotEndTheList) {
 }
 
 TEST_F(WeldDetailsEditor, RefusesAThicknessBeyondASingleAndStoresNothing) {
-    const struct {
-        std::string typed, shown;
-    } numbers[] = {
-        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
-    for (const auto& [typed, shown] : numbers) {
+    for (const auto& [typed, shown] : numbersBeyondRange) {
         SCOPED_TRACE(shown);
         const auto editing = edit({{"DU3", 8, 0, 0, "A类"}});
         const Shown dialog = window("CDug");
         dialog.type("DugText", typed).click("Dug_Ok");
-        EXPECT_EQ(answer().text, "数值 " + shown + " 超出范围（-3.402823E+38～3.402823E+38）！");
+        EXPECT_EQ(answer().text, beyondSingle(shown));
         ASSERT_TRUE(dialog.isOpen());
         dialog.click("Dug_Cancel");
         EXPECT_EQ(editing.result(), std::nullopt);

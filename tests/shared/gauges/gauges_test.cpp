@@ -99,17 +99,13 @@ TEST_F(Gauges, KeepCodesAndLongTextsThatTheDesignerLeavesAlone) {
 }
 
 TEST_F(Gauges, RefuseANumberBeyondASingleAndKeepTheStoredGauge) {
-    const struct {
-        std::string typed, shown;
-    } numbers[] = {
-        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
     for (const char* box : {"Text2", "Text3", "Text8", "Text9", "Cmb2"})
-        for (const auto& [typed, shown] : numbers) {
+        for (const auto& [typed, shown] : numbersBeyondRange) {
             SCOPED_TRACE(std::string{box} + ' ' + shown);
             const auto editing = start([&] { return editUprightGauges(installation, {tubeGauge}, {}, 5); });
             const Shown dialog = window("Yymj_Form");
             dialog.type(box, typed).click("ARW(6)");
-            EXPECT_EQ(answer().text, "数值 " + shown + " 超出范围（-3.402823E+38～3.402823E+38）！");
+            EXPECT_EQ(answer().text, beyondSingle(shown));
             ASSERT_TRUE(dialog.isOpen());
             dialog.closeBox();
             EXPECT_EQ(editing.result(), std::nullopt);

@@ -38,16 +38,12 @@ TEST_F(DemisterEditor, KeepsStoredChoicesThatItsListsLack) {
 
 TEST_F(DemisterEditor, RefusesAHeightBeyondASingleAndStoresNothing) {
     const DemisterRec stored{"HG/T 21618", "2", "9000", "5000", "120", "XR", "305", "310"};
-    const struct {
-        std::string typed, shown;
-    } numbers[] = {
-        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
-    for (const auto& [typed, shown] : numbers) {
+    for (const auto& [typed, shown] : numbersBeyondRange) {
         SCOPED_TRACE(shown);
         const auto editing = start([&] { return editDemister(installation, stored, 5000); });
         const Shown dialog = window("CmqNew");
         dialog.type("HT", typed).click("myOk(0)");
-        EXPECT_EQ(answer().text, "数值 " + shown + " 超出范围（-3.402823E+38～3.402823E+38）！");
+        EXPECT_EQ(answer().text, beyondSingle(shown));
         ASSERT_TRUE(dialog.isOpen());
         dialog.closeBox();
         EXPECT_EQ(editing.result(), std::nullopt);

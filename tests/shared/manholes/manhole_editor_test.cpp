@@ -127,16 +127,12 @@ TEST_F(ManholeEditor, RefusesAPadDiameterBeyondASingleAndKeepsTheStoredPad) {
     stored.GrooveCode = 0;
     stored.PadOD = 760;
     stored.PadThick = 8;
-    const struct {
-        std::string typed, shown;
-    } numbers[] = {
-        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
-    for (const auto& [typed, shown] : numbers) {
+    for (const auto& [typed, shown] : numbersBeyondRange) {
         SCOPED_TRACE(shown);
         const auto editing = edit({stored});
         const Shown dialog = window("YManHole_Form");
         dialog.type("Text10", typed).click("Command3");
-        EXPECT_EQ(answer().text, "数值 " + shown + " 超出范围（-3.402823E+38～3.402823E+38）！");
+        EXPECT_EQ(answer().text, beyondSingle(shown));
         ASSERT_TRUE(dialog.isOpen());
         dialog.type("Text10", "760")
             .type("Text11", "8")

@@ -70,9 +70,9 @@ TEST_F(VesselNozzles, RefuseANumberThatTheirCellsWouldCutToAnother) {
         const char* box;
         std::string typed, refusal;
     } cases[] = {
-        {"Text(1)", std::string(500, '9'), "数值 1E+500 超出范围（-3.402823E+38～3.402823E+38）！"},
-        {position, std::string(500, '9'), "数值 1E+500 超出范围（-3.402823E+38～3.402823E+38）！"},
-        {"Text(0)", std::string(500, '9'), "数值 1E+500 超出范围（-3.402823E+38～3.402823E+38）！"},
+        {"Text(1)", std::string(500, '9'), beyondSingle("1E+500")},
+        {position, std::string(500, '9'), beyondSingle("1E+500")},
+        {"Text(0)", std::string(500, '9'), beyondSingle("1E+500")},
     };
     for (const auto& [box, typed, refusal] : cases) {
         SCOPED_TRACE(box);
