@@ -102,7 +102,10 @@ void setCurrentDirectory(const Path& directory) {
     std::filesystem::current_path(filesystemPath(toQt(hostPath(directory))), code);
     if (!code) return;
     std::string cause = fileInTheWay(directory);
-    if (cause.empty()) cause = directoryExists(directory) ? causeOf(code, "访问") : "目录不存在";
+    if (cause.empty())
+        cause = directoryExists(directory) || code == std::errc::too_many_symbolic_link_levels
+                    ? causeOf(code, "访问")
+                    : "目录不存在";
     throw Failure(fmt::format("无法进入目录 {}：{}。", directory.text(), cause));
 }
 

@@ -27,15 +27,21 @@ int enterCourses(Tower& tower, int count) {
     for (int i = 0; i < std::ssize(courses); ++i)
         courses[i] = courseFields.load(tower.records, at::courses.recordOf(i));
 
-    const auto edited = editCourses(tower.installation, courses);
-    for (int i = 0; edited && i < std::ssize(*edited); ++i)
-        courseFields.store(tower.records, at::courses.recordOf(i), (*edited)[i]);
+    const auto edited = editUntilStored(
+        tower.records, courses,
+        [&](const std::vector<Course>& shown) { return editCourses(tower.installation, shown); },
+        [&](const std::vector<Course>& entered) {
+            for (int i = 0; i < std::ssize(entered); ++i)
+                courseFields.store(tower.records, at::courses.recordOf(i), entered[i]);
+        });
     return static_cast<int>(edited.value_or(courses).size());
 }
 
 void enterSkirt(Tower& tower) {
-    if (const auto edited = skirt::editSkirt(tower.installation, skirtFields.load(tower.records, at::skirt)))
-        skirtFields.store(tower.records, at::skirt, *edited);
+    editUntilStored(
+        tower.records, skirtFields.load(tower.records, at::skirt),
+        [&](const skirt::Skirt& shown) { return skirt::editSkirt(tower.installation, shown); },
+        [&](const skirt::Skirt& entered) { skirtFields.store(tower.records, at::skirt, entered); });
 }
 
 /// The kind is stored even if its editor is cancelled.
@@ -55,17 +61,22 @@ void enterMainParameters(Tower& tower) {
                               .courses = [&](int count) { return enterCourses(tower, count); },
                               .support = [&](int kind) { chooseSupport(tower, kind); },
                               .connectionParts = [&] { enterConnectionParts(tower); }};
-    if (const auto edited = editMainParameters(tower.installation, stored, editors))
-        mainFields.store(tower.records, at::mainParameters, *edited);
+    editUntilStored(
+        tower.records, stored,
+        [&](const Main& shown) { return editMainParameters(tower.installation, shown, editors); },
+        [&](const Main& entered) { mainFields.store(tower.records, at::mainParameters, entered); });
 }
 
 void enterDavit(Tower& tower) {
     int flag = tower.records.integer(at::davitFlag);
-    if (const auto davit = editDavit(tower.installation, davitFields.load(tower.records, at::davit))) {
-        davitFields.store(tower.records, at::davit, *davit);
-        flag = singleValue(davit->load) + numberValue(davit->arm) > 0 ? 1 : 0;
-    }
-    tower.records.set(at::davitFlag, flag);
+    const auto davit = editUntilStored(
+        tower.records, davitFields.load(tower.records, at::davit),
+        [&](const DavitRec& shown) { return editDavit(tower.installation, shown); },
+        [&](const DavitRec& entered) {
+            davitFields.store(tower.records, at::davit, entered);
+            tower.records.set(at::davitFlag, singleValue(entered.load) + numberValue(entered.arm) > 0 ? 1 : 0);
+        });
+    if (!davit) tower.records.set(at::davitFlag, flag);
 }
 
 } // namespace korvex::towers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/suite/stores.h"
 #include "towers/tower.h"
 
 #include <functional>
@@ -27,9 +28,9 @@ inline void writeBackRead(Tower& tower, std::span<const RecordList> lists, const
 template <class Entry, class Edit>
 void enterList(Tower& tower, const RecordList& list, const FieldMap<Entry>& map, Edit edit) {
     const std::vector<Entry> stored = loadList(tower.records, list, map);
-    if (const auto edited = edit(stored))
-        storeList(tower.records, list, map, *edited);
-    else
+    if (!editUntilStored(tower.records, stored, edit, [&](const std::vector<Entry>& edited) {
+            storeList(tower.records, list, map, edited);
+        }))
         writeBackRead(tower, {&list, 1}, [&] { storeList(tower.records, list, map, stored); });
 }
 

@@ -54,8 +54,14 @@ void storeTexts(RecordFile& records, int number, const Range& texts, int count) 
 
 void enterTitleBlock(Tower& tower) {
     const Texts stored = loadTexts(tower.records, titleBlockRecord, titleBlockFields);
-    const auto edited = editTitleBlock(tower.installation, titleBlockOf(stored), towerTitleBlock());
-    storeTexts(tower.records, titleBlockRecord, edited ? titleFields(*edited) : stored, titleBlockFields);
+    const auto store = [&](const Texts& texts) {
+        storeTexts(tower.records, titleBlockRecord, texts, titleBlockFields);
+    };
+    const auto edited = editUntilStored(
+        tower.records, titleBlockOf(stored),
+        [&](const TitleBlock& shown) { return editTitleBlock(tower.installation, shown, towerTitleBlock()); },
+        [&](const TitleBlock& block) { store(titleFields(block)); });
+    if (!edited) store(stored);
 }
 
 void enterRequirements(Tower& tower) {
@@ -68,19 +74,25 @@ void enterRequirements(Tower& tower) {
     for (int row = 0; row < size; ++row)
         texts.weldRods.rods[row] = lineOf(loadTexts(records, firstWeldRodRecord + row, size));
 
+    const auto store = [&](const Requirements& kept, int rows) {
+        for (int group = 0; group < std::ssize(groupSizes); ++group)
+            storeTexts(records, group + 1, kept.groups[group], groupSizes[group]);
+        records.set(unusedRequirement, "");
+        storeTexts(records, weldMaterialsRecord, kept.weldRods.materials, WeldRods::room);
+        for (int row = 0; row < rows; ++row)
+            storeTexts(records, firstWeldRodRecord + row, kept.weldRods.rods[row], rows);
+        records.set(weldTableSize, rows);
+    };
     // The stored size stays until the designer changes the table.
-    if (const auto edited = editRequirements(tower.installation, texts, towerRequirements())) {
-        if (edited->weldRods != texts.weldRods) size = edited->weldRods.count();
-        texts = *edited;
-    }
-
-    for (int group = 0; group < std::ssize(groupSizes); ++group)
-        storeTexts(records, group + 1, texts.groups[group], groupSizes[group]);
-    records.set(unusedRequirement, "");
-    storeTexts(records, weldMaterialsRecord, texts.weldRods.materials, WeldRods::room);
-    for (int row = 0; row < size; ++row)
-        storeTexts(records, firstWeldRodRecord + row, texts.weldRods.rods[row], size);
-    records.set(weldTableSize, size);
+    const auto edited = editUntilStored(
+        records, texts,
+        [&](const Requirements& shown) {
+            return editRequirements(tower.installation, shown, towerRequirements());
+        },
+        [&](const Requirements& entered) {
+            store(entered, entered.weldRods != texts.weldRods ? entered.weldRods.count() : size);
+        });
+    if (!edited) store(texts, size);
 }
 
 void enterWeldDetails(Tower& tower) {

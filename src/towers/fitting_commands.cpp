@@ -47,24 +47,34 @@ void writeBack(Tower& tower, const std::function<void()>& storeRecord, FieldAt f
 Command demisterCommand(FieldAt flag) {
     return [flag](Tower& tower) {
         const D stored = demisterFields.load(tower.records, demisterRecord);
-        const auto demister = editDemister(tower.installation, stored, tower.ShellDN());
+        const auto demister = editUntilStored(
+            tower.records, stored,
+            [&](const D& shown) { return editDemister(tower.installation, shown, tower.ShellDN()); },
+            [&](const D& entered) {
+                demisterFields.store(tower.records, demisterRecord, entered);
+                tower.records.set(flag, isBlank(entered.H) ? 0 : 1);
+            });
         if (!demister)
-            return writeBack(
+            writeBack(
                 tower, [&] { demisterFields.store(tower.records, demisterRecord, stored); }, flag);
-        demisterFields.store(tower.records, demisterRecord, *demister);
-        tower.records.set(flag, isBlank(demister->H) ? 0 : 1);
     };
 }
 
 Command vortexBreakerCommand(FieldAt flag) {
     return [flag](Tower& tower) {
         const V stored = vortexFields.load(tower.records, vortexRecord);
-        const auto breaker = editVortexBreaker(tower.installation, stored, vortex::towerVortexForm());
+        const auto breaker = editUntilStored(
+            tower.records, stored,
+            [&](const V& shown) {
+                return editVortexBreaker(tower.installation, shown, vortex::towerVortexForm());
+            },
+            [&](const V& entered) {
+                vortexFields.store(tower.records, vortexRecord, entered);
+                tower.records.set(flag, entered.NozzleDN < 1 ? 0 : 1);
+            });
         if (!breaker)
-            return writeBack(
+            writeBack(
                 tower, [&] { vortexFields.store(tower.records, vortexRecord, stored); }, flag);
-        vortexFields.store(tower.records, vortexRecord, *breaker);
-        tower.records.set(flag, breaker->NozzleDN < 1 ? 0 : 1);
     };
 }
 

@@ -88,31 +88,40 @@ FlangeData loadFlanges(const RecordFile& records, int dn) {
 
 std::optional<int> enterFlangePairs(Tower& tower, int dn) {
     const FlangeData stored = loadFlanges(tower.records, dn);
-    const auto edited = flanges::editEquipmentFlange(tower.installation, stored, flanges::towerFlangeForm());
     const auto store = [&](const FlangeData& flange) {
         std::vector<FlangePair> pairs;
         for (int i = 0; i < flange.PairCount; ++i) pairs.push_back({flange.Height[i], flange});
         storeList(tower.records, flangePairs, pairFields, pairs);
     };
+    const auto edited = editUntilStored(
+        tower.records, stored,
+        [&](const FlangeData& shown) {
+            return flanges::editEquipmentFlange(tower.installation, shown, flanges::towerFlangeForm());
+        },
+        store);
     if (!edited) {
         writeBackRead(tower, {&flangePairs, 1}, [&] { store(stored); });
         return std::nullopt;
     }
-    store(*edited);
     return edited->PairCount;
 }
 
 void enterConnectionParts(Tower& tower) {
     const flanges::ConnectionParts stored{linkFields.load(tower.records, at::connectionParts),
                                           tower.pipeSeries};
-    flanges::ConnectionParts parts =
-        flanges::editConnectionParts(tower.installation, stored,
-                                     {.PipeLinkLoaded = flanges::holdsStoredChoice(stored.link)})
-            .value_or(stored);
-
-    linkFields.store(tower.records, at::connectionParts, parts.link);
-    tower.pipeSeries = parts.series;
-    tower.fastenerList.write(boltList(parts.link, parts.series));
+    const auto store = [&](flanges::ConnectionParts parts) {
+        linkFields.store(tower.records, at::connectionParts, parts.link);
+        tower.fastenerList.write(boltList(parts.link, parts.series));
+        tower.pipeSeries = parts.series;
+    };
+    const auto edited = editUntilStored(
+        tower.records, stored,
+        [&](const flanges::ConnectionParts& shown) {
+            return flanges::editConnectionParts(tower.installation, shown,
+                                                {.PipeLinkLoaded = flanges::holdsStoredChoice(stored.link)});
+        },
+        store);
+    if (!edited) store(stored);
 }
 
 void writeFastenerListForRun(const Tower& tower) {
@@ -124,17 +133,25 @@ void writeFastenerListForRun(const Tower& tower) {
 
 void enterSupport(Tower& tower) {
     const SupportRec stored = supportFields.load(tower.records, supportRecord);
-    if (const auto edited = supports::editSupport(tower.installation, stored, supports::towerSupportForm()))
-        supportFields.store(tower.records, supportRecord, *edited);
-    else
+    if (!editUntilStored(
+            tower.records, stored,
+            [&](const SupportRec& shown) {
+                return supports::editSupport(tower.installation, shown, supports::towerSupportForm());
+            },
+            [&](const SupportRec& entered) { supportFields.store(tower.records, supportRecord, entered); }))
         writeBackAsRead(tower.records, [&] { supportFields.store(tower.records, supportRecord, stored); });
 }
 
 void enterRings(Tower& tower) {
     const rings::Rings stored = loadList(tower.records, stiffeningRings, ringFields);
-    if (const auto edited = rings::editRings(tower.installation, stored, rings::towerRingForm()))
-        storeList(tower.records, stiffeningRings, ringFields, *edited);
-    else
+    if (!editUntilStored(
+            tower.records, stored,
+            [&](const rings::Rings& shown) {
+                return rings::editRings(tower.installation, shown, rings::towerRingForm());
+            },
+            [&](const rings::Rings& entered) {
+                storeList(tower.records, stiffeningRings, ringFields, entered);
+            }))
         writeBackRead(tower, {&stiffeningRings, 1},
                       [&] { storeList(tower.records, stiffeningRings, ringFields, stored); });
 }

@@ -79,16 +79,15 @@ constexpr NozzleZones nozzleZones(int furtherShellRecord) {
 /// `read` is in the order of `zones`, `stored` in that of the list.
 void enterNozzles(Tower& tower, const NozzleZones& zones, const FieldMap<N>& map, const std::vector<N>& stored,
                   const ZoneEntries<N, 3>& read) {
-    const auto edited =
-        nozzles::editNozzles(tower.installation, stored, tower.pipeSeries,
-                             nozzles::towerForm({zones[0].room(), zones[1].room(), zones[2].room()}));
     const auto store = [&](const std::vector<N>& nozzles) {
         storeByCode(tower.records, zones, map, nozzles, read,
                     [](const N& nozzle) { return nozzle.NzPart - 1; });
     };
-    if (edited)
-        store(*edited);
-    else
+    const auto edit = [&](const std::vector<N>& shown) {
+        return nozzles::editNozzles(tower.installation, shown, tower.pipeSeries,
+                                    nozzles::towerForm({zones[0].room(), zones[1].room(), zones[2].room()}));
+    };
+    if (!editUntilStored(tower.records, stored, edit, store))
         writeBackRead(tower, zones, [&] { store(stored); });
 }
 
@@ -115,14 +114,14 @@ constexpr auto manholeFields = fields(
 void enterOpenings(Tower& tower, const OpeningZones& zones, manholes::ManHoleKind kind) {
     const auto read = loadEach(tower.records, zones, manholeFields);
     const std::vector<M> stored = joined(read);
-    const auto edited = editManholes(tower.installation, stored, towerManholes(kind));
     const auto store = [&](const std::vector<M>& openings) {
         storeByCode(tower.records, zones, manholeFields, openings, read,
                     [](const M& opening) { return zoneOfLocation(opening.LocCode); });
     };
-    if (edited)
-        store(*edited);
-    else
+    const auto edit = [&](const std::vector<M>& shown) {
+        return editManholes(tower.installation, shown, towerManholes(kind));
+    };
+    if (!editUntilStored(tower.records, stored, edit, store))
         writeBackRead(tower, zones, [&] { store(stored); });
 }
 
@@ -176,14 +175,14 @@ void enterHandholes(Tower& tower) {
 void enterSightGlasses(Tower& tower) {
     const auto read = loadEach(tower.records, sightGlassZones, sightGlassFields);
     const std::vector<S> stored = joined(read);
-    const auto edited = editSightGlasses(tower.installation, stored, sight_glasses::towerSightGlasses());
     const auto store = [&](const std::vector<S>& glasses) {
         storeByCode(tower.records, sightGlassZones, sightGlassFields, glasses, read,
                     [](const S& glass) { return zoneOfLocation(glass.LocationCode); });
     };
-    if (edited)
-        store(*edited);
-    else
+    const auto edit = [&](const std::vector<S>& shown) {
+        return editSightGlasses(tower.installation, shown, sight_glasses::towerSightGlasses());
+    };
+    if (!editUntilStored(tower.records, stored, edit, store))
         writeBackRead(tower, sightGlassZones, [&] { store(stored); });
 }
 

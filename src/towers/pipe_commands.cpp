@@ -137,12 +137,15 @@ constexpr auto multiPipeFields = fields(
 Command pipesCommand(PipeKind kind, const RecordList& list) {
     return [=](Tower& tower) {
         const auto stored = asRead(kind, loadList(tower.records, list, fieldsOf(kind)));
-        const auto edited = editPipes(tower.installation, kind,
-                                      {tower.ShellDN(), tower.ShellHeight(), tower.pipeSeries}, stored);
+        const auto edit = [&](const auto& shown) {
+            return editPipes(tower.installation, kind, {tower.ShellDN(), tower.ShellHeight(), tower.pipeSeries},
+                             shown);
+        };
         // After Cancel the entries stay as stored, and the count is written as it is after their reading.
-        if (edited)
-            store(tower.records, kind, list, *edited);
-        else if (isTee(kind) || kind == PipeKind::BottomPipe)
+        if (editUntilStored(tower.records, stored, edit,
+                            [&](const auto& entered) { store(tower.records, kind, list, entered); }))
+            return;
+        if (isTee(kind) || kind == PipeKind::BottomPipe)
             tower.records.set(list.countField, countAsWritten(kind, stored));
         else
             writeBackCount(tower, list);

@@ -100,17 +100,21 @@ void enterSealPan(Tower& tower) {
     const bool entered = count == 1;
     const P stored = sealPanFields.load(tower.records, sealPanRecord);
     const P shown = entered ? stored : P{.structure = "1", .clampType = "1"};
-    const auto pan = editSealPan(tower.installation, shown);
-    if (!pan || (!entered && *pan == shown)) {
+    const auto edit = [&](const P& onScreen) {
+        auto pan = editSealPan(tower.installation, onScreen);
+        return pan && !entered && *pan == shown ? std::nullopt : pan;
+    };
+    const auto store = [&](const P& pan) {
+        sealPanFields.store(tower.records, sealPanRecord, pan);
+        tower.records.set(trayCount::sealPans, SealPanN(pan));
+    };
+    if (!editUntilStored(tower.records, shown, edit, store)) {
         // What was read goes back, so a blank count becomes "0".
         writeBackAsRead(tower.records, [&] {
             sealPanFields.store(tower.records, sealPanRecord, stored);
             tower.records.set(trayCount::sealPans, count);
         });
-        return;
     }
-    sealPanFields.store(tower.records, sealPanRecord, *pan);
-    tower.records.set(trayCount::sealPans, SealPanN(*pan));
 }
 
 } // namespace korvex::towers

@@ -239,6 +239,7 @@ TEST(FileFailures, NameTheCauseByTheSystemsCode) {
                                                           {EROFS, "磁盘只读"},
                                                           {EFBIG, "文件超过系统允许的大小"},
                                                           {ENOENT, "路径不存在"},
+                                                          {ELOOP, "路径中的符号链接层数过多"},
                                                           {9999, "系统错误 9999"}};
     for (const auto& [code, cause] : causes)
         EXPECT_EQ(causeOf({code, std::generic_category()}, "写入"), cause) << code;

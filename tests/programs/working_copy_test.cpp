@@ -106,6 +106,37 @@ TEST_F(TwoCopies, EachVesselProgramsRunSeesItsOwnProject) {
     EXPECT_EQ(seen("seen.02", {{11, 1}, {10, 1}}), (Texts{"650", "V1"}));
 }
 
+TEST_F(TwoCopies, AHorizontalVesselsAutoCadShowsItsOwnRunWhateverTheOtherCopyTriesAtItsQuestion) {
+    installStandIns("Dovi");
+    standInAcad({}, "cp '$$$.01' seen.part && mv seen.part seen.01");
+    const auto vessel = [](const char* diameter, const char* title) {
+        Fields fields{{{10, 1}, diameter}, {{13, 10}, "1"}, {{30, 1}, title}};
+        for (int field = 2;
+             const std::string& text : split("6000,10,16MnR,12,20R,0,0,0,0,0,0,0,0,,,0,0,3,0,1,1,1,1", ','))
+            fields.push_back({{10, field++}, text});
+        return fields;
+    };
+    putProject("d1.01", 200, vessel("1400", "甲"));
+    putProject("d2.01", 200, vessel("2200", "乙"));
+    for (auto [screen, file] : {std::pair{&first, "d1.01"}, std::pair{&second, "d2.01"}}) {
+        screen->start("Dovi");
+        EXPECT_EQ(screen->awaitWindow(), "卧式容器绘图程序");
+        chooseInMenus(*screen, 0, 1);
+        answerFileDialog(*screen, "打开原有数据文件", file);
+    }
+
+    // 卧式容器总图, the first item of the menu, which ends at "…现在是否进入AutoCAD ?"
+    chooseInMenus(first, 1, -1);
+    EXPECT_EQ(first.awaitWindow(), "卧式容器绘图程序");
+    chooseInMenus(second, 1, -1);
+    EXPECT_EQ(second.awaitWindow(), "警告"); // refused while the first copy's question waits
+    std::this_thread::sleep_for(std::chrono::milliseconds{300});
+    second.press("Return");
+
+    first.press("Return"); // 是
+    EXPECT_EQ(seen("seen.01", {{10, 1}, {30, 1}}), (Texts{"1400", "甲"}));
+}
+
 /// A stand-in's commands that keep a copy of what it reads as "seen.txt", which appears whole.
 std::string keeps(const std::string& file) {
     return "cp " + file + " seen.part && mv seen.part seen.txt";

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace korvex::soundness {
 namespace {
@@ -59,6 +60,51 @@ TEST_P(EveryProgramWithFiles, AFailedSaveLeavesTheOldFileAndSaysWhy) {
 
     EXPECT_EQ(save(), Texts{});
     EXPECT_TRUE(readBytes(project) != older);
+}
+
+/// An editor whose OK writes the working copy, and a text that the designer types into it.
+struct TypedEntry {
+    const char *item, *window, *box, *text, *ok;
+};
+
+std::vector<TypedEntry> typedEntriesOf(const std::string& program) {
+    const TypedEntry towerTitle{"TuQian", "GTuQian_Form", "Text1", "试验塔", "Command1"},
+        vesselTitle{"TuQian", "gtuqian_form", "Text1", "试验罐", "Command1"};
+    const std::map<std::string, std::vector<TypedEntry>> entries{
+        {"Trayla", {towerTitle}},
+        {"Valvin1", {towerTitle}},
+        {"Packon1", {towerTitle}},
+        {"Devarude", {vesselTitle}},
+        {"Erecta", {vesselTitle}},
+        {"Dovi", {{"zt_1(1)", "gtuqian_form", "Text1", "试验罐", "Command1"}}},
+        {"ZUVUZ", {{"DrwaSign", "gtuqian_form", "Text1", "球罐", "Command1"}}}};
+    const auto found = entries.find(program);
+    return found == entries.end() ? std::vector<TypedEntry>{} : found->second;
+}
+
+TEST_P(EveryProgramWithFiles, AStoreThatFailsKeepsWhatWasTypedOnScreenToBeStoredAgain) {
+    const std::vector<TypedEntry> entries = typedEntriesOf(program.name);
+    if (entries.empty()) GTEST_SKIP() << "its editors write no working copy";
+    sample();
+    launch();
+    for (const TypedEntry& entry : entries) {
+        SCOPED_TRACE(entry.item);
+        main.choose(entry.item);
+        window(entry.window).type(entry.box, entry.text);
+        withFailingEnd(EndOfWrite::Sync, ENOSPC, installation.WorkDir, [&] {
+            window(entry.window).click(entry.ok);
+            EXPECT_TRUE(contains(answer().text, "：磁盘已满。"));
+        });
+        EXPECT_EQ(window(entry.window).text(entry.box), entry.text);
+        window(entry.window).click(entry.ok);
+        EXPECT_FALSE(hasMessage());
+        ASSERT_EQ(save(), Texts{});
+
+        launch();
+        main.choose(entry.item);
+        EXPECT_EQ(window(entry.window).text(entry.box), entry.text);
+        window(entry.window).closeBox();
+    }
 }
 
 TEST_P(EveryProgramWithFiles, ASaveRemovesTheHalfFileOfAnEndedSaveAndNotOneBeingWritten) {

@@ -174,6 +174,12 @@ Texts WindowTest::startUpFaultsOfTheWorkDir(const std::function<void()>& program
     putBytes(workDir.directory().text(), "");
     faults.push_back(said());
     remove(workDir.directory().text());
+
+    // A link to itself, which the system follows until it gives up.
+    const std::filesystem::path link{hostPath(workDir.directory())};
+    std::filesystem::create_directory_symlink(link.filename(), link);
+    faults.push_back(said());
+    std::filesystem::remove(link);
     makeDirectory(workDir);
     setCurrentDirectory(workDir);
     return faults;

@@ -161,8 +161,9 @@ protected:
     /// The names of the help files that have been opened.
     static Texts takeHelpShown();
 
-    /// What `program` says as it starts where the working directory cannot be entered, and then where a
-    /// file takes its place. The working directory is empty afterwards.
+    /// What `program` says as it starts where the working directory cannot be entered, then where a file
+    /// takes its place, and then where a symbolic link to itself does. The working directory is empty
+    /// afterwards.
     Texts startUpFaultsOfTheWorkDir(const std::function<void()>& program) const;
 };
 

@@ -1,3 +1,4 @@
+#include "support/failing_calls.h"
 #include "support/walk.h"
 #include "towers/tower_test.h"
 
@@ -52,6 +53,32 @@ TEST_F(TowerInput, TheRequirementsKeepEveryStoredStateThroughCancelTheCloseBoxAn
             for (const auto& [place, text] : stored) EXPECT_EQ(file.text(place), text) << place.record;
         }
     }
+}
+
+TEST_F(TowerInput, AnEntryThatTheDiskCannotTakeStaysOnScreenToBeStoredAgain) {
+    launchWith({{diameter, "800"}, {{8, 10}, "0"}});
+    main.choose("Dtddz");
+    window("Dtddz_F").fill({{"dzzl", "250"}, {"dzbc", "600"}});
+    withFailingEnd(EndOfWrite::Sync, ENOSPC, installation.WorkDir / "091", [&] {
+        window("Dtddz_F").click("tddzok");
+        EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\091：磁盘已满。");
+    });
+    EXPECT_EQ(window("Dtddz_F").texts({"dzzl", "dzbc"}), (Texts{"250", "600"}));
+    window("Dtddz_F").click("tddzx");
+    RecordFile file = saved();
+    EXPECT_EQ(fieldsOf(file, 130, 3), (Texts{"", "", ""})); // nothing of the failed store
+    EXPECT_EQ(file.text({8, 10}), "0");
+
+    main.choose("Dtddz");
+    window("Dtddz_F").fill({{"dzzl", "250"}, {"dzbc", "600"}});
+    withFailingEnd(EndOfWrite::Sync, ENOSPC, installation.WorkDir / "091", [&] {
+        window("Dtddz_F").click("tddzok");
+        answer();
+    });
+    window("Dtddz_F").click("tddzok");
+    file = saved();
+    EXPECT_EQ(fieldsOf(file, 130, 3), (Texts{"", "250", "600"}));
+    EXPECT_EQ(file.text({8, 10}), "1");
 }
 
 TEST_F(TowerInput, EveryItemOpensItsEditor) {

@@ -45,7 +45,8 @@ TEST_F(TowerFiles, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCause) {
     for (const Profile& chosen : {traylaProfile(), valvin1Profile(), packon1Profile()})
         EXPECT_EQ(startUpFaultsOfTheWorkDir([chosen] { runTowerProgram(chosen); }),
                   (Texts{"无法进入目录 C:\\ZqTemp\\：没有访问权限。",
-                         "无法进入目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。"}))
+                         "无法进入目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。",
+                         "无法进入目录 C:\\ZqTemp\\：路径中的符号链接层数过多。"}))
             << chosen.program;
 }
 

@@ -49,8 +49,8 @@ void runAssembly(MainWindow& frame) {
 
     frame.menus["Component"].setEnabled(true);
     writeComponentRecord(frame.FtHrqData, workDir);
-    frame.runs.end();
     frame.showDrawing();
+    frame.runs.end();
 }
 
 } // namespace korvex::floating_head

@@ -136,8 +136,8 @@ void draw(MainWindow& frame, const Drawing& drawing) {
     frame.generators.run(drawing.generator, particulars.argument ? Texts{particulars.argument} : Texts{});
 
     const std::optional<Texts> report = heedsErrors ? frame.generators.errorLines() : std::nullopt;
+    if (!report) return frame.showDrawing(); // under the lock, which the command's end lets go
     frame.runs.end();
-    if (!report) return frame.showDrawing();
     if (particulars.errors == Errors::Listed) return frame.messages.showErrorFile(*report);
     frame.messages.clear();
     frame.messages.addLine(inOneLine(*report));

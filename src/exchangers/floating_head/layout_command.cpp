@@ -87,7 +87,7 @@ void writeScript(MainWindow& frame) {
     const int initialTubes = readInitialTubeCount(workDir);
     const Warning warning = fileExists(layoutCountsFile(workDir)) ? takeCounts(frame) : Warning{};
     writeLines(workDir / "tzq.scr", layoutScript(frame.FtHrqData, initialTubes));
-    frame.runs.end();
+    // The lock is kept until AutoCAD has started on this script, or the designer has declined it.
     warn(frame, warning);
 }
 
@@ -100,6 +100,7 @@ void postProcess(MainWindow& frame) {
     // What the post-processor works on. A new layout that was not taken to AutoCAD has none.
     if (!fileExists(layout)) {
         frame.withdrawDrawings();
+        frame.runs.end(); // no generator runs while the message waits
         return tell("找不到" + layout.text() + "文件!", {.icon = Icon::Critical});
     }
     frame.resumeRun(layoutCommand);

@@ -100,8 +100,8 @@ bool ExeCom(MainWindow& frame, const Drawing& drawing) {
     for (const std::string& generator : drawing.generators)
         if (!frame.RunAndWait(generator, drawing.arguments)) return false;
     removeFile(frame.DwgPrefix + drawing.number + ".dwg");
-    frame.runs.end();
     frame.generators.startAcad();
+    frame.runs.end();
     frame.menus[drawing.item()].setChecked(true);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "formats/numbers.h"
 #include "shared/tube_layout/results.h"
 
+#include <memory>
 #include <utility>
 
 namespace korvex::exchangers {
@@ -61,21 +62,27 @@ void awaitEdit(MainWindow& frame, const Edit& edit) {
     });
 }
 
-void showHandOff(MainWindow& frame, bool isNew) {
+/// `held` is the run that made the layout script: it is held until AutoCAD has started on that script or
+/// the hand-off has been put away, so that no other program's run replaces the script meanwhile.
+void showHandOff(MainWindow& frame, bool isNew, const std::shared_ptr<RunLock>& held) {
     const Project& project = frame.project;
     const std::string note = (project.hasUTubes() ? "您输入的拉杆直径是：" : "您所输入的拉杆直径是") +
                              numberText(project.tieRods.TieRodDiameter);
-    const auto start = [&frame, isNew] {
+    const auto start = [&frame, isNew, held] {
         const int diameter = frame.project.tieRods.TieRodDiameter;
         frame.runs.writeInputs(
             [diameter](const WorkDirRuns::Stage& stage) { writeTieRodDiameter(stage.directory, diameter); });
         prepareEdit(frame.installation.WorkDir, patFile(frame.project));
         frame.generators.startAcad();
+        held->release();
         awaitEdit(frame, {isNew, frame.project});
     };
     frame.windows.show(handOffKey, [&] {
         auto window = makeHandOff(isNew ? "beforesheet" : "beforesheetZY", note, start);
-        window->onClosed = [&frame] { frame.settle(); };
+        window->onClosed = [&frame, held] {
+            held->release();
+            frame.settle();
+        };
         return window;
     });
 }
@@ -146,8 +153,9 @@ void editTubeLayout(MainWindow& frame) {
     const std::optional<LayoutStart> start = isNew ? NewTubeLayout(frame) : readExistingLayout(frame);
     if (!start) return;
     writeLayoutScript(frame.installation.WorkDir, frame.project, *start);
+    const auto held = std::make_shared<RunLock>(frame.generators.holdForRun());
     frame.runs.end();
-    showHandOff(frame, isNew);
+    showHandOff(frame, isNew, held);
 }
 
 } // namespace korvex::exchangers

@@ -34,8 +34,8 @@ void runAssembly(MainWindow& frame) {
     offerComponents(frame);
     if (!drawn) return;
     if (!frame.profile.runs.borrowsScale) Write_PubData_Disk(frame.installation.WorkDir, frame.project);
-    frame.runs.end();
     frame.generators.startAcad();
+    frame.runs.end();
 }
 
 /// The view is to fit into the drawing of the equipment that was last assembled. A project that has no

@@ -38,8 +38,10 @@ openings::Walls wallsOf(const MainData& main) {
 
 void enterOpenings(Project& project, const at::Zones& zones, manholes::ManHoleKind kind) {
     const ItemLists lists{project, openingZones(zones, manholeFields, &manholes::ManHoleRec::LocCode)};
-    lists.store(editManholes(project.installation, lists.load(),
-                             horizontalVesselManholes(kind, wallsOf(project.main()))));
+    lists.enter([&](const auto& shown) {
+        return editManholes(project.installation, shown,
+                            horizontalVesselManholes(kind, wallsOf(project.main())));
+    });
 }
 
 Zone<OutletPipe> headOutlets(const RecordList& list, int place, const char* name) {
@@ -86,7 +88,8 @@ void enterNozzles(Project& project) {
     const MainData main = project.main();
     const nozzles::NozzleForm form = nozzles::horizontalVesselForm(
         {leftHead.room(), shell.room(), rightHead.room()}, {main.ShellDN, main.ShellLength});
-    lists.store(editNozzleRows(project.installation, lists.load(), main.series, form));
+    lists.enter(
+        [&](const auto& shown) { return editNozzleRows(project.installation, shown, main.series, form); });
 }
 
 void enterManholes(Project& project) {
@@ -103,8 +106,10 @@ void enterSightGlasses(Project& project) {
     // The right head comes back from the editor under another code than it went in with.
     zones[1].holds = [](const MirrorEntry& glass) { return glass.LocationCode == openings::onHead; };
     const ItemLists lists{project, zones};
-    lists.store(editSightGlasses(project.installation, lists.load(),
-                                 sight_glasses::horizontalVesselSightGlasses(wallsOf(project.main()))));
+    lists.enter([&](const auto& shown) {
+        return editSightGlasses(project.installation, shown,
+                                sight_glasses::horizontalVesselSightGlasses(wallsOf(project.main())));
+    });
 }
 
 void enterGauges(Project& project) {
@@ -113,18 +118,22 @@ void enterGauges(Project& project) {
                                  {zoneOf(at::leftGauges, gaugeFields, &Gauge::head, 1),
                                   zoneOf(at::rightGauges, gaugeFields, &Gauge::head, 2)}};
     const MainData main = project.main();
-    lists.store(editHorizontalGauges(project.installation, lists.load(),
-                                     {main.series, main.ShellLength, at::leftGauges.room()}));
+    lists.enter([&](const auto& shown) {
+        return editHorizontalGauges(project.installation, shown,
+                                    {main.series, main.ShellLength, at::leftGauges.room()});
+    });
 }
 
 void enterInlets(Project& project) {
     const ItemLists<InletPipe> lists{project, {onlyZone(at::inlets, inletFields)}};
-    lists.store(editInletPipes(project.installation, lists.load(), project.main().series, at::inlets.room()));
+    lists.enter([&](const auto& shown) {
+        return editInletPipes(project.installation, shown, project.main().series, at::inlets.room());
+    });
 }
 
 void enterRings(Project& project) {
     const ItemLists<Ring> lists{project, {onlyZone(at::rings, ringFields)}};
-    lists.store(editRings(project.installation, lists.load(), at::rings.room()));
+    lists.enter([&](const auto& shown) { return editRings(project.installation, shown, at::rings.room()); });
 }
 
 void enterOutlets(Project& project) {
@@ -135,19 +144,24 @@ void enterOutlets(Project& project) {
          shellOutlets(at::outletsNearHeads, paddedOutletFields, OutletType::NearHead, "类型三的出料管"),
          shellOutlets(at::outlets.shell, shellOutletFields, OutletType::OnShell, "类型一的出料管")}};
     const MainData main = project.main();
-    lists.store(editOutletPipes(
-        project.installation, lists.load(),
-        {main.series, main.ShellDN, [&](const OutletPipes& pipes) { lists.checkRoom(pipes); }}));
+    lists.enter([&](const OutletPipes& shown) {
+        return editOutletPipes(
+            project.installation, shown,
+            {main.series, main.ShellDN, [&](const OutletPipes& pipes) { lists.checkRoom(pipes); }});
+    });
 }
 
 void enterCoil(Project& project) {
     const ItemLists<Coil> lists{project,
                                 {zoneOf(at::leftCoil, coilFields, &Coil::onRightHead, false),
                                  zoneOf(at::rightCoil, coilFields, &Coil::onRightHead, true)}};
-    const auto stored = lists.load();
-    const auto shown = stored.empty() ? std::nullopt : std::optional{stored.front()};
-    if (const auto coil = editCoil(project.installation, shown, project.main().series))
-        lists.store(std::vector{*coil});
+    lists.enter([&](const std::vector<Coil>& shown) -> std::optional<std::vector<Coil>> {
+        const auto coil =
+            editCoil(project.installation, shown.empty() ? std::nullopt : std::optional{shown.front()},
+                     project.main().series);
+        if (!coil) return std::nullopt;
+        return std::vector{*coil};
+    });
 }
 
 void enterBlankParts(Project& project) {
@@ -155,9 +169,11 @@ void enterBlankParts(Project& project) {
                                      {blankPartsOn(at::blankParts.leftHead, 0, "左封头上的空件号"),
                                       blankPartsOn(at::blankParts.rightHead, 4, "右封头上的空件号"),
                                       blankPartsOn(at::blankParts.shell, 2, "筒体上的空件号")}};
-    lists.store(editBlankParts(
-        project.installation, lists.load(),
-        {project.main().ShellDN, [&](const std::vector<BlankPart>& parts) { lists.checkRoom(parts); }}));
+    lists.enter([&](const std::vector<BlankPart>& shown) {
+        return editBlankParts(
+            project.installation, shown,
+            {project.main().ShellDN, [&](const std::vector<BlankPart>& parts) { lists.checkRoom(parts); }});
+    });
 }
 
 void enterVortexBreakers(Project& project) {
@@ -168,7 +184,9 @@ void enterVortexBreakers(Project& project) {
             {nozzle.mark, nozzle.dn, record.text(23), nozzle.position, nozzle.azimuth, nozzle.innerLength});
     }
     const ItemLists<vortex::VortexRec> lists{project, {onlyZone(at::vortexBreakers, vortexFields)}};
-    lists.store(editVortexBreakers(project.installation, lists.load(), candidates, at::vortexBreakers.room()));
+    lists.enter([&](const auto& shown) {
+        return editVortexBreakers(project.installation, shown, candidates, at::vortexBreakers.room());
+    });
 }
 
 } // namespace korvex::dovi

@@ -40,7 +40,7 @@ DrawingRuns::DrawingRuns(Project& project, Window& window, LogBox& log)
 
 void DrawingRuns::drawGeneral() {
     const Path& workDir = project_.installation.WorkDir;
-    RunLock held = holdForRun();
+    const RunLock held = holdForRun();
     const PubDataRecord component = componentRecordOf(project_.main(), loadConnectionParts(project_.records));
 
     project_.saveTo(project_.ProjectFileName);
@@ -50,7 +50,7 @@ void DrawingRuns::drawGeneral() {
     if (listFailures()) return;
 
     listRunLog();
-    held.release(); // no generator runs while the question waits
+    // The lock is kept while the question waits, so that AutoCAD finds what this run made.
     if (ask("卧式容器总图数据处理已完成，现在是否进入AutoCAD ?", Choices::YesNo) == Answer::Yes)
         startAcad("卧式容器总图");
 }

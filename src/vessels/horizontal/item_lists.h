@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/failure.h"
+#include "shared/suite/stores.h"
 #include "vessels/horizontal/project.h"
 
 #include <algorithm>
@@ -46,6 +47,13 @@ public:
         for (const Zone<Item>& zone : zones_)
             if (std::ranges::count_if(items, zone.holds) > zone.list.room())
                 throw Failure(zone.name + "最多只能输入" + numberText(zone.list.room()) + "个!");
+    }
+
+    /// Shows an editor through `edit` on the items, and stores what it hands back, until that is stored or the
+    /// editor is left without it (`editUntilStored`).
+    template <class Edit>
+    void enter(Edit&& edit) const {
+        editUntilStored(project_.records, load(), edit, [this](const Items& items) { store(items); });
     }
 
     /// Takes what an editor has handed back. An item of no zone is not stored.

@@ -5,6 +5,7 @@
 #include "shared/documents/weld_details.h"
 #include "shared/flanges/connection_parts_editor.h"
 #include "shared/flanges/equipment_flange.h"
+#include "shared/suite/stores.h"
 #include "shared/supports/saddle_editor.h"
 #include "vessels/horizontal/cells.h"
 #include "vessels/horizontal/shell_editor.h"
@@ -113,29 +114,41 @@ MainData withSaddles(MainData main, const supports::Saddles& saddles) {
 
 bool enterTitleBlock(Project& project) {
     const Texts stored = readTexts(project.records.read(titleBlockRecord), Texts(titleBlockFields));
-    const auto edited = editTitleBlock(project.installation, documents::titleBlockOf(stored),
-                                       documents::horizontalVesselTitleBlock());
-    if (edited) project.records.write(titleBlockRecord, withTexts({}, titleFields(*edited)));
+    const auto edited = editUntilStored(
+        project.records, documents::titleBlockOf(stored),
+        [&](const documents::TitleBlock& shown) {
+            return editTitleBlock(project.installation, shown, documents::horizontalVesselTitleBlock());
+        },
+        [&](const documents::TitleBlock& block) {
+            project.records.write(titleBlockRecord, withTexts({}, documents::titleFields(block)));
+        });
     return edited.has_value();
 }
 
 bool enterRequirements(Project& project) {
-    const auto edited = editRequirements(project.installation, loadRequirements(project.records),
-                                         documents::horizontalVesselRequirements(project.installation.WorkDir));
-    if (edited) storeRequirements(project.records, *edited);
+    const auto edited = editUntilStored(
+        project.records, loadRequirements(project.records),
+        [&](const documents::Requirements& shown) {
+            return editRequirements(project.installation, shown,
+                                    documents::horizontalVesselRequirements(project.installation.WorkDir));
+        },
+        [&](const documents::Requirements& entered) { storeRequirements(project.records, entered); });
     return edited.has_value();
 }
 
 bool enterShellAndHeads(Project& project) {
     const MainData stored = project.main();
     const bool guardsSeries = project.state == FileState::Opened;
-    const auto edited =
-        editShellAndHeads(project.installation, stored, {.asksBeforeSeriesChange = guardsSeries});
-    if (edited) {
-        PutMainData(project.records, *edited);
-        if (guardsSeries && edited->series != stored.series)
-            for (const RecordList& list : flangedLists) project.counts.set(list, 0);
-    }
+    const auto edited = editUntilStored(
+        project.records, stored,
+        [&](const MainData& shown) {
+            return editShellAndHeads(project.installation, shown, {.asksBeforeSeriesChange = guardsSeries});
+        },
+        [&](const MainData& entered) {
+            PutMainData(project.records, entered);
+            if (guardsSeries && entered.series != stored.series)
+                for (const RecordList& list : flangedLists) project.counts.set(list, 0);
+        });
     project.records.set(flangeMounting, int{project.main().FlangeMounting});
     return edited.has_value();
 }
@@ -144,38 +157,63 @@ bool enterSaddles(Project& project) {
     const MainData main = project.main();
     const supports::SaddledShell shell{roundedValue(main.ShellDN),
                                        static_cast<float>(roundedValue(main.ShellLength))};
-    const auto edited = editSaddles(project.installation, saddlesOf(main), shell, supports::vesselSaddleForm());
-    if (edited) PutMainData(project.records, withSaddles(main, *edited));
+    const auto edited = editUntilStored(
+        project.records, saddlesOf(main),
+        [&](const auto& shown) {
+            return editSaddles(project.installation, shown, shell, supports::vesselSaddleForm());
+        },
+        [&](const auto& saddles) { PutMainData(project.records, withSaddles(main, saddles)); });
     return edited.has_value();
 }
 
 bool enterConnectionParts(Project& project) {
     const flanges::ConnectionParts stored{loadConnectionParts(project.records), project.main().series};
     const bool hasGasket = numberValue(stored.link.GasketThickness) > 0;
-    const auto edited = editConnectionParts(project.installation, stored,
-                                            {.PipeLinkLoaded = flanges::holdsStoredChoice(stored.link),
-                                             .caption = hasGasket ? "修改连接件数据" : "输入连接件数据"});
     // The series is chosen with the shell and the heads; this dialog's choice is not kept.
-    storeConnectionParts(project.records, edited.value_or(stored).link);
+    const auto store = [&](const flanges::ConnectionParts& parts) {
+        storeConnectionParts(project.records, parts.link);
+    };
+    const auto edited = editUntilStored(
+        project.records, stored,
+        [&](const flanges::ConnectionParts& shown) {
+            return editConnectionParts(project.installation, shown,
+                                       {.PipeLinkLoaded = flanges::holdsStoredChoice(stored.link),
+                                        .caption = hasGasket ? "修改连接件数据" : "输入连接件数据"});
+        },
+        store);
+    if (!edited) store(stored);
     return edited.has_value();
 }
 
 bool enterEquipmentFlanges(Project& project) {
     const MainData main = project.main();
     const F stored = flangeFields.load(project.records, flangeRecord, {.DN = roundedValue(main.ShellDN)});
-    const auto edited =
-        editEquipmentFlange(project.installation, stored, flanges::horizontalVesselFlangeForm());
-    if (!edited) return false;
-    flangeFields.store(project.records, flangeRecord, *edited);
-    project.records.set(flangeMounting, int{main.FlangeMounting});
-    return true;
+    return editUntilStored(
+               project.records, stored,
+               [&](const F& shown) {
+                   return editEquipmentFlange(project.installation, shown,
+                                              flanges::horizontalVesselFlangeForm());
+               },
+               [&](const F& entered) {
+                   flangeFields.store(project.records, flangeRecord, entered);
+                   project.records.set(flangeMounting, int{main.FlangeMounting});
+               })
+        .has_value();
 }
 
 bool enterWeldDetails(Project& project) {
     PutMainData(project.records, project.main()); // rounds the count
     const documents::WeldDetails stored = loadList(project.records, weldDetails, weldDetailFields);
-    const auto edited = editWeldDetails(project.installation, stored, {.maxItems = mostWeldDetails});
-    storeList(project.records, weldDetails, weldDetailFields, edited.value_or(stored));
+    const auto store = [&](const documents::WeldDetails& details) {
+        storeList(project.records, weldDetails, weldDetailFields, details);
+    };
+    const auto edited = editUntilStored(
+        project.records, stored,
+        [&](const documents::WeldDetails& shown) {
+            return editWeldDetails(project.installation, shown, {.maxItems = mostWeldDetails});
+        },
+        store);
+    if (!edited) store(stored);
     return true;
 }
 

@@ -100,16 +100,19 @@ void clearLeftoverLayer(RecordFile& records) {
 void enterMainData(Vessel& vessel) {
     RecordFile& records = vessel.records;
     const MainData stored = mainRecord.load(vessel);
-    const auto data =
-        changed(editAgitatedMainData(vessel.installation, stored, weldDetailRefusal(records)), stored);
-    if (!data) return mainRecord.writeBack(vessel, stored);
-    if (data->series != stored.series) {
-        for (const FieldAt count : nozzleCounts) records.set(count, 0);
-        if (stored.hasFlatCover()) records.set(flatCoverNozzleCount, 0);
-    }
-    if (data->WeldDetailFlag && !stored.WeldDetailFlag && vessel.unrecorded.ItemCount == 0)
-        clearLeftoverLayer(records);
-    mainRecord.store(vessel, *data);
+    const auto edit = [&](const MainData& shown) {
+        return editAgitatedMainData(vessel.installation, shown, weldDetailRefusal(records));
+    };
+    const auto store = [&](const MainData& data) {
+        if (data.series != stored.series) {
+            for (const FieldAt count : nozzleCounts) records.set(count, 0);
+            if (stored.hasFlatCover()) records.set(flatCoverNozzleCount, 0);
+        }
+        if (data.WeldDetailFlag && !stored.WeldDetailFlag && vessel.unrecorded.ItemCount == 0)
+            clearLeftoverLayer(records);
+        mainRecord.store(vessel, data);
+    };
+    if (!storeChange(records, stored, edit, store)) mainRecord.writeBack(vessel, stored);
 }
 
 void enterTitleBlock(Vessel& vessel) {
@@ -150,13 +153,18 @@ void enterDevarude(Vessel& vessel) {
     const D stored = loadDevice(vessel.records);
     const int room = weldDetails.count(vessel.records) > 0 ? layersBeforeWeldDetails : mostLayers;
     const StirredVessel stirred = stirredVessel(vessel);
-    const auto edited = editDevarude(vessel.installation, stored, stirred, room);
-    if (edited) vessel.stirrerInput.keep(editedJbq2(*edited, stirred)); // what its OK has written
-    const auto device = changed(edited, stored);
-    if (!device) return writeBackAsRead(vessel.records, [&] { storeDevice(vessel.records, stored); });
-    storeDevice(vessel.records, *device);
-    // Details that were only switched off have now been overwritten.
-    if (device->AgiLayerCount > layersBeforeWeldDetails) vessel.unrecorded.ItemCount = 0;
+    const auto edit = [&](const D& shown) {
+        const auto edited = editDevarude(vessel.installation, shown, stirred, room);
+        if (edited) vessel.stirrerInput.keep(editedJbq2(*edited, stirred)); // what its OK has written
+        return edited;
+    };
+    const auto store = [&](const D& device) {
+        storeDevice(vessel.records, device);
+        // Details that were only switched off have now been overwritten.
+        if (device.AgiLayerCount > layersBeforeWeldDetails) vessel.unrecorded.ItemCount = 0;
+    };
+    if (!storeChange(vessel.records, stored, edit, store))
+        writeBackAsRead(vessel.records, [&] { storeDevice(vessel.records, stored); });
 }
 
 void enterJacket(Vessel& vessel) {

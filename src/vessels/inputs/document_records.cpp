@@ -84,8 +84,12 @@ void enterRequirementsAt(Vessel& vessel, const RequirementRecords& at, const Req
     forEachText(stored, at, [&](FieldAt field, std::string& text) {
         text = trimRight(records.read(field.record).padded(field.field));
     });
-    if (auto edited = editRequirements(vessel.installation, stored, form))
-        forEachText(*edited, at, [&](FieldAt field, const std::string& text) { records.set(field, text); });
+    editUntilStored(
+        records, stored,
+        [&](const Requirements& shown) { return editRequirements(vessel.installation, shown, form); },
+        [&](Requirements edited) {
+            forEachText(edited, at, [&](FieldAt field, const std::string& text) { records.set(field, text); });
+        });
 }
 
 void enterWeldDetailsAt(Vessel& vessel, const RoundedList& list) {
@@ -98,12 +102,14 @@ void enterBlankNumbersAt(Vessel& vessel, const BlankNumberZones& zones, const Bl
     const ZoneHalves all[] = {{zones.upperHead, 2}, {zones.shell, 0}, {zones.lowerHead, 4}};
     std::vector<BlankNumber> numbers;
     for (const ZoneHalves& zone : all) zone.load(vessel.records, numbers);
-    const auto edited = changed(editBlankNumbers(vessel.installation, numbers, options), numbers);
     const auto store = [&](const std::vector<BlankNumber>& entries) {
         for (const ZoneHalves& zone : all) zone.store(vessel.records, entries);
     };
-    if (!edited) return writeBackAsRead(vessel.records, [&] { store(numbers); });
-    store(*edited);
+    const auto edit = [&](const std::vector<BlankNumber>& shown) {
+        return editBlankNumbers(vessel.installation, shown, options);
+    };
+    if (!storeChange(vessel.records, numbers, edit, store))
+        writeBackAsRead(vessel.records, [&] { store(numbers); });
 }
 
 } // namespace korvex::vessels

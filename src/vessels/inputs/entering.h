@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/record_list.h"
+#include "shared/suite/stores.h"
 
 // The ways in which a command moves a component between the records and its editor. `edit` takes the
 // stored value, and hands back another or nothing.
@@ -49,12 +50,19 @@ std::optional<Value> changed(std::optional<Value> edited, const Value& stored) {
     return edited;
 }
 
+/// Shows `edit` on `stored` and has `store` store a change, until it is stored or the editor is left
+/// without one (`editUntilStored`). What was stored, if anything.
+template <class Value, class Edit, class Store>
+std::optional<Value> storeChange(RecordFile& records, const Value& stored, Edit&& edit, Store&& store) {
+    return editUntilStored(
+        records, stored, [&](const Value& shown) { return changed(edit(shown), stored); }, store);
+}
+
 template <class Value, class Edit>
 void enterRecord(RecordFile& records, int record, const FieldMap<Value>& map, Edit edit) {
     const Value stored = map.load(records, record);
-    const auto value = changed(edit(stored), stored);
-    if (!value) return writeBackAsRead(records, [&] { map.store(records, record, stored); });
-    map.store(records, record, *value);
+    if (!storeChange(records, stored, edit, [&](const Value& value) { map.store(records, record, value); }))
+        writeBackAsRead(records, [&] { map.store(records, record, stored); });
 }
 
 /// Whether every field of the record is blank.
@@ -76,19 +84,18 @@ template <class Value, class Edit, class IsPresent>
 void enterOptional(RecordFile& records, OptionalRecord at, const FieldMap<Value>& map, Edit edit,
                    IsPresent isPresent) {
     const Value stored = map.load(records, at.record);
-    const auto value = changed(edit(stored), stored);
-    if (!value && !isPresent(stored) && holdsNothing(records.read(at.record))) {
+    const auto store = [&](const Value& value) {
+        const bool present = isPresent(value);
+        records.write(at.record, present ? map.write(value, records.read(at.record)) : ProjRec{});
+        records.set(at.presence, present ? 1 : 0);
+    };
+    if (storeChange(records, stored, edit, store)) return;
+    if (!isPresent(stored) && holdsNothing(records.read(at.record))) {
         records.write(at.record, ProjRec{});
         records.set(at.presence, 0);
         return;
     }
-    if (!value) {
-        return writeBackAsRead(records,
-                               [&] { records.write(at.record, map.write(stored, records.read(at.record))); });
-    }
-    const bool present = isPresent(*value);
-    records.write(at.record, present ? map.write(*value, records.read(at.record)) : ProjRec{});
-    records.set(at.presence, present ? 1 : 0);
+    writeBackAsRead(records, [&] { records.write(at.record, map.write(stored, records.read(at.record))); });
 }
 
 inline constexpr auto isNumbered = [](const auto& pipe) { return !isBlank(pipe.Number); };
@@ -97,13 +104,11 @@ inline constexpr auto isNumbered = [](const auto& pipe) { return !isBlank(pipe.N
 template <class Entry, class Edit>
 bool enterList(RecordFile& records, const RoundedList& list, const FieldMap<Entry>& map, Edit edit) {
     const std::vector<Entry> stored = loadList(records, list, map);
-    const auto entries = changed(edit(stored), stored);
-    if (!entries) {
-        writeBackAsRead(records, [&] { storeList(records, list, map, stored); });
-        return false;
-    }
-    storeList(records, list, map, *entries);
-    return true;
+    if (storeChange(records, stored, edit,
+                    [&](const std::vector<Entry>& entries) { storeList(records, list, map, entries); }))
+        return true;
+    writeBackAsRead(records, [&] { storeList(records, list, map, stored); });
+    return false;
 }
 
 /// The openings of one kind on one part of the vessel. No record holds the place: the zone tells it.
@@ -141,18 +146,14 @@ bool enterZones(RecordFile& records, const Zones& zones, const ZonedFields<Entry
             entries.push_back(entry);
         }
     }
-    const auto edited = changed(edit(entries), entries);
     const auto zoneOf = [&](const Entry& entry) { return indexOf(places, entry.*fields.place); };
     const auto store = [&](std::vector<Entry> stored) {
         for (Entry& entry : stored) fields.shiftView(entry, -entryAt(zones, zoneOf(entry)).viewOffset);
         storeZones(records, lists, fields.map, stored, zoneOf);
     };
-    if (!edited) {
-        writeBackAsRead(records, [&] { store(entries); });
-        return false;
-    }
-    store(*edited);
-    return true;
+    if (storeChange(records, entries, edit, store)) return true;
+    writeBackAsRead(records, [&] { store(entries); });
+    return false;
 }
 
 } // namespace korvex::vessels

@@ -40,11 +40,13 @@ bool isPresent(const D& entered) {
 
 void enterMainData(Vessel& vessel) {
     const MainData stored = mainRecord.load(vessel);
-    const auto data = changed(editVerticalMainData(vessel.installation, stored), stored);
-    if (!data) return mainRecord.writeBack(vessel, stored);
-    if (data->series != stored.series)
-        for (const FieldAt count : nozzleCounts) vessel.records.set(count, 0);
-    mainRecord.store(vessel, *data);
+    const auto store = [&](const MainData& data) {
+        if (data.series != stored.series)
+            for (const FieldAt count : nozzleCounts) vessel.records.set(count, 0);
+        mainRecord.store(vessel, data);
+    };
+    const auto edit = [&](const MainData& shown) { return editVerticalMainData(vessel.installation, shown); };
+    if (!storeChange(vessel.records, stored, edit, store)) mainRecord.writeBack(vessel, stored);
 }
 
 void enterTitleBlock(Vessel& vessel) {

@@ -123,12 +123,16 @@ void enterFeedPipe(Vessel& vessel) {
 
 void enterDischargePipe(Vessel& vessel) {
     const ProcPipeRec stored = loadDischargePipe(vessel.records);
-    const auto pipe = changed(editDischargePipe(vessel.installation, mainRecord.pipeSeries(vessel), stored,
-                                                PipeworkOf::VerticalVessel),
-                              stored);
-    if (!pipe) return writeBackAsRead(vessel.records, [&] { storeDischargePipe(vessel.records, stored); });
-    const bool hasStructure = pipe->Structure >= throughShell && pipe->Structure <= sleevedStructure;
-    if (hasStructure || !isNumbered(*pipe)) storeDischargePipe(vessel.records, *pipe);
+    const auto edit = [&](const ProcPipeRec& shown) {
+        return editDischargePipe(vessel.installation, mainRecord.pipeSeries(vessel), shown,
+                                 PipeworkOf::VerticalVessel);
+    };
+    const auto store = [&](const ProcPipeRec& pipe) {
+        const bool hasStructure = pipe.Structure >= throughShell && pipe.Structure <= sleevedStructure;
+        if (hasStructure || !isNumbered(pipe)) storeDischargePipe(vessel.records, pipe);
+    };
+    if (!storeChange(vessel.records, stored, edit, store))
+        writeBackAsRead(vessel.records, [&] { storeDischargePipe(vessel.records, stored); });
 }
 
 void enterOutletPipe(Vessel& vessel) {

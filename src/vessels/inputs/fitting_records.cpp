@@ -37,34 +37,39 @@ void enterSupportsAt(Vessel& vessel, const MainRecord& main, int record, Support
     const auto kind = static_cast<std::int16_t>(vessel.records.rounded(main.supportKind()));
     const S stored = supportFields.load(vessel.records, record, {.SupportCategory = kind});
     const auto form = formFor({body.ShellMat, body.LowHeadMat, body.LowHeadThick});
-    const auto support = changed(editSupport(vessel.installation, stored, form), stored);
     const auto store = [&](const S& value) {
         supportFields.store(vessel.records, record, value);
         vessel.records.set(main.supportKind(), value.SupportCategory);
     };
-    if (!support) return writeBackAsRead(vessel.records, [&] { store(stored); });
-    store(*support);
+    const auto edit = [&](const S& shown) { return editSupport(vessel.installation, shown, form); };
+    if (!storeChange(vessel.records, stored, edit, store))
+        writeBackAsRead(vessel.records, [&] { store(stored); });
 }
 
 void enterVesselFlangeAt(Vessel& vessel, const MainRecord& main, int record, const flanges::FlangeForm& form) {
     FlangeData stored = flangeFields.load(vessel.records, record);
     stored.DN = main.load(vessel).ShellDN;
     stored.Angle = stored.PairCount = 1;
-    const auto flange = changed(editEquipmentFlange(vessel.installation, stored, form), stored);
-    if (!flange)
-        return writeBackAsRead(vessel.records, [&] { flangeFields.store(vessel.records, record, stored); });
-    flangeFields.store(vessel.records, record, *flange);
+    const auto store = [&](const FlangeData& flange) { flangeFields.store(vessel.records, record, flange); };
+    const auto edit = [&](const FlangeData& shown) {
+        return editEquipmentFlange(vessel.installation, shown, form);
+    };
+    if (!storeChange(vessel.records, stored, edit, store))
+        writeBackAsRead(vessel.records, [&] { store(stored); });
 }
 
 void enterConnectionPartsAt(Vessel& vessel, const MainRecord& main, int record) {
     const flanges::ConnectionParts stored{linkFields.load(vessel.records, record), main.pipeSeries(vessel)};
-    const auto parts = changed(editConnectionParts(vessel.installation, stored,
-                                                   {.PipeLinkLoaded = flanges::holdsStoredChoice(stored.link)}),
-                               stored);
-    if (!parts)
-        return writeBackAsRead(vessel.records, [&] { linkFields.store(vessel.records, record, stored.link); });
-    linkFields.store(vessel.records, record, parts->link);
-    vessel.unrecorded.pipeSeries = parts->series;
+    const auto edit = [&](const flanges::ConnectionParts& shown) {
+        return editConnectionParts(vessel.installation, shown,
+                                   {.PipeLinkLoaded = flanges::holdsStoredChoice(stored.link)});
+    };
+    const auto store = [&](const flanges::ConnectionParts& parts) {
+        linkFields.store(vessel.records, record, parts.link);
+        vessel.unrecorded.pipeSeries = parts.series;
+    };
+    if (!storeChange(vessel.records, stored, edit, store))
+        writeBackAsRead(vessel.records, [&] { linkFields.store(vessel.records, record, stored.link); });
 }
 
 void writeFastenerListFrom(const Vessel& vessel, const MainRecord& main, int record) {

@@ -22,6 +22,13 @@ protected:
     void anotherProgramHasRun() const { putLines("run.last", {"Plainlev", "1", "C:\\ZqTemp\\E1.05"}); }
 };
 
+TEST_F(FloatixWorkingDirectory, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCauseAtStartUp) {
+    EXPECT_EQ(startUpFaultsOfTheWorkDir(runFloatix),
+              (Texts{"无法进入目录 C:\\ZqTemp\\：没有访问权限。",
+                     "无法建立目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。",
+                     "无法建立目录 C:\\ZqTemp\\：路径中的符号链接层数过多。"}));
+}
+
 TEST_F(FloatixWorkingDirectory, EveryRunIsRefusedWhileAnotherProgramRunsThereAndChangesNothing) {
     launchWith();
     frame.choose("Asemble");
@@ -111,6 +118,31 @@ TEST_F(FloatixWorkingDirectory, AComponentDrawingFindsThisCopysFilesAsItsLastRun
     EXPECT_EQ(bytesOf("seen.in"), bundle);
     EXPECT_EQ(bytesOf("seen.inf"), drawings);
     EXPECT_TRUE(linesOf("seen.txt").back().ends_with(",2.5"));
+}
+
+TEST_F(FloatixWorkingDirectory, TheLayoutInstructionsHoldTheWorkingDirectoryUntilAutoCadHasStartedOnItsScript) {
+    const struct {
+        const char* button;
+        Texts runs;
+        /// What follows, once the lock has gone.
+        std::string message;
+    } endings[] = {{"Command1", {"Acad.exe"}, ""}, {"Command2", {}, "找不到C:\\ZqTemp\\E1.pat文件!"}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.button);
+        launchWith();
+        frame.choose("createTubeMap");
+        answer(Answer::No);
+        const Shown instructions = window("BeforeSheet");
+        takeRuns();
+        FileLock other{Path{"C:\\ZqTemp\\run.lock"}};
+        EXPECT_FALSE(other.tryLock()); // the script "tzq.scr" is this copy's while they wait
+        instructions.click(ending.button);
+        EXPECT_EQ(takeRuns(), ending.runs);
+        EXPECT_TRUE(other.tryLock());
+        if (!ending.message.empty()) {
+            EXPECT_EQ(answer().text, ending.message);
+        }
+    }
 }
 
 TEST_F(FloatixWorkingDirectory, TheEndOfALayoutEditWaitsForAnotherProgramsRun) {

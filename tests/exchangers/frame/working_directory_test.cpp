@@ -1,3 +1,4 @@
+#include "exchangers/frame/programs.h"
 #include "platform/file_lock.h"
 #include "program_test.h"
 
@@ -35,6 +36,20 @@ protected:
         standIn("Plainlev", "Assembly", {{"jt.inf", {"41 折流板"}}});
     }
 };
+
+TEST_F(WorkingDirectory, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCauseAtStartUp) {
+    const std::pair<const char*, std::function<void()>> programs[] = {
+        {"Plainlev", [] { runExchangerProgram(plainlevProfile()); }},
+        {"Fixup", [] { runExchangerProgram(fixupProfile()); }},
+        {"Bendlev", [] { runExchangerProgram(bendlevProfile()); }},
+        {"Bundlook", runBundlook}};
+    for (const auto& [name, program] : programs)
+        EXPECT_EQ(startUpFaultsOfTheWorkDir(program),
+                  (Texts{"无法进入目录 C:\\ZqTemp\\：没有访问权限。",
+                         "无法建立目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。",
+                         "无法建立目录 C:\\ZqTemp\\：路径中的符号链接层数过多。"}))
+            << name;
+}
 
 TEST_F(WorkingDirectory, EveryRunIsRefusedWhileAnotherProgramRunsThereAndChangesNothing) {
     const std::pair<Profile (*)(), const char*> runs[] = {{plainlevProfile, "Asemble"},
@@ -163,6 +178,26 @@ TEST_F(WorkingDirectory, TheEndOfALayoutEditWaitsForAnotherProgramsRunAndKeepsTh
     EXPECT_TRUE(exists("E1.pat")); // the edit is in the layout file
     EXPECT_FALSE(exists("etemphrq") || exists("number.txt"));
     EXPECT_FALSE(frame.enabled("MarkerTimer") || frame.visible("Label3"));
+}
+
+TEST_F(WorkingDirectory, TheHandOffToAutoCadHoldsTheWorkingDirectoryUntilAutoCadHasStartedOnItsScript) {
+    launchWithProject(plainlevProfile);
+    const std::pair<const char*, std::function<void(const Shown&)>> endings[] = {
+        {"取消", [](const Shown& handOff) { handOff.click("Command2"); }},
+        {"close box", [](const Shown& handOff) { handOff.closeBox(); }},
+        {"确认", [](const Shown& handOff) { handOff.click("Command1"); }}};
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        frame.choose("tube_pattern");
+        answer(Answer::No);
+        const Shown handOff = window("beforesheet");
+        takeRuns();
+        FileLock other{Path{"C:\\ZqTemp\\run.lock"}};
+        EXPECT_FALSE(other.tryLock()); // the script "tzq.scr" is this copy's while it waits
+        end(handOff);
+        EXPECT_EQ(takeRuns(), std::string_view{ending} == "确认" ? Texts{"Acad.exe"} : Texts{});
+        EXPECT_TRUE(other.tryLock());
+    }
 }
 
 TEST_F(WorkingDirectory, AConversionWaitsForAnotherProgramsRunAndNotesNoRunOfItsOwn) {

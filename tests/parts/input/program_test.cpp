@@ -88,7 +88,8 @@ TEST_F(Partek, RefusesATypeBeyondSixteenBitsAndLeavesNoOutcome) {
 TEST_F(Partek, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCause) {
     EXPECT_EQ(startUpFaultsOfTheWorkDir(runPartek),
               (Texts{"无法进入目录 C:\\ZqTemp\\：没有访问权限。",
-                     "无法进入目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。"}));
+                     "无法进入目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。",
+                     "无法进入目录 C:\\ZqTemp\\：路径中的符号链接层数过多。"}));
 }
 
 TEST_F(Partek, ADiskThatFailsTheOutcomeLeavesNoSuchFile) {

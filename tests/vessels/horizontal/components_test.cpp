@@ -1,4 +1,5 @@
 #include "dovi_test.h"
+#include "support/failing_calls.h"
 #include "vessels/horizontal/component_commands.h"
 #include "vessels/horizontal/outlet_editor.h"
 #include "vessels/horizontal/vortex_editor.h"
@@ -54,6 +55,27 @@ TEST_F(Dovi, ARingBelowPositionOneIsShownAndKeptAsStored) {
     EXPECT_EQ(saved(140, 7), first);
     EXPECT_EQ(stored(141, 7), second);
     EXPECT_EQ(stored(142, 7), third);
+}
+
+TEST_F(Dovi, AListThatTheDiskCannotTakeStaysOnScreenToBeStoredAgain) {
+    const std::string ring = "500,2,11,,,50x50x5,16Mn";
+    launchWith({{13, row("0,0,0,0,0,0,0,1")}, {140, row(ring)}});
+    const Shown rings = enter("LBJ_1(7)", "JQ").type("Text1", "700");
+    withFailingEnd(EndOfWrite::Sync, ENOSPC, installation.WorkDir / "$$$.01", [&] {
+        rings.click(save);
+        EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\$$$.01：磁盘已满。");
+    });
+    EXPECT_EQ(window("JQ").text("Text1"), "700");
+    window("JQ").click(cancel);
+    EXPECT_EQ(saved(140, 7), ring); // nothing of the failed store
+
+    enter("LBJ_1(7)", "JQ").type("Text1", "700");
+    withFailingEnd(EndOfWrite::Sync, ENOSPC, installation.WorkDir / "$$$.01", [&] {
+        window("JQ").click(save);
+        answer();
+    });
+    window("JQ").click(save);
+    EXPECT_EQ(saved(140, 7), "700,2,11,,,50x50x5,16Mn");
 }
 
 // An entry that is stored without a standard is no less stored.

@@ -8,7 +8,8 @@ namespace {
 TEST_F(Dovi, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCause) {
     EXPECT_EQ(startUpFaultsOfTheWorkDir(runHorizontalVesselProgram),
               (Texts{"无法进入目录 C:\\ZqTemp\\：没有访问权限。",
-                     "无法进入目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。"}));
+                     "无法进入目录 C:\\ZqTemp\\：C:\\ZqTemp 是一个文件。",
+                     "无法进入目录 C:\\ZqTemp\\：路径中的符号链接层数过多。"}));
 }
 
 TEST_F(Dovi, EntersSavesReopensAndDrawsANewVessel) {

@@ -31,16 +31,40 @@ TEST_F(DoviWorkingCopy, ARunWritesTheWholeWorkingCopyOrDoesNotStartWhileAnotherC
     EXPECT_TRUE(bytesOf("seen") == bytesOf("t.01"));
 }
 
-TEST_F(DoviWorkingCopy, AComponentRunHandsItsGeneratorsItsOwnFilesAndTheQuestionHoldsNobodyBack) {
+TEST_F(DoviWorkingCopy, TheQuestionBeforeAutoCadHoldsTheWorkingDirectoryUntilAutoCadHasStarted) {
+    installStandIns("Dovi");
+    launchWith({{13, row("0,0,0,0,0,0,0,0,0,1")}});
+    struct Case {
+        const char* name;
+        Answer answer;
+        bool acadInstalled;
+        Texts runs;
+    };
+    const Case cases[] = {{"是", Answer::Yes, true, {"DoviGeneral.exe|c:\\zqtemp\\t.01", "Acad.exe"}},
+                          {"否", Answer::No, true, {"DoviGeneral.exe|c:\\zqtemp\\t.01"}},
+                          {"AutoCAD missing", Answer::Yes, false, {"DoviGeneral.exe|c:\\zqtemp\\t.01"}}};
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        if (!tried.acadInstalled) remove("C:\\ACAD\\Acad.exe");
+        main.choose("LBJ_dwg0");
+        ASSERT_TRUE(hasMessage());
+        FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
+        EXPECT_FALSE(otherRun.tryLock()); // while "…现在是否进入AutoCAD ?" waits
+        EXPECT_TRUE(contains(answer(tried.answer).text, "现在是否进入AutoCAD ?"));
+        if (!tried.acadInstalled) {
+            EXPECT_TRUE(contains(answer().text, "Acad.exe"));
+        }
+        EXPECT_EQ(takeRuns(), tried.runs);
+        EXPECT_TRUE(otherRun.tryLock());
+    }
+}
+
+TEST_F(DoviWorkingCopy, AComponentRunHandsItsGeneratorsItsOwnFiles) {
     installStandIns("Dovi");
     standIn("Dovi", "InletPipeDrawing", {}, "cp GPLink.?xt seen; cp CLbjxx.Pub pub.seen");
     launchWith({{13, row("0,0,0,0,0,0,0,1,0,1")}});
     main.choose("LBJ_dwg0");
-    ASSERT_TRUE(hasMessage());
-    FileLock otherRun{Path{"C:\\ZqTemp\\run.lock"}};
-    EXPECT_TRUE(otherRun.tryLock()); // while "…现在是否进入AutoCAD ?" waits
-    otherRun.unlock();
-    EXPECT_TRUE(contains(answer(Answer::No).text, "现在是否进入AutoCAD ?"));
+    answer(Answer::No);
 
     const std::string list = bytesOf("GPLink.txt"), record = bytesOf("CLbjxx.Pub");
     putLines("GPLink.txt", {"1", "'other'"}); // as another program's run left them

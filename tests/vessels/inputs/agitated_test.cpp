@@ -1,3 +1,4 @@
+#include "support/failing_calls.h"
 #include "vessel_test.h"
 #include "vessels/inputs/devarude_commands.h"
 
@@ -238,6 +239,27 @@ TEST_F(Agitated, NozzlesOfAFlatCoverAreCountedInTheFeedPipesField) {
     EXPECT_EQ(
         lines({31, 34, 35, 54, 55}),
         (Texts{"||1|||||3", "0", "0", "N1|1|0|300|0|57|4|150|0|0|HG20593-97|50|1|1|0|0||20|20|a|1|7", ""}));
+}
+
+TEST_F(Agitated, ANozzleListThatTheDiskCannotTakeStaysOnScreenToBeStoredAgain) {
+    putBody(2, "0");
+    put(31, "||1|||||3");
+    put(34, "2");
+    const std::string nozzle = "a|1|0|300|0|57|4|150|0|0|HG20593-97|50|1|1|0|0||20|20|a|1|7";
+    put(54, nozzle);
+    const Path workingCopy = installation.WorkDir / "sb.08";
+    vessel.records.keepWorkingCopy(workingCopy);
+    const auto entering = run(enterNozzles);
+    window("Gpipe").type("GText(0)", "N1");
+    withFailingEnd(EndOfWrite::Sync, ENOSPC, workingCopy, [&] {
+        window("Gpipe").click("ARW(6)");
+        EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\sb.08：磁盘已满。");
+    });
+    EXPECT_EQ(line(54), nozzle);
+    EXPECT_EQ(window("Gpipe").text("GText(0)"), "N1");
+    window("Gpipe").click("ARW(6)");
+    EXPECT_TRUE(entering.ended());
+    EXPECT_EQ(line(54), "N1|1|0|300|0|57|4|150|0|0|HG20593-97|50|1|1|0|0||20|20|a|1|7");
 }
 
 TEST_F(Agitated, NozzleTextsLongerThanACellStayWholeWhileAnotherNozzleChanges) {
