@@ -299,7 +299,8 @@ private:
             {blank(facing), "请您正确输入密封面形式"},
             {blank(material), "请您正确输入人孔材料"},
             {blank(radius), "请您正确输入安装位置"},
-            {hasPad() && numberValue(padDiameter.text()) > 0 && numberValue(padThickness.text()) == 0,
+            {hasPad() && typedNumber(padDiameter.text(), Narrowing::Single) > 0 &&
+                 typedNumber(padThickness.text(), Narrowing::Single) == 0,
              "请您正确输入补强圈厚度"},
             {gasketed && blank(gasketType), "请您正确输入垫片型式"},
             {gasketed && blank(gasketMaterial), "请您正确输入垫片材质代号"}};

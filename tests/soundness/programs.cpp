@@ -88,7 +88,8 @@ Program sphericalTank() {
 }
 
 Program horizontalVessel() {
-    constexpr FieldAt diameter{10, 1}, flanges{10, 19}, weldDetails{10, 21}, shellEntered{10, 24};
+    constexpr FieldAt diameter{10, 1}, length{10, 2}, flanges{10, 19}, weldDetails{10, 21},
+        shellEntered{10, 24};
     return {.name = "Dovi",
             .run = dovi::runHorizontalVesselProgram,
             .mainWindow = "FrmTANK",
@@ -102,7 +103,8 @@ Program horizontalVessel() {
             .inputMenus = {"Data_Input"},
             .projectFile = "P.01",
             .writeSample = recordsOfOnes(200),
-            .variants = {setting({{diameter, 1600}, {flanges, 1}, {weldDetails, 1}, {shellEntered, 1}})},
+            .variants = {setting(
+                {{diameter, 1600}, {length, 3000}, {flanges, 1}, {weldDetails, 1}, {shellEntered, 1}})},
             .neverEnabled = {"LBJ_1(11)"},
             .requirementsItem = "zt_1(2)",
             .runItem = "LBJ_dwg0"};

@@ -6,102 +6,12 @@
 #include "soundness/program_test.h"
 #include "support/walk.h"
 
-#include <set>
-
 namespace korvex::soundness {
 namespace {
 
 using namespace std::string_literals;
 
-std::size_t occurrences(const std::string& bytes, std::string_view part) {
-    std::size_t count = 0;
-    for (std::size_t at = bytes.find(part); at != std::string::npos; at = bytes.find(part, at + 1)) ++count;
-    return count;
-}
-
-class TypedNumbers : public EveryProgram {
-protected:
-    /// Types `number` into each box of each dialog in turn, alone, and confirms. Returns the boxes whose
-    /// dialog took it, each with what `stored` finds in the file that it saved then.
-    Texts sweep(const std::string& number, const std::function<std::string(const std::string&)>& stored) {
-        Texts taken;
-        std::set<std::string> visited;
-        for (const FileChange& variant : program.variants) {
-            writeBytes(project, sample());
-            variant(project);
-            launch();
-            save();
-            std::string before = stored(readBytes(project));
-            for (const std::string& item : enabledItems()) {
-                if (!visited.insert(item).second && indexOf(program.dependOnVariant, item) < 0) continue;
-                sweepItem(item, number, [&](const std::string& box) {
-                    save();
-                    const std::string found = stored(readBytes(project));
-                    if (found != before) taken.push_back(item + '/' + box + ": " + found);
-                    before = found;
-                });
-            }
-        }
-        return taken;
-    }
-
-private:
-    std::string openItem(const std::string& item) const {
-        indexOf(program.inputButtons, item) < 0 ? main.choose(item) : main.click(item);
-        dismissMessages(Answer::No);
-        return windowBefore(main);
-    }
-
-    void closeAll() const {
-        for (std::string name; !(name = windowBefore(main)).empty();) {
-            cancel(name);
-            dismissMessages(Answer::Yes);
-            if (isOpen(name)) Shown{name}.closeBox();
-            dismissMessages(Answer::Yes);
-        }
-    }
-
-    void sweepItem(const std::string& item, const std::string& number,
-                   const std::function<void(const std::string&)>& accepted) const {
-        SCOPED_TRACE(item);
-        std::string window = openItem(item);
-        if (window.empty()) return;
-        const std::string ok = confirmingButton(window);
-        if (ok.empty()) return closeAll();
-        for (const std::string& box : typingBoxes(window)) {
-            if (!isOpen(window) && (closeAll(), openItem(item)) != window) break;
-            const Shown shown{window};
-            if (indexOf(typingBoxes(window), box) < 0) continue;
-            const std::string before = shown.text(box);
-            shown.type(box, number);
-            dismissMessages(Answer::No);
-            if (!isOpen(window) || windowBefore(main) != window) continue;
-            shown.click(ok);
-            const Texts said = dismissMessages(Answer::No);
-            for (const std::string& message : said) EXPECT_FALSE(contains(message, "程序内部错误")) << message;
-            if (windowBefore(main) != window && isOpen(window)) closeAll(); // a further dialog
-            const bool refused =
-                std::ranges::any_of(said, [](const std::string& m) { return contains(m, "超出范围"); });
-            EXPECT_FALSE(refused && !isOpen(window)) << item << '/' << box << " closed on its refusal";
-            if (!isOpen(window)) {
-                closeAll();
-                accepted(box);
-                continue;
-            }
-            shown.type(box, before);
-            dismissMessages(Answer::No);
-        }
-        closeAll();
-    }
-};
-
-TEST_P(TypedNumbers, NoDialogStoresASingleBeyondItsRange) {
-    const auto clamped = [this](const std::string& bytes) {
-        return std::to_string(program.format == Format::Binary ? occurrences(bytes, "\xff\xff\x7f\x7f")
-                                                               : occurrences(bytes, "3.402823E+38"));
-    };
-    EXPECT_EQ(sweep("1e40", clamped), Texts{});
-}
+class TypedNumbers : public EveryProgram {};
 
 constexpr auto int16Range = "（-32768～32767）！", singleRange = "（-3.402823E+38～3.402823E+38）！";
 
@@ -122,10 +32,11 @@ struct Refusal {
     std::string row{};
 };
 
+// The walk of beyond_range_test.cpp types numbers beyond a single and a double into every box; these are the
+// boxes that refuse numbers it does not type, or that it cannot reach alone.
 const std::vector<Refusal> refusals = {
     {"Trayla", "MainData", {}, "sbflfs", int16Range, {{"32768", "32768"}, digits500}},
     {"Trayla", "MainData", {}, "jdjdbs", int16Range, {{"99999999", "99999999"}}},
-    {"Packon1", "MainData", {}, "jdjdbs", int16Range, {e40}},
     {"Dovi", "zt_1(3)", {}, "Text0", int16Range, {{"40000", "40000"}, e400}},
     {"Floatix",
      "supportS",
@@ -133,42 +44,7 @@ const std::vector<Refusal> refusals = {
      "Text1",
      int16Range,
      {{"-32769", "-32769"}, minusE400}},
-
-    {"Trayla", "MainData", {}, "sftbh", singleRange, {e40}},
-    {"Packon1", "MainData", {}, "sftbh", singleRange, {e400}},
-    {"Trayla", "Dfwldb", {}, "Text1", singleRange, {e40}},
     {"Valvin1", "Dkjh", {{"ComName", "A"}}, "Weight", singleRange, {{"-1e39", "-1E+39"}, minusE400}},
-    {"Trayla", "TuQian", {}, "Combo2", singleRange, {{"1:1e40", "1E+40"}, {"1:1e400", "1E+400"}}},
-    {"Dovi", "zt_1(3)", {}, "Text2", singleRange, {e40, e400}},
-    {"Erecta", "MmainData_Input", {}, "Text2", singleRange, {e40, e400}},
-    {"Erecta", "Stiffener_Input", {}, "Position", singleRange, {e400}},
-    {"Devarude", "Jacket_Input", {}, "Text3", singleRange, {e40, e400}},
-    {"Bendup", "kjh", {}, "distx", singleRange, {e40, e400}},
-    {"Floatix", "tubeB", {}, "thick", singleRange, {e40, digits500}},
-
-    // Beyond the range of a double, where the checks of OK read the box before it is stored.
-    {"Plainlev", "shell0", {}, "shell_thick", singleRange, {e40, e400}},
-    {"Fixup", "shell0", {}, "shell_thick", singleRange, {digits500}},
-    {"Plainlev", "sheet", {}, "sheet_thickth", int16Range, {e400}},
-    {"Plainlev", "sheet", {}, "tube_thickth", singleRange, {minusE400}},
-    {"Bendlev", "sheet", {}, "tube_dist", int16Range, {e400}},
-    {"Bendlev", "sheet", {}, "gbc_width", int16Range, {digits500}},
-    {"Plainlev", "lagan", {}, "lg_dia", int16Range, {e400}},
-    {"Plainlev", "cannal", {}, "head_thickth", singleRange, {e400}},
-    {"Bundlook", "cannal", {}, "plate_thickth", singleRange, {e400}},
-    {"Plainlev", "nozzle", {}, "GText(1)", int16Range, {e400}, "第1个接管的"},
-    {"Devarude", "Nozzle_Input", {}, "GText(1)", int16Range, {e400}, "第1个接管的"},
-    {"Trayla", "Dttjg", {}, "GText(1)", int16Range, {e400}, "第1个接管的"},
-    {"Floatix", "pipe", {}, "Text(2)", int16Range, {e400}, "第1个接管的"},
-    {"Trayla", "Ymj", {}, "Text4", int16Range, {e400}},
-    {"Valvin1", "Ymj", {}, "Text5", singleRange, {e400}},
-    {"Erecta", "LevelGauge_Input", {}, "Text6", int16Range, {digits500}},
-    {"Erecta", "Support_Input", {}, "Text3", singleRange, {e400}},
-    {"Devarude", "ManHole_Input", {{"Text10", "500"}}, "Text11", singleRange, {e400}},
-    {"Devarude", "SightHole_Input", {{"Text10", "500"}}, "Text11", singleRange, {e400}},
-    {"Erecta", "Stiffener_Input", {}, "Number", int16Range, {minusE400}},
-    {"Erecta", "Vortex_Input", {}, "Text3", int16Range, {minusE400}},
-    {"Plainlev", "plate", {}, "fcb_fcb_thickth", int16Range, {e400}},
 };
 
 TEST_P(TypedNumbers, ANumberBeyondItsTypeIsRefusedAndNothingIsStored) {

@@ -36,6 +36,20 @@ TEST_F(SphereManhole, TheChecksLeadThroughAPaddedManhole) {
     EXPECT_EQ(stored(67), record);
 }
 
+TEST_F(SphereManhole, APadThicknessBeyondRangeIsRefusedWithTheSuitesMessage) {
+    main.choose("mnuFileItem(0)");
+    const Shown manhole = editManhole();
+    manhole.click("Option2").pick("Cmb1", "HG21517-95").pick("Combo3", "石棉橡胶板垫片");
+    manhole.fill({{"Text1", "M1"}, {"Cmb2", "1.6"}, {"Cmb3", "450"}, {"Cmb4", "凹凸面"}, {"Cmb5", "V"}});
+    manhole.fill({{"Text3", ".5"}, {"Combo2", "耐油型"}, {"Text12", "-"}});
+    for (const auto& [typed, shown] : numbersBeyondRange) {
+        SCOPED_TRACE(shown);
+        manhole.type("Text11", typed).click("Command3");
+        EXPECT_EQ(answer().text, beyondSingle(shown));
+        EXPECT_EQ(stored(67), "");
+    }
+}
+
 TEST_F(SphereManhole, AnAtmosphericForgedNeckComesBackWhole) {
     open();
     const Shown manhole = editManhole();

@@ -83,6 +83,21 @@ struct FileDialogSeen {
     Texts filters;
 };
 
+/// A number as it is typed, and as a refusal shows it.
+struct TypedNumber {
+    std::string typed, shown;
+};
+/// Beyond a single, beyond a double either way, and more digits than any number has.
+inline const std::vector<TypedNumber> numbersBeyondRange = {
+    {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
+/// The suite's refusals of a number beyond a single and beyond an int16, as a refusal shows the number.
+inline std::string beyondSingle(std::string_view shown) {
+    return "数值 " + std::string{shown} + " 超出范围（-3.402823E+38～3.402823E+38）！";
+}
+inline std::string beyondInt16(std::string_view shown) {
+    return "数值 " + std::string{shown} + " 超出范围（-32768～32767）！";
+}
+
 /// Closes every window, whatever it would have asked.
 void closeEverything();
 

@@ -121,6 +121,28 @@ Texts typingBoxes(const std::string& window) {
     return names;
 }
 
+Texts itemsOfList(const std::string& window, const std::string& box) {
+    Texts items;
+    inspect([&] {
+        if (const auto* list = windowNamed(window).findChild<QComboBox*>(toQt(box)))
+            for (int i = 0; i < list->count(); ++i) items.push_back(fromQt(list->itemText(i)));
+    });
+    return items;
+}
+
+void pickWhereNoneIsChosen(const std::string& window, const Texts& lists) {
+    for (const std::string& name : lists) {
+        bool unchosen = false;
+        inspect([&] {
+            QWidget& shown = windowNamed(window);
+            const auto* list = shown.findChild<QComboBox*>(toQt(name));
+            unchosen = list && list->isEnabled() && isShowable(*list, shown) && list->count() > 0 &&
+                       list->currentIndex() < 0;
+        });
+        if (unchosen) Shown{window}.pick(name, 0);
+    }
+}
+
 std::string confirmingButton(const std::string& window) {
     std::string name;
     inspect([&] {

@@ -23,6 +23,11 @@ Texts dismissMessages(Answer preferred);
 
 /// The boxes and editable lists of a window that take typing now, on any tab page.
 Texts typingBoxes(const std::string& window);
+/// The items of an editable list; none for a box.
+Texts itemsOfList(const std::string& window, const std::string& box);
+/// In each of these lists that the window shows enabled, with items and none of them chosen, picks the first
+/// one; the others are passed over.
+void pickWhereNoneIsChosen(const std::string& window, const Texts& lists);
 /// Its OK button, or the Save of its record bar; empty if it has neither.
 std::string confirmingButton(const std::string& window);
 

@@ -23,6 +23,7 @@ WeldCountBox::WeldCountBox(Window* window, std::string_view boxName, std::string
     : CountBox(window, boxName, arrowsName, 0, weldDetailRoom) {}
 
 std::int16_t WeldCountBox::count() const {
+    toInt16(box.trimmed()); // a number beyond an int16 is refused as such, whatever it reads as
     const float typed = ParseNumberText(box.trimmed());
     for (std::int16_t count = 0; count <= weldDetailRoom; ++count)
         if (typed == static_cast<float>(count)) return count;

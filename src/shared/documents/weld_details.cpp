@@ -24,7 +24,10 @@ std::optional<WeldDetailFault> checkWeldDetail(const WeldDetailTexts& texts) {
     const std::string number = trim(texts.number);
     if (number.empty()) return WeldDetailFault{"焊接节点图序号不能为空"};
 
-    const auto lacks = [](const std::string& text) { return ParseNumberText(trim(text)) <= 0; };
+    const auto lacks = [](const std::string& text) {
+        toSingle(trim(text)); // a number beyond a single is refused as such, whatever it reads as
+        return ParseNumberText(trim(text)) <= 0;
+    };
     const bool inGroupG = number.starts_with('G') || number.starts_with('g');
     const int place = integerPart(mid(number, 2, 3));
     if (lacks(texts.d)) return WeldDetailFault{number + " 壳体厚度d应为大于0的数值型数据", 1};

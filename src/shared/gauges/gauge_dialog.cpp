@@ -154,6 +154,11 @@ void GaugeDialog::store(Gauge& gauge) const {
     const auto shown = [](const Input& input, const std::string& before) {
         return leftAsShown(before, input.text()) ? before : trim(left(input.text(), 20));
     };
+    // A number beyond a single, or one that no double holds and would be cut to another, is refused.
+    const auto number = [&shown](const Input& input, const std::string& before) {
+        toSingle(input.text());
+        return shown(input, before);
+    };
     const auto code = [](bool chosen, const std::string& before, std::string entered) {
         return chosen || isBlank(before) ? entered : before;
     };
@@ -161,25 +166,25 @@ void GaugeDialog::store(Gauge& gauge) const {
 
     gauge = {.nozzle1 = shown(nozzle1, stored.nozzle1),
              .nozzle2 = shown(nozzle2, stored.nozzle2),
-             .position1 = shown(position1, stored.position1),
-             .position2 = shown(position2, stored.position2),
-             .pipeDiameter = shown(pipeDiameter, stored.pipeDiameter),
-             .pipeWall = shown(pipeWall, stored.pipeWall),
-             .projection = shown(projection, stored.projection),
+             .position1 = number(position1, stored.position1),
+             .position2 = number(position2, stored.position2),
+             .pipeDiameter = number(pipeDiameter, stored.pipeDiameter),
+             .pipeWall = number(pipeWall, stored.pipeWall),
+             .projection = number(projection, stored.projection),
              .pipeMaterial = shown(pipeMaterial, stored.pipeMaterial),
              .flangeStandard = shown(flangeStandard, stored.flangeStandard),
-             .flangeDn = shown(dn, stored.flangeDn),
-             .flangePressure = shown(pressure, stored.flangePressure),
+             .flangeDn = number(dn, stored.flangeDn),
+             .flangePressure = number(pressure, stored.flangePressure),
              .facing = code(chosen_.facing, stored.facing, facing.index() == 0 ? "5" : "1"),
              .standard = shown(standard, stored.standard),
              .style =
                  code(chosen_.style, stored.style, numberText(10 + 2 * structure.index() + bottomPart.index())),
              .pressureClass = code(!samePressure, stored.pressureClass, pressureClassOf(pressure.text())),
-             .length = shown(length, stored.length),
+             .length = number(length, stored.length),
              .material = code(chosen_.material, stored.material, numberText(material.index())),
              .flangeMaterial = shown(flangeMaterial, stored.flangeMaterial),
-             .weight = tableWeight().value_or(shown(weight, stored.weight)),
-             .shellNozzlePosition = shown(shellNozzlePosition, stored.shellNozzlePosition),
+             .weight = tableWeight().value_or(number(weight, stored.weight)),
+             .shellNozzlePosition = number(shellNozzlePosition, stored.shellNozzlePosition),
              .mounting = code(mounting.index() >= 0, stored.mounting, numberText(mounting.index() + 1)),
              .head = code(head.index() >= 0, stored.head, numberText(head.index() + 1)),
              .spareCode = stored.spareCode};

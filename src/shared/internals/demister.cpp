@@ -65,6 +65,8 @@ public:
         remove.onClick = [this] { show({}); };
         cancel.onClick = [this] { close(); };
         ok.onClick = [this] {
+            // A height typed beyond a single fails with its message before the checks read it as no number.
+            toSingle(height.trimmed());
             const FaultList faults = CheckDemister(entered());
             if (!faults.empty()) return tellFaults(faults.message(FaultSpacing::Wide), caption());
             accept();

@@ -190,8 +190,8 @@ Fault FlangePanel::checkPipeSizes() const {
 }
 
 Fault FlangePanel::checkPad() const {
-    if (padType_.index() == noPad ||
-        std::min(numberValue(padDiameter_.text()), numberValue(padWall_.text())) >= 1)
+    if (padType_.index() == noPad || std::min(typedNumber(padDiameter_.text(), Narrowing::Int16),
+                                              typedNumber(padWall_.text(), Narrowing::Single)) >= 1)
         return std::nullopt;
     return fmt::format("{}{}\n请输入补强圈外径和厚度!",
                        padType_.index() == nonStandardPad ? "你选用了" : "你选用了标准补强圈\n",

@@ -42,15 +42,23 @@ struct IntoCell {
 struct FromCell {
     void operator()(std::string& item, const std::string& text) const { item = text; }
     void operator()(std::int16_t& item, const std::string& text) const { item = toInt16(text); }
-    void operator()(std::int32_t& item, const std::string& text) const { item = roundedValue(text); }
+    void operator()(std::int32_t& item, const std::string& text) const { item = roundedValue(toSingle(text)); }
     void operator()(float& item, const std::string& text) const { item = enteredSingle(text, item); }
 };
 
 struct TypedCell {
     void operator()(const std::string&, const std::string&) const {}
     void operator()(std::int16_t, const std::string& text) const { typedNumber(text, Narrowing::Int16); }
-    void operator()(std::int32_t, const std::string&) const {}
+    void operator()(std::int32_t, const std::string& text) const { typedNumber(text, Narrowing::Single); }
     void operator()(float, const std::string& text) const { typedNumber(text, Narrowing::Single); }
+};
+
+/// What a file would read: a number that its cell's type does not hold fails.
+struct NarrowedCell {
+    void operator()(const std::string&, const std::string&) const {}
+    void operator()(std::int16_t, const std::string& text) const { toInt16(text); }
+    void operator()(std::int32_t, const std::string& text) const { toSingle(text); }
+    void operator()(float, const std::string& text) const { toSingle(text); }
 };
 
 } // namespace
@@ -60,7 +68,10 @@ std::string cell(std::string_view text) {
 }
 
 void storeCell(std::string& stored, std::string_view shown) {
-    if (!leftAsShown(stored, shown)) stored = cell(shown);
+    if (leftAsShown(stored, shown)) return;
+    // The cell would cut a number that no double holds to another one.
+    if (shown.size() > cellWidth) typedNumber(shown, Narrowing::Single);
+    stored = cell(shown);
 }
 
 NozzleRows Set_To_SData(const std::vector<Nozzle>& nozzles) {
@@ -82,6 +93,11 @@ std::vector<Nozzle> Svae_To_Gpipe_Data(const NozzleRows& rows, std::vector<Nozzl
 void checkTypedNumbers(const NozzleRow& row) {
     const Nozzle nozzle{};
     forEachItem(nozzle, row, TypedCell{});
+}
+
+void checkNarrowedNumbers(const NozzleRow& row) {
+    const Nozzle nozzle{};
+    forEachItem(nozzle, row, NarrowedCell{});
 }
 
 } // namespace korvex::nozzles

@@ -78,5 +78,7 @@ NozzleRows Set_To_SData(const std::vector<Nozzle>& nozzles);
 std::vector<Nozzle> Svae_To_Gpipe_Data(const NozzleRows& rows, std::vector<Nozzle> before = {});
 /// Fails as Svae_To_Gpipe_Data does on a number that no double holds, and on that alone.
 void checkTypedNumbers(const NozzleRow& row);
+/// Fails on a number that the type of its cell does not hold, for rows that are kept as typed.
+void checkNarrowedNumbers(const NozzleRow& row);
 
 } // namespace korvex::nozzles

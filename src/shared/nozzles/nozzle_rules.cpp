@@ -41,9 +41,12 @@ Texts checkNumbers(const std::vector<NumberedRow>& table, Numbers numbers) {
 }
 
 Fault checkTypedNumbers(const NumberedRow& numbered, Numbers numbers) {
-    if (numbers == Numbers::KeptAsTyped) return std::nullopt;
     try {
-        checkTypedNumbers(numbered.row);
+        // Numbers kept as typed are never narrowed later, so they are refused here.
+        if (numbers == Numbers::KeptAsTyped)
+            checkNarrowedNumbers(numbered.row);
+        else
+            checkTypedNumbers(numbered.row);
         if (numbers == Numbers::Int16) typedNumber(numbered.row.position, Narrowing::Int16);
     } catch (const Failure& failure) {
         return fmt::format("第{}个接管的{}", numbered.number, failure.what());

@@ -16,7 +16,7 @@ Fault checkHeight(const NozzleRow& nozzle);
 /// Refuses a number that the program could not store.
 Texts checkNumbers(const std::vector<NumberedRow>& table, Numbers numbers);
 /// For the row on screen, before its other checks: refuses as checkNumbers does a number that no double
-/// holds, which those checks would read as 0.
+/// holds, which those checks would read as 0; where numbers are kept as typed, one beyond its cell's type.
 Fault checkTypedNumbers(const NumberedRow& row, Numbers numbers);
 
 /// A message for each pair of nozzles that would be drawn over each other.

@@ -22,7 +22,7 @@ std::string grooveOf(float storedDiameter) {
 }
 
 float storedPadDiameter(std::string_view diameter, std::int16_t grooveCode) {
-    return grooveCode != 0 ? static_cast<float>(-grooveCode) : singleValue(diameter);
+    return grooveCode != 0 ? static_cast<float>(-grooveCode) : toSingle(diameter);
 }
 
 } // namespace korvex::openings

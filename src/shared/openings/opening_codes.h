@@ -77,7 +77,7 @@ struct PadTable {
 
 /// The groove form that a stored pad diameter stands for; empty for a real diameter.
 std::string grooveOf(float storedDiameter);
-/// What a record holds for a pad diameter.
+/// What a record holds for a typed pad diameter; one beyond a single fails as toSingle does.
 float storedPadDiameter(std::string_view diameter, std::int16_t grooveCode);
 
 } // namespace korvex::openings

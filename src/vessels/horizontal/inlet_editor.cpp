@@ -132,11 +132,11 @@ private:
 
 } // namespace
 
+// A length beyond a single is refused as such before it is compared.
 std::optional<std::string> checkInletPipe(const InletPipe& pipe) {
-    const double projection = numberValue(pipe.largeProjection);
-    if (numberValue(pipe.smallProjection) >= projection)
-        return smallProjectionLabel + "\n数据错误! 小管长度太短";
-    if (projection >= numberValue(pipe.smallLength)) return smallLengthLabel + "\n数据错误! 小管总长度太短";
+    const double projection = toSingle(pipe.largeProjection);
+    if (toSingle(pipe.smallProjection) >= projection) return smallProjectionLabel + "\n数据错误! 小管长度太短";
+    if (projection >= toSingle(pipe.smallLength)) return smallLengthLabel + "\n数据错误! 小管总长度太短";
     return std::nullopt;
 }
 

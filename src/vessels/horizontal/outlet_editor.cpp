@@ -179,14 +179,15 @@ private:
 
 } // namespace
 
+// A length beyond a single is refused as such before it is compared.
 std::optional<std::string> checkOutletPipe(const OutletPipe& pipe, float shellDn) {
-    const double radius = roundedValue(shellDn / 2), position = numberValue(pipe.position);
-    const double first = numberValue(pipe.firstLength), second = numberValue(pipe.secondLength);
+    const double radius = roundedValue(shellDn / 2), position = toSingle(pipe.position);
+    const double first = toSingle(pipe.firstLength), second = toSingle(pipe.secondLength);
     const std::string tooShort = "出料管总长度太小！\n最小长度=";
 
     switch (pipe.type) {
     case OutletType::OnShell:
-        if (const double least = numberValue(pipe.dn) + 10; numberValue(pipe.lowerDiameter) < least)
+        if (const double least = toSingle(pipe.dn) + 10; toSingle(pipe.lowerDiameter) < least)
             return "出料管下端外经必须大于出料管直径\n最小直径=" + numberText(least);
         break;
     case OutletType::OnHead:
@@ -194,7 +195,7 @@ std::optional<std::string> checkOutletPipe(const OutletPipe& pipe, float shellDn
         if (const double least = second + radius / 2; first <= least) return tooShort + numberText(least);
         break;
     case OutletType::NearHead:
-        if (const double least = 2 * numberValue(pipe.diameter) + radius; position < least)
+        if (const double least = 2 * toSingle(pipe.diameter) + radius; position < least)
             return "出料管安装半径太小！\n最小安装半径=" + numberText(least);
         if (const double least = first + radius / 2; second < least) return tooShort + numberText(least);
     }

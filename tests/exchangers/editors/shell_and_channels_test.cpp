@@ -27,6 +27,17 @@ TEST_F(Shell, RefusesAThinWallAndTooManyWelds) {
     EXPECT_EQ(takeRequests(), "changed update");
 }
 
+TEST_F(Shell, RefusesAWeldCountBeyondSixteenBitsAsBeyondRange) {
+    const auto editing = open(openShell);
+    const Shown dialog = window("frm_shell");
+    const Project before = project;
+    for (const auto& [typed, shown] : numbersBeyondRange) {
+        dialog.type("weld_joint_numbers", typed).click("cmd_ok");
+        EXPECT_EQ(answer().text, beyondInt16(shown));
+        EXPECT_EQ(project, before);
+    }
+}
+
 TEST_F(Shell, AVerticalUTubeExchangerHasAHeadAndNoSaddlePad) {
     use(bendup);
     Project expected = project;

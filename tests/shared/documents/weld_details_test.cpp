@@ -34,6 +34,19 @@ TEST_F(WeldDetailsEditor, AnEmptyStoredEntryDoesNotEndTheList) {
     EXPECT_EQ(editing.result(), stored);
 }
 
+TEST_F(WeldDetailsEditor, RefusesAThicknessBeyondASingleAndStoresNothing) {
+    for (const auto& [typed, shown] : numbersBeyondRange) {
+        SCOPED_TRACE(shown);
+        const auto editing = edit({{"DU3", 8, 0, 0, "A类"}});
+        const Shown dialog = window("CDug");
+        dialog.type("DugText", typed).click("Dug_Ok");
+        EXPECT_EQ(answer().text, beyondSingle(shown));
+        ASSERT_TRUE(dialog.isOpen());
+        dialog.click("Dug_Cancel");
+        EXPECT_EQ(editing.result(), std::nullopt);
+    }
+}
+
 TEST_F(WeldDetailsEditor, FillsANewListThroughTheChooser) {
     const auto editing = edit({}, {.maxItems = 2});
     const Shown dialog = window("CDug");

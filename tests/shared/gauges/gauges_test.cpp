@@ -98,6 +98,20 @@ TEST_F(Gauges, KeepCodesAndLongTextsThatTheDesignerLeavesAlone) {
     EXPECT_EQ(choosing.result(), std::vector{chosen});
 }
 
+TEST_F(Gauges, RefuseANumberBeyondASingleAndKeepTheStoredGauge) {
+    for (const char* box : {"Text2", "Text3", "Text8", "Text9", "Cmb2"})
+        for (const auto& [typed, shown] : numbersBeyondRange) {
+            SCOPED_TRACE(std::string{box} + ' ' + shown);
+            const auto editing = start([&] { return editUprightGauges(installation, {tubeGauge}, {}, 5); });
+            const Shown dialog = window("Yymj_Form");
+            dialog.type(box, typed).click("ARW(6)");
+            EXPECT_EQ(answer().text, beyondSingle(shown));
+            ASSERT_TRUE(dialog.isOpen());
+            dialog.closeBox();
+            EXPECT_EQ(editing.result(), std::nullopt);
+        }
+}
+
 TEST_F(Gauges, AHorizontalVesselsGaugeNeedsAHead) {
     const HorizontalVessel vessel{.ShellLength = 1000};
     const auto editing = start([&] { return editHorizontalGauges(installation, {}, vessel); });

@@ -38,6 +38,20 @@ TEST_F(DemisterEditor, KeepsStoredChoicesThatItsListsLack) {
     EXPECT_EQ(editing.result(), stored);
 }
 
+TEST_F(DemisterEditor, RefusesAHeightBeyondASingleAndStoresNothing) {
+    const DemisterRec stored{"HG/T 21618", "2", "9000", "5000", "120", "XR", "305", "310"};
+    for (const auto& [typed, shown] : numbersBeyondRange) {
+        SCOPED_TRACE(shown);
+        const auto editing = start([&] { return editDemister(installation, stored, 5000); });
+        const Shown dialog = window("CmqNew");
+        dialog.type("HT", typed).click("myOk(0)");
+        EXPECT_EQ(answer().text, beyondSingle(shown));
+        ASSERT_TRUE(dialog.isOpen());
+        dialog.closeBox();
+        EXPECT_EQ(editing.result(), std::nullopt);
+    }
+}
+
 TEST_F(DemisterEditor, DeletesAllButTheShellsOwnDiameter) {
     const DemisterRec stored{"HG/T 21618 ", "2  ", "9000  ", "1000 ", "150 ", "HR ", "316L ", "321 "};
     const auto editing =

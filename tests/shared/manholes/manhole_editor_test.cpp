@@ -122,6 +122,26 @@ TEST_F(ManholeEditor, KeepsTheDigitsOfAnUntouchedSingleAndRefusesOneBeyondItsRan
     EXPECT_EQ(editing.result(), Manholes{stored});
 }
 
+TEST_F(ManholeEditor, RefusesAPadDiameterBeyondASingleAndKeepsTheStoredPad) {
+    ManHoleRec stored = hinged("M1");
+    stored.GrooveCode = 0;
+    stored.PadOD = 760;
+    stored.PadThick = 8;
+    for (const auto& [typed, shown] : numbersBeyondRange) {
+        SCOPED_TRACE(shown);
+        const auto editing = edit({stored});
+        const Shown dialog = window("YManHole_Form");
+        dialog.type("Text10", typed).click("Command3");
+        EXPECT_EQ(answer().text, beyondSingle(shown));
+        ASSERT_TRUE(dialog.isOpen());
+        dialog.type("Text10", "760")
+            .type("Text11", "8")
+            .pick(tower.wording.listPrefix + "10", "20R")
+            .click("Command3");
+        EXPECT_EQ(editing.result(), Manholes{stored});
+    }
+}
+
 TEST_F(ManholeEditor, AsksForWhatIsMissingOneFieldAtATime) {
     const auto editing = edit({}, towerManholes(ManHoleKind::Handhole));
     const Shown dialog = window("YManHole_Form");

@@ -63,6 +63,37 @@ TEST_F(VesselNozzles, TakeATowersFirstNozzleThroughTheChain) {
     EXPECT_EQ(editing.result(), std::vector{expected});
 }
 
+TEST_F(VesselNozzles, RefuseANumberBeyondItsCellOrThatTheirCellsWouldCutToAnother) {
+    Nozzle stored = nozzleOn(1);
+    stored.NzPad = 350;
+    const NozzleForm tower = towerForm(rooms), horizontal = horizontalVesselForm(rooms, {1000, 3000});
+    const struct {
+        const NozzleForm& form;
+        const char* box;
+        std::string typed, refusal;
+    } cases[] = {
+        {tower, "Text(1)", std::string(500, '9'), beyondSingle("1E+500")},
+        {tower, position, std::string(500, '9'), beyondSingle("1E+500")},
+        {tower, "Text(0)", std::string(500, '9'), beyondSingle("1E+500")},
+        {tower, position, "1e40", "第1个接管的" + beyondSingle("1E+40")},
+        // Its numbers are kept as typed, so nothing narrows them after the row's own check.
+        {horizontal, height, "1e40", "第1个接管的" + beyondInt16("1E+40")},
+        {horizontal, position, "-1e39", "第1个接管的" + beyondSingle("-1E+39")},
+    };
+    for (const auto& [form, box, typed, refusal] : cases) {
+        SCOPED_TRACE(form.name + ' ' + box + ' ' + typed.substr(0, 8));
+        const auto editing = edit({stored}, form);
+        const Shown dialog = window(form.name);
+        dialog.type(box, typed).click(save);
+        EXPECT_EQ(answer().text, refusal);
+        ASSERT_TRUE(dialog.isOpen());
+        dialog.click(cancel); // which checks the entry on screen again
+        if (hasMessage()) answer();
+        if (dialog.isOpen()) dialog.closeBox();
+        EXPECT_EQ(editing.result(), std::nullopt);
+    }
+}
+
 TEST_F(VesselNozzles, StayAsTheyAreWhenOnlyShown) {
     std::vector nozzles{nozzleOn(1), nozzleOn(2, 3), nozzleOn(3, 0)};
     nozzles[1].NzStd = "GB9119";

@@ -215,6 +215,22 @@ TEST_F(Dovi, AnInletNeedsRisingLengthsAndFollowsItsDn) {
     EXPECT_FALSE(main.checked("LBJ_1(6)"));
 }
 
+TEST_F(Dovi, AnInletRefusesALengthBeyondRangeBeforeItComparesTheLengths) {
+    launchWith({});
+    const Shown dialog =
+        enter("LBJ_1(6)", "Tjliao").fill({{"Text8", "100"}, {"Text4", "150"}, {"Text5", "300"}});
+    for (const char* box : {"Text8", "Text4", "Text5"})
+        for (const auto& [typed, shown] : numbersBeyondRange) {
+            SCOPED_TRACE(std::string{box} + ' ' + shown);
+            const std::string before = dialog.text(box);
+            dialog.type(box, typed).click(save);
+            EXPECT_EQ(answer().text, beyondSingle(shown));
+            dialog.type(box, before);
+        }
+    dialog.closeBox();
+    EXPECT_FALSE(main.checked("LBJ_1(6)"));
+}
+
 TEST_F(Dovi, TheCoilMovesToTheOtherHead) {
     launchWith({{12, row("0,0,0,0,0,1")}, {69, row(coil)}});
     enter("LBJ_1(9)", "Snake_Frm").click("Option1").click("cmd4");
@@ -280,6 +296,8 @@ TEST(OutletCheck, NamesTheLeastOrGreatestLength) {
     EXPECT_EQ(check(NearHead, "913", "100", "500"), "出料管安装半径太小！\n最小安装半径=914");
     EXPECT_EQ(check(NearHead, "914", "100", "499"), "出料管总长度太小！\n最小长度=500");
     EXPECT_EQ(check(NearHead, "914", "100", "500"), "");
+    EXPECT_THROW(check(OnHead, "799", "1e400", "100"), Failure); // beyond range, not too short
+    EXPECT_THROW(check(NearHead, "-1e400", "100", "500"), Failure);
 }
 
 TEST_F(Dovi, VortexBreakersStartFromTheTickedNozzles) {
