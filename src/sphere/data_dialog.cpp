@@ -1,5 +1,6 @@
 #include "sphere/data_dialog.h"
 
+#include "formats/numbers.h"
 #include "forms/desktop.h"
 #include "platform/processes.h"
 
@@ -10,11 +11,16 @@ DataDialog::DataDialog(Host program, std::string_view name, std::string_view cap
     setDefaultButton(ok);
     setCancelButton(cancel);
     ok.onClick = [this] {
+        refuseBeyondRange();
         host.store(entered());
         accept();
     };
     cancel.onClick = [this] { close(); };
     help.onClick = showDialogHelp;
+}
+
+void DataDialog::refuseBeyondRange() {
+    for (const Input* number : numbers) toSingle(number->text());
 }
 
 void DataDialog::explain(Control& control, const std::string& hint) {

@@ -30,6 +30,7 @@ private:
             return;
         }
         TextBox& box = addBox(row, stored);
+        if (!list) holdsANumber(box); // every box beside the materials holds a size, an angle or a count
         values.emplace_back([this, &box] { return isBlank(box.text()) ? form.blank : box.trimmed(); });
         if (form.style == PartForm::RowList)
             rowList.add(row.caption, box, list);

@@ -47,6 +47,9 @@ public:
         picture.onClick = host.openPetalDivision;
         explain(wrapAngle, "中间板包角是由板材宽度而定,如无法确定可以不输,由程序内定");
         material.addAll(host.list("matname1.txt"));
+        for (const Input* number : std::initializer_list<const Input*>{&volume, &thickness, &zones, &columns,
+                                                                       &plateLength, &plateWidth, &wrapAngle})
+            holdsANumber(*number);
 
         division.onClick = [this] {
             picture.setVisible(!isStandard());

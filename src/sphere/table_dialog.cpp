@@ -1,6 +1,8 @@
 #include "sphere/table_dialog.h"
 
+#include "formats/numbers.h"
 #include "forms/menus.h"
+#include "platform/failure.h"
 #include "sphere/data_dialog.h"
 #include "sphere/grid_clipboard.h"
 
@@ -148,6 +150,20 @@ private:
     }
 
     int recordOf(int row) const { return form.records.first + row - 1; }
+
+    /// The designer goes on at the first cell that is refused.
+    void refuseBeyondRange() override {
+        for (int row = 1; row < grid.rows(); ++row)
+            for (int column = 1; column < grid.columns(); ++column) {
+                if (!form.columns[column - 1].number) continue;
+                try {
+                    toSingle(grid.text({row, column}));
+                } catch (const Failure&) {
+                    grid.setCurrent({row, column});
+                    throw;
+                }
+            }
+    }
 
     RecordFile::Changes entered() const override {
         RecordFile::Changes changes;

@@ -24,6 +24,8 @@ struct TableColumn {
     Texts items;
     /// For the main window's hint line.
     std::string hint;
+    /// Whether its cells hold numbers, which OK refuses beyond a single.
+    bool number = false;
 };
 
 struct PictureChoice {

@@ -13,11 +13,11 @@ std::vector<TableColumn> extraColumns(const char* xHint, const char* yHint) {
     return {{"图号或标准号", 13},
             {"名称", 14},
             {"材料", 14, Materials, "Combo1", {"matname8.txt"}},
-            {"数量", 7},
-            {"单重", 7},
+            {.heading = "数量", .width = 7, .number = true},
+            {.heading = "单重", .width = 7, .number = true},
             {"备注", 14},
-            {.heading = "件号引出点X坐标", .width = 15, .hint = xHint},
-            {.heading = "件号引出点Y坐标", .width = 15, .hint = yHint}};
+            {.heading = "件号引出点X坐标", .width = 15, .hint = xHint, .number = true},
+            {.heading = "件号引出点Y坐标", .width = 15, .hint = yHint, .number = true}};
 }
 
 /// The buttons are numbered from the right.
@@ -54,12 +54,12 @@ TableForm nozzleWeldsForm() {
             .caption = "管法兰焊接节点",
             .grid = "NodeTable",
             .records = at::nozzleWelds,
-            .columns = {{"焊缝形式", 9, Pictures},
-                        {"管子壁厚", 9},
-                        {.heading = "被连接件壁厚", .width = 13, .hint = "指法兰、厚壁管、整体锻件"},
-                        {"所在位置", 9, Choice, "Combo(1)", {"上极板", "下极板"}},
-                        {"焊缝名称", 20, Choice, "Combo(0)", welds,
-                         "注意: 如果此项不输,则出补强部件图时没有坡口图"}},
+            .columns =
+                {{"焊缝形式", 9, Pictures},
+                 {.heading = "管子壁厚", .width = 9, .number = true},
+                 {.heading = "被连接件壁厚", .width = 13, .hint = "指法兰、厚壁管、整体锻件", .number = true},
+                 {"所在位置", 9, Choice, "Combo(1)", {"上极板", "下极板"}},
+                 {"焊缝名称", 20, Choice, "Combo(0)", welds, "注意: 如果此项不输,则出补强部件图时没有坡口图"}},
             .picturesCaption = "焊缝节点形式",
             .pictures = jointForms()};
 }

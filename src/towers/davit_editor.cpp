@@ -52,6 +52,8 @@ public:
         };
 
         ok.onClick = [this] {
+            // The checks read no number beyond a single; such a number fails with its message first.
+            for (const TextBox* number : {&azimuth, &arm, &load}) toSingle(number->trimmed());
             if (const auto fault = checkDavit(entered())) return tell(*fault);
             accept();
         };

@@ -141,6 +141,49 @@ TEST_F(SphereParts, TheShellOffersTheStandardSets) {
     EXPECT_EQ(stored(11), "1|1000|38|2|7|4|10|8000|2500|16MnR||0|20");
 }
 
+TEST_F(SphereParts, EveryNumberBoxRefusesANumberBeyondASingleAndStoresNothing) {
+    const std::pair<std::string, std::string> typed[] = {
+        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
+    const struct {
+        const char *item, *dialog;
+        int record;
+        Texts boxes;
+    } rows[] = {
+        {"ShellParamItem",
+         "ShellParam",
+         11,
+         {"Combo1", "Text1", "Combo3", "Combo4", "Text2", "Text3", "Text4"}},
+        {"BoneItem", "Bone", 22, {"Text(0)", "Text(1)", "Text(2)", "Text(3)", "Text(4)"}},
+        {"CoverItem", "Cover1", 22, {"Text(0)", "Text(1)"}},
+        {"UpEarItem", "Up_Ear", 23, {"Text(0)", "Text(5)"}},
+        {"DwEarItem", "Dw_Ear", 23, {"Text(4)"}},
+        {"SupItem", "Support1", 24, {"Text(2)"}},
+        {"ClevisItem", "Clevis", 31, {"Text(5)"}},
+        {"AdjustmentItem", "Adjust1", 32, {"Text(6)"}},
+    };
+    open(complete());
+    for (const auto& row : rows) {
+        const std::string before = stored(row.record);
+        const Shown dialog = edit(row.item, row.dialog);
+        for (const std::string& box : row.boxes) {
+            const std::string shown = dialog.text(box);
+            for (const auto& [text, number] : typed) {
+                dialog.type(box, text).click("Command1");
+                EXPECT_EQ(answer().text, "数值 " + number + " 超出范围（-3.402823E+38～3.402823E+38）！")
+                    << row.dialog << ' ' << box;
+                EXPECT_TRUE(dialog.isOpen()) << row.dialog << ' ' << box;
+            }
+            dialog.type(box, shown);
+        }
+        dialog.click("Command2");
+        EXPECT_EQ(stored(row.record), before) << row.dialog;
+    }
+
+    // A material is a name.
+    edit("BoneItem", "Bone").type("Combo1", "1e40").click("Command1");
+    EXPECT_EQ(stored(22).substr(0, 12), "1|1|1|1|1|1e");
+}
+
 TEST_F(SphereParts, APolePlateThatTheTypeLacksIsReportedAndKept) {
     RecordFile records = complete();
     records.set({11, 4}, "2");

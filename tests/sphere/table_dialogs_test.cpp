@@ -36,6 +36,41 @@ TEST_F(SphereTables, NozzleWeldsEndAnEntryWithEnter) {
     EXPECT_EQ(stored(66), "3||12|下极板|接管与法兰对接焊缝");
 }
 
+TEST_F(SphereTables, ANumberBeyondASingleIsRefusedAtItsCellAndNothingIsStored) {
+    const struct {
+        const char *item, *dialog, *grid;
+        int record;
+        std::vector<int> columns;
+    } rows[] = {
+        {"NullPartItem", "NullPart", "NullTable", 18, {4, 5, 7, 8}},
+        {"NullSupItem", "NullSup", "NullTable", 26, {4, 8}},
+        {"TubeNodeItem", "TubeNode", "NodeTable", 58, {2, 3}},
+    };
+    RecordFile records{68};
+    for (const auto& row : rows) records.write(row.record, ProjRec{}.set(1, "1").set(2, "2").set(4, "4"));
+    open(records);
+    for (const auto& row : rows) {
+        const std::string before = stored(row.record);
+        const Shown dialog = edit(row.item, row.dialog);
+        for (const int column : row.columns) {
+            const Cell at{2, column};
+            const std::string shown = dialog.cell(row.grid, at);
+            const std::string heading = dialog.cell(row.grid, {0, column});
+            for (const auto& [text, number] : {std::pair{"1e40", "1E+40"}, {"-1e400", "-1E+400"}}) {
+                dialog.clickCell(row.grid, at).type("Text1", text);
+                dialog.clickCell(row.grid, {1, 1}).click("Command1");
+                EXPECT_EQ(answer().text, "数值 "s + number + " 超出范围（-3.402823E+38～3.402823E+38）！")
+                    << row.dialog << ' ' << column;
+                EXPECT_TRUE(dialog.isOpen());
+                EXPECT_EQ(dialog.text("Label1"), heading + ':') << row.dialog << ' ' << column;
+            }
+            dialog.clickCell(row.grid, at).type("Text1", shown);
+        }
+        dialog.click("Command2");
+        EXPECT_EQ(stored(row.record), before) << row.dialog;
+    }
+}
+
 TEST_F(SphereTables, ExtraPartsArePastedCellForCell) {
     RecordFile records{68};
     records.write(17, ProjRec{}.set(2, "垫 圈").set(9, "kept"));

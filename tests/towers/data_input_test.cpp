@@ -187,6 +187,51 @@ TEST_F(TowerInput, ASealPanPickedWhereNoneIsCountedIsHandedBackWithItsCountOfNon
     }
 }
 
+TEST_F(TowerInput, TheSkirtAndTheSealPanRefuseATypedNumberBeyondASingleAndStoreNothing) {
+    const auto refuses = [&](const Shown& dialog, const Texts& boxes, const char* ok) {
+        for (const std::string& box : boxes) {
+            const std::string shown = dialog.text(box);
+            for (const auto& [text, number] : {std::pair{"1e40", "1E+40"}, {"-1e400", "-1E+400"}}) {
+                dialog.type(box, text).click(ok);
+                EXPECT_EQ(answer().text,
+                          fmt::format("数值 {} 超出范围（-3.402823E+38～3.402823E+38）！", number))
+                    << box;
+            }
+            dialog.type(box, shown);
+        }
+    };
+    const Contents skirt = {{diameter, "2000"}, {{7, 4}, "2"},         {{139, 3}, "3000"},
+                            {{139, 10}, "16"},  {{139, 18}, "检查孔"}, {{139, 19}, "900"}};
+    for (const Profile& chosen : {traylaProfile(), valvin1Profile(), packon1Profile()}) {
+        SCOPED_TRACE(chosen.program);
+        launchWith(skirt, chosen);
+        main.choose("MainData");
+        window("Dztcs").click("zzxs1");
+        refuses(window("Dquzoa"), {"quzogd", "djlssl", "jckgd"}, "Quzo_ok");
+        window("Dquzoa").click("Quzo_X");
+        window("Dztcs").click("ztcsx");
+        const RecordFile file = saved();
+        for (const auto& [place, text] : skirt)
+            if (place.record == 139) {
+                EXPECT_EQ(file.text(place), text) << place.field;
+            }
+    }
+
+    const Texts pan{"1", "2500", "0.600", "2", "50", "4", "20R", "1"};
+    for (const Profile& chosen : {traylaProfile(), valvin1Profile()}) {
+        SCOPED_TRACE(chosen.program);
+        Contents stored{{diameter, "2000"}, {{9, 5}, "1"}};
+        for (int field = 1; field <= 8; ++field) stored.push_back({{160, field}, pan[field - 1]});
+        launchWith(stored, chosen);
+        main.choose("YLGMFP");
+        refuses(window("Amfp_F"), {"Combo1", "Text1", "Combo2", "Combo3", "Text2"}, "Command1");
+        window("Amfp_F").click("Command2");
+        const RecordFile file = saved();
+        EXPECT_EQ(fieldsOf(file, 160, 8), pan);
+        EXPECT_EQ(file.text({9, 5}), "1");
+    }
+}
+
 TEST_F(TowerInput, TheDistributorsAndSprayersWriteTheCountThatTheyReadAfterCancelAndTheCloseBox) {
     const struct {
         Profile profile;

@@ -2,6 +2,8 @@
 
 #include "support/driver.h"
 
+#include <fmt/core.h>
+
 namespace korvex::towers {
 namespace {
 
@@ -44,6 +46,25 @@ TEST_F(DavitEditor, KeepsNothingOfARefusedEntry) {
 
     window("Dtddz_F").click("tddzx");
     EXPECT_EQ(editing.result(), std::nullopt);
+}
+
+TEST_F(DavitEditor, RefusesATypedNumberBeyondASingleInEachBox) {
+    const DavitRec stored{"90", "2600", "500"};
+    const auto editing = start([&] { return editDavit(installation, stored); });
+    const Shown dialog = window("Dtddz_F");
+    const std::pair<std::string, std::string> typed[] = {
+        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
+    for (const char* box : {"tddzfwj", "dzbc", "dzzl"}) {
+        const std::string shown = dialog.text(box);
+        for (const auto& [text, number] : typed) {
+            dialog.type(box, text).click("tddzok");
+            EXPECT_EQ(answer().text, fmt::format("数值 {} 超出范围（-3.402823E+38～3.402823E+38）！", number))
+                << box;
+        }
+        dialog.type(box, shown);
+    }
+    dialog.click("tddzok");
+    EXPECT_EQ(editing.result(), stored);
 }
 
 } // namespace

@@ -56,6 +56,8 @@ public:
         showStored(material, baffle.material);
 
         ok.onClick = [this] {
+            // A size that a single cannot hold fails with its message, and nothing is handed back.
+            for (const TextBox* size : {&radius, &nozzleDiameter, &thickness}) toSingle(size->trimmed());
             edited = {{fieldOf(radius), fieldOf(nozzleDiameter), fieldOf(form), fieldOf(thickness),
                        fieldOf(material)},
                       numberValue(nozzleDiameter.text()) > 0 && numberValue(thickness.text()) > 0};

@@ -31,7 +31,10 @@ public:
 
         remove.setEnabled(options.canDelete);
         remove.onClick = [this] { showTexts({}); };
-        ok.onClick = [this] { accept(); };
+        ok.onClick = [this] {
+            refuseBeyondRange();
+            accept();
+        };
         cancel.onClick = [this] { close(); };
     }
 
@@ -41,6 +44,13 @@ public:
     }
 
 private:
+    /// A number that a single cannot hold fails with its message, and nothing is handed back.
+    void refuseBeyondRange() const {
+        for (const Input* number :
+             std::initializer_list<const Input*>{&side, &height, &coefficient, &depth, &thickness})
+            toSingle(number->text());
+    }
+
     void showTexts(const SealPanRec& pan) {
         side.setText(pan.side);
         height.setText(pan.height);

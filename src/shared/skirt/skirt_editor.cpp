@@ -34,6 +34,12 @@ constexpr struct {
     {CoverThickness, "gbhd", "盖板厚度c    mm"},
 };
 
+/// Whether a box holds a number of the skirt. The bolt diameter is stored from its list, not from its box, and
+/// the inspection hole's number is a name.
+bool holdsANumber(Skirt::Field field) {
+    return field != BoltDiameter && field != HoleNumber;
+}
+
 class SkirtEditor : public Dialog {
 public:
     SkirtEditor(const Installation& installation, const Skirt& skirt)
@@ -43,7 +49,10 @@ public:
         connectHints();
 
         boltSizes.onClick = [this] { boxes[BoltDiameter]->setText(boltSizes.text()); };
-        ok.onClick = [this] { accept(); };
+        ok.onClick = [this] {
+            refuseBeyondRange();
+            accept();
+        };
         cancel.onClick = [this] { close(); };
 
         overview.load(installation.picture("DQuzo.Bmp"));
@@ -65,6 +74,12 @@ public:
     }
 
 private:
+    /// A number that a single cannot hold fails with its message, and nothing is handed back.
+    void refuseBeyondRange() const {
+        for (const auto& row : boxRows)
+            if (holdsANumber(row.field)) toSingle(boxes[row.field]->trimmed());
+    }
+
     Field box(Skirt::Field field) {
         for (const auto& row : boxRows)
             if (row.field == field) return {row.label, *boxes[field]};

@@ -1,5 +1,6 @@
 #include "vessels/horizontal/blank_part_editor.h"
 
+#include "formats/numbers.h"
 #include "forms/forms.h"
 #include "shared/record_bar/record_bar.h"
 #include "vessels/editing/showing.h"
@@ -84,6 +85,9 @@ private:
     }
 
     bool check(float radius) {
+        // The place's sizes are numbers: one that a single cannot hold fails with its message before the
+        // check reads it, and nothing is stored.
+        for (const TextBox* size : {&distance, &notchWidth}) toSingle(size->trimmed());
         if (!chosenRegion().onHead || static_cast<float>(roundedValue(distance.text())) <= radius) return true;
         zeroMissingNotch();
         tell(distanceLabel + "\n数据错误! 输入的尺寸>筒体的半径");

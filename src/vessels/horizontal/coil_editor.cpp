@@ -1,6 +1,8 @@
 #include "vessels/horizontal/coil_editor.h"
 
+#include "formats/numbers.h"
 #include "forms/forms.h"
+#include "shared/catalogue/catalogue.h"
 #include "vessels/editing/showing.h"
 #include "vessels/horizontal/bound_boxes.h"
 #include "vessels/horizontal/help.h"
@@ -24,7 +26,10 @@ public:
         fillLists(vessels::tableItems(installation, "COM\\JGYT"));
         if (stored) showCoil(*stored);
 
-        ok.onClick = [this] { accept(); };
+        ok.onClick = [this] {
+            refuseBeyondRange();
+            accept();
+        };
         cancel.onClick = [this] { close(); };
         help.onClick = [&installation] { showVesselHelp(installation); };
     }
@@ -40,6 +45,15 @@ public:
     }
 
 private:
+    /// A size or count that a single cannot hold fails with its message, and nothing is handed back. The
+    /// pad's diameter counts only where it is stored: for a pad of no standard.
+    void refuseBeyondRange() const {
+        for (const TextBox* number : {&position, &projection, &diameter, &wall, &straightLength, &turns,
+                                      &bendRadius, &supports, &joint.padWall})
+            toSingle(number->text());
+        if (padType.index() == catalogue::nonStandardPad) toSingle(joint.padDiameter.text());
+    }
+
     void arrange() {
         const Fields pipe{{"管口 1 编号", number1},          {"管口 2 编号", number2},
                           {"管口 1 安装位置L", position},    {"伸出长度H(mm)", projection},

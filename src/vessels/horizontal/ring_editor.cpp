@@ -83,6 +83,11 @@ private:
     }
 
     void store(Ring& ring) const {
+        // A size that a single cannot hold fails with its message, and nothing is stored. The flat bar's
+        // sizes are on view only for a flat bar.
+        toSingle(position.text());
+        if (profile.index() <= 0)
+            for (const TextBox* size : {&thickness, &width}) toSingle(size->text());
         boxes.store(ring);
         ring.mounting = numberText(mounting.index() + 1);
         if (profile.index() >= 0) ring.profile = numberText(rings::profiles[profile.index()].code);

@@ -400,11 +400,15 @@ TEST_F(Components, EveryNumberBoxRefusesANumberBeyondASingleAndStoresNothing) {
         {21, "TlybGrid1(1,1) TlybGrid1(1,2)"},
         {22, "H Dh S A Phi Dist"},
         {24, "H Tlgd Jbsl Tlzd Ytzd"},
+        {25,
+         "ztxdnzj quzobh quzogd jzhnj lszxyzj jxhwj jzhhd djlssl nbwhd wbwhd jzjbs jckfwj lsqsj jckgd jckgc "
+         "jqgbh gbhd"},
         {46, pipe + " Text10"},
         {47, tray},
         {49, tray + " H1(4) KzXh ZcqXs"},
         {50, "H H1 H2 TPn HT T1 L1 L2 L3 L4 L5 Mfs", 600},
         {56, pipe + " Cmb10"},
+        {57, "Combo1 Text1 Combo2 Combo3 Text2"},
         {58, pipe + " Text10"},
     };
     const std::vector<Case> all = cases();

@@ -3,6 +3,8 @@
 #include "shared/internals/seal_pan.h"
 #include "support/driver.h"
 
+#include <fmt/core.h>
+
 namespace korvex::internals {
 namespace {
 
@@ -82,6 +84,25 @@ TEST_F(SealPanEditor, CountsNoPanAfterDelete) {
     EXPECT_EQ(SealPanN(*editing.result()), 0);
 }
 
+TEST_F(SealPanEditor, RefusesATypedNumberBeyondASingleInEachNumberBoxAndHandsBackNothing) {
+    const auto editing = start([&] { return editSealPan(installation, sealPan); });
+    const Shown dialog = window("Amfp_F");
+    const std::pair<std::string, std::string> typed[] = {
+        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
+    for (const char* box : {"Combo1", "Text1", "Combo2", "Combo3", "Text2"}) {
+        const std::string shown = dialog.text(box);
+        for (const auto& [text, number] : typed) {
+            dialog.type(box, text).click("Command1");
+            EXPECT_EQ(answer().text, fmt::format("数值 {} 超出范围（-3.402823E+38～3.402823E+38）！", number))
+                << box;
+            EXPECT_TRUE(dialog.isOpen()) << box;
+        }
+        dialog.type(box, shown);
+    }
+    dialog.type("Combo4", "1e40").click("Command1");
+    EXPECT_EQ(editing.result(), (SealPanRec{"3", " 1200", "0.650", "2", "100", "4", "1e40", "2"}));
+}
+
 using GasBaffleEditor = WindowTest;
 
 TEST_F(GasBaffleEditor, TellsWhetherThereIsABaffle) {
@@ -100,6 +121,23 @@ TEST_F(GasBaffleEditor, TellsWhetherThereIsABaffle) {
         window("Qtckdb_F").type("Jghd", row.thickness).click(row.button);
         EXPECT_EQ(editing.result(), row.result) << row.button;
     }
+}
+
+TEST_F(GasBaffleEditor, RefusesATypedSizeBeyondASingleAndHandsBackNothing) {
+    const BaffleRec stored{"300", "219", flatBaffle, "8", "Q235-A"};
+    const auto editing = start([&] { return editGasBaffle(installation, stored); });
+    const Shown dialog = window("Qtckdb_F");
+    for (const char* box : {"Azbj", "Jgwj", "Jghd"}) {
+        const std::string shown = dialog.text(box);
+        for (const auto& [text, number] : {std::pair{"1e40", "1E+40"}, {"1e400", "1E+400"}}) {
+            dialog.type(box, text).click("tddzok(1)");
+            EXPECT_EQ(answer().text, fmt::format("数值 {} 超出范围（-3.402823E+38～3.402823E+38）！", number))
+                << box;
+        }
+        dialog.type(box, shown);
+    }
+    dialog.click("tddzok(1)");
+    EXPECT_EQ(editing.result(), (EditedBaffle{stored, true}));
 }
 
 } // namespace

@@ -57,6 +57,45 @@ TEST_F(Dovi, ARingBelowPositionOneIsShownAndKeptAsStored) {
     EXPECT_EQ(stored(142, 7), third);
 }
 
+TEST_F(Dovi, ARingRefusesATypedSizeBeyondASingleAndStoresNothing) {
+    const std::string ring = "500,1,5,8,60,,20";
+    launchWith({{13, row("0,0,0,0,0,0,0,1")}, {140, row(ring)}});
+    const Shown rings = enter("LBJ_1(7)", "JQ");
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        const std::string shown = rings.text(box);
+        for (const auto& [text, number] : {std::pair{"1e40", "1E+40"}, {"-1e400", "-1E+400"}}) {
+            rings.type(box, text).click(save);
+            EXPECT_EQ(answer().text,
+                      std::string{"数值 "} + number + " 超出范围（-3.402823E+38～3.402823E+38）！")
+                << box;
+        }
+        rings.type(box, shown);
+    }
+    rings.click(cancel);
+    EXPECT_EQ(saved(140, 7), ring);
+}
+
+TEST_F(Dovi, ABlankPartsPlaceRefusesATypedSizeBeyondASingleAndStoresNothing) {
+    launchWith({});
+    main.choose("SaveFile");
+    const std::string before = bytesOf("t.01");
+    const Shown parts = enter("LBJ_1(10)", "FrmKJH");
+    parts.pick("Cmb1", 4).type("LJ1(2)", "名");
+    for (const char* box : {"LJ1(0)", "LJ1(1)"}) {
+        for (const auto& [text, number] :
+             {std::pair{"1e40", "1E+40"}, {"-1e40", "-1E+40"}, {"1e400", "1E+400"}}) {
+            parts.type(box, text).click(save);
+            EXPECT_EQ(answer().text,
+                      std::string{"数值 "} + number + " 超出范围（-3.402823E+38～3.402823E+38）！")
+                << box;
+        }
+        parts.type(box, "");
+    }
+    parts.closeBox();
+    main.choose("SaveFile");
+    EXPECT_TRUE(bytesOf("t.01") == before);
+}
+
 TEST_F(Dovi, AListThatTheDiskCannotTakeStaysOnScreenToBeStoredAgain) {
     const std::string ring = "500,2,11,,,50x50x5,16Mn";
     launchWith({{13, row("0,0,0,0,0,0,0,1")}, {140, row(ring)}});
@@ -197,6 +236,25 @@ TEST_F(Dovi, TheCoilMovesToTheOtherHead) {
     enter("LBJ_1(9)", "Snake_Frm").click("Option1").click("cmd4");
     EXPECT_EQ(saved(39, 22), coil);
     EXPECT_EQ(stored(11, 6) + '/' + stored(12, 6), "0,0,0,0,0,1/0,0,0,0,0,0");
+}
+
+TEST_F(Dovi, TheCoilRefusesATypedNumberBeyondASingleAndStoresNothing) {
+    launchWith({{12, row("0,0,0,0,0,1")}, {69, row(coil)}});
+    const Shown dialog = enter("LBJ_1(9)", "Snake_Frm");
+    const std::pair<std::string, std::string> typed[] = {
+        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
+    for (const char* box :
+         {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"}) {
+        const std::string shown = dialog.text(box);
+        for (const auto& [text, number] : typed) {
+            dialog.type(box, text).click("cmd4");
+            EXPECT_EQ(answer().text, "数值 " + number + " 超出范围（-3.402823E+38～3.402823E+38）！") << box;
+            EXPECT_TRUE(dialog.isOpen()) << box;
+        }
+        dialog.type(box, shown);
+    }
+    dialog.click("Cmd5");
+    EXPECT_EQ(saved(69, 22), coil);
 }
 
 TEST_F(Dovi, AStoredCoilWithoutAStandardIsShownAndKeptAsStored) {
