@@ -5,12 +5,14 @@
 #include "platform/qt_text.h"
 #include "platform/system_error.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
@@ -260,13 +262,20 @@ bool openBeside(QFile& device, std::optional<WriterLock>& writing, const QString
     }
 }
 
+/// How long a file beside stays untouched after it was last written. A save makes its file and then locks
+/// it, and in that moment it holds no lock; so a file that new is another save's, not a leftover.
+constexpr auto newlyMade = std::chrono::seconds{10};
+
 /// Removes what saves that ended while they wrote have left in `directory`: half a file, which no longer
-/// holds its lock. One that a running save is writing stays. What cannot be removed stays too, as this save
-/// does not need its room.
+/// holds its lock and was written a while ago. One that a running save is writing stays. What cannot be
+/// removed stays too, as this save does not need its room.
 void removeLeftovers(const QString& directory) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const QFileInfo& entry :
          QDir{directory}.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::NoSort)) {
         if (!isBesideName(fromQt(entry.fileName()))) continue;
+        const auto age = std::chrono::seconds{entry.lastModified().toUTC().secsTo(now)};
+        if (age < newlyMade && age > -newlyMade) continue;
         const WriterLock ended{entry.filePath()};
         if (ended.held()) QFile::remove(entry.filePath());
     }

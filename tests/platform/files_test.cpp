@@ -100,6 +100,7 @@ TEST_F(Files, ASaveRemovesTheHalfFileThatAnEndedSaveLeftAndNotOneThatIsBeingWrit
     const Path file{"C:\\ZqTemp\\T.091"};
     replaceFile(file, "old");
     putBytes("~korvex-1xz0a9qp.tmp", "half"); // left by a save that ended before
+    makeOld(installation.WorkDir / "~korvex-1xz0a9qp.tmp");
     // The designer's own, and names that only look like a save's.
     Texts kept{"T.091.~",
                "T.091.~1",
@@ -147,6 +148,7 @@ TEST_F(Files, ASaveThatIsSlowToLockItsFileIsSavedWhileAnotherSaveRemovesLeftover
     SlowLockingSave other{file};
     replaceFile(file, "ours");
     EXPECT_EQ(readBytes(file), "ours");
+    EXPECT_TRUE(exists(other.besideFile().name())); // made a moment ago, and not yet locked
     EXPECT_EQ(other.finish(), "");
     EXPECT_EQ(readBytes(file), "theirs");
     EXPECT_EQ(listFiles(installation.WorkDir), Texts{"T.091"});
@@ -160,6 +162,7 @@ TEST_F(Files, ASaveThatIsSlowToLockItsFileIsSavedWhileAnotherSaveRemovesLeftover
         ASSERT_EQ(::flock(taken.handle(), LOCK_EX | LOCK_NB), 0);
         EXPECT_EQ(later.finish(), "");
     }
+    makeOld(later.besideFile()); // which it left for another's
     EXPECT_EQ(readBytes(file), "later");
     replaceFile(file, "last");
     EXPECT_EQ(listFiles(installation.WorkDir), Texts{"T.091"});

@@ -137,6 +137,7 @@ TEST_P(EveryProgramWithFiles, ASaveRemovesTheHalfFileOfAnEndedSaveAndNotOneBeing
     const std::string saved = readBytes(project);
     SlowLockingSave other{project};
     EXPECT_EQ(save(), Texts{});
+    EXPECT_TRUE(fileExists(other.besideFile())); // made a moment ago, and not yet locked
     EXPECT_EQ(other.finish(), "");
     EXPECT_TRUE(readBytes(project) == saved);
     EXPECT_EQ(files(), before);

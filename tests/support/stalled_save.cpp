@@ -1,11 +1,14 @@
 #include "support/stalled_save.h"
 
+#include "platform/drives.h"
 #include "platform/files.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 namespace korvex {
 
@@ -38,10 +41,17 @@ StalledSave::~StalledSave() {
     kill();
 }
 
+void makeOld(const Path& file) {
+    std::error_code ignored;
+    std::filesystem::last_write_time(
+        hostPath(file), std::filesystem::file_time_type::clock::now() - std::chrono::minutes{1}, ignored);
+}
+
 void StalledSave::kill() {
     if (process_->state() == QProcess::NotRunning) return;
     process_->kill();
     process_->waitForFinished();
+    makeOld(beside_);
 }
 
 SlowLockingSave::SlowLockingSave(const Path& file) : process_(std::make_unique<QProcess>()) {

@@ -11,6 +11,9 @@ namespace korvex {
 
 /// A save of a file by another process that stands still as it puts the new bytes on the disk, beside the
 /// file, until it is killed.
+/// Leaves `file` as a save that ended a while ago leaves its half file: last written a minute ago.
+void makeOld(const Path& file);
+
 class StalledSave {
 public:
     /// Returns once the new bytes are beside the file.
@@ -19,7 +22,7 @@ public:
 
     /// The file that it writes beside the one it saves.
     const Path& besideFile() const { return beside_; }
-    /// Ends it as a power cut or the task manager would, in the middle of its save.
+    /// Ends it as a power cut or the task manager would, in the middle of its save, a while ago.
     void kill();
 
 private:
