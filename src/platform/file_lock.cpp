@@ -63,6 +63,11 @@ std::string holderText() {
     return fmt::format("{}\n{}\n", QCoreApplication::applicationPid(), ourProgram());
 }
 
+/// Why a lock file cannot be made or taken over, in the words of every other file that cannot be written.
+std::string faultOf(const Path& lock, std::string_view why) {
+    return fmt::format("无法写入文件 {}：{}。", lock.text(), why);
+}
+
 std::string cause(std::error_code code, std::string_view action) {
     return code ? causeOf(code, action) : "原因不明";
 }
@@ -143,7 +148,7 @@ struct FileLock::Lock {
     }
 
     Found fail(std::string_view why) {
-        fault = fmt::format("无法写入文件 {}：{}。", path.text(), why);
+        fault = faultOf(path, why);
         return Found::Failed;
     }
 };
@@ -302,7 +307,7 @@ struct FileLock::Lock {
     }
 
     Found fail(std::string_view why) {
-        fault = fmt::format("无法写入文件 {}：{}。", path.text(), why);
+        fault = faultOf(path, why);
         return Found::Failed;
     }
 };

@@ -42,8 +42,10 @@ TEST_P(EveryProgramWithFiles, ANameThatGbkLacksIsRefusedInTheFileDialogAndNothin
     EXPECT_EQ(listFiles(installation.WorkDir), files);
 }
 
-TEST_P(EveryProgramWithFiles, ARecentItemThatNamesWhatGbkLacksIsRefused) {
-    if (program.recentItem.empty()) GTEST_SKIP() << "its recent items are those of its own run";
+/// The rows whose recent items come from a list that another program, or a hand, may have written.
+class EveryProgramWithRecentList : public EveryProgram {};
+
+TEST_P(EveryProgramWithRecentList, ARecentItemThatNamesWhatGbkLacksIsRefused) {
     // "项目😀" as a program that writes GB18030 lists it, which GBK reads with characters that it lacks.
     const std::string entry =
         toGbk((installation.WorkDir / "项目").text()) + "\x94\x39\xfc\x36" + toGbk(project.extension());
@@ -66,6 +68,15 @@ TEST_P(EveryProgramWithFiles, ARecentItemThatNamesWhatGbkLacksIsRefused) {
     open(project); // the program goes on as before
     EXPECT_EQ(save(), Texts{});
 }
+
+std::vector<Program> programsWithRecentLists() {
+    std::vector<Program> rows = programsWithFiles();
+    std::erase_if(rows, [](const Program& row) { return row.recentItem.empty(); });
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryProgramWithRecentList, testing::ValuesIn(programsWithRecentLists()),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace korvex::soundness

@@ -82,9 +82,12 @@ std::vector<TypedEntry> typedEntriesOf(const std::string& program) {
     return found == entries.end() ? std::vector<TypedEntry>{} : found->second;
 }
 
-TEST_P(EveryProgramWithFiles, AStoreThatFailsKeepsWhatWasTypedOnScreenToBeStoredAgain) {
+/// The rows whose editors write a working copy.
+class EveryProgramWithWorkingCopy : public EveryProgram {};
+
+TEST_P(EveryProgramWithWorkingCopy, AStoreThatFailsKeepsWhatWasTypedOnScreenToBeStoredAgain) {
     const std::vector<TypedEntry> entries = typedEntriesOf(program.name);
-    if (entries.empty()) GTEST_SKIP() << "its editors write no working copy";
+    ASSERT_FALSE(entries.empty());
     sample();
     launch();
     for (const TypedEntry& entry : entries) {
@@ -106,6 +109,15 @@ TEST_P(EveryProgramWithFiles, AStoreThatFailsKeepsWhatWasTypedOnScreenToBeStored
         window(entry.window).closeBox();
     }
 }
+
+std::vector<Program> programsWithWorkingCopies() {
+    std::vector<Program> rows = programsWithFiles();
+    std::erase_if(rows, [](const Program& row) { return typedEntriesOf(row.name).empty(); });
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryProgramWithWorkingCopy, testing::ValuesIn(programsWithWorkingCopies()),
+                         testing::PrintToStringParamName());
 
 TEST_P(EveryProgramWithFiles, ASaveRemovesTheHalfFileOfAnEndedSaveAndNotOneBeingWritten) {
     sample();

@@ -19,13 +19,13 @@ void append(Texts& texts, const Texts& more) {
     texts.insert(texts.end(), more.begin(), more.end());
 }
 
+} // namespace
+
 std::vector<Program> programsWithFiles() {
     std::vector<Program> rows = programs();
     std::erase_if(rows, [](const Program& row) { return row.openItem.empty(); });
     return rows;
 }
-
-} // namespace
 
 std::string EveryProgram::sample() const {
     program.writeSample(project);

@@ -46,6 +46,7 @@ private:
 };
 
 /// The rows that have Open and Save.
+std::vector<Program> programsWithFiles();
 class EveryProgramWithFiles : public EveryProgram {};
 
 } // namespace korvex::soundness
