@@ -15,11 +15,9 @@ struct Inputs {
 /// Numbers that some programs expect in fixed places, whatever was entered.
 constexpr float Value500 = 500, Value3 = 3;
 
-/// The text and "$", filled up to 20 bytes. A longer one is cut only at a double blank.
+/// The text and "$", filled up to 20 bytes. A longer one is written whole, unless a double blank among its
+/// first 20 characters ends it there.
 std::string PadText20(std::string_view text);
-/// `PadText20` of the text followed by `ending`, for a file that reads its texts in columns of 20 bytes: a
-/// text that would pass its column loses its last whole characters, and keeps `ending` and "$".
-std::string FittedText20(std::string_view text, std::string_view ending = "");
 
 // Runs of items for a PrintFile. An empty text stands for an item that the programs skip.
 
@@ -33,10 +31,10 @@ Texts quotedTexts(const Text&... texts) {
     return {QuoteText(texts)...};
 }
 
-/// One item: texts in columns of 20 bytes with nothing between them, as the programs read them.
+/// One item: the `PadText20` of each text, with nothing between them.
 template <class... Text>
 std::string joinedTexts(const Text&... texts) {
-    return join({FittedText20(texts)...}, "");
+    return join({PadText20(texts)...}, "");
 }
 
 } // namespace korvex::parts

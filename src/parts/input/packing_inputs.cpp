@@ -7,7 +7,7 @@ namespace {
 
 /// The generators expect some texts of a joined line to end in "$$".
 std::string suffixed(std::string_view text) {
-    return FittedText20(text, "$");
+    return PadText20(trim(text) + '$');
 }
 
 /// Both inputs begin with the same numbers. The generator's texts are still to come.

@@ -308,12 +308,13 @@ TEST_F(Components, ATextThatWouldEndEarlyInTheInputFilesIsRefusedAndShownAgain) 
     EXPECT_EQ(linesOf("SupportGrid.in").at(1), joined("$ $ 0Cr18Ni10$$"));
 }
 
-TEST_F(Components, AGridsLongTextsKeepToTheirColumnsOfTheGeneratorInput) {
-    // 17 bytes before the character that no longer fits, and 20 bytes of a washer standard.
-    const std::string material = "Q235-A.GB700-1988碳钢", standard = "HG/T20609-2009不锈钢";
+TEST_F(Components, AGridsLongTextsReachItsGeneratorInputWholeWithTheirEndMarks) {
+    // Each text passes its 20 bytes once "$" is added to it.
+    const std::string material = std::string(18, 'A') + "中", standard = "HG/T20609-2009不锈钢";
     shared.PubBoltMat = "12345678901234567890";
-    const std::string texts = joined("$ $") + "Q235-A.GB700-1988$$ ",
-                      fasteners = joined("NM$ 1234567890123456789$ WM$$ BS$ NS$") + "HG/T20609-2009不锈$$";
+    const std::string texts = joined("$ $") + material + "$$",
+                      fasteners =
+                          joined("NM$") + "12345678901234567890$" + joined("WM$$ BS$ NS$") + standard + "$$";
     const std::pair<std::int16_t, Texts> cases[] = {{2400, {texts, fasteners}}, {2600, {texts + fasteners}}};
     for (const auto& [ShellDN, lines] : cases) {
         SCOPED_TRACE(ShellDN);
@@ -330,9 +331,8 @@ TEST_F(Components, AGridsLongTextsKeepToTheirColumnsOfTheGeneratorInput) {
     }
 }
 
-TEST_F(Components, EveryJoinedLinesLongTextsKeepToTheirColumns) {
-    const std::string text = "A" + repeat("中", 30), column = "A" + repeat("中", 9) + '$',
-                      suffixed = "A" + repeat("中", 8) + "$$ ";
+TEST_F(Components, EveryJoinedLineHoldsItsLongTextsWhole) {
+    const std::string text = "A" + repeat("中", 30), A20(20, 'A'), tenChinese = repeat("中", 10);
     const std::string multiPipe =
         "12500|N5|30|150|HG20594-97|1.6|2|凹面|PM|FM|4|264|5|40|100|110|7|50|57|3.5|-2|8|"
         "RM|进料口|坡口形式 B";
@@ -347,19 +347,21 @@ TEST_F(Components, EveryJoinedLinesLongTextsKeepToTheirColumns) {
          "CDgPlq",
          multiPipe,
          {{"Bh", text}, {"JgMat", text}, {"FLMat", text}, {"BqqMat", text}},
-         {{"MultiPipeCalculation1.in", joined("$ $ HG20594-97$") + column + joined("$ $ $ $ $") + column},
+         {{"MultiPipeCalculation1.in",
+           joined("$ $ HG20594-97$") + text + '$' + joined("$ $ $ $ $") + text + '$'},
           {"MultiPipeAssembly.in",
-           joined("$ $ HG20594-97$ $") + column + column + joined("NM$ BM$ GM$ NS$ BS$ GS$")}}},
+           joined("$ $ HG20594-97$ $") + text + '$' + text + '$' + joined("NM$ BM$ GM$ NS$ BS$ GS$")}}},
         {21,
          "CTlyb",
          "3000|7.85|CM|PM|||1",
          {},
-         {{"HoldDownAssembly.in", joined("$ $") + suffixed + joined("NM$ BM$ BS$ NS$")}}},
+         {{"HoldDownAssembly.in", joined("$ $") + text + "$$" + joined("NM$ BM$ BS$ NS$")}}},
         {22,
          "CYtFpp",
          "3000|159|4.5|400|6|70|PM|RM",
-         {{"FppMat", text}, {"PipeMat", text}},
-         {{"Ytfpp.in", joined("$ $") + column + column + joined("NM$ BM$") + column + joined("BS$ NS$ $")}}},
+         {{"FppMat", A20}, {"PipeMat", tenChinese}},
+         {{"Ytfpp.in", joined("$ $") + A20 + '$' + tenChinese + '$' + joined("NM$ BM$") + A20 + '$' +
+                           joined("BS$ NS$ $")}}},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.type);
@@ -371,8 +373,11 @@ TEST_F(Components, EveryJoinedLinesLongTextsKeepToTheirColumns) {
         EXPECT_TRUE(running.ended());
         for (const auto& [file, line] : item.lines) EXPECT_EQ(linesOf(file).at(1), line) << file;
         const Texts data = linesOf(fmt::format("CLbjxx.{}", item.type));
-        const auto whole = std::count(data.begin(), data.end(), text);
-        EXPECT_EQ(whole, item.type == 21 ? 1 : std::ssize(item.typed));
+        for (const auto& [box, typed] : item.typed)
+            EXPECT_NE(std::ranges::find(data, typed), data.end()) << box;
+        if (item.type == 21) {
+            EXPECT_EQ(data.at(3), text);
+        }
     }
 }
 

@@ -10,23 +10,33 @@ namespace {
 
 using Partek = PartekTest;
 
-TEST(PadText20, FillsToTwentyBytesAndCutsOnlyLongTextsAtADoubleBlank) {
+TEST(PadText20, FillsAShortTextToTwentyBytesAndWritesALongerOneWholeUnlessADoubleBlankEndsItEarly) {
+    const std::string A18(18, 'A'), tenChinese = "一二三四五六七八九十";
     const std::pair<std::string, std::string> cases[] = {
+        // Trimmed, "$", and blanks up to 20 bytes; a double blank stays in a short text.
+        {"", "$                   "},
         {" abc ", "abc$                "},
         {"碳钢  1", "碳钢  1$            "},
-        {"一二三四五六七八九十", "一二三四五六七八九十$"},
+        {A18, A18 + "$ "},
+        {"一二三四五六七八九A", "一二三四五六七八九A$"},
+        // 20 bytes or more with "$": the text is written whole.
+        {"1234567890123456789", "1234567890123456789$"},
+        {std::string(20, 'A'), std::string(20, 'A') + '$'},
+        {tenChinese, tenChinese + '$'},
+        {"12345678901234567890  1", "12345678901234567890  1$"},
+        // A double blank that starts among the first 20 characters ends the text there, the characters
+        // before it kept as they were passed in.
         {"Q235-A  and a long remark", "Q235-A$             "},
-        {"12345678901234567890  1", "12345678901234567890  1$"}};
-    for (const auto& [text, item] : cases) EXPECT_EQ(PadText20(text), item);
-}
-
-TEST(FittedText20, CutsOnlyWhatWouldPassItsColumnAndKeepsTheEndMarks) {
-    const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"0Cr18Ni9Ti不锈钢耐", "$", "0Cr18Ni9Ti不锈钢耐$$"},
-        {"0Cr18Ni9Ti不锈钢耐酸", "$", "0Cr18Ni9Ti不锈钢耐$$"},
-        {"一二三四五六七八九十", "", "一二三四五六七八九$ "},
-        {"Q235-A  and a long remark", "$", "Q235-A$             "}};
-    for (const auto& [text, ending, item] : cases) EXPECT_EQ(FittedText20(text, ending), item) << text;
+        {"1234567890123456789  x", "1234567890123456789$"},
+        {" abc  defghijklmnopqrstuvwxyz", " abc$               "},
+        {"一二三四五六七八九十一二三四五六七八九  x", "一二三四五六七八九十一二三四五六七八九$"},
+        // Texts that already end in "$", as the support grid and the hold-down plate pass them.
+        {"$", "$$                  "},
+        {"0Cr18Ni9$", "0Cr18Ni9$$          "},
+        {A18 + "中$", A18 + "中$$"},
+        {"HG/T20609-2009不锈钢$", "HG/T20609-2009不锈钢$$"},
+        {"Q235-A  and a long remark$", "Q235-A$             "}};
+    for (const auto& [text, item] : cases) EXPECT_EQ(PadText20(text), item) << text;
 }
 
 TEST_F(Partek, AnUnknownTypeOnlyLeavesTheHandOffFiles) {
