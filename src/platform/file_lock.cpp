@@ -157,6 +157,10 @@ struct FileLock::Lock {
 
 namespace {
 
+/// A FIFO, a device or a socket, or a link to one: nothing of it can say who holds the lock, and opening
+/// some of them waits.
+constexpr std::string_view notAFile = "该名称不是一个普通文件";
+
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -252,8 +256,11 @@ struct FileLock::Lock {
             return make();
         }
         if (S_ISDIR(found.st_mode)) return fail("该名称是一个目录");
+        if (!S_ISREG(found.st_mode)) return fail(notAFile);
 
-        int file = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+        // Without waiting, should another name have taken its place meanwhile: a FIFO opens only once
+        // somebody writes to it.
+        int file = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (file < 0) {
             if (errno == ENOENT) return Found::Changed;
             if (errno != EACCES) return fail(cause(lastSystemError(), "写入"));
@@ -263,6 +270,10 @@ struct FileLock::Lock {
                 std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(found.st_mtime);
             if (age < unreadableAge && age > -unreadableAge) return Found::Held;
             if (chmod(host.c_str(), S_IRUSR | S_IWUSR) != 0) return fail(cause(lastSystemError(), "写入"));
+            return Found::Changed;
+        }
+        if (struct stat opened{}; fstat(file, &opened) == 0 && !S_ISREG(opened.st_mode)) {
+            close(file);
             return Found::Changed;
         }
         if (flock(file, LOCK_EX | LOCK_NB) != 0) {

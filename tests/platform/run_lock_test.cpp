@@ -119,6 +119,32 @@ TEST_F(RunLocks, ThatNobodyHoldsAreTakenOverOrSayWhyNot) {
     EXPECT_EQ(bytesOf("GPLink.txt"), "mine");
 }
 
+TEST_F(RunLocks, ThatAreNoOrdinaryFileAreRefusedWithoutWaitingAndStay) {
+    namespace fs = std::filesystem;
+    const std::string host = hostPath(Path{"C:\\ZqTemp\\run.lock"});
+    for (const char* fifo : {"run.lock", "pipe"}) {
+        SCOPED_TRACE(fifo);
+        withFifo(fifo, [&] {
+            if (fifo != std::string_view{"run.lock"}) fs::create_symlink(fifo, host);
+            try {
+                (void)RunLock::take(workDir);
+                ADD_FAILURE() << "taken";
+            } catch (const Failure& refused) {
+                EXPECT_STREQ(refused.what(), "无法写入文件 C:\\ZqTemp\\run.lock：该名称不是一个普通文件。");
+            }
+            EXPECT_FALSE(RunLock::heldHere(workDir));
+            // Nobody holds the directory, so a write outside a run goes ahead.
+            RunFile list{Path{"GPLink.txt"}};
+            list.write("mine");
+            EXPECT_EQ(bytesOf("GPLink.txt"), "mine");
+        });
+        EXPECT_TRUE(fs::is_fifo(host));
+        EXPECT_EQ(fs::is_symlink(host), fifo != std::string_view{"run.lock"});
+        fs::remove(host);
+        remove(fifo);
+    }
+}
+
 TEST_F(RunLocks, KeepAFileForTheNextRunWhileAnotherProgramRuns) {
     RunFile list{Path{"GPLink.txt"}};
     list.write("mine 1");

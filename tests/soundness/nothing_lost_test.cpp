@@ -1,3 +1,4 @@
+#include "platform/drives.h"
 #include "platform/files.h"
 #include "platform/letters.h"
 #include "soundness/contents.h"
@@ -107,6 +108,30 @@ TEST_P(EveryProgramWithWorkingCopy, AStoreThatFailsKeepsWhatWasTypedOnScreenToBe
         main.choose(entry.item);
         EXPECT_EQ(window(entry.window).text(entry.box), entry.text);
         window(entry.window).closeBox();
+    }
+}
+
+TEST_P(EveryProgramWithWorkingCopy, AStoreBesideALockThatIsNoOrdinaryFileGoesAheadWithoutWaiting) {
+    const std::string lock = hostPath(installation.WorkDir / "run.lock");
+    sample();
+    for (const TypedEntry& entry : typedEntriesOf(program.name)) {
+        SCOPED_TRACE(entry.item);
+        launch();
+        main.choose(entry.item);
+        window(entry.window).type(entry.box, entry.text);
+        withFifo("run.lock", [&] {
+            window(entry.window).click(entry.ok);
+            EXPECT_FALSE(hasMessage());
+            EXPECT_FALSE(isOpen(entry.window));
+            ASSERT_EQ(save(), Texts{});
+
+            launch();
+            main.choose(entry.item);
+            EXPECT_EQ(window(entry.window).text(entry.box), entry.text);
+            window(entry.window).closeBox();
+        });
+        EXPECT_TRUE(std::filesystem::is_fifo(lock));
+        remove("run.lock");
     }
 }
 

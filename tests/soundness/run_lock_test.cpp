@@ -1,3 +1,4 @@
+#include "platform/drives.h"
 #include "platform/files.h"
 #include "soundness/program_test.h"
 #include "support/walk.h"
@@ -31,6 +32,31 @@ TEST_P(EveryProgram, ARunTakesOverALockThatNamesNobodyAndTellsWhyOneCannotBeRepl
     leaveNamelessLock("run.lock");
     withPermissions(installation.WorkDir, perms::owner_read | perms::owner_exec,
                     [&] { EXPECT_EQ(run(), Texts{"无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。"}); });
+}
+
+TEST_P(EveryProgram, ARunRefusesALockThatIsNoOrdinaryFileWithoutWaitingAndKeepsTheProject) {
+    namespace fs = std::filesystem;
+    const std::string lock = hostPath(installation.WorkDir / "run.lock");
+    for (const char* fifo : {"run.lock", "pipe"}) {
+        SCOPED_TRACE(fifo);
+        const std::string saved = sample();
+        launch();
+        withFifo(fifo, [&] {
+            if (fifo != std::string_view{"run.lock"}) fs::create_symlink(fifo, lock);
+            main.choose(program.runItem);
+            if (!program.runWindow.empty()) Shown{program.runWindow}.click(program.runButton);
+            EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\run.lock：该名称不是一个普通文件。");
+            EXPECT_FALSE(hasMessage());
+            EXPECT_TRUE(readBytes(project) == saved);
+            if (program.saveItem != program.runItem) {
+                EXPECT_EQ(save(), Texts{});
+            }
+        });
+        EXPECT_TRUE(fs::is_fifo(lock));
+        EXPECT_EQ(fs::is_symlink(lock), fifo != std::string_view{"run.lock"});
+        remove("run.lock");
+        remove(fifo);
+    }
 }
 
 } // namespace

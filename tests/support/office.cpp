@@ -11,10 +11,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <array>
+#include <atomic>
 #include <fmt/core.h>
+#include <thread>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -133,6 +137,35 @@ void OfficeTest::leaveNamelessLock(std::string_view file, fs::perms rights) cons
     const std::string host = hostPath(pathOf(file));
     fs::permissions(host, rights);
     fs::last_write_time(host, fs::file_time_type::clock::now() - std::chrono::hours{24});
+}
+
+void OfficeTest::withFifo(std::string_view file, const std::function<void()>& action) const {
+    const std::string host = hostPath(pathOf(file));
+    ASSERT_EQ(mkfifo(host.c_str(), 0666), 0) << host;
+    struct Watch {
+        std::atomic<bool> ended{false}, waitedOn{false};
+        std::thread thread;
+        ~Watch() {
+            ended = true;
+            thread.join();
+        }
+    } watch;
+    watch.thread = std::thread{[&watch, host] {
+        const auto since = std::chrono::steady_clock::now();
+        while (!watch.ended) {
+            std::this_thread::sleep_for(std::chrono::milliseconds{50});
+            if (std::chrono::steady_clock::now() - since < std::chrono::seconds{2}) continue;
+            // This opens at once only while a reader has the FIFO open, or waits to open it, which it
+            // then lets go.
+            const int writer = open(host.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer < 0) continue;
+            watch.waitedOn = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds{100});
+            close(writer);
+        }
+    }};
+    action();
+    EXPECT_FALSE(watch.waitedOn) << file << " has been waited on, or held open";
 }
 
 void OfficeTest::withFileSizeLimit(std::size_t bytes, const std::function<void()>& action) {

@@ -49,6 +49,9 @@ protected:
                            std::filesystem::perms rights = std::filesystem::perms::owner_read |
                                                            std::filesystem::perms::owner_write) const;
 
+    /// Makes a FIFO named `file`, which stays, and runs `action`. What waits there to open it is let go
+    /// after a few seconds, and fails the test, so that a program that waits on it does not stall it.
+    void withFifo(std::string_view file, const std::function<void()>& action) const;
     /// Runs `action` while no file can grow beyond `bytes`, as on a disk that is full.
     static void withFileSizeLimit(std::size_t bytes, const std::function<void()>& action);
     /// Runs `action` while a file or directory has only the permissions `allowed`, and with the rights of
