@@ -269,6 +269,10 @@ struct FileLock::Lock {
             const auto age =
                 std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(found.st_mtime);
             if (age < unreadableAge && age > -unreadableAge) return Found::Held;
+            // Made readable through a link, it would be the file that the link names that changed.
+            if (struct stat name{};
+                lstat(host.c_str(), &name) != 0 || S_ISLNK(name.st_mode) || name.st_nlink > 1)
+                return fail(cause(std::make_error_code(std::errc::permission_denied), "读取"));
             if (chmod(host.c_str(), S_IRUSR | S_IWUSR) != 0) return fail(cause(lastSystemError(), "写入"));
             return Found::Changed;
         }

@@ -103,6 +103,19 @@ TEST_F(RunLocks, ThatNobodyHoldsAreTakenOverOrSayWhyNot) {
         fs::remove_all(host);
     }
 
+    // A lock that is another name of a file is never made readable: that would change the file.
+    for (const bool symbolic : {true, false}) {
+        SCOPED_TRACE(symbolic ? "a symbolic link" : "a hard link");
+        leaveNamelessLock("kept", perms::none);
+        const std::string kept = hostPath(Path{"C:\\ZqTemp\\kept"});
+        symbolic ? fs::create_symlink(kept, host) : fs::create_hard_link(kept, host);
+        withPermissions(workDir, perms::owner_all,
+                        [&] { EXPECT_EQ(taking(), "无法写入文件 C:\\ZqTemp\\run.lock：没有读取权限。"); });
+        EXPECT_EQ(fs::status(kept).permissions() & perms::all, perms::none);
+        fs::remove(host);
+        fs::remove(kept);
+    }
+
     // Another program holds it, whatever its lock file says meanwhile.
     FileLock other = otherProgramsRun();
     for (const std::string& says : {std::string{}, std::string{"garbled"}}) {
