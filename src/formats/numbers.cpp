@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace korvex {
 namespace {
@@ -56,14 +57,21 @@ std::string withLeadingZero(float value) {
 struct Reading {
     double value = 0;
     std::string beyondRange{};
+    /// As read, without its sign: "1.5E3".
+    std::string number{};
 };
 
-/// "1E+400" for the digits 1, 0, 0 and the power 400: fifteen digits, as numberText(double) has them.
-std::string powerForm(bool negative, std::string_view digits, long long power) {
+/// 1.05 for the digits 1, 0, 5.
+double leadingDigits(std::string_view digits) {
     double leading = 0;
     const std::string mantissa = std::string{digits.substr(0, 1)} + '.' + std::string{digits.substr(1, 17)};
     std::from_chars(mantissa.data(), mantissa.data() + mantissa.size(), leading);
-    std::string text = generalForm(leading, 15);
+    return leading;
+}
+
+/// "1E+400" for the digits 1, 0, 0 and the power 400: fifteen digits, as numberText(double) has them.
+std::string powerForm(bool negative, std::string_view digits, long long power) {
+    std::string text = generalForm(leadingDigits(digits), 15);
     if (text == "10") { // rounded up to the next power
         text = "1";
         ++power;
@@ -71,16 +79,21 @@ std::string powerForm(bool negative, std::string_view digits, long long power) {
     return fmt::format("{}{}E{:+03}", negative ? "-" : "", text, power);
 }
 
-/// Where from_chars finds the number out of range: the text of one too large, or nothing for one too
-/// small, which is worth 0.
-std::string beyondRange(bool negative, std::string_view number) {
+/// A number as its significant digits and the power of ten of the first of them: "0.015E3" is 15 and 1.
+struct Digits {
+    std::string digits;
+    long long power = 0;
+};
+
+/// Nothing for a number whose digits are all 0.
+std::optional<Digits> digitsOf(std::string_view number) {
     const std::size_t letter = std::min(number.find('E'), number.size());
     const std::string_view mantissa = number.substr(0, letter);
     const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
     std::string digits{mantissa.substr(0, point)};
     if (point < mantissa.size()) digits += mantissa.substr(point + 1);
     const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return "";
+    if (first == std::string::npos) return std::nullopt;
 
     long long power = static_cast<long long>(point) - static_cast<long long>(first) - 1;
     std::string_view exponent = number.substr(std::min(letter + 1, number.size()));
@@ -92,7 +105,14 @@ std::string beyondRange(bool negative, std::string_view number) {
         shift = std::min(shift * 10 + (c - '0'), 1'000'000'000'000LL);
     }
     power += down ? -shift : shift;
-    return power < 0 ? "" : powerForm(negative, std::string_view{digits}.substr(first), power);
+    return Digits{digits.substr(first), power};
+}
+
+/// Where from_chars finds the number out of range: the text of one too large, or nothing for one too
+/// small, which is worth 0.
+std::string beyondRange(bool negative, std::string_view number) {
+    const auto read = digitsOf(number);
+    return !read || read->power < 0 ? "" : powerForm(negative, read->digits, read->power);
 }
 
 Reading leadingNumber(std::string_view text) {
@@ -106,11 +126,9 @@ Reading leadingNumber(std::string_view text) {
 
     double value = 0;
     const auto [end, fault] = std::from_chars(number.data() + first, number.data() + number.size(), value);
-    if (fault == std::errc::result_out_of_range) {
-        const auto length = static_cast<std::size_t>(end - number.data()) - first;
-        return {0, beyondRange(negative, std::string_view{number}.substr(first, length))};
-    }
-    return {negative && value != 0 ? -value : value};
+    std::string read = number.substr(first, static_cast<std::size_t>(end - number.data()) - first);
+    if (fault == std::errc::result_out_of_range) return {0, beyondRange(negative, read), std::move(read)};
+    return {negative && value != 0 ? -value : value, {}, std::move(read)};
 }
 
 std::string int16Refusal(std::string_view number) {
@@ -191,6 +209,20 @@ float toSingle(std::string_view text) {
 
 double typedNumber(std::string_view text, Narrowing narrowing) {
     return typedValue(text, narrowing == Narrowing::Int16 ? int16Refusal : singleRefusal);
+}
+
+double typedQuotient(std::string_view dividend, std::string_view divisor) {
+    const double quotient = typedValue(dividend, singleRefusal) / typedValue(divisor, singleRefusal);
+    // Worked out from the digits as typed, since a divisor too small for a normal double has lost them.
+    const auto top = digitsOf(leadingNumber(dividend).number), bottom = digitsOf(leadingNumber(divisor).number);
+    if (!std::isinf(quotient) || !top || !bottom) return quotient;
+
+    const std::string leading =
+        fmt::format("{:.16e}", leadingDigits(top->digits) / leadingDigits(bottom->digits));
+    const std::size_t letter = leading.find('e');
+    const long long power = top->power - bottom->power + std::stoi(leading.substr(letter + 1));
+    const std::string digits = leading.substr(0, 1) + leading.substr(2, letter - 2);
+    throw Failure(singleRefusal(powerForm(quotient < 0, digits, power)));
 }
 
 bool beyondADouble(std::string_view text) {

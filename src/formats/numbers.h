@@ -37,6 +37,9 @@ enum class Narrowing { Int16, Single };
 /// For the checks of what the designer typed before it is narrowed: numberValue, but a number beyond the
 /// range of a double fails as `narrowing` fails for it, where numberValue reads it as 0.
 double typedNumber(std::string_view text, Narrowing narrowing);
+/// The quotient of two typed numbers, as typedNumber reads them for a single. A quotient beyond the range of
+/// a double fails as a number beyond a double does, and one too small is 0; a divisor of 0 gives an infinity.
+double typedQuotient(std::string_view dividend, std::string_view divisor);
 /// Whether a text begins with a number too large for a double, which numberValue reads as 0.
 bool beyondADouble(std::string_view text);
 /// What a box holds for a single that it was shown with: `stored` itself while the box means what

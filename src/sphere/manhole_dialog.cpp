@@ -12,10 +12,14 @@ namespace {
 using namespace manholes;
 using openings::OpeningRow;
 
+char ratioSeparator(std::string_view text) {
+    return contains(text, ":") ? ':' : '/';
+}
+
 void normaliseSlope(TextBox& box) {
     const std::string text = box.text();
     if (contains(text, ":") || contains(text, "/")) {
-        box.setText(slopeOfRatio(text, contains(text, ":") ? ':' : '/').value_or(text));
+        box.setText(slopeOnLeaving(text, ratioSeparator(text)).value_or(text));
     } else if (numberValue(text) > 1) {
         tell("斜度应小于1.0!");
         box.setText("");
@@ -314,6 +318,9 @@ private:
 
     void confirm() {
         if (!CheckManholeEntry()) return;
+        if (!hasPad())
+            for (const TextBox* slope : {&neck[5], &neck[6]})
+                refuseSlopeBeyondRange(slope->text(), ratioSeparator(slope->text()));
         ManHoleRecord manhole{recordOf(gathered(), options, opened), lowerNumber.text(), hasPad()};
         if (!hasGasket(manhole.StdNo)) manhole.GasketDesig = manhole.DesigEnd = "000";
         for (std::size_t i = 0; i < neck.size(); ++i) manhole.neck.at(i) = neck[i].text();

@@ -241,6 +241,7 @@ private:
         if (isBlank(flange.dn.text())) return tell("请输入接管公称直径");
         if (reinforcement.lacksPadData())
             return tell("请输入补强圈的正确数据", {"缺少补强圈数据", Icon::Information});
+        reinforcement.refuseBeyondRange();
         if (reinforcement.kind() == 0) tell("请选择坡口形式", {"缺少坡口形式", Icon::Information});
         if (CurrentEntry == none && !takeVacantSlot()) return;
 

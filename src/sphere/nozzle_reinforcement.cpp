@@ -19,7 +19,7 @@ constexpr const char* pictures[] = {nullptr,       "rblock.bmp",  "rtube.bmp",  
 
 void normaliseSlope(TextBox& box) {
     if (!contains(box.text(), ":")) return;
-    const auto slope = slopeOfRatio(box.text(), ':');
+    const auto slope = slopeOnLeaving(box.text(), ':');
     if (!slope) tell("应键入非0数字，如1:2.5");
     box.setText(slope.value_or(""));
 }
@@ -182,6 +182,11 @@ bool NozzleReinforcement::lacksPadData() const {
     if (!hasPad() || padForm_.index() != standardPad || options_.index() != Pad) return false;
     return numberValue(padDiameter_.text()) < 10 || numberValue(padThickness_.text()) <= 0 ||
            numberValue(padNozzleHeight_.text()) <= 0;
+}
+
+void NozzleReinforcement::refuseBeyondRange() const {
+    if (ReinfKind != 1) return;
+    for (const TextBox* slope : {&forging_[2], &forging_[3]}) refuseSlopeBeyondRange(slope->text(), ':');
 }
 
 std::vector<Input*> NozzleReinforcement::inputs() {

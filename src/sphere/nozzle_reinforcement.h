@@ -55,6 +55,8 @@ public:
     bool hasThickPipe() const { return ReinfKind == 2 || ReinfKind == 3 || ReinfKind == 6 || ReinfKind == 7; }
     /// A standard pad without its diameter, its thickness or the nozzle's height.
     bool lacksPadData() const;
+    /// Fails where the forging's slope is a ratio that no double holds, which its box refused.
+    void refuseBeyondRange() const;
 
     /// Proposes the standard pad for the DN, or none for a small one.
     void proposePad();

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace korvex {
 namespace {
 
@@ -79,6 +81,27 @@ TEST(Numbers, TheChecksOfATypedNumberReadItAsAFileDoesUnlessNoDoubleHoldsIt) {
     for (const auto& [text, value] : cases)
         for (const Narrowing narrowing : {Narrowing::Int16, Narrowing::Single})
             EXPECT_EQ(typedNumber(text, narrowing), value) << text;
+}
+
+TEST(Numbers, AQuotientThatNoDoubleHoldsIsRefusedWithTheDigitsAsTyped) {
+    const std::array<const char*, 3> refused[] = {{"9e307", "0.1", "9E+308"},
+                                                  {" 1 e200mm", "1D-200", "1E+400"},
+                                                  {"1", "3e-324", "3.33333333333333E+323"},
+                                                  {"-2", "3e-324", "-6.66666666666667E+323"},
+                                                  {"1", "1e-400", "1E+400"},
+                                                  {"1e400", "1", "1E+400"}};
+    for (const auto& [dividend, divisor, shown] : refused) {
+        try {
+            typedQuotient(dividend, divisor);
+            ADD_FAILURE() << dividend << ':' << divisor;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(std::string{failure.what()},
+                      fmt::format("数值 {} 超出范围（-3.402823E+38～3.402823E+38）！", shown));
+        }
+    }
+    EXPECT_EQ(typedQuotient("1", "2.5"), .4);
+    EXPECT_EQ(typedQuotient("1e39", "-1"), -1e39);
+    EXPECT_EQ(typedQuotient("1e-300", "1e300"), 0) << "too small to tell from 0";
 }
 
 TEST(Numbers, AnUneditedSingleKeepsTheDigitsThatItsTextLacks) {

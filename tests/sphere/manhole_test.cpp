@@ -67,6 +67,47 @@ TEST_F(SphereManhole, AnAtmosphericForgedNeckComesBackWhole) {
     EXPECT_EQ((Texts{stored(21), stored(67)}), (Texts{"||||||0", record}));
 }
 
+TEST_F(SphereManhole, ASlopeWhoseQuotientNoDoubleHoldsIsRefusedAndStaysAsTyped) {
+    open();
+    const Shown manhole = editManhole();
+    manhole.fill(
+        {{"Text1", "M1"}, {"Cmb1", "HG21515-95"}, {"Cmb2", "常压"}, {"Cmb3", "500"}, {"Cmb4", "平面"}});
+    manhole.fill({{"Text3", "0"}, {"Combo2", "普通型"}, {"Text12", "-"}});
+    // Too small a quotient is 0, as a number too small is; one beyond a single is a slope as any other.
+    const std::pair<const char*, const char*> converted[] = {
+        {"1e-300:1e300", "0"}, {"1e39:1", "1E+39"}, {"1e400:1", "1e400:1"}, {"1:2.5", ".4"}};
+    for (const auto& [typed, slope] : converted) {
+        manhole.type("Text15", typed).focus("Text7");
+        EXPECT_EQ(manhole.text("Text15"), slope) << typed;
+    }
+    manhole.click("Command3");
+    const std::string record = stored(67);
+    EXPECT_EQ(workFile().read(67).text(10), ".4");
+
+    const Shown again = editManhole();
+    const std::array<const char*, 3> refused[] = {{"Text15", "9e307:0.1", "9E+308"},
+                                                  {"Text15", "1e200:1e-200", "1E+400"},
+                                                  {"Text15", "1:3e-324", "3.33333333333333E+323"},
+                                                  {"Text16", "9e307/0.1", "9E+308"}};
+    for (const auto& [box, typed, shown] : refused) {
+        SCOPED_TRACE(typed);
+        again.type(box, typed).focus("Text7");
+        EXPECT_EQ(answer().text, beyondSingle(shown));
+        again.click("Command3");
+        EXPECT_EQ(answer().text, beyondSingle(shown));
+        EXPECT_EQ(again.text(box), typed);
+        EXPECT_EQ(stored(67), record);
+        again.type(box, "");
+    }
+
+    // A pad takes no slope, so what is left in the disabled box stops nothing.
+    again.type("Text15", "9e307:0.1").focus("Text7");
+    EXPECT_EQ(answer().text, beyondSingle("9E+308"));
+    again.shoot("ymanhole_Form-slope").click("Option2").type("Text11", "12").click("Command3");
+    EXPECT_FALSE(again.isOpen());
+    EXPECT_EQ(workFile().read(67).text(12), "12");
+}
+
 TEST_F(SphereManhole, APadOfItsOwnSizeKeepsItsLayoutAndStaysWithItsProject) {
     main.choose("mnuFileItem(0)");
     const Shown manhole = editManhole();

@@ -109,6 +109,25 @@ TEST_F(SphereNozzles, OptionsAndGrooveButtonsChooseTheKind) {
     EXPECT_EQ(stored(34), "d|0|0|||下人孔|16Mn|排污口|HG20593-97|1.6|100|5|2|Q235-C|7|130|||||||||1");
 }
 
+TEST_F(SphereNozzles, ASlopeWhoseQuotientNoDoubleHoldsIsRefusedAndStaysAsTyped) {
+    const Shown table = editThree();
+    table.click("Command4").type("Text(0)", "d").click("Option5");
+    const std::pair<const char*, const char*> refused[] = {
+        {"9e307:0.1", "9E+308"}, {"1e200:1e-200", "1E+400"}, {"1:3e-324", "3.33333333333333E+323"}};
+    for (const auto& [typed, shown] : refused) {
+        SCOPED_TRACE(typed);
+        table.type("Text(7)", typed).focus("Text(5)");
+        EXPECT_EQ(answer().text, beyondSingle(shown));
+        table.click("Cmd3");
+        EXPECT_EQ(answer().text, beyondSingle(shown));
+        EXPECT_EQ(table.text("Text(7)"), typed);
+    }
+    table.type("Text(8)", "1e-300:1e300").focus("Text(5)");
+    EXPECT_EQ(table.text("Text(8)"), "0");
+    table.click("cmd4");
+    EXPECT_EQ(stored(34), "d"); // the number goes in as it is typed
+}
+
 TEST_F(SphereNozzles, DeletedNozzlesCanBeRestoredUntilOk) {
     const Shown table = editThree();
     table.click("Cmd2");
