@@ -1,10 +1,12 @@
 #include "towers/project_files.h"
 
 #include "forms/file_dialog.h"
+#include "forms/messages.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
 #include "shared/suite/questions.h"
+#include "shared/suite/recent_list.h"
 #include "towers/project_chooser.h"
 #include "towers/recent_files.h"
 
@@ -98,7 +100,13 @@ bool ProjectFiles::AskDataFileName(const std::string& title) {
 }
 
 std::vector<Path> ProjectFiles::updateRecent() const {
-    std::vector<Path> files = UpdateFileList(tower_.installation.WorkDir, file_);
+    std::vector<Path> files;
+    try {
+        files = fileListWith(tower_.installation.WorkDir, file_);
+        UpdateFileList(tower_.installation.WorkDir, files);
+    } catch (const Failure& failure) {
+        warn(failure.what()); // what has been read still serves the menu
+    }
     std::erase_if(files, [this](const Path& file) { return !file.hasExtension(profile_.extension); });
     return files;
 }
@@ -154,7 +162,8 @@ void ProjectFiles::saveTo(const Path& file) {
     tower_.records.save(file);
     file_ = file;
     saved_ = true;
-    updateRecent();
+    const Path& workDir = tower_.installation.WorkDir;
+    noteSavedInRecentList(file_, [&] { UpdateFileList(workDir, fileListWith(workDir, file_)); });
 }
 
 std::string ProjectFiles::filter(const std::string& patterns) const {

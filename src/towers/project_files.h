@@ -26,7 +26,8 @@ public:
     bool mayLeave();
     /// Has the designer choose a project if none is open. False if there still is none.
     bool AskDataFileName(const std::string& title);
-    /// Puts the open project first in the recent files, and returns this program's.
+    /// Puts the open project first in the recent files, and returns this program's. A list that cannot be
+    /// written is told, and one that cannot be read stays as it is.
     std::vector<Path> updateRecent() const;
 
 private:

@@ -1,31 +1,33 @@
 #include "towers/recent_files.h"
 
 #include "formats/text_file.h"
-#include "platform/failure.h"
 #include "platform/files.h"
 
 namespace korvex::towers {
+namespace {
 
-std::vector<Path> UpdateFileList(const Path& workDir, const Path& current) {
-    const Path list = workDir / "TaqFile.Lst";
+Path listIn(const Path& workDir) {
+    return workDir / "TaqFile.Lst";
+}
+
+} // namespace
+
+std::vector<Path> fileListWith(const Path& workDir, const Path& current) {
+    const Path list = listIn(workDir);
     std::vector<Path> entries;
     if (!current.empty()) entries.push_back(current.upper());
-
-    try {
-        if (fileExists(list)) {
-            for (ItemReader reader{list}; !reader.atEnd();) {
-                const Path entry = Path{trim(reader.text())}.upper();
-                if (fileExists(entry) && (entries.empty() || entry != entries.front()))
-                    entries.push_back(entry);
-            }
-        }
-        Texts lines;
-        for (const Path& entry : entries) lines.push_back(entry.text());
-        writeLines(list, lines);
-    } catch (const Failure&) {
-        // What has been read still serves the menu.
+    if (!fileExists(list)) return entries;
+    for (ItemReader reader{list}; !reader.atEnd();) {
+        const Path entry = Path{trim(reader.text())}.upper();
+        if (fileExists(entry) && (entries.empty() || entry != entries.front())) entries.push_back(entry);
     }
     return entries;
+}
+
+void UpdateFileList(const Path& workDir, const std::vector<Path>& entries) {
+    Texts lines;
+    for (const Path& entry : entries) lines.push_back(entry.text());
+    replaceFile(listIn(workDir), encodeLines(lines));
 }
 
 } // namespace korvex::towers

@@ -6,8 +6,10 @@
 
 namespace korvex::towers {
 
-/// Rewrites "TaqFile.Lst", which the three tower programs share, with `current` first and without the
-/// files that are gone. Returns its entries. The list is a convenience, so a fault is no failure.
-std::vector<Path> UpdateFileList(const Path& workDir, const Path& current);
+/// The entries of "TaqFile.Lst", which the three tower programs share, with `current` first and without the
+/// files that are gone.
+std::vector<Path> fileListWith(const Path& workDir, const Path& current);
+/// Rewrites "TaqFile.Lst" with `entries`, whole or not at all.
+void UpdateFileList(const Path& workDir, const std::vector<Path>& entries);
 
 } // namespace korvex::towers

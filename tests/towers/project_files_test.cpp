@@ -1,3 +1,4 @@
+#include "support/failing_calls.h"
 #include "towers/recent_files.h"
 #include "towers/tower_test.h"
 
@@ -135,8 +136,76 @@ TEST_F(TowerFiles, ARecentFileHasItsWorkingCopyBesideItInTheTrayTowersOnly) {
 TEST_F(TowerFiles, TheRecentListPutsTheCurrentProjectFirstAndDropsWhatIsGone) {
     for (const char* file : {"C:\\A.091", "C:\\B.09"}) putBytes(file, "");
     putLines("TaqFile.Lst", {"c:\\b.09", "C:\\GONE.091", "c:\\a.091", "", "C:\\B.09"});
-    UpdateFileList(installation.WorkDir, Path{"C:\\A.091"});
+    UpdateFileList(installation.WorkDir, fileListWith(installation.WorkDir, Path{"C:\\A.091"}));
     EXPECT_EQ(linesOf("TaqFile.Lst"), (Texts{"C:\\A.091", "C:\\B.09", "C:\\B.09"}));
+}
+
+TEST_F(TowerFiles, ASaveWhoseRecentListTheDiskCannotTakeKeepsTheListAndGoesOn) {
+    const Texts others{"C:\\P\\A.091", "C:\\P\\B.09", "C:\\P\\C.03", "C:\\P\\D.091"};
+    for (const std::string& other : others) putBytes(other, "");
+    const std::string unlisted = "无法写入文件 C:\\ZqTemp\\TaqFile.Lst：磁盘已满。";
+    const auto savedUnlisted = [&](const std::string& project) {
+        return "数据文件 " + project + " 已存盘，只是最近文件列表没能更新：\n" + unlisted;
+    };
+    const auto whileTheDiskIsFull = [&](const std::function<void()>& action) {
+        withFailingEnd(EndOfWrite::Sync, ENOSPC, installation.WorkDir / "TaqFile.Lst", action);
+    };
+
+    for (const Profile& chosen : {traylaProfile(), valvin1Profile(), packon1Profile()}) {
+        const std::string extension = upper(chosen.extension), project = "C:\\ZQTEMP\\T" + extension;
+        // Each way to save, with the project that it saves.
+        const std::vector<std::pair<std::string, std::function<std::string()>>> saves{
+            {"save",
+             [&] {
+                 main.choose("SaveFile");
+                 EXPECT_EQ(answer().text, savedUnlisted(project));
+                 return project;
+             }},
+            {"save as",
+             [&] {
+                 main.choose("SaveFileAs");
+                 answerFileDialog("u");
+                 EXPECT_EQ(answer().text, savedUnlisted("C:\\ZQTEMP\\U" + extension));
+                 EXPECT_TRUE(contains(main.caption(), "[C:\\ZQTEMP\\U" + extension + ']')) << main.caption();
+                 return "C:\\ZQTEMP\\U" + extension;
+             }},
+            {"assembly run",
+             [&] {
+                 installStandIns(chosen.program);
+                 main.choose("Asemble");
+                 EXPECT_EQ(answer().text, savedUnlisted(project));
+                 EXPECT_EQ(answer().text, unlisted);
+                 EXPECT_EQ(takeRuns().back(), "Acad.exe");
+                 return project;
+             }},
+            {"exit", [&] {
+                 main.choose("ExitMainForm");
+                 EXPECT_EQ(answer().text, unlisted);
+                 answer(Answer::Yes);
+                 EXPECT_EQ(answer().text, savedUnlisted(project));
+                 EXPECT_TRUE(program->ended());
+                 return project;
+             }}};
+        for (const auto& [way, save] : saves) {
+            SCOPED_TRACE(chosen.program + ' ' + way);
+            launchWith({}, chosen);
+            main.choose("TuQian");
+            window("GTuQian_Form").type("Text1", "试验塔").click("Command1");
+            putLines("TaqFile.Lst", others); // as another tower program left it
+
+            std::string saved;
+            whileTheDiskIsFull([&] {
+                saved = save();
+                EXPECT_FALSE(hasMessage());
+            });
+            EXPECT_EQ(linesOf("TaqFile.Lst"), others);
+            EXPECT_EQ(RecordFile(Path{saved}, chosen.recordCount).text({192, 1}), "试验塔");
+            if (program->ended()) continue;
+            main.choose("ExitMainForm"); // no question: the project counts as saved
+            EXPECT_TRUE(program->ended());
+            EXPECT_EQ(linesOf("TaqFile.Lst").front(), saved);
+        }
+    }
 }
 
 } // namespace

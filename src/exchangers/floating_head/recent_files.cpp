@@ -20,7 +20,7 @@ void RecentFiles::writeMemFile(const Path& saved) const {
     for (const std::string& entry : entries_)
         if (!entry.empty() && entry != saved.text()) lines.push_back(entry);
 
-    noteSavedInRecentList(saved, [&] { writeLines(file_, lines); });
+    noteSavedInRecentList(saved, [&] { replaceFile(file_, encodeLines(lines)); });
 }
 
 } // namespace korvex::floating_head

@@ -12,7 +12,7 @@ public:
 
     /// At most five; an empty one keeps its place.
     const Texts& entries() const { return entries_; }
-    /// A list that cannot be written is reported, but stops no command.
+    /// Whole or not at all. A list that cannot be written is reported, but stops no command.
     void writeMemFile(const Path& saved) const;
 
 private:

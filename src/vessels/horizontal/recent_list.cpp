@@ -9,7 +9,7 @@ namespace korvex::dovi {
 
 RecentList::RecentList(Path RecentListFile) : list_(std::move(RecentListFile)) {
     try {
-        if (!fileExists(list_)) writeLines(list_, {""});
+        if (!fileExists(list_)) replaceFile(list_, encodeLines({""}));
         read();
     } catch (const Failure& failure) {
         warn(failure.what());
@@ -47,7 +47,7 @@ void RecentList::remember(const Entry& project) {
         lines.push_back('"' + entry.file.text() + '"');
         for (const int flag : entry.flags) lines.back() += ',' + numberText(flag);
     }
-    noteSavedInRecentList(project.file, [&] { writeLines(list_, lines); });
+    noteSavedInRecentList(project.file, [&] { replaceFile(list_, encodeLines(lines)); });
 }
 
 } // namespace korvex::dovi

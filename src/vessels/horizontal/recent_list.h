@@ -21,7 +21,7 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     /// All 0 unless the list spells the file in just this way.
     Flags flagsOf(const Path& file) const;
-    /// Writes the list. A project that is in it keeps its place.
+    /// Writes the list, whole or not at all. A project that is in it keeps its place.
     void remember(const Entry& project);
 
 private:

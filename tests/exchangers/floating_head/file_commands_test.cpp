@@ -1,6 +1,7 @@
 #include "exchangers/floating_head/dialogs/list_files.h"
 #include "forms/window.h"
 #include "program_fixture.h"
+#include "support/failing_calls.h"
 
 namespace korvex::floating_head {
 namespace {
@@ -64,22 +65,31 @@ TEST_F(FloatixFiles, AFailedOpenLeavesTheProjectOpenAndSaved) {
     EXPECT_EQ(linesOf("memfile.nam"), (Texts{"C:\\ZqTemp\\E1.w07", "C:\\Gone.w07", "4", "5"}));
 }
 
-TEST_F(FloatixFiles, ASaveWhoseRecentListCannotBeWrittenSaysThatTheProjectIsSaved) {
+TEST_F(FloatixFiles, ASaveWhoseRecentListCannotBeWrittenKeepsTheListAndSaysThatTheProjectIsSaved) {
     using std::filesystem::perms;
-    putLines("memfile.nam", {"C:\\A.w07"});
-    launchWith();
-    remove("E1.w07");
-    const std::string said = "数据文件 C:\\ZqTemp\\E1.w07 已存盘，只是最近文件列表没能更新：\n"
-                             "无法写入文件 C:\\ZqTemp\\memfile.nam：文件只读。";
-    withPermissions(Path{"C:\\ZqTemp\\memfile.nam"}, perms::owner_read, [&] {
-        frame.choose("SaveFile");
-        EXPECT_EQ(answer().text, said);
-        EXPECT_TRUE(exists("E1.w07"));
-        frame.choose("Exit");
-        EXPECT_EQ(answer().text, said);
-    });
-    EXPECT_TRUE(hasEnded());
-    EXPECT_EQ(linesOf("memfile.nam"), Texts{"C:\\A.w07"});
+    const Path list{"C:\\ZqTemp\\memfile.nam"};
+    const std::vector<std::pair<std::string, std::function<void(const std::function<void()>&)>>> faults{
+        {"文件只读", [&](const auto& action) { withPermissions(list, perms::owner_read, action); }},
+        {"磁盘已满", [&](const auto& action) { withFailingEnd(EndOfWrite::Sync, ENOSPC, list, action); }}};
+    const Texts others{"C:\\A.w07", "C:\\B.w07", "C:\\C.w07", "C:\\D.w07"};
+    for (const auto& [cause, fault] : faults) {
+        SCOPED_TRACE(cause);
+        putLines("memfile.nam", others);
+        launchWith();
+        remove("E1.w07");
+        const std::string said = "数据文件 C:\\ZqTemp\\E1.w07 已存盘，只是最近文件列表没能更新：\n"
+                                 "无法写入文件 C:\\ZqTemp\\memfile.nam：" +
+                                 cause + "。";
+        fault([&] {
+            frame.choose("SaveFile");
+            EXPECT_EQ(answer().text, said);
+            EXPECT_TRUE(exists("E1.w07"));
+            frame.choose("Exit");
+            EXPECT_EQ(answer().text, said);
+        });
+        EXPECT_TRUE(hasEnded());
+        EXPECT_EQ(linesOf("memfile.nam"), others);
+    }
 }
 
 TEST_F(FloatixFiles, AnExportIsConvertedFirst) {

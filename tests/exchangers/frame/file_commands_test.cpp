@@ -4,6 +4,7 @@
 #include "platform/drives.h"
 #include "platform/files.h"
 #include "program_test.h"
+#include "support/failing_calls.h"
 
 namespace korvex::exchangers {
 namespace {
@@ -150,6 +151,25 @@ TEST_F(FileCommands, RecentFilesShareTheListAndDropWhatHasVanished) {
     lines[0] = "D:\\other.04";
     lines[8] = "C:\\ZqTemp\\a,&b.05";
     lines[9] = "C:\\ZQTEMP\\NEW.05";
+    EXPECT_EQ(linesOf("HRQ.ini"), lines);
+}
+
+TEST_F(FileCommands, AListThatTheDiskCannotTakeStaysWholeAndIsToldAndTheProjectOpens) {
+    Texts lines(24);
+    lines[0] = "D:\\other.04";
+    lines[8] = "C:\\ZqTemp\\b.05";
+    lines[20] = "D:\\u.06";
+    putLines("HRQ.ini", lines);
+    put("A.05", plainlevData);
+    putLines("A.pat", {});
+    launch(plainlevProfile);
+    withFailingEnd(EndOfWrite::Sync, ENOSPC, installation.WorkDir / "HRQ.ini", [&] {
+        open("C:\\ZqTemp\\A.05");
+        EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\HRQ.ini：磁盘已满。");
+        EXPECT_FALSE(hasMessage());
+    });
+    EXPECT_EQ(frame.caption(), "卧式固定管板不兼作法兰换热器  [C:\\ZQTEMP\\A.05]");
+    EXPECT_TRUE(frame.enabled("Asemble"));
     EXPECT_EQ(linesOf("HRQ.ini"), lines);
 }
 

@@ -1,6 +1,7 @@
 #include "dovi_test.h"
 #include "platform/files.h"
 #include "shared/suite/pub_data.h"
+#include "support/failing_calls.h"
 
 namespace korvex::dovi {
 namespace {
@@ -153,20 +154,34 @@ TEST_F(Dovi, TheRecentListDropsWhatIsGoneAndKeepsSix) {
     EXPECT_EQ(linesOf("Dovi.ini"), lines);
 }
 
-TEST_F(Dovi, ARecentListThatCannotBeWrittenAtExitIsToldWithTheProjectSaved) {
+TEST_F(Dovi, ARecentListThatCannotBeWrittenAtExitStaysAndIsToldWithTheProjectSaved) {
     using std::filesystem::perms;
-    putLines("Dovi.ini", {""});
-    launchWith({});
-    enter("LBJ_1(7)", "JQ").click(save);
-    withPermissions(Path{"C:\\ZqTemp\\Dovi.ini"}, perms::owner_read, [&] {
-        main.choose("Exit");
-        answer(Answer::Yes);
-        EXPECT_EQ(answer().text, "数据文件 c:\\zqtemp\\t.01 已存盘，只是最近文件列表没能更新：\n"
-                                 "无法写入文件 C:\\ZqTemp\\Dovi.ini：文件只读。");
-    });
-    EXPECT_TRUE(program->ended());
-    EXPECT_EQ(stored(13, 8), "0,0,0,0,0,0,0,1");
-    EXPECT_EQ(linesOf("Dovi.ini"), Texts{""});
+    const Path list{"C:\\ZqTemp\\Dovi.ini"};
+    const std::vector<std::pair<std::string, std::function<void(const std::function<void()>&)>>> faults{
+        {"文件只读", [&](const auto& action) { withPermissions(list, perms::owner_read, action); }},
+        {"磁盘已满", [&](const auto& action) { withFailingEnd(EndOfWrite::Sync, ENOSPC, list, action); }}};
+    const std::string flags = ",0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    Texts others;
+    for (const char name : std::string{"abcd"}) {
+        putProject(name + std::string{".01"}, {});
+        others.push_back("\"C:\\ZqTemp\\" + std::string{name} + ".01\"" + flags);
+    }
+    for (const auto& [cause, fault] : faults) {
+        SCOPED_TRACE(cause);
+        putLines("Dovi.ini", others);
+        launchWith({});
+        enter("LBJ_1(7)", "JQ").click(save);
+        fault([&] {
+            main.choose("Exit");
+            answer(Answer::Yes);
+            EXPECT_EQ(answer().text, "数据文件 c:\\zqtemp\\t.01 已存盘，只是最近文件列表没能更新：\n"
+                                     "无法写入文件 C:\\ZqTemp\\Dovi.ini：" +
+                                         cause + "。");
+        });
+        EXPECT_TRUE(program->ended());
+        EXPECT_EQ(stored(13, 8), "0,0,0,0,0,0,0,1");
+        EXPECT_EQ(linesOf("Dovi.ini"), others);
+    }
 }
 
 TEST_F(Dovi, AnotherPipeSeriesClearsWhatHasFlangesOnlyAtOk) {
