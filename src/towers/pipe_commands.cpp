@@ -76,17 +76,26 @@ bool withoutPipe(PipeKind kind, const P& entry) {
     return kind == PipeKind::BottomPipe && numberValue(entry.outsideDiameter) <= 0;
 }
 
-/// The reading stops at the first entry without a pipe and counts one entry fewer. Each entry that is
+/// Of the tees and the bottom pipes, whether an entry with a pipe comes after the first without one. Such a
+/// list is read and written whole, so that no entry with a pipe goes uncounted.
+bool pipedAfterPipeless(PipeKind kind, const std::vector<P>& entries) {
+    const auto pipeless = [kind](const P& entry) { return withoutPipe(kind, entry); };
+    return !std::all_of(std::ranges::find_if(entries, pipeless), entries.end(), pipeless);
+}
+
+/// Otherwise the reading stops at the first entry without a pipe and counts one entry fewer. Each entry that is
 /// read is its own record, whole, so nothing of another entry joins it.
 std::vector<P> asRead(PipeKind kind, std::vector<P> entries) {
-    if (std::ranges::any_of(entries, [kind](const P& entry) { return withoutPipe(kind, entry); }))
+    if (!pipedAfterPipeless(kind, entries) &&
+        std::ranges::any_of(entries, [kind](const P& entry) { return withoutPipe(kind, entry); }))
         entries.pop_back();
     return entries;
 }
 
-/// The first entry whose writing stops that of the rest: of the tees, the first without a pipe.
+/// The first entry whose writing stops that of the rest: of the tees, the first without a pipe, unless one with
+/// a pipe comes after it.
 std::vector<P>::const_iterator firstUnwritten(PipeKind kind, const std::vector<P>& entries) {
-    if (!isTee(kind)) return entries.end();
+    if (!isTee(kind) || pipedAfterPipeless(kind, entries)) return entries.end();
     return std::ranges::find_if(entries, [kind](const P& entry) { return withoutPipe(kind, entry); });
 }
 
@@ -138,7 +147,11 @@ Command pipesCommand(PipeKind kind, const RecordList& list) {
     return [=](Tower& tower) {
         const auto stored = asRead(kind, loadList(tower.records, list, fieldsOf(kind)));
         const auto edit = [&](const auto& shown) {
-            return editPipes(tower.installation, kind, {tower.ShellDN(), tower.ShellHeight(), tower.pipeSeries},
+            return editPipes(tower.installation, kind,
+                             {.ShellDN = tower.ShellDN(),
+                              .ShellHeight = tower.ShellHeight(),
+                              .series = tower.pipeSeries,
+                              .pipesFirst = isTee(kind) || kind == PipeKind::BottomPipe},
                              shown);
         };
         // After Cancel the entries stay as stored, and the count is written as it is after their reading.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace korvex::towers {
 namespace {
 
@@ -21,6 +23,20 @@ Contents joined(std::initializer_list<Contents> parts) {
     Contents all;
     for (const Contents& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
+}
+
+/// The contents with these fields in place of theirs, or beside them.
+Contents overridden(Contents contents, const Contents& changes) {
+    for (const auto& [place, text] : changes) {
+        const auto at = std::ranges::find_if(contents, [&](const auto& field) {
+            return field.first.record == place.record && field.first.field == place.field;
+        });
+        if (at == contents.end())
+            contents.push_back({place, text});
+        else
+            at->second = text;
+    }
+    return contents;
 }
 
 /// A tower whose main parameters can be confirmed.
@@ -65,6 +81,7 @@ struct Stored {
 
 constexpr auto manhole = "HG21517-95|450|1|1|0|-3|10|20R|VIII|270|2|RFVIII(A.O)B 450-1.0$|$|3";
 constexpr auto gasket = "|石棉橡胶板垫片|耐油型|-|B型盖";
+constexpr auto handhole = "HG 21602-1999|150|10|1|0|320|6|20R|组合件|0|2|||0";
 constexpr auto nozzle = "90|300|0|110|7.5|150|0|0|HG20594-97|100|0.6|2|-3|8|20R|10|16Mn|回流口|1|0";
 constexpr auto bottomPipe = "|900|50|57|3.5|400|HG20594-97|50|1.6|1|0|0||20|16Mn|出料口|150";
 constexpr auto distributor = "|9000|300|0.6|110|7|100|1.6|2|150|HG20594-97|16Mn|20|0|0||回流口";
@@ -119,7 +136,7 @@ std::vector<Stored> cancelledStates() {
          {"Dtdwg_F", "Command2"},
          {},
          {{{8, 15}, "1"}}},
-        {"a fourth T-type distributor without outside diameter keeps the valid one after it, uncounted",
+        {"a fourth T-type distributor without outside diameter keeps the valid one after it, counted",
          traylaProfile(),
          joined({tower,
                  {{{251, 7}, "2"}},
@@ -127,9 +144,7 @@ std::vector<Stored> cancelledStates() {
                  record(313, std::string{"T2|270"} + distributor)}),
          "Tfpq_4",
          {},
-         {"ATxf4Plq", "Command2"},
-         {},
-         {{{251, 7}, "0"}}},
+         {"ATxf4Plq", "Command2"}},
         {"a fifth T-type distributor without outside diameter is kept after the valid one, uncounted",
          valvin1Profile(),
          joined(
@@ -396,94 +411,241 @@ TEST_F(StoredValues, AnOkWithNothingChangedKeepsEveryStoredValue) {
     }
 }
 
-/// A tee or a bottom pipe whose pipe has no outside diameter holds none: the command reads up to it and counts
-/// one entry fewer, and writes each entry into its own record only.
-TEST_F(StoredValues, AnEntryWithoutAPipeEndsItsListAndNoEntryIsWrittenIntoTheRecordOfAnother) {
-    const auto tee = [](const std::string& number, const std::string& diameter) {
-        return number + "|90|9000|300|0.6|" + diameter + "|7|100|1.6|2|150|HG20594-97|16Mn|20|0|0||回流口";
-    };
-    const auto bottomPipe = [](const std::string& number, const std::string& diameter) {
-        return number + "|90|1200|900|" + diameter + "|3.5|400|HG20594-97|50|1.6|1|0|0||20|16Mn|出料口|150";
-    };
-    struct State {
-        std::vector<std::string> diameters;
-        int shown;
-        const char* countAfterOk;
-    };
-    const std::vector<State> tees = {{{"0", "108"}, 1, "0"}, {{"108", "108", "0"}, 2, "2"}},
-                             bottomPipes = {{{"0", "57"}, 1, "1"}, {{"57", "0"}, 1, "1"}};
-    const struct {
+/// A list of tees, bottom pipes, manholes or handholes as stored, and what each way of leaving its editor
+/// writes of it.
+struct StoredList {
+    std::string name;
+    Profile profile;
+    const char *item, *dialog;
+    FieldAt count;
+    Contents contents;
+    Texts listed;
+    /// After Cancel and the close box, which leave the entries as stored.
+    std::string countLeft;
+    /// After an unchanged OK. Where it is refused instead, the warning and the number of the entry then shown.
+    std::string countAtOk, refusal = "", refusedNumber = "";
+
+    Contents counted(const std::string& written) const { return overridden(contents, {{count, written}}); }
+};
+
+/// Pipes numbered N1, N2, ... with these outside diameters between the fields `before` and `after`.
+Contents pipesOf(FieldAt count, int first, const Texts& diameters, std::string_view before,
+                 std::string_view after) {
+    Contents contents = joined({towerOf("2000"), {{count, numberText(static_cast<int>(diameters.size()))}}});
+    for (int i = 0; i < std::ssize(diameters); ++i)
+        for (auto& field : record(first + i, fmt::format("N{}|{}{}{}", i + 1, before, diameters[i], after)))
+            contents.push_back(field);
+    return contents;
+}
+
+Contents teesOf(FieldAt count, int first, const Texts& diameters) {
+    return pipesOf(count, first, diameters, "90|9000|300|0.6|",
+                   "|7|100|1.6|2|150|HG20594-97|16Mn|20|0|0||回流口");
+}
+
+Contents bottomPipesOf(const Texts& diameters) {
+    return pipesOf({8, 15}, 108, diameters, "90|1200|900|",
+                   "|3.5|400|HG20594-97|50|1.6|1|0|0||20|16Mn|出料口|150");
+}
+
+/// The second opening lies on the shell with the part code 0, and without the gasket texts that the editor
+/// writes for it.
+Contents openingsOf(FieldAt count, int first, const std::string& standard, const std::string& gasketTexts) {
+    return joined({towerOf("2000"),
+                   {{count, "2"}},
+                   record(first, "M1|0|1000|0|" + standard + "|4" + gasketTexts),
+                   record(first + 1, "M2|90|3000|0|" + standard + "|0")});
+}
+
+std::vector<StoredList> storedLists() {
+    constexpr auto noPipe = "请您正确输入接管外径";
+    struct Kind {
         Profile profile;
         const char *item, *dialog;
         FieldAt count;
-        int first;
-        std::function<std::string(const std::string&, const std::string&)> entry;
-        std::vector<State> states;
-    } kinds[] = {
-        {traylaProfile(), "Tfpq_4", "ATxf4Plq", {251, 7}, 312, tee, tees},
-        {traylaProfile(), "Tfpq_5", "ATxf5Plq", {251, 8}, 322, tee, tees},
-        {traylaProfile(), "Tfpq_6", "ATxf6Plq", {251, 9}, 332, tee, tees},
-        {valvin1Profile(), "Tfpq_4", "ATxf4Plq", {251, 7}, 312, tee, tees},
-        {valvin1Profile(), "Tfpq_5", "ATxf5Plq", {251, 8}, 322, tee, tees},
-        {valvin1Profile(), "Tfpq_6", "ATxf6Plq", {251, 9}, 332, tee, tees},
-        {traylaProfile(), "Dtdwg", "Dtdwg_F", {8, 15}, 108, bottomPipe, bottomPipes},
-        {valvin1Profile(), "Dtdwg", "Dtdwg_F", {8, 15}, 108, bottomPipe, bottomPipes},
-        {packon1Profile(), "Dtdwg", "Dtdwg_F", {8, 15}, 108, bottomPipe, bottomPipes},
     };
-    for (const auto& kind : kinds) {
-        const auto contentsOf = [&](const std::vector<std::string>& diameters) {
-            Contents contents =
-                joined({towerOf("2000"), {{kind.count, numberText(static_cast<int>(diameters.size()))}}});
-            for (int i = 0; i < std::ssize(diameters); ++i)
-                for (auto& field : record(kind.first + i, kind.entry(fmt::format("N{}", i + 1), diameters[i])))
-                    contents.push_back(field);
-            return contents;
-        };
-        for (const State& state : kind.states) {
-            SCOPED_TRACE(fmt::format("{} {} {}", kind.profile.program, kind.item, join(state.diameters, ",")));
-            Contents contents = contentsOf(state.diameters);
-            launchWith(contents, kind.profile);
-            main.choose(kind.item);
-            const Shown dialog = window(kind.dialog);
-            EXPECT_EQ(std::ssize(dialog.items("List1")), state.shown);
-            EXPECT_EQ(dialog.text("Text1"), "N1");
-            EXPECT_EQ(dialog.text("Text4"), state.diameters.front());
-            dialog.click("Command3");
-            if (hasMessage()) ADD_FAILURE() << answer().text;
-            Contents counted = contents;
-            for (auto& [place, text] : counted)
-                if (place.record == kind.count.record && place.field == kind.count.field)
-                    text = state.countAfterOk;
-            EXPECT_EQ(differences(saved(), counted), Texts{});
+    std::vector<StoredList> lists;
+    const auto add = [&](const Kind& kind, const std::string& name, Contents contents, Texts listed,
+                         std::string left, std::string atOk, std::string refusal = "",
+                         std::string refused = "") {
+        lists.push_back({fmt::format("{} {} {}", kind.profile.program, kind.item, name), kind.profile,
+                         kind.item, kind.dialog, kind.count, std::move(contents), std::move(listed),
+                         std::move(left), std::move(atOk), std::move(refusal), std::move(refused)});
+    };
+    const std::pair<Kind, int> tees[] = {
+        {{traylaProfile(), "Tfpq_4", "ATxf4Plq", {251, 7}}, 312},
+        {{traylaProfile(), "Tfpq_5", "ATxf5Plq", {251, 8}}, 322},
+        {{traylaProfile(), "Tfpq_6", "ATxf6Plq", {251, 9}}, 332},
+        {{valvin1Profile(), "Tfpq_4", "ATxf4Plq", {251, 7}}, 312},
+        {{valvin1Profile(), "Tfpq_5", "ATxf5Plq", {251, 8}}, 322},
+        {{valvin1Profile(), "Tfpq_6", "ATxf6Plq", {251, 9}}, 332},
+    };
+    for (const auto& [kind, first] : tees) {
+        const auto of = [&](const Texts& diameters) { return teesOf(kind.count, first, diameters); };
+        add(kind, "0,108", of({"0", "108"}), {"N1", "N2"}, "2", "", noPipe, "N1");
+        add(kind, "57,0,108", of({"57", "0", "108"}), {"N1", "N2", "N3"}, "3", "", noPipe, "N2");
+        add(kind, "blank,108", of({"", "108"}), {"N1", "N2"}, "2", "", noPipe, "N1");
+        // Where no entry with a pipe comes after it, the entry without one ends the list, one fewer.
+        add(kind, "108,108,0", of({"108", "108", "0"}), {"N1", "N2"}, "2", "2");
+        add(kind, "108,0,0", of({"108", "0", "0"}), {"N1", "N2"}, "1", "1");
+        add(kind, "0", of({"0"}), {}, "0", "0");
+    }
+    for (const Profile& profile : {traylaProfile(), valvin1Profile(), packon1Profile()}) {
+        const Kind bottomPipes{profile, "Dtdwg", "Dtdwg_F", {8, 15}};
+        add(bottomPipes, "0,108", bottomPipesOf({"0", "108"}), {"N1", "N2"}, "2", "", noPipe, "N1");
+        add(bottomPipes, "-5,57", bottomPipesOf({"-5", "57"}), {"N1", "N2"}, "2", "", noPipe, "N1");
+        add(bottomPipes, "57,0", bottomPipesOf({"57", "0"}), {"N1"}, "1", "1");
 
-            // Cancel writes the count as the reading left it, and the entries as they were.
-            for (const std::string leaving : {"Command2", "close box"}) {
-                SCOPED_TRACE(leaving);
-                launchWith(contents, kind.profile);
-                main.choose(kind.item);
-                if (leaving == "close box")
-                    window(kind.dialog).closeBox();
-                else
-                    window(kind.dialog).click(leaving);
-                if (hasMessage()) answer(Answer::Yes);
-                EXPECT_EQ(differences(saved(), counted), Texts{});
+        // An opening that the tower cannot place stays where it was read from after Cancel.
+        constexpr auto noView = "请您正确输入视图方式";
+        add({profile, "Dttrk", "YManHole_Form", {8, 2}}, "", openingsOf({8, 2}, 20, manhole, gasket),
+            {"M1", "M2"}, "2", "", noView, "M2");
+        add({profile, "Dttsk", "YManHole_Form", {8, 3}}, "",
+            openingsOf({8, 3}, 40, handhole, "|金属垫片|000|000|000"), {"M1", "M2"}, "2", "", noView, "M2");
+    }
+    return lists;
+}
+
+std::string listNumber(const std::string& line) {
+    return split(line, ' ').front();
+}
+
+TEST_F(StoredValues, EveryListedEntryStaysCountedWhicheverWayTheEditorIsLeft) {
+    for (const StoredList& list : storedLists()) {
+        SCOPED_TRACE(list.name);
+        for (const std::string leaving : {"Command2", "close box", "Command3"}) {
+            SCOPED_TRACE(leaving);
+            launchWith(list.contents, list.profile);
+            main.choose(list.item);
+            const Shown dialog = window(list.dialog);
+            Texts listed;
+            for (const std::string& line : dialog.items("List1")) listed.push_back(listNumber(line));
+            EXPECT_EQ(listed, list.listed);
+
+            if (leaving == "close box")
+                dialog.closeBox();
+            else
+                dialog.click(leaving);
+            const bool confirmed = leaving == "Command3" && list.refusal.empty();
+            if (leaving == "Command3" && !confirmed) {
+                if (!hasMessage()) {
+                    ADD_FAILURE() << "OK took the list";
+                    continue;
+                }
+                EXPECT_EQ(answer().text, list.refusal);
+                EXPECT_EQ(dialog.text("Text1"), list.refusedNumber);
+                dialog.click("Command2");
+            }
+            if (hasMessage()) {
+                const Message message = answer(Answer::Yes); // the bottom pipe asks whether to cancel
+                if (confirmed) ADD_FAILURE() << message.text;
+            }
+            const std::string written = confirmed ? list.countAtOk : list.countLeft;
+            EXPECT_EQ(differences(saved(), list.counted(written)), Texts{});
+        }
+    }
+}
+
+TEST_F(StoredValues, OkRefusesAnEntryThatTheListWouldLeaveUncountedAndTakesItOnceMended) {
+    constexpr FieldAt tees{251, 7};
+    const struct {
+        std::string name;
+        Contents contents;
+        const char *item, *dialog;
+        std::function<void(const Shown&)> typing;
+        /// Where OK is refused: the warning, and the texts of Text1 and `shownBox` that the editor then shows.
+        std::string refusal;
+        Texts shown{};
+        std::string shownBox = "Text4";
+        /// Mends the entry after the refusal. Without it, Cancel follows.
+        std::function<void(const Shown&)> mending{};
+        /// The fields that the last OK or Cancel writes.
+        Contents written{};
+    } paths[] = {
+        {"typed into a new tower",
+         towerOf("2000"),
+         "Tfpq_4",
+         "ATxf4Plq",
+         [](const Shown& dialog) {
+             dialog.pick("Cmb1", "HG20594-97").pick("Cmb4", "凹面").pick("Cmb2", "1.6").pick("Cmb3", "100");
+             dialog.fill({{"Text1", "E1"}, {"Text3", "9000"}, {"Text4", "0"}}).click("Command6");
+             dialog.fill({{"Text1", "E2"}, {"Text3", "9000"}, {"Text4", "108"}});
+         },
+         "请您正确输入接管外径",
+         {"E1", "0"},
+         "Text4",
+         [](const Shown& dialog) { dialog.type("Text4", "57"); },
+         {{tees, "2"}, {{312, 1}, "E1"}, {{312, 6}, "57"}, {{313, 1}, "E2"}, {{313, 6}, "108"}}},
+        {"a stored entry's pipe taken away",
+         teesOf(tees, 312, {"108", "108"}),
+         "Tfpq_4",
+         "ATxf4Plq",
+         [](const Shown& dialog) { dialog.type("Text4", "0").type("Text6", "999"); },
+         "请您正确输入接管外径",
+         {"N1", "999"},
+         "Text6"},
+        {"the last entry's pipe taken away, which ends the list",
+         teesOf(tees, 312, {"108", "108"}),
+         "Tfpq_4",
+         "ATxf4Plq",
+         [](const Shown& dialog) { dialog.pick("List1", 1).type("Text4", "0"); },
+         "",
+         {},
+         "",
+         {},
+         {{tees, "1"}}},
+        {"a bottom pipe without one before one with one",
+         bottomPipesOf({"0", "108"}),
+         "Dtdwg",
+         "Dtdwg_F",
+         [](const Shown&) {},
+         "请您正确输入接管外径",
+         {"N1", "0"},
+         "Text4",
+         [](const Shown& dialog) { dialog.type("Text4", "57"); },
+         {{{108, 5}, "57"}}},
+        {"a manhole that the tower cannot place",
+         openingsOf({8, 2}, 20, manhole, gasket),
+         "Dttrk",
+         "YManHole_Form",
+         [](const Shown&) {},
+         "请您正确输入视图方式",
+         {"M2", ""},
+         "cmb7",
+         [](const Shown& dialog) {
+             dialog.pick("Cmb6", "筒体").pick("cmb7", "筒体左面");
+             dialog.fill({{"Combo2", "耐油型"}, {"Text12", "-"}}).pick("Combo4", "B型盖");
+         },
+         {{{8, 2}, "2"},
+          {{21, 15}, "1"},
+          {{21, 19}, "4"},
+          {{21, 21}, "耐油型"},
+          {{21, 22}, "-"},
+          {{21, 23}, "B型盖"}}},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.name);
+        launchWith(path.contents);
+        main.choose(path.item);
+        const Shown dialog = window(path.dialog);
+        path.typing(dialog);
+        dialog.click("Command3");
+        if (!path.refusal.empty()) {
+            if (!hasMessage()) {
+                ADD_FAILURE() << "OK took the list";
+                continue;
+            }
+            EXPECT_EQ(answer().text, path.refusal);
+            EXPECT_EQ(dialog.texts({"Text1", path.shownBox}), path.shown);
+            if (path.mending) {
+                path.mending(dialog);
+                dialog.click("Command3");
+            } else {
+                dialog.click("Command2");
             }
         }
-
-        // A pipe without any outside diameter cannot be confirmed as it stands; Cancel then leaves the entries
-        // as stored and counts as a diameter of 0 does.
-        SCOPED_TRACE(fmt::format("{} {} blank", kind.profile.program, kind.item));
-        Contents contents = contentsOf({"", "108"});
-        launchWith(contents, kind.profile);
-        main.choose(kind.item);
-        window(kind.dialog).click("Command3");
-        EXPECT_EQ(answer().text, "请您正确输入接管外径");
-        window(kind.dialog).click("Command2");
-        if (hasMessage()) answer(Answer::Yes);
-        for (auto& [place, text] : contents)
-            if (place.record == kind.count.record && place.field == kind.count.field)
-                text = kind.states.front().countAfterOk;
-        EXPECT_EQ(differences(saved(), contents), Texts{});
+        if (hasMessage()) ADD_FAILURE() << answer().text;
+        EXPECT_EQ(differences(saved(), overridden(path.contents, path.written)), Texts{});
     }
 }
 

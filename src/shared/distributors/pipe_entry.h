@@ -66,6 +66,9 @@ struct PipeContext {
     PipeSeries series = PipeSeries::Metric;
     /// Add and Delete are disabled. Hand in one entry or none.
     bool singleEntry = false;
+    /// OK refuses a list in which an entry whose outside diameter is not above 0 comes before one whose
+    /// diameter is.
+    bool pipesFirst = false;
 };
 
 } // namespace korvex::distributors

@@ -13,7 +13,7 @@ const Rules nameAndFlangeRules{{EntryRule::Filled, &P::number, "请您正确输�
                                {EntryRule::Filled, &P::pressure, "请您正确输入公称压力"},
                                {EntryRule::Filled, &P::dn, "请您正确输入公称直径"},
                                {EntryRule::Filled, &P::facing, "请您正确输入密封面形式"},
-                               {EntryRule::Filled, &P::outsideDiameter, "请您正确输入接管外径"}};
+                               {EntryRule::Filled, &P::outsideDiameter, outsideDiameterFault}};
 const Rules extensionRules{{EntryRule::Filled, &P::distance, "请您正确输入内伸长度"},
                            {EntryRule::WithinShellDiameter, &P::distance, "您所输入的内伸长度超出了筒体直径"}};
 const Rules heightRules{{EntryRule::Filled, &P::height, "请您正确输入安装高度"},

@@ -34,6 +34,9 @@ struct EntryRule {
     std::string message;
 };
 
+/// The warning of a pipe without an outside diameter.
+constexpr const char* outsideDiameterFault = "请您正确输入接管外径";
+
 /// Where the DN list comes from.
 enum class DnList { Common, NotchedPipe, Tee, StraightSprayer, WholeStandard };
 

@@ -179,7 +179,22 @@ private:
     }
 
     void confirm() {
-        if ((Slots.empty() && !FormHasData(form, typed())) || SaveSlot(form.duplicateAtOk)) accept();
+        if (Slots.empty() && !FormHasData(form, typed())) return accept();
+        if (!SaveSlot(form.duplicateAtOk)) return;
+        if (const int slot = pipelessBeforePiped(); slot >= 0) {
+            ShowSlot(slot);
+            return notify(outsideDiameterFault);
+        }
+        accept();
+    }
+
+    /// Where the context asks for it, the first entry without a pipe that one with a pipe comes after, or -1.
+    int pipelessBeforePiped() const {
+        if (!context.pipesFirst) return -1;
+        const auto piped = [](const PipeEntry& entry) { return numberValue(entry.outsideDiameter) > 0; };
+        const auto last = std::ranges::find_if(Slots.rbegin(), Slots.rend(), piped);
+        const auto first = std::ranges::find_if_not(Slots.begin(), last.base(), piped);
+        return first == last.base() ? -1 : static_cast<int>(first - Slots.begin());
     }
 
     void addEntry() {

@@ -323,6 +323,14 @@ private:
     bool mayToggleDeleted() override { return !refused(); }
     void addEntry() override { isSingle() ? confirm() : OpeningListDialog::addEntry(); }
 
+    /// At a location that the list does not offer, the caller keeps an opening only where it comes back as it
+    /// was handed in. No view is offered there, so the checks ask for one.
+    bool placeable(const OpeningRow& entry) const override {
+        if (!options_.placesOfferedOnly || location.find(entry.location) >= 0) return true;
+        const ManHoleRec handed = entryAt(handedIn_, entry.source);
+        return entry.source >= 0 && recordOf(entry, options_, handed) == handed;
+    }
+
     void handBack(const OpeningRows& live) override {
         entered_.clear();
         for (const OpeningRow& entry : live)

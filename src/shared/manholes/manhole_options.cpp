@@ -66,7 +66,8 @@ ManholeOptions towerManholes(ManHoleKind kind) {
             .wording = towerWording(),
             .hints = {.position = {datum, datum}},
             .keepsMaterial = true,
-            .picksSoleDiameterFirst = true};
+            .picksSoleDiameterFirst = true,
+            .placesOfferedOnly = true};
 }
 
 ManholeOptions agitatedVesselManholes(ManHoleKind kind) {

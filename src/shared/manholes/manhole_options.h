@@ -40,6 +40,9 @@ struct ManholeOptions {
     bool keepsMaterial = false;
     /// Whether the table's only diameter is selected even where fixedDiameters then replaces the list.
     bool picksSoleDiameterFirst = false;
+    /// Whether the caller stores an opening at a location that the list does not offer only as it was handed
+    /// in, so that OK refuses one that would come back otherwise.
+    bool placesOfferedOnly = false;
     /// With one, the dialog has a help button.
     std::string helpFile;
 };

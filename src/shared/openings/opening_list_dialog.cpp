@@ -4,6 +4,8 @@
 #include "platform/files.h"
 #include "shared/openings/size_table.h"
 
+#include <algorithm>
+
 namespace korvex::openings {
 
 OpeningListDialog::OpeningListDialog(const Installation& installation, const Places& places,
@@ -185,6 +187,14 @@ void OpeningListDialog::pickLine() {
     show(Stage::Editing);
 }
 
+void OpeningListDialog::refuseAt(int shown) {
+    gather();
+    fields.quietly([&] { list.select(shown); });
+    current_ = shown;
+    show(Stage::Recalled);
+    passesChecks();
+}
+
 void OpeningListDialog::addEntry() {
     fields.gather(row());
     const Tally counted = tally(true);
@@ -235,6 +245,10 @@ void OpeningListDialog::confirm() {
                               {counted.exceededOnHeads(places_.limits).has_value(), wording_.tooManyOnHeads},
                               {std::ssize(live) > mostOpenings, wording_.tooMany}});
     if (!fits || !passesChecks()) return;
+    if (const auto unplaced = std::ranges::find_if(
+            rows_, [this](const OpeningRow& entry) { return entry.live && !placeable(entry); });
+        unplaced != rows_.end())
+        return refuseAt(static_cast<int>(unplaced - rows_.begin()));
     handBack(live);
     accept();
 }

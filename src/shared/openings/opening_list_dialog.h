@@ -47,6 +47,9 @@ protected:
     virtual void prepareCopied(OpeningRow&) const {}
     virtual bool mayToggleDeleted() { return passesChecks(); }
     virtual void addEntry();
+    /// Whether the caller can store a live row as it is handed back. OK shows the first that it cannot, with
+    /// the warning of its own checks, which such a row must fail as shown, and hands back nothing.
+    virtual bool placeable(const OpeningRow&) const { return true; }
     /// Builds the editor's result. A Failure leaves the dialog open.
     virtual void handBack(const OpeningRows& live) = 0;
 
@@ -90,6 +93,8 @@ private:
     void offerViews(std::string_view place);
     void chooseLocation();
     void pickLine();
+    /// Shows a row that OK cannot hand back, with what its checks say of it.
+    void refuseAt(int shown);
     void setLive(bool live);
     void copy();
     void paste();

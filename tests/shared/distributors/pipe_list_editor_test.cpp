@@ -2,6 +2,8 @@
 
 #include "support/walk.h"
 
+#include <fmt/core.h>
+
 namespace korvex::distributors {
 
 void PrintTo(const PipeEntry& entry, std::ostream* out) {
@@ -303,6 +305,46 @@ TEST_F(PipeListEditor, RefusesANumberBeyondItsRangeInEveryBoxAndKeepsTheEntry) {
         dialog.click("Command2");
         if (hasMessage()) answer(Answer::Yes);
         EXPECT_EQ(editing.result(), std::nullopt);
+    }
+}
+
+// Its callers stop a list of these at an entry without a pipe, which would leave those after it uncounted.
+TEST_F(PipeListEditor, RefusesAtOkAnEntryWithoutAPipeBeforeOneWithAPipeWhereItsCallerAsks) {
+    const auto withDiameters = [](const Texts& diameters) {
+        Entries entries = numbered(static_cast<int>(diameters.size()));
+        for (std::size_t i = 0; i < diameters.size(); ++i) entries[i].outsideDiameter = diameters[i];
+        return entries;
+    };
+    const struct {
+        Texts diameters;
+        /// The number of the entry that OK shows with its refusal; none where it takes the list.
+        std::string refused;
+    } lists[] = {{{"0", "160"}, "N1"}, {{"160", "-5", "160"}, "N2"}, {{"160", "0"}, ""}};
+    for (const auto& [kind, name] :
+         {std::pair{Tee4, "ATxf4Plq"}, {Tee5, "ATxf5Plq"}, {Tee6, "ATxf6Plq"}, {BottomPipe, "Dtdwg_F"}}) {
+        for (const auto& [diameters, refused] : lists) {
+            if (kind == BottomPipe && diameters.size() > 2) continue;
+            for (const bool asked : {true, false}) {
+                SCOPED_TRACE(fmt::format("{} {} {}", name, join(diameters, ","), asked));
+                context.pipesFirst = asked;
+                const Entries entries = withDiameters(diameters);
+                const auto editing = edit(kind, entries);
+                const Shown dialog = window(name);
+                dialog.click("Command3");
+                if (asked && !refused.empty()) {
+                    ASSERT_TRUE(hasMessage());
+                    EXPECT_EQ(answer().text, "请您正确输入接管外径");
+                    EXPECT_EQ(dialog.texts({"Text1", "Text4"}), (Texts{refused, diameters[refused[1] - '1']}));
+                    ASSERT_FALSE(editing.ended());
+                    dialog.type("Text4", "57").click("Command3");
+                    Entries mended = entries;
+                    mended[refused[1] - '1'].outsideDiameter = "57";
+                    EXPECT_EQ(editing.result(), mended);
+                } else {
+                    EXPECT_EQ(editing.result(), entries);
+                }
+            }
+        }
     }
 }
 

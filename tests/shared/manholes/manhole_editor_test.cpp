@@ -226,6 +226,39 @@ TEST_F(ManholeEditor, KeepsAnEntryWithoutANumberWhereverItStands) {
     }
 }
 
+// The towers place an opening by its location code. One that they cannot place they keep only where it comes
+// back as it was handed in.
+TEST_F(ManholeEditor, RefusesAtOkAnOpeningThatTheTowerCouldNotPlace) {
+    ManHoleRec unplaced = hinged("M2", openings::onLeftHead);
+    const ManHoleRec unchanged = unplaced;
+    unplaced.GasketDesig = unplaced.DesigEnd = ""; // the editor builds them anew
+    const struct {
+        std::string name;
+        ManholeOptions options;
+        ManHoleRec second;
+        bool refused;
+    } cases[] = {
+        {"tower", tower, unplaced, true},
+        {"tower, unchanged", tower, unchanged, false},
+        {"vertical vessel", verticalVesselManholes(ManHoleKind::Manhole), unplaced, false},
+    };
+    for (const auto& [name, options, second, refused] : cases) {
+        SCOPED_TRACE(name);
+        const auto editing = edit({hinged("M1"), second}, options);
+        const Shown dialog = window(options.wording.windowName);
+        dialog.click("Command3");
+        if (!refused) {
+            EXPECT_EQ(editing.result()->size(), 2U);
+            continue;
+        }
+        EXPECT_EQ(answer().text, "请您正确输入视图方式");
+        EXPECT_EQ(dialog.texts({"Text1", "cmb7"}), (Texts{"M2", ""}));
+        ASSERT_FALSE(editing.ended());
+        dialog.pick("Cmb6", "封头").pick("cmb7", "封头左面").click("Command3");
+        EXPECT_EQ(editing.result()->at(1).LocCode, openings::onHead);
+    }
+}
+
 TEST_F(ManholeEditor, AddsCopiesPastesAndDeletes) {
     const auto editing = edit({hinged("M1"), hinged("M2")});
     const Shown dialog = window("YManHole_Form");
