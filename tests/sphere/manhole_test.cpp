@@ -75,7 +75,7 @@ TEST_F(SphereManhole, ASlopeWhoseQuotientNoDoubleHoldsIsRefusedAndStaysAsTyped) 
     manhole.fill({{"Text3", "0"}, {"Combo2", "普通型"}, {"Text12", "-"}});
     // Too small a quotient is 0, as a number too small is; one beyond a single is a slope as any other.
     const std::pair<const char*, const char*> converted[] = {
-        {"1e-300:1e300", "0"}, {"1e39:1", "1E+39"}, {"1e400:1", "1e400:1"}, {"1:2.5", ".4"}};
+        {"1e-300:1e300", "0"}, {"1e39:1", "1E+39"}, {"1:2.5", ".4"}};
     for (const auto& [typed, slope] : converted) {
         manhole.type("Text15", typed).focus("Text7");
         EXPECT_EQ(manhole.text("Text15"), slope) << typed;
@@ -88,6 +88,7 @@ TEST_F(SphereManhole, ASlopeWhoseQuotientNoDoubleHoldsIsRefusedAndStaysAsTyped) 
     const std::array<const char*, 3> refused[] = {{"Text15", "9e307:0.1", "9E+308"},
                                                   {"Text15", "1e200:1e-200", "1E+400"},
                                                   {"Text15", "1:3e-324", "3.33333333333333E+323"},
+                                                  {"Text15", "1e400:1", "1E+400"},
                                                   {"Text16", "9e307/0.1", "9E+308"}};
     for (const auto& [box, typed, shown] : refused) {
         SCOPED_TRACE(typed);
