@@ -76,19 +76,25 @@ bool withoutPipe(PipeKind kind, const P& entry) {
     return kind == PipeKind::BottomPipe && numberValue(entry.outsideDiameter) <= 0;
 }
 
+auto pipeless(PipeKind kind) {
+    return [kind](const P& entry) { return withoutPipe(kind, entry); };
+}
+
+/// The tees and the bottom pipes, whose lists end at an entry without a pipe.
+bool endsWithoutPipe(PipeKind kind) {
+    return isTee(kind) || kind == PipeKind::BottomPipe;
+}
+
 /// Of the tees and the bottom pipes, whether an entry with a pipe comes after the first without one. Such a
 /// list is read and written whole, so that no entry with a pipe goes uncounted.
 bool pipedAfterPipeless(PipeKind kind, const std::vector<P>& entries) {
-    const auto pipeless = [kind](const P& entry) { return withoutPipe(kind, entry); };
-    return !std::all_of(std::ranges::find_if(entries, pipeless), entries.end(), pipeless);
+    return !std::all_of(std::ranges::find_if(entries, pipeless(kind)), entries.end(), pipeless(kind));
 }
 
 /// Otherwise the reading stops at the first entry without a pipe and counts one entry fewer. Each entry that is
 /// read is its own record, whole, so nothing of another entry joins it.
 std::vector<P> asRead(PipeKind kind, std::vector<P> entries) {
-    if (!pipedAfterPipeless(kind, entries) &&
-        std::ranges::any_of(entries, [kind](const P& entry) { return withoutPipe(kind, entry); }))
-        entries.pop_back();
+    if (!pipedAfterPipeless(kind, entries) && std::ranges::any_of(entries, pipeless(kind))) entries.pop_back();
     return entries;
 }
 
@@ -96,7 +102,7 @@ std::vector<P> asRead(PipeKind kind, std::vector<P> entries) {
 /// a pipe comes after it.
 std::vector<P>::const_iterator firstUnwritten(PipeKind kind, const std::vector<P>& entries) {
     if (!isTee(kind) || pipedAfterPipeless(kind, entries)) return entries.end();
-    return std::ranges::find_if(entries, [kind](const P& entry) { return withoutPipe(kind, entry); });
+    return std::ranges::find_if(entries, pipeless(kind));
 }
 
 /// What the count becomes as the entries are written: where the writing stops, one entry fewer.
@@ -151,14 +157,14 @@ Command pipesCommand(PipeKind kind, const RecordList& list) {
                              {.ShellDN = tower.ShellDN(),
                               .ShellHeight = tower.ShellHeight(),
                               .series = tower.pipeSeries,
-                              .pipesFirst = isTee(kind) || kind == PipeKind::BottomPipe},
+                              .pipesFirst = endsWithoutPipe(kind)},
                              shown);
         };
         // After Cancel the entries stay as stored, and the count is written as it is after their reading.
         if (editUntilStored(tower.records, stored, edit,
                             [&](const auto& entered) { store(tower.records, kind, list, entered); }))
             return;
-        if (isTee(kind) || kind == PipeKind::BottomPipe)
+        if (endsWithoutPipe(kind))
             tower.records.set(list.countField, countAsWritten(kind, stored));
         else
             writeBackCount(tower, list);
