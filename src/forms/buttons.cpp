@@ -3,6 +3,7 @@
 #include "forms/pictures.h"
 #include "forms/qt_support.h"
 #include "platform/drives.h"
+#include "platform/files.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -56,7 +57,7 @@ void Pressable::setCaption(std::string_view caption) {
 }
 
 void Pressable::setPicture(const Path& file) {
-    const QPixmap picture{toQt(hostPath(file))};
+    const QPixmap picture = !file.empty() && fileExists(file) ? QPixmap{toQt(hostPath(file))} : QPixmap{};
     if (picture.isNull()) return;
     auto* button = as<QAbstractButton>();
     button->setText({});

@@ -34,8 +34,10 @@ bool suits(const FileRequest& request, const Path& file) {
         return ask(file.text() + question, Choices::YesNo, style) == Answer::Yes;
     };
 
+    const bool saves = request.mode == FileRequest::Save || request.mode == FileRequest::SaveAsking;
     try {
         refuseUnstorableName(file);
+        refuseNoOrdinaryFile(file, saves ? "写入" : "读取");
     } catch (const Failure& failure) {
         tell(failure.what(), style);
         return false;

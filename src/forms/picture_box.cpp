@@ -2,6 +2,7 @@
 
 #include "forms/qt_support.h"
 #include "platform/drives.h"
+#include "platform/files.h"
 
 #include <QFrame>
 #include <QPainter>
@@ -94,7 +95,9 @@ PictureBox::PictureBox(Window* window, std::string_view name, int width, int hei
 
 void PictureBox::load(const Path& file) {
     auto* canvas = as<Canvas>();
-    canvas->picture = file.empty() ? QPixmap{} : QPixmap::fromImage(QImage{toQt(hostPath(file))});
+    // Only a file's bytes are read: a FIFO of the name would hold the window for ever.
+    canvas->picture =
+        !file.empty() && fileExists(file) ? QPixmap::fromImage(QImage{toQt(hostPath(file))}) : QPixmap{};
     canvas->setAccessibleName(toQt(file.name()));
     canvas->update();
 }

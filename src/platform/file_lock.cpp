@@ -157,10 +157,6 @@ struct FileLock::Lock {
 
 namespace {
 
-/// A FIFO, a device or a socket, or a link to one: nothing of it can say who holds the lock, and opening
-/// some of them waits.
-constexpr std::string_view notAFile = "该名称不是一个普通文件";
-
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -256,7 +252,7 @@ struct FileLock::Lock {
             return make();
         }
         if (S_ISDIR(found.st_mode)) return fail("该名称是一个目录");
-        if (!S_ISREG(found.st_mode)) return fail(notAFile);
+        if (!S_ISREG(found.st_mode)) return fail(notAnOrdinaryFile); // nothing of it can say who holds the lock
 
         // Without waiting, should another name have taken its place meanwhile: a FIFO opens only once
         // somebody writes to it.

@@ -107,10 +107,58 @@ void writeThrough(QFile& device, const std::function<bool()>& open, const Path& 
     if (steps.failed()) fail("写入", file, device, steps.code());
 }
 
+/// Whether something is at the name, or where its links lead, that is neither a file nor a directory.
+bool isNoOrdinaryFile(const QString& name) {
+    const QFileInfo info{name};
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
+/// Opens `device` as `mode` asks, for `action` on `file`, only where it is an ordinary file: one that took
+/// the name after it was looked at is refused as well, and opening never waits for it.
+bool openOrdinary(QFile& device, QIODevice::OpenMode mode, std::string_view action, const Path& file) {
+    if (isNoOrdinaryFile(device.fileName())) fail(action, file, notAnOrdinaryFile);
+#ifdef Q_OS_WIN
+    if (!device.open(mode)) return false;
+    if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(device.handle()))) == FILE_TYPE_DISK) return true;
+    device.close();
+    fail(action, file, notAnOrdinaryFile);
+#else
+    // Qt cannot open without waiting: a FIFO opens only once somebody is at its other end.
+    const bool writes = mode & (QIODevice::WriteOnly | QIODevice::Append);
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    if (writes) flags |= ((mode & QIODevice::ReadOnly) ? O_RDWR : O_WRONLY) | O_CREAT;
+    if (mode & QIODevice::Append) flags |= O_APPEND;
+    const int handle = ::open(QFile::encodeName(device.fileName()).constData(), flags, 0666);
+    if (handle < 0) {
+        if (errno == ENXIO) fail(action, file, notAnOrdinaryFile); // a FIFO that nobody reads
+        return false;
+    }
+    const auto refuse = [handle] {
+        const int error = errno;
+        ::close(handle);
+        errno = error;
+        return false;
+    };
+    struct stat status {};
+    if (::fstat(handle, &status) != 0) return refuse();
+    if (!S_ISREG(status.st_mode)) {
+        refuse();
+        fail(action, file, S_ISDIR(status.st_mode) ? "该名称是一个目录" : notAnOrdinaryFile);
+    }
+    // Emptied only now that it is known to be a file of its own; as Qt does, unless it is added to.
+    const bool empties = writes && !(mode & (QIODevice::ReadOnly | QIODevice::Append));
+    if (::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0 ||
+        (empties && ::ftruncate(handle, 0) != 0))
+        return refuse();
+    if (!device.open(handle, mode, QFileDevice::AutoCloseHandle)) return refuse();
+    return true;
+#endif
+}
+
 void writeInPlace(const Path& file, QIODevice::OpenMode mode, std::size_t offset, std::string_view bytes) {
     QFile device{host(file)};
     writeThrough(
-        device, [&] { return device.open(mode); }, file, offset, bytes);
+        device, [&] { return openOrdinary(device, mode, "写入", file); }, file, offset, bytes);
 }
 
 /// A lock on a file that only one process at a time can hold, and that the system lets go of when the
@@ -319,6 +367,10 @@ std::string causeOf(std::error_code code, std::string_view action) {
     return fmt::format("系统错误 {}", code.value());
 }
 
+void refuseNoOrdinaryFile(const Path& file, std::string_view action) {
+    if (isNoOrdinaryFile(host(file))) fail(action, file, notAnOrdinaryFile);
+}
+
 bool fileExists(const Path& file) {
     return QFileInfo{host(file)}.isFile();
 }
@@ -331,10 +383,11 @@ std::string readBytes(const Path& file) {
     QFile device{host(file)};
     if (!device.exists()) fail("读取", file, "文件不存在");
     QByteArray bytes;
-    const Steps steps = Steps{}.then([&] { return device.open(QIODevice::ReadOnly); }).then([&] {
-        bytes = device.readAll();
-        return device.error() == QFileDevice::NoError;
-    });
+    const Steps steps =
+        Steps{}.then([&] { return openOrdinary(device, QIODevice::ReadOnly, "读取", file); }).then([&] {
+            bytes = device.readAll();
+            return device.error() == QFileDevice::NoError;
+        });
     if (steps.failed()) fail("读取", file, device, steps.code());
     return bytes.toStdString();
 }
@@ -342,6 +395,7 @@ std::string readBytes(const Path& file) {
 void replaceFile(const Path& file, std::string_view bytes) {
     // The new bytes go into a file beside it, which takes its name only once they are on the disk, as a
     // save that fails at any step must leave the old file. A link is followed, so that it stays a link.
+    refuseNoOrdinaryFile(file, "写入");
     const QFileInfo info{host(file)};
     const QString target = info.isSymLink() ? info.symLinkTarget() : info.filePath();
     const QFileInfo targetInfo{target};
@@ -366,6 +420,7 @@ void replaceFile(const Path& file, std::string_view bytes) {
 }
 
 void replaceFileStart(const Path& file, std::string_view bytes) {
+    refuseNoOrdinaryFile(file, "写入");
     if (QFileInfo{host(file)}.size() <= static_cast<qint64>(bytes.size())) return replaceFile(file, bytes);
     replaceFile(file, readBytes(file).replace(0, bytes.size(), bytes));
 }

@@ -13,6 +13,16 @@ namespace korvex {
 /// Why a file could not be read, written or deleted (`action`), for a system error code: "磁盘已满".
 std::string causeOf(std::error_code code, std::string_view action);
 
+/// Why a name that is, or links to, a FIFO, a device or a socket is neither read nor written: nothing of it
+/// holds a file's bytes, and opening some of them waits for ever.
+inline constexpr std::string_view notAnOrdinaryFile = "该名称不是一个普通文件";
+
+/// Fails where `file` is, or links to, something that is neither a file nor a directory, as "无法读取文件
+/// …：该名称不是一个普通文件。" for `action` "读取". Every read and write here refuses such a name so, and
+/// nothing at it or at what it links to changes.
+void refuseNoOrdinaryFile(const Path& file, std::string_view action);
+
+/// Whether `file` is an ordinary file, or a link to one.
 bool fileExists(const Path& file);
 bool directoryExists(const Path& directory);
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -193,8 +194,69 @@ TEST_F(Files, AFailureSaysWhyInTheDesignersWords) {
     makeDirectory(Path{"C:\\ZqTemp\\Old"});
     EXPECT_EQ(failureOf([] { replaceFile(Path{"C:\\ZqTemp\\Old"}, "new"); }),
               "无法写入文件 C:\\ZqTemp\\Old：该名称是一个目录。");
-    EXPECT_EQ(failureOf([] { writeBytes(Path{"Z:\\dev\\full"}, "new"); }),
-              "无法写入文件 Z:\\dev\\full：磁盘已满。");
+}
+
+TEST_F(Files, ANameThatIsNoOrdinaryFileIsNeitherReadNorWrittenNorWaitedOnAndStays) {
+    namespace fs = std::filesystem;
+    const Path file{"C:\\ZqTemp\\Odd"};
+    const std::string host = hostPath(file);
+    const auto refused = [&](const char* action) {
+        return fmt::format("无法{}文件 C:\\ZqTemp\\Odd：该名称不是一个普通文件。", action);
+    };
+    const auto tryEverything = [&] {
+        EXPECT_FALSE(fileExists(file));
+        EXPECT_EQ(failureOf([&] { refuseNoOrdinaryFile(file, "读取"); }), refused("读取"));
+        EXPECT_EQ(failureOf([&] { readBytes(file); }), refused("读取"));
+        EXPECT_EQ(failureOf([&] { writeBytes(file, "new"); }), refused("写入"));
+        EXPECT_EQ(failureOf([&] { writeBytesAt(file, 1, "ew"); }), refused("写入"));
+        EXPECT_EQ(failureOf([&] { appendBytes(file, "new"); }), refused("写入"));
+        EXPECT_EQ(failureOf([&] { replaceFile(file, "new"); }), refused("写入"));
+        EXPECT_EQ(failureOf([&] { replaceFileStart(file, "new"); }), refused("写入"));
+    };
+    const auto kindOf = [](const fs::path& name) { return fs::symlink_status(name).type(); };
+
+    const std::function<bool(const char*)> makers[] = {
+        [&](const char*) { return true; }, // the FIFO that the watch makes
+        [&](const char* name) { return makeSocket(name); },
+        [&](const char* name) { return makeDevice(name); },
+    };
+    for (std::size_t kind = 0; kind < std::size(makers); ++kind)
+        for (const char* name : {"Odd", "Node"}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", " << name);
+            const bool linked = name != std::string_view{"Odd"};
+            const std::string node = hostPath(Path{"C:\\ZqTemp"} / name);
+            const auto everything = [&] {
+                if (!makers[kind](name)) return; // a device, which only an administrator makes
+                if (linked) fs::create_symlink(name, host);
+                const fs::file_type before = kindOf(node);
+                struct stat made {
+                }, after{};
+                lstat(node.c_str(), &made);
+                tryEverything();
+                lstat(node.c_str(), &after);
+                EXPECT_EQ(kindOf(node), before);
+                EXPECT_EQ(after.st_ino, made.st_ino);
+                EXPECT_EQ(kindOf(host), linked ? fs::file_type::symlink : before);
+                for (const std::string& left : listFiles(installation.WorkDir))
+                    EXPECT_FALSE(isBesideName(left));
+            };
+            if (kind == 0)
+                withFifo(name, everything);
+            else
+                everything();
+            fs::remove(host);
+            fs::remove(node);
+        }
+
+    // A link to a file is written through, and stays a link.
+    putBytes("Aim", "old");
+    fs::create_symlink("Aim", host);
+    replaceFile(file, "new");
+    appendBytes(file, "er");
+    replaceFileStart(file, "N");
+    EXPECT_EQ(readBytes(file), "Newer");
+    EXPECT_TRUE(fs::is_symlink(host));
+    EXPECT_EQ(bytesOf("Aim"), "Newer");
 }
 
 TEST_F(Files, ADirectoryThatCannotBeMadeSaysWhy) {

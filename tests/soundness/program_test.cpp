@@ -32,10 +32,10 @@ std::string EveryProgram::sample() const {
     return readBytes(project);
 }
 
-void EveryProgram::start() {
+Texts EveryProgram::start() {
     running_.reset();
     running_.emplace([this] { return program.run(), true; });
-    takeMessages(Answer::No);
+    return takeMessages(Answer::No);
 }
 
 void EveryProgram::launch() {

@@ -15,8 +15,8 @@ protected:
     /// The bytes of a sound project.
     std::string sample() const;
 
-    /// Starts the program afresh, with no project open.
-    void start();
+    /// Starts the program afresh, with no project open, and returns what it said as it started.
+    Texts start();
     /// Starts the program afresh and opens `project`.
     void launch();
     /// These two answer No where they are asked, and return what the messages said.

@@ -19,10 +19,15 @@ namespace {
 
 using Values = std::vector<std::pair<FieldAt, int>>;
 
-/// A recent list of plain lines in the working directory.
+/// A recent list in the working directory.
+std::function<Path()> listIn(std::string name) {
+    return [name = std::move(name)] { return readDriveConfig().WorkDir / name; };
+}
+
+/// One of plain lines.
 std::function<void(std::string_view)> listOfLines(std::string name) {
     return [name = std::move(name)](std::string_view entry) {
-        writeBytes(readDriveConfig().WorkDir / name, std::string{entry} + "\r\n");
+        writeBytes(listIn(name)(), std::string{entry} + "\r\n");
     };
 }
 
@@ -52,6 +57,7 @@ Program tower(const towers::Profile& profile) {
             .mainWindow = "Trayla1_Form",
             .recentItem = "AppName(1)",
             .writeRecentList = listOfLines("TaqFile.Lst"),
+            .recentList = listIn("TaqFile.Lst"),
             .inputMenus = {"ShuJuShuRu"},
             .projectFile = "P" + profile.extension,
             .writeSample = recordsOfOnes(profile.recordCount, placesOfOpenings),
@@ -98,8 +104,9 @@ Program horizontalVessel() {
                 [](std::string_view entry) {
                     std::string line = '"' + std::string{entry} + '"';
                     for (int flag = 0; flag < 18; ++flag) line += ",0";
-                    writeBytes(readDriveConfig().WorkDir / "Dovi.ini", line + "\r\n");
+                    writeBytes(listIn("Dovi.ini")(), line + "\r\n");
                 },
+            .recentList = listIn("Dovi.ini"),
             .inputMenus = {"Data_Input"},
             .projectFile = "P.01",
             .writeSample = recordsOfOnes(200),
@@ -119,6 +126,7 @@ Program uprightVessel(const vessels::Profile& profile, std::vector<FileChange> v
             .mainWindow = profile.window,
             .recentItem = "AppName(1)",
             .writeRecentList = listOfLines("Reserved.txt"),
+            .recentList = listIn("Reserved.txt"),
             .inputMenus = {"Data_Input"},
             .inputButtons = buttons,
             .projectFile = "P" + profile.extension,
@@ -170,6 +178,12 @@ void limitNozzles(const Path& file, exchangers::Construction construction) {
     writeBytes(file, bytes.replace(count, 2, withOne, count, 2));
 }
 
+/// An exchanger program's list, of its own or of the working directory.
+Path exchangerList(bool ownList) {
+    const Installation installation = readDriveConfig();
+    return ownList ? installation.file("hq\\hrq.ini") : installation.WorkDir / "HRQ.ini";
+}
+
 Program exchanger(const exchangers::Profile& profile) {
     using namespace exchangers;
     constexpr std::int16_t tubeLength = 3000;
@@ -204,15 +218,13 @@ Program exchanger(const exchangers::Profile& profile) {
             .recentItem = "appname(1)",
             .writeRecentList =
                 [recent = profile.recent](std::string_view entry) {
-                    const Installation installation = readDriveConfig();
                     Texts lines(24);
                     lines[RecentFiles::room * (recent.slot - 1)] = entry;
                     std::string bytes;
                     for (const std::string& line : lines) bytes += line + "\r\n";
-                    const Path list =
-                        recent.ownList ? installation.file("hq\\hrq.ini") : installation.WorkDir / "HRQ.ini";
-                    writeBytes(list, bytes);
+                    writeBytes(exchangerList(recent.ownList), bytes);
                 },
+            .recentList = [ownList = profile.recent.ownList] { return exchangerList(ownList); },
             .inputMenus = {"Compo"},
             .projectFile = "P" + profile.files.extension,
             .format = Format::Binary,
@@ -226,6 +238,7 @@ Program bundlook() {
     Program program = exchanger(exchangers::bundlookProfile());
     program.run = exchangers::runBundlook;
     program.openItem = program.newItem = program.saveAsItem = program.recentItem = "";
+    program.recentList = {};           // it keeps none
     program.saveItem = "tube_pattern"; // it saves before it misses its generator
     program.projectFile = "xupt$01.06";
     program.requirementsItem = "";
@@ -258,6 +271,7 @@ Program floatix() {
             .mainWindow = "VU_ZIZ_Form",
             .recentItem = "MenuFile(1)",
             .writeRecentList = listOfLines("memfile.nam"),
+            .recentList = listIn("memfile.nam"),
             .inputMenus = {"Data_Input"},
             .projectFile = "P.w07",
             .format = Format::Binary,

@@ -24,6 +24,8 @@ struct Program {
     /// list's own bytes. Empty where the list lives only as long as the program.
     std::string recentItem{};
     std::function<void(std::string_view entry)> writeRecentList{};
+    /// Where that list is.
+    std::function<Path()> recentList{};
     Texts inputMenus;
     /// The data-input commands that have a button and no menu item.
     Texts inputButtons{};

@@ -12,14 +12,18 @@
 #include <QTemporaryDir>
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <fmt/core.h>
 #include <thread>
 
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace korvex {
@@ -157,15 +161,43 @@ void OfficeTest::withFifo(std::string_view file, const std::function<void()>& ac
             if (std::chrono::steady_clock::now() - since < std::chrono::seconds{2}) continue;
             // This opens at once only while a reader has the FIFO open, or waits to open it, which it
             // then lets go.
-            const int writer = open(host.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (writer < 0) continue;
-            watch.waitedOn = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds{100});
-            close(writer);
+            if (const int writer = open(host.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) {
+                watch.waitedOn = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds{100});
+                close(writer);
+            }
+            // And this lets go of a writer that waits to open it, whose bytes then arrive here.
+            const int reader = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (reader < 0) continue;
+            for (int read = 0; read < 10; ++read) {
+                std::array<char, 4096> bytes{};
+                if (::read(reader, bytes.data(), bytes.size()) > 0) watch.waitedOn = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds{10});
+            }
+            close(reader);
         }
     }};
+    // A writer let go so finds nobody reading once this has looked.
+    const auto pipeEnded = std::signal(SIGPIPE, SIG_IGN);
     action();
+    std::signal(SIGPIPE, pipeEnded);
     EXPECT_FALSE(watch.waitedOn) << file << " has been waited on, or held open";
+}
+
+bool OfficeTest::makeSocket(std::string_view file) const {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string host = hostPath(pathOf(file));
+    if (host.size() >= sizeof address.sun_path) return false;
+    host.copy(address.sun_path, host.size());
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound = bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(listener); // its name stays
+    return bound;
+}
+
+bool OfficeTest::makeDevice(std::string_view file) const {
+    return mknod(hostPath(pathOf(file)).c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; // as /dev/null
 }
 
 void OfficeTest::withFileSizeLimit(std::size_t bytes, const std::function<void()>& action) {

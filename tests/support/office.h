@@ -49,9 +49,14 @@ protected:
                            std::filesystem::perms rights = std::filesystem::perms::owner_read |
                                                            std::filesystem::perms::owner_write) const;
 
-    /// Makes a FIFO named `file`, which stays, and runs `action`. What waits there to open it is let go
-    /// after a few seconds, and fails the test, so that a program that waits on it does not stall it.
+    /// Makes a FIFO named `file`, which stays, and runs `action`. What waits there to open it, to read or
+    /// to write, is let go after a few seconds, and fails the test, so that a program that waits on it does
+    /// not stall it.
     void withFifo(std::string_view file, const std::function<void()>& action) const;
+    /// A socket, or a device that takes what is written and holds nothing, named `file`: names at which
+    /// nothing holds a file's bytes. False where the system lets only its administrator make a device.
+    bool makeSocket(std::string_view file) const;
+    bool makeDevice(std::string_view file) const;
     /// Runs `action` while no file can grow beyond `bytes`, as on a disk that is full.
     static void withFileSizeLimit(std::size_t bytes, const std::function<void()>& action);
     /// Runs `action` while a file or directory has only the permissions `allowed`, and with the rights of
