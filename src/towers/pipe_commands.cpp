@@ -106,10 +106,17 @@ std::vector<P>::const_iterator firstUnwritten(PipeKind kind, const std::vector<P
     return std::ranges::find_if(entries, pipeless(kind));
 }
 
-/// What the count becomes as the entries are written: the number of those before the first unwritten one, so
-/// that no entry stays counted whose record keeps what it held before.
+/// What the count becomes as the entries that the editor hands back are written: the number of those before
+/// the first unwritten one, so that no entry stays counted whose record keeps what it held before.
 int countAsWritten(PipeKind kind, const std::vector<P>& entries) {
     return static_cast<int>(firstUnwritten(kind, entries) - entries.begin());
+}
+
+/// What it becomes as the entries are written back as they were read: where the writing stops, one entry
+/// fewer. The records stay as they are, so no entry that the designer changed can stay counted.
+int countAsWrittenBack(PipeKind kind, const std::vector<P>& entries) {
+    const int count = static_cast<int>(entries.size());
+    return firstUnwritten(kind, entries) == entries.end() ? count : count - 1;
 }
 
 /// The bottom pipes are written as they stand. The writing of the tees stops at the first entry without a
@@ -162,12 +169,12 @@ Command pipesCommand(PipeKind kind, const RecordList& list) {
                               .pipesFirst = pipelessOf(kind)},
                              shown);
         };
-        // After Cancel the entries stay as stored, and the count is written as their writing would count them.
+        // After Cancel the entries stay as stored, and the count is written as it is after their reading.
         if (editUntilStored(tower.records, stored, edit,
                             [&](const auto& entered) { store(tower.records, kind, list, entered); }))
             return;
         if (endsWithoutPipe(kind))
-            tower.records.set(list.countField, countAsWritten(kind, stored));
+            tower.records.set(list.countField, countAsWrittenBack(kind, stored));
         else
             writeBackCount(tower, list);
     };

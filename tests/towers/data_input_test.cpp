@@ -247,9 +247,9 @@ TEST_F(TowerInput, TheDistributorsAndSprayersWriteTheCountThatTheyReadAfterCance
         {valvin1Profile(), "Tfpq_1", "CLbj51", "my_Cancel", {251, 4}},
         {traylaProfile(), "Tfpq_2", "CLbj51", "my_Cancel", {251, 5}},
         {valvin1Profile(), "Tfpq_3", "CLbj53", "my_Cancel", {251, 6}},
-        {traylaProfile(), "Tfpq_4", "ATxf4Plq", "Command2", {251, 7}, 10, 0},
-        {traylaProfile(), "Tfpq_5", "ATxf5Plq", "Command2", {251, 8}, 10, 0},
-        {valvin1Profile(), "Tfpq_6", "ATxf6Plq", "Command2", {251, 9}, 10, 0},
+        {traylaProfile(), "Tfpq_4", "ATxf4Plq", "Command2", {251, 7}, 10, 8},
+        {traylaProfile(), "Tfpq_5", "ATxf5Plq", "Command2", {251, 8}, 10, 8},
+        {valvin1Profile(), "Tfpq_6", "ATxf6Plq", "Command2", {251, 9}, 10, 8},
         {packon1Profile(), "Dlpt", "ALptPlq", "Command2", {9, 1}},
         {packon1Profile(), "Ddgplq", "CDgPlq", "my_Cancel", {9, 2}},
         {packon1Profile(), "Dzgplq", "AZgPlq", "Command2", {9, 3}},
@@ -259,8 +259,8 @@ TEST_F(TowerInput, TheDistributorsAndSprayersWriteTheCountThatTheyReadAfterCance
     };
     for (const auto& row : cases) {
         // A blank count reads as none, one beyond the records of the list as their number. Over blank
-        // records, the tees stop writing at the first, which no entry with a pipe follows, and count none
-        // before it; the bottom pipes count one fewer as they stop reading.
+        // records, the tees count one fewer as they stop reading at the first and one fewer as they stop
+        // writing there; the bottom pipes one fewer as they stop reading.
         const std::pair<std::string, std::string> counts[] = {{"", "0"}, {"12", numberText(row.stopped)}};
         for (const auto& [stored, written] : counts) {
             for (const std::string leaving : {row.cancel, "close box"}) {
