@@ -70,19 +70,20 @@ bool isTee(PipeKind kind) {
     return indexOf(std::array{PipeKind::Tee4, PipeKind::Tee5, PipeKind::Tee6}, kind) >= 0;
 }
 
-/// Of the tees and the bottom pipes, an entry whose pipe has no outside diameter holds none.
-bool withoutPipe(PipeKind kind, const P& entry) {
-    if (isTee(kind)) return numberValue(entry.outsideDiameter) == 0;
-    return kind == PipeKind::BottomPipe && numberValue(entry.outsideDiameter) <= 0;
+/// The tees and the bottom pipes, whose lists end at an entry without a pipe. A tee has none where its outside
+/// diameter is 0; a bottom pipe also where it is below 0.
+distributors::Pipeless pipelessOf(PipeKind kind) {
+    using enum distributors::Pipeless;
+    if (isTee(kind)) return Zero;
+    return kind == PipeKind::BottomPipe ? NotAboveZero : Untold;
 }
 
 auto pipeless(PipeKind kind) {
-    return [kind](const P& entry) { return withoutPipe(kind, entry); };
+    return [rule = pipelessOf(kind)](const P& entry) { return withoutPipe(rule, entry); };
 }
 
-/// The tees and the bottom pipes, whose lists end at an entry without a pipe.
 bool endsWithoutPipe(PipeKind kind) {
-    return isTee(kind) || kind == PipeKind::BottomPipe;
+    return pipelessOf(kind) != distributors::Pipeless::Untold;
 }
 
 /// Of the tees and the bottom pipes, whether an entry with a pipe comes after the first without one. Such a
@@ -105,14 +106,22 @@ std::vector<P>::const_iterator firstUnwritten(PipeKind kind, const std::vector<P
     return std::ranges::find_if(entries, pipeless(kind));
 }
 
-/// What the count becomes as the entries are written: where the writing stops, one entry fewer.
+/// What the count becomes as the entries that the editor hands back are written: the number of those before
+/// the first unwritten one, so that no entry stays counted whose record keeps what it held before.
 int countAsWritten(PipeKind kind, const std::vector<P>& entries) {
+    return static_cast<int>(firstUnwritten(kind, entries) - entries.begin());
+}
+
+/// What it becomes as the entries are written back as they were read: where the writing stops, one entry
+/// fewer. The records stay as they are, so no entry that the designer changed can stay counted.
+int countAsWrittenBack(PipeKind kind, const std::vector<P>& entries) {
     const int count = static_cast<int>(entries.size());
     return firstUnwritten(kind, entries) == entries.end() ? count : count - 1;
 }
 
 /// The bottom pipes are written as they stand. The writing of the tees stops at the first entry without a
-/// pipe and counts one entry fewer, so that no entry is written into the record of another.
+/// pipe, which no entry with a pipe follows, and counts the entries before it, so that no entry is written
+/// into the record of another.
 void store(RecordFile& records, PipeKind kind, const RecordList& list, const std::vector<P>& entries) {
     const std::vector<P> written{entries.begin(), firstUnwritten(kind, entries)};
     storeList(records, list, fieldsOf(kind), written);
@@ -157,7 +166,7 @@ Command pipesCommand(PipeKind kind, const RecordList& list) {
                              {.ShellDN = tower.ShellDN(),
                               .ShellHeight = tower.ShellHeight(),
                               .series = tower.pipeSeries,
-                              .pipesFirst = endsWithoutPipe(kind)},
+                              .pipesFirst = pipelessOf(kind)},
                              shown);
         };
         // After Cancel the entries stay as stored, and the count is written as it is after their reading.
@@ -165,7 +174,7 @@ Command pipesCommand(PipeKind kind, const RecordList& list) {
                             [&](const auto& entered) { store(tower.records, kind, list, entered); }))
             return;
         if (endsWithoutPipe(kind))
-            tower.records.set(list.countField, countAsWritten(kind, stored));
+            tower.records.set(list.countField, countAsWrittenBack(kind, stored));
         else
             writeBackCount(tower, list);
     };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace korvex::towers {
 namespace {
@@ -485,6 +486,10 @@ std::vector<StoredList> storedLists() {
         add(kind, "0,108", of({"0", "108"}), {"N1", "N2"}, "2", "", noPipe, "N1");
         add(kind, "57,0,108", of({"57", "0", "108"}), {"N1", "N2", "N3"}, "3", "", noPipe, "N2");
         add(kind, "blank,108", of({"", "108"}), {"N1", "N2"}, "2", "", noPipe, "N1");
+        add(kind, "abc,108", of({"abc", "108"}), {"N1", "N2"}, "2", "", noPipe, "N1");
+        add(kind, "0,-5", of({"0", "-5"}), {"N1", "N2"}, "2", "", noPipe, "N1");
+        // A tee is without a pipe only where its outside diameter is 0.
+        add(kind, "-5,108", of({"-5", "108"}), {"N1", "N2"}, "2", "2");
         // Where no entry with a pipe comes after it, the entry without one ends the list, one fewer.
         add(kind, "108,108,0", of({"108", "108", "0"}), {"N1", "N2"}, "2", "2");
         add(kind, "108,0,0", of({"108", "0", "0"}), {"N1", "N2"}, "1", "1");
@@ -537,8 +542,13 @@ TEST_F(StoredValues, EveryListedEntryStaysCountedWhicheverWayTheEditorIsLeft) {
                 dialog.click("Command2");
             }
             if (hasMessage()) {
-                const Message message = answer(Answer::Yes); // the bottom pipe asks whether to cancel
-                if (confirmed) ADD_FAILURE() << message.text;
+                if (confirmed) {
+                    ADD_FAILURE() << answer().text;
+                    dialog.click("Command2");
+                    if (hasMessage()) answer(Answer::Yes);
+                    continue;
+                }
+                answer(Answer::Yes); // the bottom pipe asks whether to cancel
             }
             const std::string written = confirmed ? list.countAtOk : list.countLeft;
             EXPECT_EQ(differences(saved(), list.counted(written)), Texts{});
@@ -548,6 +558,10 @@ TEST_F(StoredValues, EveryListedEntryStaysCountedWhicheverWayTheEditorIsLeft) {
 
 TEST_F(StoredValues, OkRefusesAnEntryThatTheListWouldLeaveUncountedAndTakesItOnceMended) {
     constexpr FieldAt tees{251, 7};
+    const auto emptiedAndAdded = [](const Shown& dialog) {
+        dialog.type("Text4", "0").click("Command6");
+        dialog.fill({{"Text1", "E2"}, {"Text3", "9000"}, {"Text4", "0"}});
+    };
     const struct {
         std::string name;
         Contents contents;
@@ -561,6 +575,9 @@ TEST_F(StoredValues, OkRefusesAnEntryThatTheListWouldLeaveUncountedAndTakesItOnc
         std::function<void(const Shown&)> mending{};
         /// The fields that the last OK or Cancel writes.
         Contents written{};
+        Profile profile = traylaProfile();
+        /// The numbers that the list shows when the command is chosen again.
+        std::optional<Texts> listedAgain{};
     } paths[] = {
         {"typed into a new tower",
          towerOf("2000"),
@@ -594,6 +611,30 @@ TEST_F(StoredValues, OkRefusesAnEntryThatTheListWouldLeaveUncountedAndTakesItOnc
          "",
          {},
          {{tees, "1"}}},
+        {"a stored entry's pipe taken away and an entry without one added, which end the list",
+         teesOf(tees, 312, {"108"}),
+         "Tfpq_4",
+         "ATxf4Plq",
+         emptiedAndAdded,
+         "",
+         {},
+         "",
+         {},
+         {{tees, "0"}},
+         traylaProfile(),
+         Texts{}},
+        {"the same in the valve-tray program's sixth tee",
+         teesOf({251, 9}, 332, {"108"}),
+         "Tfpq_6",
+         "ATxf6Plq",
+         emptiedAndAdded,
+         "",
+         {},
+         "",
+         {},
+         {{{251, 9}, "0"}},
+         valvin1Profile(),
+         Texts{}},
         {"a bottom pipe without one before one with one",
          bottomPipesOf({"0", "108"}),
          "Dtdwg",
@@ -625,7 +666,7 @@ TEST_F(StoredValues, OkRefusesAnEntryThatTheListWouldLeaveUncountedAndTakesItOnc
     };
     for (const auto& path : paths) {
         SCOPED_TRACE(path.name);
-        launchWith(path.contents);
+        launchWith(path.contents, path.profile);
         main.choose(path.item);
         const Shown dialog = window(path.dialog);
         path.typing(dialog);
@@ -646,6 +687,14 @@ TEST_F(StoredValues, OkRefusesAnEntryThatTheListWouldLeaveUncountedAndTakesItOnc
         }
         if (hasMessage()) ADD_FAILURE() << answer().text;
         EXPECT_EQ(differences(saved(), overridden(path.contents, path.written)), Texts{});
+        if (!path.listedAgain) continue;
+        main.choose(path.item);
+        const Shown again = window(path.dialog);
+        Texts listed;
+        for (const std::string& line : again.items("List1")) listed.push_back(listNumber(line));
+        EXPECT_EQ(listed, *path.listedAgain);
+        again.closeBox();
+        if (hasMessage()) answer(Answer::Yes);
     }
 }
 

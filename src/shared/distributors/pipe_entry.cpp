@@ -1,5 +1,7 @@
 #include "shared/distributors/pipe_entry.h"
 
+#include "formats/numbers.h"
+
 namespace korvex::distributors {
 namespace {
 
@@ -53,6 +55,16 @@ PipeEntry entryOf(PipeKind kind, const Texts& texts) {
     int position = 0;
     for (const Member member : membersOf(kind)) entry.*member = entryAt(texts, position++);
     return entry;
+}
+
+bool withoutPipe(Pipeless rule, const PipeEntry& entry) {
+    const double diameter = numberValue(entry.outsideDiameter);
+    switch (rule) {
+    case Pipeless::Untold: return false;
+    case Pipeless::Zero: return diameter == 0;
+    case Pipeless::NotAboveZero: return diameter <= 0;
+    }
+    return false;
 }
 
 } // namespace korvex::distributors

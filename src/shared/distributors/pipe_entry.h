@@ -59,6 +59,19 @@ std::vector<Member> membersOf(PipeKind kind);
 Texts textsOf(PipeKind kind, const PipeEntry& entry);
 PipeEntry entryOf(PipeKind kind, const Texts& texts);
 
+/// How a list that ends at an entry without a pipe tells such an entry by its outside diameter.
+enum class Pipeless {
+    /// The list does not end there.
+    Untold,
+    /// The tees: a diameter whose number value is 0, as that of a blank or of a text that is no number is.
+    Zero,
+    /// The bottom pipes: a diameter whose number value is not above 0.
+    NotAboveZero
+};
+
+/// Whether the entry has no pipe as the rule tells it; never where the rule is `Untold`.
+bool withoutPipe(Pipeless rule, const PipeEntry& entry);
+
 /// What an editor needs to know of the tower and of its caller.
 struct PipeContext {
     int ShellDN = 0;
@@ -66,9 +79,8 @@ struct PipeContext {
     PipeSeries series = PipeSeries::Metric;
     /// Add and Delete are disabled. Hand in one entry or none.
     bool singleEntry = false;
-    /// OK refuses a list in which an entry whose outside diameter is not above 0 comes before one whose
-    /// diameter is.
-    bool pipesFirst = false;
+    /// OK refuses a list in which an entry without a pipe, as this tells it, comes before one with a pipe.
+    Pipeless pipesFirst = Pipeless::Untold;
 };
 
 } // namespace korvex::distributors

@@ -190,8 +190,8 @@ private:
 
     /// Where the context asks for it, the first entry without a pipe that one with a pipe comes after, or -1.
     int pipelessBeforePiped() const {
-        if (!context.pipesFirst) return -1;
-        const auto piped = [](const PipeEntry& entry) { return numberValue(entry.outsideDiameter) > 0; };
+        if (context.pipesFirst == Pipeless::Untold) return -1;
+        const auto piped = [this](const PipeEntry& entry) { return !withoutPipe(context.pipesFirst, entry); };
         const auto last = std::ranges::find_if(Slots.rbegin(), Slots.rend(), piped);
         const auto first = std::ranges::find_if_not(Slots.begin(), last.base(), piped);
         return first == last.base() ? -1 : static_cast<int>(first - Slots.begin());

@@ -308,7 +308,8 @@ TEST_F(PipeListEditor, RefusesANumberBeyondItsRangeInEveryBoxAndKeepsTheEntry) {
     }
 }
 
-// Its callers stop a list of these at an entry without a pipe, which would leave those after it uncounted.
+// Its callers stop a list of these at an entry without a pipe, which would leave those after it uncounted. A
+// tee has no pipe where its outside diameter is 0, a bottom pipe also where it is below 0.
 TEST_F(PipeListEditor, RefusesAtOkAnEntryWithoutAPipeBeforeOneWithAPipeWhereItsCallerAsks) {
     const auto withDiameters = [](const Texts& diameters) {
         Entries entries = numbered(static_cast<int>(diameters.size()));
@@ -317,16 +318,25 @@ TEST_F(PipeListEditor, RefusesAtOkAnEntryWithoutAPipeBeforeOneWithAPipeWhereItsC
     };
     const struct {
         Texts diameters;
-        /// The number of the entry that OK shows with its refusal; none where it takes the list.
-        std::string refused;
-    } lists[] = {{{"0", "160"}, "N1"}, {{"160", "-5", "160"}, "N2"}, {{"160", "0"}, ""}};
+        /// The number of the entry that OK shows with its refusal, of a tee and of a bottom pipe; none where it
+        /// takes the list.
+        std::string refused, refusedBottomPipe;
+    } lists[] = {{{"0", "160"}, "N1", "N1"},
+                 {{"160", "0", "160"}, "N2", "N2"},
+                 {{"160", "0"}, "", ""},
+                 {{"-5", "160"}, "", "N1"},
+                 {{"0", "-5"}, "N1", ""}};
     for (const auto& [kind, name] :
          {std::pair{Tee4, "ATxf4Plq"}, {Tee5, "ATxf5Plq"}, {Tee6, "ATxf6Plq"}, {BottomPipe, "Dtdwg_F"}}) {
-        for (const auto& [diameters, refused] : lists) {
+        for (const auto& list : lists) {
+            const Texts& diameters = list.diameters;
             if (kind == BottomPipe && diameters.size() > 2) continue;
+            const std::string& refused = kind == BottomPipe ? list.refusedBottomPipe : list.refused;
             for (const bool asked : {true, false}) {
                 SCOPED_TRACE(fmt::format("{} {} {}", name, join(diameters, ","), asked));
-                context.pipesFirst = asked;
+                context.pipesFirst = !asked               ? Pipeless::Untold
+                                     : kind == BottomPipe ? Pipeless::NotAboveZero
+                                                          : Pipeless::Zero;
                 const Entries entries = withDiameters(diameters);
                 const auto editing = edit(kind, entries);
                 const Shown dialog = window(name);
