@@ -80,16 +80,16 @@ BlankPartEntry entryOf(const documents::PlacedPart& placed) {
             part.quantity, part.material, part.drawingNumber, part.remark};
 }
 
-/// Every place keeps where it lies; the count, of the named ones, follows only a change.
+/// Every place keeps where it lies. The count is always that of the named parts among the places shown,
+/// so that a stored count that took in any other part is set right by the next OK.
 void storeBlankParts(Project& project, const documents::PlacedParts& parts) {
     BlankNumberBlock block = project.blankParts;
-    bool changed = false;
-    for (int i = 0; i < block.BlankPartMaxCount; ++i)
-        if (const auto part = entryAt(parts, i); part != partOf(block.entries[i])) {
-            block.entries[i] = entryOf(part);
-            changed = true;
-        }
-    if (changed) block.BlankPartNamedCount = toInt16(documents::namedCount(parts));
+    const auto shown = std::span{block.entries}.first(
+        static_cast<std::size_t>(std::clamp<int>(block.BlankPartMaxCount, 0, BlankNumberBlock::placeCount)));
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (const auto part = entryAt(parts, static_cast<int>(i)); part != partOf(shown[i]))
+            shown[i] = entryOf(part);
+    block.BlankPartNamedCount = toInt16(std::ranges::count_if(shown, &BlankPartEntry::isNamed));
     if (!fitsProjectFile(block)) throw Failure("空件号的材料名称太长，无法存盘，请缩短。");
     project.blankParts = block;
     project.params.BlankPartCount = block.BlankPartNamedCount;

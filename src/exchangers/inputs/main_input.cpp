@@ -17,13 +17,14 @@ int weldCount(int stored) {
 }
 
 /// The generators number blank parts by their place, and the count is that of the named parts: a named
-/// part after an unnamed one is reached by counting up to the last named part.
+/// part after an unnamed one is reached by counting up to the last named part. Only the places that the
+/// editor shows are passed on.
 int blankPartCount(const Project& p) {
     const auto& entries = p.blankParts.entries;
-    const int places = static_cast<int>(entries.size());
+    constexpr int places = BlankNumberBlock::placeCount;
     const int count = std::min<int>(p.params.BlankPartCount, places);
-    for (int place = places; place > count; --place)
-        if (!isBlank(entries[static_cast<std::size_t>(place - 1)].Name.text())) return place;
+    for (int place = places; place > std::max(count, 0); --place)
+        if (entries[static_cast<std::size_t>(place - 1)].isNamed()) return place;
     return count;
 }
 

@@ -137,14 +137,18 @@ struct BlankPartEntry {
     std::string Material; ///< of any length, but see fitsProjectFile
     Text20 DrawingNumber, Remark;
 
+    bool isNamed() const { return !isBlank(Name.text()); }
     bool operator==(const BlankPartEntry&) const = default;
 };
 
 struct BlankNumberBlock {
+    /// The places that the editor shows and the generators get; the last entry is never used.
+    static constexpr int placeCount = 10;
+
     std::int16_t BlankPartVesselKind = 0; ///< the editor's picture: 1 vertical, 2 horizontal
     std::int16_t BlankPartMaxCount = 0;
-    std::int16_t BlankPartNamedCount = 0;   ///< the same as MainParamData::BlankPartCount
-    std::array<BlankPartEntry, 11> entries; ///< in use from 0
+    std::int16_t BlankPartNamedCount = 0;               ///< the same as MainParamData::BlankPartCount
+    std::array<BlankPartEntry, placeCount + 1> entries; ///< in use from 0
 
     bool operator==(const BlankNumberBlock&) const = default;
 };

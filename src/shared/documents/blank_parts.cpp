@@ -53,10 +53,6 @@ int placesInUse(const PlacedParts& parts) {
     return static_cast<int>(parts.rend() - last);
 }
 
-int namedCount(const PlacedParts& parts) {
-    return static_cast<int>(std::ranges::count_if(parts, [](const PlacedPart& p) { return p.part.isNamed(); }));
-}
-
 bool samePlaces(const PlacedParts& one, const PlacedParts& other) {
     const int used = placesInUse(one);
     return used == placesInUse(other) && std::equal(one.begin(), one.begin() + used, other.begin());

@@ -109,8 +109,6 @@ using PlacedParts = std::vector<PlacedPart>;
 
 /// How many places there are up to the last that holds anything.
 int placesInUse(const PlacedParts& parts);
-/// How many of them have a name, wherever they lie.
-int namedCount(const PlacedParts& parts);
 /// Equal but for empty places at the end.
 bool samePlaces(const PlacedParts& one, const PlacedParts& other);
 

@@ -147,13 +147,28 @@ Texts differingBlocks(const Project& before, const Project& after) {
     return names;
 }
 
-class StoredValues : public ExchangerProgram, public testing::WithParamInterface<StoredState> {
+class StoredProject : public ExchangerProgram {
 protected:
     std::string file() const { return isBundlook() ? "xupt$01.06" : "E1" + profile.files.extension; }
 
-    void openProject(const StoredState& state) {
-        launch(state.profile);
+    void openProject(Profile (*make)()) {
+        launch(make);
         if (!isBundlook()) open("C:\\ZqTemp\\" + file());
+    }
+    /// Opens the project, shows the dialog of a menu item and leaves it by a button or the close box.
+    void leave(
+        Profile (*make)(), const std::string& item, const std::string& name, const std::string& exit,
+        const std::function<void(const Shown&)>& browse = [](const Shown&) {}) {
+        openProject(make);
+        frame.choose(item);
+        const Shown dialog = window(name);
+        browse(dialog);
+        if (exit == "close box")
+            dialog.closeBox();
+        else
+            dialog.click(exit);
+        if (hasMessage()) ADD_FAILURE() << answer().text;
+        EXPECT_FALSE(dialog.isOpen());
     }
     Project saved() {
         if (isBundlook()) {
@@ -166,6 +181,8 @@ protected:
     }
 };
 
+class StoredValues : public StoredProject, public testing::WithParamInterface<StoredState> {};
+
 TEST_P(StoredValues, SurviveCancelTheCloseBoxAndAnUnchangedOk) {
     const StoredState& state = GetParam();
     profile = state.profile();
@@ -174,22 +191,101 @@ TEST_P(StoredValues, SurviveCancelTheCloseBoxAndAnUnchangedOk) {
 
     for (const std::string& exit : {state.cancel, std::string{"close box"}, state.ok}) {
         SCOPED_TRACE(exit);
-        openProject(state);
-        frame.choose(state.item);
-        const Shown dialog = window(state.window);
-        state.browse(dialog);
-        if (exit == "close box")
-            dialog.closeBox();
-        else
-            dialog.click(exit);
-        if (hasMessage()) ADD_FAILURE() << answer().text;
-        EXPECT_FALSE(dialog.isOpen());
+        leave(state.profile, state.item, state.window, exit, state.browse);
         EXPECT_EQ(differingBlocks(before, saved()), Texts{});
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Exchangers, StoredValues, testing::ValuesIn(storedStates),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Names at places 1, 2, 4 and 10, and in the entry behind the last place, with a count that takes in all.
+void storeNamesAlsoBehindTheLastPlace(Project& project) {
+    for (const int place : {1, 2, 4, 10, 11})
+        project.blankParts.entries[static_cast<std::size_t>(place - 1)].Name = "PART" + std::to_string(place);
+    project.blankParts.BlankPartNamedCount = project.params.BlankPartCount = 5;
+}
+
+void storeANameOnlyBehindTheLastPlace(Project& project) {
+    project.blankParts.entries[10].Name = "PART11";
+    project.blankParts.BlankPartNamedCount = project.params.BlankPartCount = 1;
+}
+
+struct StoredCount {
+    Profile (*profile)();
+    void (*store)(Project&);
+    /// After an unchanged OK, in the block and in the main data.
+    int stored;
+    /// In the generators' main input.
+    int written;
+};
+
+void PrintTo(const StoredCount& row, std::ostream* out) {
+    *out << row.profile().name << ' ' << row.stored;
+}
+
+class BlankPartCount : public StoredProject, public testing::WithParamInterface<StoredCount> {
+protected:
+    /// The counts as saved, with the part behind the last place, which must stay where it lies.
+    std::tuple<int, int, std::string> savedCounts() {
+        const Project project = saved();
+        return {project.blankParts.BlankPartNamedCount, project.params.BlankPartCount,
+                project.blankParts.entries[10].Name.text()};
+    }
+};
+
+TEST_P(BlankPartCount, IsThatOfTheNamedPartsAmongThePlacesShownAndNoOtherPartReachesTheGenerators) {
+    const StoredCount& row = GetParam();
+    profile = row.profile();
+    put(file(), profile.data, row.store);
+    const Project before = load(file());
+    const auto asStored =
+        std::tuple(int{before.params.BlankPartCount}, int{before.params.BlankPartCount}, std::string{"PART11"});
+
+    // Bundlook's menu does not offer the editor; its runs take the project as stored.
+    for (const std::string& exit : isBundlook() ? Texts{} : Texts{"CmCancel", "close box", "CmOk"}) {
+        SCOPED_TRACE(exit);
+        leave(row.profile, "kjh", "Empty_Form", exit);
+        EXPECT_EQ(savedCounts(),
+                  exit == "CmOk" ? std::tuple(row.stored, row.stored, std::string{"PART11"}) : asStored);
+    }
+
+    if (isBundlook()) openProject(row.profile);
+    frame.choose("lbjsj");
+    if (hasMessage()) ADD_FAILURE() << answer().text;
+    const Texts lines = linesOf("shuru.da");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines[0].ends_with(" " + std::to_string(row.written) + " ")) << lines[0];
+    const std::string written = join(lines, "\n");
+    EXPECT_EQ(written.find("PART10") != std::string::npos, row.written == 10);
+    EXPECT_EQ(written.find("PART11"), std::string::npos);
+    if (isBundlook()) {
+        EXPECT_EQ(savedCounts(), asStored);
+    }
+}
+
+const StoredCount storedCounts[] = {
+    {plainlevProfile, storeNamesAlsoBehindTheLastPlace, 4, 10},
+    {plainupProfile, storeNamesAlsoBehindTheLastPlace, 4, 10},
+    {fixlevProfile, storeNamesAlsoBehindTheLastPlace, 4, 10},
+    {fixupProfile, storeNamesAlsoBehindTheLastPlace, 4, 10},
+    {bendlevProfile, storeNamesAlsoBehindTheLastPlace, 4, 10},
+    {bendupProfile, storeNamesAlsoBehindTheLastPlace, 4, 10},
+    {bundlookProfile, storeNamesAlsoBehindTheLastPlace, 5, 10},
+    {plainlevProfile, storeANameOnlyBehindTheLastPlace, 0, 0},
+    {plainupProfile, storeANameOnlyBehindTheLastPlace, 0, 0},
+    {fixlevProfile, storeANameOnlyBehindTheLastPlace, 0, 0},
+    {fixupProfile, storeANameOnlyBehindTheLastPlace, 0, 0},
+    {bendlevProfile, storeANameOnlyBehindTheLastPlace, 0, 0},
+    {bendupProfile, storeANameOnlyBehindTheLastPlace, 0, 0},
+    {bundlookProfile, storeANameOnlyBehindTheLastPlace, 1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Exchangers, BlankPartCount, testing::ValuesIn(storedCounts), [](const auto& info) {
+    return info.param.profile().name + (info.param.store == storeANameOnlyBehindTheLastPlace
+                                            ? std::string{"WithANameOnlyBehindTheLastPlace"}
+                                            : std::string{"WithNamesAlsoBehindTheLastPlace"});
+});
 
 } // namespace
 } // namespace korvex::exchangers

@@ -170,9 +170,11 @@ TEST_F(InputsTest, CountsBeyondTheirTablesAreBounded) {
     p.feedChannel.WeldJointCount = -1;
     p.requirements.WeldRodCount = 9;
     const Texts lines = write();
-    EXPECT_EQ(lines.at(0), " 2  500  1  1  0  0  3  0  11 ");
-    EXPECT_EQ(lines.size(), 10U + 3 + 11);
+    EXPECT_EQ(lines.at(0), " 2  500  1  1  0  0  3  0  10 ");
+    EXPECT_EQ(lines.size(), 10U + 3 + 10);
     EXPECT_EQ(linesOf("cc").size(), 10U);
+    p.params.BlankPartCount = -1;
+    EXPECT_EQ(write().size(), 10U + 3);
 }
 
 TEST_F(InputsTest, ANamedBlankPartAfterAnUnnamedOneIsWrittenInItsPlace) {
