@@ -209,5 +209,23 @@ TEST_F(Forms, HelpOpensItsFileOrSaysThatItIsMissing) {
     EXPECT_EQ(takeHelpShown(), Texts{"塔.hlp"});
 }
 
+TEST_F(Forms, APictureWhoseNameHoldsNoFileIsShownAsMissingWithoutWaitingOnIt) {
+    withFifo("pic.bmp", [&] {
+        const auto running = start([&] {
+            Dialog form{"Form", "图"};
+            PictureBox picture{&form, "picture", 60, 40};
+            Button button{&form, "button", "确定"};
+            picture.load(Path{"pic.bmp"});
+            button.setPicture(Path{"pic.bmp"});
+            form.layout(Column{picture, button});
+            form.run();
+        });
+        const Shown form = window("Form");
+        EXPECT_EQ(form.picture("picture"), "pic.bmp");
+        EXPECT_EQ(form.text("button"), "确定");
+        form.closeBox();
+    });
+}
+
 } // namespace
 } // namespace korvex
