@@ -42,7 +42,9 @@ QString entryOf(const QString& folder, const QString& name) {
     const QDir dir{folder};
     if (dir.exists(name)) return dir.filePath(name);
 
-    QStringList matches = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    // A FIFO or a device of the name too, so that it is refused for what it is and not taken for missing.
+    QStringList matches =
+        dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     matches.removeIf([&](const QString& entry) { return entry.compare(name, Qt::CaseInsensitive) != 0; });
     if (matches.size() > 1)
         throw Failure(fmt::format("无法确定 {}：{} 与 {} 只有大小写不同。", fromQt(name), fromQt(matches[0]),

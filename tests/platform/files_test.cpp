@@ -207,6 +207,8 @@ TEST_F(Files, ANameThatIsNoOrdinaryFileIsNeitherReadNorWrittenNorWaitedOnAndStay
         EXPECT_FALSE(fileExists(file));
         EXPECT_EQ(failureOf([&] { refuseNoOrdinaryFile(file, "读取"); }), refused("读取"));
         EXPECT_EQ(failureOf([&] { readBytes(file); }), refused("读取"));
+        EXPECT_EQ(failureOf([&] { readBytes(Path{"C:\\ZqTemp\\ODD"}); }), // in any case, as every name
+                  "无法读取文件 C:\\ZqTemp\\ODD：该名称不是一个普通文件。");
         EXPECT_EQ(failureOf([&] { writeBytes(file, "new"); }), refused("写入"));
         EXPECT_EQ(failureOf([&] { writeBytesAt(file, 1, "ew"); }), refused("写入"));
         EXPECT_EQ(failureOf([&] { appendBytes(file, "new"); }), refused("写入"));

@@ -164,6 +164,31 @@ TEST_P(NoOrdinaryFileForRecentList, IsToldWhereTheListIsWrittenAndTheListStays) 
     });
 }
 
+/// The rows whose recent items open a project.
+class NoOrdinaryFileForRecentItem : public NoOrdinaryFile {};
+
+TEST_P(NoOrdinaryFileForRecentItem, IsRefusedWhereItsNameHoldsNoOrdinaryFileNowAndNothingChanges) {
+    sample();
+    program.writeRecentList(project.text());
+    start();
+    const std::string caption = main.caption();
+    fs::remove(hostPath(project));
+    withEachNode(program.projectFile, [&] {
+        main.choose(program.recentItem);
+        const Texts said = dismissMessages(Answer::No);
+        ASSERT_EQ(said.size(), 1U);
+        EXPECT_TRUE(equalIgnoringCase(said[0], refusal("读取", project))) << said[0];
+        EXPECT_EQ(main.caption(), caption);
+        EXPECT_TRUE(main.enabled(program.recentItem)); // still listed
+    });
+}
+
+std::vector<Program> programsWithRecentItems() {
+    std::vector<Program> rows = programsWithFiles();
+    std::erase_if(rows, [](const Program& row) { return row.recentItem.empty(); });
+    return rows;
+}
+
 std::vector<Program> programsWithRecentLists() {
     std::vector<Program> rows = programs();
     std::erase_if(rows, [](const Program& row) { return !row.recentList; });
@@ -172,6 +197,8 @@ std::vector<Program> programsWithRecentLists() {
 
 INSTANTIATE_TEST_SUITE_P(, NoOrdinaryFile, testing::ValuesIn(programs()), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(, NoOrdinaryFileWithFiles, testing::ValuesIn(programsWithFiles()),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, NoOrdinaryFileForRecentItem, testing::ValuesIn(programsWithRecentItems()),
                          testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(, NoOrdinaryFileForRecentList, testing::ValuesIn(programsWithRecentLists()),
                          testing::PrintToStringParamName());

@@ -119,6 +119,7 @@ MenuRows recentEntries(MainWindow& frame) {
                                   fmt::format("&{} {}", number, literalCaption(entry)),
                                   [file = Path{entry}](MainWindow& window) {
                                       refuseUnstorableName(file); // before the open project is saved
+                                      refuseNoOrdinaryFile(file, "读取");
                                       saveOpenProject(window);
                                       openProject(window, file);
                                   }));

@@ -54,6 +54,7 @@ bool ProjectFiles::open() {
 bool ProjectFiles::openRecent(int position) {
     const RecentList::Entry& entry = recent_.entries().at(position);
     refuseUnstorableName(entry.file); // a list that another program or a designer wrote
+    refuseNoOrdinaryFile(entry.file, "读取");
     if (isOpen() && !mayReplace(askBeforeLeaving(project_.ProjectFileName))) return false;
     adopt(entry.file, RecordFile{entry.file}, FileState::Opened, entry.flags);
     onNamed(entry.file);

@@ -62,6 +62,7 @@ void ProjectFiles::open() {
 
 void ProjectFiles::openRecent(const Path& file) {
     refuseUnstorableName(file); // a list that another program or a designer wrote
+    refuseNoOrdinaryFile(file, "读取");
     if (!mayLeave()) return;
     makeDirectory(file.directory());
     adopt(file, recordsOf(file), currentDirectory(), DataSaved || profile_.recentFileCountsAsSaved);
