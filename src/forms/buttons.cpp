@@ -3,7 +3,6 @@
 #include "forms/pictures.h"
 #include "forms/qt_support.h"
 #include "platform/drives.h"
-#include "platform/files.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -57,7 +56,7 @@ void Pressable::setCaption(std::string_view caption) {
 }
 
 void Pressable::setPicture(const Path& file) {
-    const QPixmap picture = !file.empty() && fileExists(file) ? QPixmap{toQt(hostPath(file))} : QPixmap{};
+    const QPixmap picture = QPixmap::fromImage(pictureFile(file));
     if (picture.isNull()) return;
     auto* button = as<QAbstractButton>();
     button->setText({});

@@ -1,8 +1,8 @@
 #include "forms/picture_box.h"
 
+#include "forms/pictures.h"
 #include "forms/qt_support.h"
 #include "platform/drives.h"
-#include "platform/files.h"
 
 #include <QFrame>
 #include <QPainter>
@@ -95,9 +95,7 @@ PictureBox::PictureBox(Window* window, std::string_view name, int width, int hei
 
 void PictureBox::load(const Path& file) {
     auto* canvas = as<Canvas>();
-    // Only a file's bytes are read: a FIFO of the name would hold the window for ever.
-    canvas->picture =
-        !file.empty() && fileExists(file) ? QPixmap::fromImage(QImage{toQt(hostPath(file))}) : QPixmap{};
+    canvas->picture = QPixmap::fromImage(pictureFile(file));
     canvas->setAccessibleName(toQt(file.name()));
     canvas->update();
 }

@@ -1,5 +1,9 @@
 #include "forms/pictures.h"
 
+#include "platform/drives.h"
+#include "platform/files.h"
+#include "platform/qt_text.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -134,6 +138,10 @@ QIcon drawnIcon(StandardIcon icon) {
 
 QIcon blankIcon() {
     return keptPicture(QStringLiteral("korvex-blank"), 1, [](QPainter&) {});
+}
+
+QImage pictureFile(const Path& file) {
+    return !file.empty() && fileExists(file) ? QImage{toQt(hostPath(file))} : QImage{};
 }
 
 } // namespace korvex

@@ -5,6 +5,7 @@
 #include "forms/buttons.h"
 
 #include <QIcon>
+#include <QImage>
 
 namespace korvex {
 
@@ -13,5 +14,8 @@ namespace korvex {
 QIcon drawnIcon(StandardIcon icon);
 /// A picture of nothing, for a title bar that would otherwise show the toolkit's.
 QIcon blankIcon();
+/// The picture that a file holds; none where no ordinary file has the name, as a FIFO of it would hold
+/// the window for ever.
+QImage pictureFile(const Path& file);
 
 } // namespace korvex

@@ -2,6 +2,7 @@
 
 #include "platform/drives.h"
 #include "platform/failure.h"
+#include "platform/gbk.h"
 #include "platform/qt_text.h"
 #include "platform/system_error.h"
 
@@ -116,7 +117,7 @@ bool isNoOrdinaryFile(const QString& name) {
 /// Opens `device` as `mode` asks, for `action` on `file`, only where it is an ordinary file: one that took
 /// the name after it was looked at is refused as well, and opening never waits for it.
 bool openOrdinary(QFile& device, QIODevice::OpenMode mode, std::string_view action, const Path& file) {
-    if (isNoOrdinaryFile(device.fileName())) fail(action, file, notAnOrdinaryFile);
+    refuseNoOrdinaryFile(file, action);
 #ifdef Q_OS_WIN
     if (!device.open(mode)) return false;
     if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(device.handle()))) == FILE_TYPE_DISK) return true;
@@ -369,6 +370,11 @@ std::string causeOf(std::error_code code, std::string_view action) {
 
 void refuseNoOrdinaryFile(const Path& file, std::string_view action) {
     if (isNoOrdinaryFile(host(file))) fail(action, file, notAnOrdinaryFile);
+}
+
+void refuseListedProject(const Path& file) {
+    refuseUnstorableName(file);
+    refuseNoOrdinaryFile(file, "读取");
 }
 
 bool fileExists(const Path& file) {

@@ -21,6 +21,9 @@ inline constexpr std::string_view notAnOrdinaryFile = "该名称不是一个普�
 /// …：该名称不是一个普通文件。" for `action` "读取". Every read and write here refuses such a name so, and
 /// nothing at it or at what it links to changes.
 void refuseNoOrdinaryFile(const Path& file, std::string_view action);
+/// Before a project that a recent list names is opened, as another program or a designer may have written
+/// the list: refuses a name that GBK cannot store, and one that holds no file's bytes.
+void refuseListedProject(const Path& file);
 
 /// Whether `file` is an ordinary file, or a link to one.
 bool fileExists(const Path& file);

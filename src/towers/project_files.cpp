@@ -53,8 +53,7 @@ void ProjectFiles::open() {
 }
 
 void ProjectFiles::openRecent(const Path& file) {
-    refuseUnstorableName(file); // a list that another program or a designer wrote
-    refuseNoOrdinaryFile(file, "读取");
+    refuseListedProject(file);
     if (!mayLeave()) return;
     adopt(file, RecordFile{file, profile_.recordCount},
           profile_.recentWorksInPlace ? file.directory() : tower_.installation.WorkDir);

@@ -2,7 +2,6 @@
 
 #include "forms/file_dialog.h"
 #include "platform/files.h"
-#include "platform/gbk.h"
 #include "shared/suite/about.h"
 
 #include <fmt/core.h>
@@ -118,8 +117,7 @@ MenuRows recentEntries(MainWindow& frame) {
         rows.push_back(frame.item(elementName("MenuFile", number),
                                   fmt::format("&{} {}", number, literalCaption(entry)),
                                   [file = Path{entry}](MainWindow& window) {
-                                      refuseUnstorableName(file); // before the open project is saved
-                                      refuseNoOrdinaryFile(file, "读取");
+                                      refuseListedProject(file); // before the open project is saved
                                       saveOpenProject(window);
                                       openProject(window, file);
                                   }));

@@ -207,8 +207,7 @@ void openProject(MainWindow& frame) {
 
 void openRecent(MainWindow& frame, const std::string& itemName) {
     const Path file{replaceAll(frame.menus[itemName].caption(), literalCaption("&"), "&")};
-    refuseUnstorableName(file); // a list that another program or a designer wrote
-    refuseNoOrdinaryFile(file, "读取");
+    refuseListedProject(file);
     const RecentOptions& recent = frame.profile.recent;
     if (!fileExists(file)) {
         showRecent(frame, RecentFiles{frame.installation, recent}.drop(file));

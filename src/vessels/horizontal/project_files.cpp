@@ -3,7 +3,6 @@
 #include "forms/file_dialog.h"
 #include "platform/failure.h"
 #include "platform/files.h"
-#include "platform/gbk.h"
 #include "shared/suite/generators.h"
 #include "shared/suite/questions.h"
 
@@ -53,8 +52,7 @@ bool ProjectFiles::open() {
 
 bool ProjectFiles::openRecent(int position) {
     const RecentList::Entry& entry = recent_.entries().at(position);
-    refuseUnstorableName(entry.file); // a list that another program or a designer wrote
-    refuseNoOrdinaryFile(entry.file, "读取");
+    refuseListedProject(entry.file);
     if (isOpen() && !mayReplace(askBeforeLeaving(project_.ProjectFileName))) return false;
     adopt(entry.file, RecordFile{entry.file}, FileState::Opened, entry.flags);
     onNamed(entry.file);

@@ -4,7 +4,6 @@
 #include "platform/drives.h"
 #include "platform/failure.h"
 #include "platform/files.h"
-#include "platform/gbk.h"
 #include "shared/suite/generators.h"
 #include "shared/suite/questions.h"
 #include "shared/suite/recent_list.h"
@@ -61,8 +60,7 @@ void ProjectFiles::open() {
 }
 
 void ProjectFiles::openRecent(const Path& file) {
-    refuseUnstorableName(file); // a list that another program or a designer wrote
-    refuseNoOrdinaryFile(file, "读取");
+    refuseListedProject(file);
     if (!mayLeave()) return;
     makeDirectory(file.directory());
     adopt(file, recordsOf(file), currentDirectory(), DataSaved || profile_.recentFileCountsAsSaved);
