@@ -330,6 +330,30 @@ void removeLeftovers(const QString& directory) {
     }
 }
 
+/// As many links as the system follows in one name.
+constexpr int linkLevels = 40;
+
+/// The file that the system finds at the end of the links of `file`, in the folder where it really lies:
+/// what a save replaces, so that every link on the way stays a link. Each link that is relative is read
+/// from the folder in which it lies, which may itself be reached through links. Where a link leads
+/// nowhere, the name that it gives, for the save to make; where its folder is not there either, that
+/// name as it stands, which the save then fails to write.
+QString endOfLinks(const Path& file) {
+    namespace fs = std::filesystem;
+    fs::path name = filesystemPath(host(file));
+    for (int level = 0;; ++level) {
+        std::error_code code;
+        const fs::path folder = fs::canonical(name.parent_path(), code);
+        if (code) return fromFilesystemPath(name);
+        const fs::path here = folder / name.filename();
+        if (!fs::is_symlink(fs::symlink_status(here, code))) return fromFilesystemPath(here);
+        const fs::path aim = fs::read_symlink(here, code);
+        if (!code && level == linkLevels) code = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        if (code) fail("写入", file, causeOf(code, "写入"));
+        name = aim.is_absolute() ? aim : folder / aim;
+    }
+}
+
 std::vector<std::string> entries(const Path& directory, const QStringList& patterns, QDir::Filters kinds) {
     std::vector<std::string> names;
     for (const QString& name : QDir{host(directory)}.entryList(patterns, kinds, QDir::Name | QDir::IgnoreCase))
@@ -400,10 +424,9 @@ std::string readBytes(const Path& file) {
 
 void replaceFile(const Path& file, std::string_view bytes) {
     // The new bytes go into a file beside it, which takes its name only once they are on the disk, as a
-    // save that fails at any step must leave the old file. A link is followed, so that it stays a link.
+    // save that fails at any step must leave the old file. Links are followed, so that they stay links.
     refuseNoOrdinaryFile(file, "写入");
-    const QFileInfo info{host(file)};
-    const QString target = info.isSymLink() ? info.symLinkTarget() : info.filePath();
+    const QString target = endOfLinks(file);
     const QFileInfo targetInfo{target};
     const QString directory = targetInfo.path();
     removeLeftovers(directory);
@@ -413,7 +436,7 @@ void replaceFile(const Path& file, std::string_view bytes) {
         writeThrough(
             device, [&] { return openBeside(device, writing, directory, targetInfo.fileName()); }, file, 0,
             bytes);
-        if (info.exists()) device.setPermissions(info.permissions());
+        if (targetInfo.exists()) device.setPermissions(targetInfo.permissions());
         std::error_code code;
         std::filesystem::rename(filesystemPath(device.fileName()), filesystemPath(target), code);
         if (code) fail("写入", file, device, code);

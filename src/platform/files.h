@@ -32,7 +32,8 @@ bool directoryExists(const Path& directory);
 std::string readBytes(const Path& file);
 
 /// Replaces the file whole or not at all. For everything that holds a designer's work. What saves that ended
-/// before they had done left beside it is removed.
+/// before they had done left beside it is removed. Where `file` is a link, or leads through links, the file
+/// that the system finds at their end is replaced, and they stay links.
 void replaceFile(const Path& file, std::string_view bytes);
 /// Whether `name` is of the form that replaceFile gives the file that it writes beside another to replace it;
 /// where `replaced` is given, beside the file of that name.

@@ -29,4 +29,13 @@ inline std::filesystem::path filesystemPath(const QString& path) {
 #endif
 }
 
+/// The other way.
+inline QString fromFilesystemPath(const std::filesystem::path& path) {
+#ifdef Q_OS_WIN
+    return QString::fromStdU16String(path.u16string());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
+}
+
 } // namespace korvex

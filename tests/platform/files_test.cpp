@@ -261,6 +261,96 @@ TEST_F(Files, ANameThatIsNoOrdinaryFileIsNeitherReadNorWrittenNorWaitedOnAndStay
     EXPECT_EQ(bytesOf("Aim"), "Newer");
 }
 
+TEST_F(Files, ASaveThroughLinksWritesTheFileAtTheEndOfThemAndEveryLinkStays) {
+    namespace fs = std::filesystem;
+    const fs::path c = hostPath(Path{"C:\\"});
+    const auto read = [](const fs::path& name) {
+        std::ifstream in{name};
+        return std::string{std::istreambuf_iterator<char>{in}, {}};
+    };
+    const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    struct Case {
+        const char* name;
+        const char* saved; ///< from C:\, as the designer names it
+        /// Links from C:\, each to what it is written as; "@" stands for C:\ itself.
+        std::vector<std::pair<const char*, const char*>> links;
+        const char* end; ///< the file that the save writes; empty where it fails, saying `failure`
+        const char* failure = "";
+    };
+    const Case cases[] = {
+        {"one link", "ZqTemp\\B.091", {{"ZqTemp/B.091", "../real/R.091"}}, "real/R.091"},
+        {"a chain", "ZqTemp\\B.091", {{"ZqTemp/B.091", "../l2.091"}, {"l2.091", "real/R.091"}}, "real/R.091"},
+        {"a chain of absolute links",
+         "ZqTemp\\B.091",
+         {{"ZqTemp/B.091", "@l2.091"}, {"l2.091", "@l3.091"}, {"l3.091", "@real/R.091"}},
+         "real/R.091"},
+        // C:\PQ is C:\deep\P, where the link is read: C:\x\B.091 is another file.
+        {"a relative link in a linked folder",
+         "PQ\\B.091",
+         {{"PQ", "@deep/P"}, {"deep/P/B.091", "../x/B.091"}},
+         "deep/x/B.091"},
+        {"a link that leads nowhere", "ZqTemp\\B.091", {{"ZqTemp/B.091", "../real/New.091"}}, "real/New.091"},
+        {"a link whose folder is not there",
+         "ZqTemp\\B.091",
+         {{"ZqTemp/B.091", "../gone/R.091"}},
+         "",
+         "无法写入文件 C:\\ZqTemp\\B.091：路径不存在。"},
+        {"links in a ring",
+         "ZqTemp\\B.091",
+         {{"ZqTemp/B.091", "../l2.091"}, {"l2.091", "ZqTemp/B.091"}},
+         "",
+         "无法写入文件 C:\\ZqTemp\\B.091：路径中的符号链接层数过多。"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (const char* folder : {"real", "deep/P", "deep/x", "x"}) fs::create_directories(c / folder);
+        for (const char* file : {"real/R.091", "deep/x/B.091", "x/B.091"}) {
+            std::ofstream{c / file} << "old";
+            fs::permissions(c / file, rights);
+        }
+        for (const auto& [link, aim] : row.links)
+            fs::create_symlink(aim[0] == '@' ? c / (aim + 1) : fs::path{aim}, c / link);
+        const Path saved = Path{"C:\\"} / row.saved;
+
+        if (*row.end) {
+            replaceFileStart(saved, "new");
+            EXPECT_EQ(bytesOf(saved.text()), "new");
+            EXPECT_EQ(read(c / row.end), "new");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c / row.end)));
+            if (fs::exists(c / "real/R.091")) {
+                EXPECT_EQ(fs::status(c / "real/R.091").permissions(), rights);
+            }
+            for (const char* other : {"real/R.091", "deep/x/B.091", "x/B.091"})
+                if (other != std::string_view{row.end}) {
+                    EXPECT_EQ(read(c / other), "old") << other;
+                }
+        } else {
+            EXPECT_EQ(failureOf([&] { replaceFile(saved, "new"); }), row.failure);
+            EXPECT_EQ(read(c / "real/R.091"), "old");
+        }
+        for (const auto& [link, aim] : row.links) EXPECT_TRUE(fs::is_symlink(c / link)) << link;
+        for (const char* folder : {"C:\\real", "C:\\deep\\x", "C:\\ZqTemp"})
+            for (const std::string& left : listFiles(Path{folder})) EXPECT_FALSE(isBesideName(left)) << left;
+        for (const char* name : {"real", "deep", "x", "l2.091", "l3.091", "PQ", "ZqTemp/B.091"})
+            fs::remove_all(c / name);
+    }
+
+    // A write in place goes through them as well.
+    fs::create_directories(c / "real");
+    std::ofstream{c / "real/R.091"} << "old";
+    fs::create_symlink("real/R.091", c / "l2.091");
+    fs::create_symlink("../l2.091", c / "ZqTemp/B.091");
+    appendBytes(Path{"C:\\ZqTemp\\B.091"}, "er");
+    EXPECT_EQ(read(c / "real/R.091"), "older");
+    EXPECT_TRUE(fs::is_symlink(c / "l2.091"));
+
+    // A hard link keeps the old bytes: the name saved gets a file of its own.
+    fs::create_hard_link(c / "real/R.091", c / "ZqTemp/Hard.091");
+    replaceFile(Path{"C:\\ZqTemp\\Hard.091"}, "new");
+    EXPECT_EQ(bytesOf("Hard.091"), "new");
+    EXPECT_EQ(read(c / "real/R.091"), "older");
+}
+
 TEST_F(Files, ADirectoryThatCannotBeMadeSaysWhy) {
     using fs = std::filesystem::perms;
     writeBytes(Path{"C:\\ZqTemp\\Old"}, "");

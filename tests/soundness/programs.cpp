@@ -107,6 +107,7 @@ Program horizontalVessel() {
                     writeBytes(listIn("Dovi.ini")(), line + "\r\n");
                 },
             .recentList = listIn("Dovi.ini"),
+            .exitItem = "Exit",
             .inputMenus = {"Data_Input"},
             .projectFile = "P.01",
             .writeSample = recordsOfOnes(200),

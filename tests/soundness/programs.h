@@ -26,6 +26,8 @@ struct Program {
     std::function<void(std::string_view entry)> writeRecentList{};
     /// Where that list is.
     std::function<Path()> recentList{};
+    /// The item that ends the program, where only that writes the recent list.
+    std::string exitItem{};
     Texts inputMenus;
     /// The data-input commands that have a button and no menu item.
     Texts inputButtons{};
