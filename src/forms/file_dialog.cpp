@@ -4,6 +4,7 @@
 #include "forms/qt_support.h"
 #include "platform/drives.h"
 #include "platform/failure.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
 
@@ -37,6 +38,7 @@ bool suits(const FileRequest& request, const Path& file) {
     const bool saves = request.mode == FileRequest::Save || request.mode == FileRequest::SaveAsking;
     try {
         refuseUnstorableName(file);
+        if (!request.workDir.empty()) RunLock::refuseLockName(request.workDir, file);
         refuseNoOrdinaryFile(file, saves ? "写入" : "读取");
     } catch (const Failure& failure) {
         tell(failure.what(), style);

@@ -23,10 +23,13 @@ struct FileRequest {
     std::string defaultExtension;
     Path directory;
     Path proposed;
+    /// For a name that the open project is to take: the working directory that it works in, whose run
+    /// lock it cannot be.
+    Path workDir;
 };
 
-/// Nothing if the designer cancels. A name that GBK cannot hold is refused, and the dialog comes again.
-/// The current directory stays where it is.
+/// Nothing if the designer cancels. A name that GBK cannot hold is refused, and so is the run lock of
+/// `workDir`; the dialog comes again. The current directory stays where it is.
 std::optional<Path> chooseFile(const FileRequest& request);
 
 } // namespace korvex

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -379,8 +380,19 @@ std::string hostDirectory(const Path& directory) {
     return host;
 }
 
+constexpr std::string_view lockName = "run.lock";
+
 FileLock lockOf(const Path& directory) {
-    return FileLock{directory / "run.lock"};
+    return FileLock{directory / lockName};
+}
+
+/// Whether both name one directory, also where one is reached through a link to the other, or is spelt in
+/// letters that this machine finds at the same place.
+bool sameDirectory(const Path& one, const Path& other) {
+    if (one == other) return true;
+    std::error_code unknown;
+    return std::filesystem::equivalent(filesystemPath(toQt(hostPath(one))),
+                                       filesystemPath(toQt(hostPath(other))), unknown);
 }
 
 Path lastRunFile(const Path& directory) {
@@ -416,6 +428,11 @@ RunLock& RunLock::operator=(RunLock&& other) noexcept {
 
 std::string RunLock::refusal(const Path& directory) {
     return "另一个程序正在使用工作目录 " + shown(directory) + "，请稍候再试。";
+}
+
+void RunLock::refuseLockName(const Path& directory, const Path& file) {
+    if (equalIgnoringCase(file.name(), lockName) && sameDirectory(file.directory(), directory))
+        throw Failure(file.text() + "\n该文件名由本套程序留作运行锁，请另选文件名。");
 }
 
 RunLock RunLock::take(const Path& directory, std::string_view project) {

@@ -56,6 +56,10 @@ public:
 
     /// "另一个程序正在使用工作目录 …，请稍候再试。"
     static std::string refusal(const Path& directory);
+    /// Before a project takes the name `file`, which the next run would take for its lock: fails where `file`
+    /// is the lock of `directory`, in any letter case and also through another name of the directory, such
+    /// as a link to it, saying "该文件名由本套程序留作运行锁，请另选文件名。" below the name as it is given.
+    static void refuseLockName(const Path& directory, const Path& file);
     /// Fails, saying `refusal`, while another program holds it, and saying why where no lock can be made
     /// there. The first hold of this program notes the run beside the lock: this program, its process and
     /// `project`.

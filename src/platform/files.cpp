@@ -2,6 +2,7 @@
 
 #include "platform/drives.h"
 #include "platform/failure.h"
+#include "platform/file_lock.h"
 #include "platform/gbk.h"
 #include "platform/qt_text.h"
 #include "platform/system_error.h"
@@ -396,8 +397,9 @@ void refuseNoOrdinaryFile(const Path& file, std::string_view action) {
     if (isNoOrdinaryFile(host(file))) fail(action, file, notAnOrdinaryFile);
 }
 
-void refuseListedProject(const Path& file) {
+void refuseListedProject(const Path& file, const Path& workDir) {
     refuseUnstorableName(file);
+    RunLock::refuseLockName(workDir, file);
     refuseNoOrdinaryFile(file, "读取");
 }
 

@@ -65,11 +65,12 @@ void ProjectFiles::replace(RecordFile records, const Path& name) {
 }
 
 std::optional<Path> ProjectFiles::choose() const {
-    return chooseFile({.filter = projectFilter, .directory = ResultDir});
+    return chooseFile({.filter = projectFilter, .directory = ResultDir, .workDir = installation_.WorkDir});
 }
 
 std::optional<Path> ProjectFiles::chooseAndConvert() const {
-    const auto chosen = chooseFile({.filter = "球罐(*.10,*.zmv)|*.10;*.zmv", .directory = ResultDir});
+    const auto chosen = chooseFile(
+        {.filter = "球罐(*.10,*.zmv)|*.10;*.zmv", .directory = ResultDir, .workDir = installation_.WorkDir});
     if (!chosen) return std::nullopt;
 
     const Path file = chosen->lower();
@@ -92,7 +93,10 @@ bool ProjectFiles::save() {
 }
 
 bool ProjectFiles::saveUnderNewName(const Path& directory) {
-    const auto file = chooseFile({.mode = FileRequest::Save, .filter = projectFilter, .directory = directory});
+    const auto file = chooseFile({.mode = FileRequest::Save,
+                                  .filter = projectFilter,
+                                  .directory = directory,
+                                  .workDir = installation_.WorkDir});
     if (!file || (fileExists(*file) && !agrees("是否覆盖已有的文件?", Answer::No))) return false;
     if (!SaveSphereFile(*file)) return false;
     project_.ProjectFileName = *file;

@@ -26,7 +26,8 @@ void ProjectFiles::create() {
                                            .title = "输入新建文件名",
                                            .filter = filter("*" + profile_.extension),
                                            .defaultExtension = profile_.extension,
-                                           .directory = tower_.installation.WorkDir})) {
+                                           .directory = tower_.installation.WorkDir,
+                                           .workDir = tower_.installation.WorkDir})) {
         const auto project = projectNamed(chosen->upper());
         if (!project && !profile_.newRetriesExtension) return;
         if (!project || (fileExists(*project) && askToOverwrite(*project) != Answer::Yes)) continue;
@@ -43,7 +44,8 @@ void ProjectFiles::open() {
     const auto chosen = chooseFile({.title = "打开数据文件",
                                     .filter = filter(fmt::format("*{};*{}", profile_.extension, oldExtension)),
                                     .defaultExtension = profile_.extension,
-                                    .directory = tower_.installation.WorkDir});
+                                    .directory = tower_.installation.WorkDir,
+                                    .workDir = tower_.installation.WorkDir});
     if (!chosen) return;
     // Another program's file would be taken for the stem of a new project, "OTHER.02.091".
     if (!chosen->extension().empty() && !chosen->hasExtension(profile_.extension) &&
@@ -53,7 +55,7 @@ void ProjectFiles::open() {
 }
 
 void ProjectFiles::openRecent(const Path& file) {
-    refuseListedProject(file);
+    refuseListedProject(file, tower_.installation.WorkDir);
     if (!mayLeave()) return;
     adopt(file, RecordFile{file, profile_.recordCount},
           profile_.recentWorksInPlace ? file.directory() : tower_.installation.WorkDir);
@@ -71,7 +73,8 @@ void ProjectFiles::saveAs() {
                                            .title = "以新文件名存盘",
                                            .filter = filter("*" + profile_.extension),
                                            .defaultExtension = profile_.extension,
-                                           .proposed = file_})) {
+                                           .proposed = file_,
+                                           .workDir = tower_.installation.WorkDir})) {
         const Answer answer = fileExists(*chosen) ? askToOverwrite(chosen->upper()) : Answer::Yes;
         if (answer == Answer::Cancel) return;
         if (answer == Answer::No) continue;

@@ -208,5 +208,24 @@ TEST_F(RunLocks, AProgramStartedAgainFindsTheResultsOfItsProject) {
     EXPECT_TRUE(RunLock::take(workDir, "D:\\A.091").followsOurs());
 }
 
+TEST_F(RunLocks, NameNoProjectInTheirDirectoryInAnyLetterCaseOrThroughAnotherNameOfIt) {
+    makeDirectory(Path{"C:\\Other"});
+    for (const char* link : {"C:\\Linked", "C:\\工作目录"})
+        std::filesystem::create_directory_symlink(hostPath(workDir), hostPath(Path{link}));
+    for (const char* name : {"C:\\ZqTemp\\run.lock", "c:\\zqtemp\\RUN.LOCK", "C:\\Linked\\Run.Lock",
+                             "C:\\工作目录\\run.lock", "C:\\Other\\..\\ZqTemp\\run.lock"}) {
+        SCOPED_TRACE(name);
+        try {
+            RunLock::refuseLockName(workDir, Path{name});
+            ADD_FAILURE() << "taken";
+        } catch (const Failure& refused) {
+            EXPECT_EQ(refused.what(), std::string{name} + "\n该文件名由本套程序留作运行锁，请另选文件名。");
+        }
+    }
+    for (const char* name : {"C:\\ZqTemp\\abc.lock", "C:\\ZqTemp\\run.lock.091", "C:\\ZqTemp\\run",
+                             "C:\\Other\\run.lock", "C:\\Missing\\run.lock"})
+        EXPECT_NO_THROW(RunLock::refuseLockName(workDir, Path{name})) << name;
+}
+
 } // namespace
 } // namespace korvex

@@ -183,12 +183,6 @@ TEST_P(NoOrdinaryFileForRecentItem, IsRefusedWhereItsNameHoldsNoOrdinaryFileNowA
     });
 }
 
-std::vector<Program> programsWithRecentItems() {
-    std::vector<Program> rows = programsWithFiles();
-    std::erase_if(rows, [](const Program& row) { return row.recentItem.empty(); });
-    return rows;
-}
-
 std::vector<Program> programsWithRecentLists() {
     std::vector<Program> rows = programs();
     std::erase_if(rows, [](const Program& row) { return !row.recentList; });

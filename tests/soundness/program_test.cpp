@@ -27,6 +27,12 @@ std::vector<Program> programsWithFiles() {
     return rows;
 }
 
+std::vector<Program> programsWithRecentItems() {
+    std::vector<Program> rows = programsWithFiles();
+    std::erase_if(rows, [](const Program& row) { return row.recentItem.empty(); });
+    return rows;
+}
+
 std::string EveryProgram::sample() const {
     program.writeSample(project);
     return readBytes(project);

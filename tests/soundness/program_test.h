@@ -47,6 +47,8 @@ private:
 
 /// The rows that have Open and Save.
 std::vector<Program> programsWithFiles();
+/// Those of them whose recent items open a project.
+std::vector<Program> programsWithRecentItems();
 class EveryProgramWithFiles : public EveryProgram {};
 
 } // namespace korvex::soundness

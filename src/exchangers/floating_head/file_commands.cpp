@@ -37,8 +37,12 @@ void replaceProject(MainWindow& frame, const Path& file, const FtHrqRecord& data
 
 std::optional<Path> askNewName(const Path& workDir) {
     for (;;) {
-        std::optional<Path> file =
-            chooseFile({FileRequest::OpenAny, "新建数据文件", projectFilter, ".w07", workDir});
+        std::optional<Path> file = chooseFile({.mode = FileRequest::OpenAny,
+                                               .title = "新建数据文件",
+                                               .filter = projectFilter,
+                                               .defaultExtension = ".w07",
+                                               .directory = workDir,
+                                               .workDir = workDir});
         if (!file || !fileExists(*file)) return file;
         const BoxStyle style{.icon = Icon::Warning, .defaultAnswer = Answer::No};
         if (ask(file->text() + "文件已存在，要覆盖它吗？", Choices::YesNo, style) == Answer::Yes) return file;
@@ -84,14 +88,18 @@ void chooseAndOpen(MainWindow& frame) {
     const std::optional<Path> file = chooseFile({.mode = FileRequest::Open,
                                                  .title = "打开原有数据文件",
                                                  .filter = "浮头式换热器(*.w07;*.vtz)|*.w07;*.vtz",
-                                                 .directory = frame.installation.WorkDir});
+                                                 .directory = frame.installation.WorkDir,
+                                                 .workDir = frame.installation.WorkDir});
     if (file) openProject(frame, file->hasExtension(".vtz") ? convertVtzFile(frame, *file) : *file);
 }
 
 void saveAs(MainWindow& frame) {
-    const std::optional<Path> file =
-        chooseFile({FileRequest::SaveAsking, frame.ProjectFileName.text() + "另存为", projectFilter, ".w07",
-                    frame.installation.WorkDir});
+    const std::optional<Path> file = chooseFile({.mode = FileRequest::SaveAsking,
+                                                 .title = frame.ProjectFileName.text() + "另存为",
+                                                 .filter = projectFilter,
+                                                 .defaultExtension = ".w07",
+                                                 .directory = frame.installation.WorkDir,
+                                                 .workDir = frame.installation.WorkDir});
     if (!file) return;
 
     FtHrqRecord data = frame.FtHrqData;
@@ -117,7 +125,8 @@ MenuRows recentEntries(MainWindow& frame) {
         rows.push_back(frame.item(elementName("MenuFile", number),
                                   fmt::format("&{} {}", number, literalCaption(entry)),
                                   [file = Path{entry}](MainWindow& window) {
-                                      refuseListedProject(file); // before the open project is saved
+                                      // before the open project is saved
+                                      refuseListedProject(file, window.installation.WorkDir);
                                       saveOpenProject(window);
                                       openProject(window, file);
                                   }));

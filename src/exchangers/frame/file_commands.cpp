@@ -5,6 +5,7 @@
 #include "exchangers/project/project_file.h"
 #include "forms/file_dialog.h"
 #include "platform/failure.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
 
@@ -70,7 +71,8 @@ void saveAs(MainWindow& frame) {
                                                  .title = "以新文件名存盘",
                                                  .filter = filter(files.savedTypeName + ' ', pattern(files)),
                                                  .defaultExtension = files.extension,
-                                                 .proposed = frame.ProjectFileName});
+                                                 .proposed = frame.ProjectFileName,
+                                                 .workDir = frame.installation.WorkDir});
     if (!file) return;
 
     const Path oldLayout = patFile(frame.project), newLayout = file->withExtension(".pat");
@@ -170,8 +172,10 @@ bool mayOverwrite(const Path& file, std::string_view question) {
 void newProject(MainWindow& frame) {
     beforeLeavingProject(frame);
     const FileOptions& files = frame.profile.files;
-    const std::optional<Path> chosen = chooseFile(
-        {.mode = FileRequest::OpenAny, .title = newCaption, .filter = filter(files.typeName, pattern(files))});
+    const std::optional<Path> chosen = chooseFile({.mode = FileRequest::OpenAny,
+                                                   .title = newCaption,
+                                                   .filter = filter(files.typeName, pattern(files)),
+                                                   .workDir = frame.installation.WorkDir});
     if (!chosen) return;
     const Path name = files.newName == Capitals::First ? chosen->upper() : *chosen;
     const bool isOld = name.hasExtension(files.oldExtension);
@@ -195,7 +199,8 @@ void openProject(MainWindow& frame) {
     const std::optional<Path> name = chooseFile({.mode = FileRequest::Open,
                                                  .title = "打开原有数据文件",
                                                  .filter = filter(files.typeName, patternWithOld(files)),
-                                                 .directory = frame.installation.WorkDir});
+                                                 .directory = frame.installation.WorkDir,
+                                                 .workDir = frame.installation.WorkDir});
     if (!name) return;
     const bool isOld = name->hasExtension(files.oldExtension);
     if (!acceptsExtension(files, *name, isOld, files.wrongExtension)) return;
@@ -207,7 +212,7 @@ void openProject(MainWindow& frame) {
 
 void openRecent(MainWindow& frame, const std::string& itemName) {
     const Path file{replaceAll(frame.menus[itemName].caption(), literalCaption("&"), "&")};
-    refuseListedProject(file);
+    refuseListedProject(file, frame.installation.WorkDir);
     const RecentOptions& recent = frame.profile.recent;
     if (!fileExists(file)) {
         showRecent(frame, RecentFiles{frame.installation, recent}.drop(file));
@@ -287,6 +292,7 @@ bool saveFirst(MainWindow& frame, SaveFirst how) {
     if (how == SaveFirst::AskInBox) offerSaving(frame, "未存盘！是否要存盘？");
     if (how != SaveFirst::AskInDialog || frame.DataSaved) return true;
     return askToSaveAs(frame.ProjectFileName, [&frame](const Path& file) {
+        RunLock::refuseLockName(frame.installation.WorkDir, file);
         SaveProjectFile(file, frame.project);
         takeName(frame, file);
         frame.DataSaved = true;

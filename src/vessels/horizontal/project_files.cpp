@@ -32,7 +32,8 @@ bool ProjectFiles::create() {
                                     .title = "新建数据文件",
                                     .filter = projectFilter,
                                     .defaultExtension = extension,
-                                    .directory = project_.installation.WorkDir});
+                                    .directory = project_.installation.WorkDir,
+                                    .workDir = project_.installation.WorkDir});
     if (!chosen) return false;
     if (fileExists(*chosen) &&
         askYesNoCancel("数据文件 " + chosen->text() + " 已存在!\n是否要覆盖该文件?") != Answer::Yes)
@@ -46,13 +47,14 @@ bool ProjectFiles::open() {
     const auto chosen = chooseFile({.title = "打开原有数据文件",
                                     .filter = "卧式容器(*.01;*.lyd)|*.01;*.lyd",
                                     .defaultExtension = extension,
-                                    .directory = project_.installation.WorkDir});
+                                    .directory = project_.installation.WorkDir,
+                                    .workDir = project_.installation.WorkDir});
     return chosen && OpenDataFile(*chosen);
 }
 
 bool ProjectFiles::openRecent(int position) {
     const RecentList::Entry& entry = recent_.entries().at(position);
-    refuseListedProject(entry.file);
+    refuseListedProject(entry.file, project_.installation.WorkDir);
     if (isOpen() && !mayReplace(askBeforeLeaving(project_.ProjectFileName))) return false;
     adopt(entry.file, RecordFile{entry.file}, FileState::Opened, entry.flags);
     onNamed(entry.file);
@@ -68,7 +70,8 @@ void ProjectFiles::saveAs() {
                                     .title = project_.ProjectFileName.text() + "以新文件名存盘",
                                     .filter = projectFilter,
                                     .defaultExtension = extension,
-                                    .directory = project_.ProjectFileName.directory()});
+                                    .directory = project_.ProjectFileName.directory(),
+                                    .workDir = project_.installation.WorkDir});
     if (!chosen) return;
     project_.saveTo(*chosen);
     onNamed(*chosen);

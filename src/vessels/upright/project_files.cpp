@@ -36,7 +36,8 @@ void ProjectFiles::create() {
                                            .title = "输入新建文件名",
                                            .filter = filter("*" + profile_.extension),
                                            .defaultExtension = profile_.extension,
-                                           .directory = vessel_.installation.WorkDir})) {
+                                           .directory = vessel_.installation.WorkDir,
+                                           .workDir = vessel_.installation.WorkDir})) {
         const auto project = projectNamed(*chosen);
         if (!project) return;
         if (fileExists(*project) && askToOverwrite(*project) != Answer::Yes) continue;
@@ -51,7 +52,8 @@ void ProjectFiles::open() {
     const auto chosen = chooseFile({.title = "打开数据文件",
                                     .filter = filter(fmt::format("*{};*{}", profile_.extension, oldExtension)),
                                     .defaultExtension = profile_.extension,
-                                    .directory = vessel_.installation.WorkDir});
+                                    .directory = vessel_.installation.WorkDir,
+                                    .workDir = vessel_.installation.WorkDir});
     const auto project = chosen ? projectNamed(*chosen) : std::nullopt;
     if (!project) return;
 
@@ -60,7 +62,7 @@ void ProjectFiles::open() {
 }
 
 void ProjectFiles::openRecent(const Path& file) {
-    refuseListedProject(file);
+    refuseListedProject(file, vessel_.installation.WorkDir);
     if (!mayLeave()) return;
     makeDirectory(file.directory());
     adopt(file, recordsOf(file), currentDirectory(), DataSaved || profile_.recentFileCountsAsSaved);
@@ -75,7 +77,8 @@ void ProjectFiles::saveAs() {
                                            .title = "以新文件名存盘",
                                            .filter = filter("*" + profile_.extension),
                                            .defaultExtension = profile_.extension,
-                                           .proposed = vessel_.ProjectFileName})) {
+                                           .proposed = vessel_.ProjectFileName,
+                                           .workDir = vessel_.installation.WorkDir})) {
         const Path file = chosen->upper();
         const Answer answer = fileExists(file) ? askToOverwrite(file) : Answer::Yes;
         if (answer == Answer::No) continue;

@@ -11,14 +11,19 @@ using Runs = ExchangerProgram;
 
 TEST_F(Runs, AnOpenRequirementsEditorIsConfirmedAndCountsAsAChange) {
     launchWithProject(plainlevProfile);
+    const std::string caption = frame.caption();
     frame.choose("jishuyq");
     window("ghjishu_form").type("Text2", "BEM500");
     frame.choose("Asemble");
     const Shown question = window("Hasaved");
     question.type("Text1", " ").click("Yes");
     EXPECT_EQ(answer().text, "请先输入文件名");
+    question.type("Text1", "c:\\zqtemp\\RUN.LOCK").click("Yes");
+    EXPECT_EQ(answer().text, "c:\\zqtemp\\RUN.LOCK\n该文件名由本套程序留作运行锁，请另选文件名。");
+    EXPECT_FALSE(exists("run.lock"));
     question.click("Cancel");
     EXPECT_FALSE(exists("shuru.da"));
+    EXPECT_EQ(frame.caption(), caption);
 
     frame.choose("lbjsj");
     question.type("Text1", "C:\\ZqTemp\\E2.05").click("Yes");
