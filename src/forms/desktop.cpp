@@ -99,6 +99,7 @@ int runProgram(int argc, char** argv, const std::function<void()>& program) {
 
 void showHelp(const Path& file) {
     if (!fileExists(file)) return warn("找不到帮助文件 " + file.text() + "。");
+    refuseNoOrdinaryFile(file, "读取"); // the viewer would wait on it, or show nothing
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(toQt(hostPath(file)))))
         warn("无法打开帮助文件 " + file.text() + "。");
 }
