@@ -209,7 +209,8 @@ Project LoadProjectFile(const Path& file, Construction construction, int shift) 
 
 void SaveProjectFile(const Path& file, const Project& project) {
     Project walked = project;
-    refuseNoOrdinaryFile(file, "写入"); // a save, though it keeps what it does not know of the old bytes
+    refuseNoOrdinaryFile(file,
+                         "写入"); // a save, though it reads the old bytes for the fields that it does not know
     auto io = BinaryFields::writing(fileExists(file) ? readBytes(file) : "");
     walkProject(io, walked, file, 0);
     replaceFile(file, io.bytes());

@@ -34,8 +34,8 @@ void WorkDirRuns::end() {
         try {
             file.second = readBytes(file.first);
         } catch (const Failure&) {
-            // It keeps the bytes of its last run, which the next run writes back or is refused with the cause.
-            // A command ends here, and may be ending because of another failure.
+            // It keeps what it held: the next run writes that back, or is refused with the cause. A command
+            // ends here, perhaps because of another failure, so this must not fail.
         }
     }
     held_.release();
