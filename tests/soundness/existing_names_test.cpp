@@ -1,6 +1,5 @@
 #include "parts/drawing/program.h"
 #include "parts/input/program.h"
-#include "platform/drives.h"
 #include "platform/files.h"
 #include "platform/letters.h"
 #include "shared/suite/pub_data.h"
@@ -11,13 +10,9 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <map>
 
 namespace korvex::soundness {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string readRefusal(std::string_view file) {
     return fmt::format("无法读取文件 {}：该名称不是一个普通文件。", file);
@@ -35,7 +30,7 @@ struct Case {
     Texts nodes;
     /// Runs the command on the program as it has been launched, and returns what was said.
     std::function<Texts()> command;
-    /// Whether the command went no further than where it was refused; none where it goes on by its Part.
+    /// Whether the command went no further than where it was refused; none where the command goes on.
     std::function<bool()> stopped;
     /// With nothing at the names: what the command does for a missing file, as it always has.
     std::function<void(const Texts& said)> missing;
@@ -193,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(, ExistingName, testing::ValuesIn(programsWithCases()),
 
 using HandOffName = WindowTest;
 
-TEST_F(HandOffName, IsReadAndRefusedAsThePartProgramsStartAndOnlyANameWithNothingAtItIsMissing) {
+TEST_F(HandOffName, IsReadAndRefusedAsTheComponentProgramsStartAndOnlyANameWithNothingAtItIsMissing) {
     installStandIns("Partek");
     const struct {
         const char* program;
