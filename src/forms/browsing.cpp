@@ -1,7 +1,7 @@
 #include "forms/browsing.h"
 
+#include "forms/pictures.h"
 #include "forms/qt_support.h"
-#include "platform/files.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -11,7 +11,7 @@
 namespace korvex {
 
 void PictureButton::setPictures(const Path& released, const Path& pressed) {
-    if (!fileExists(released)) return;
+    if (pictureFile(released).isNull()) return; // it keeps its caption, also where the name holds no file
     setPicture(released);
     QObject::connect(as<QPushButton>(), &QPushButton::pressed, link(),
                      [this, pressed] { guarded([&] { setPicture(pressed); }); });

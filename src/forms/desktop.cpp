@@ -3,6 +3,7 @@
 #include "forms/messages.h"
 #include "forms/qt_support.h"
 #include "platform/drives.h"
+#include "platform/failure.h"
 #include "platform/files.h"
 
 #include <QApplication>
@@ -99,6 +100,11 @@ int runProgram(int argc, char** argv, const std::function<void()>& program) {
 
 void showHelp(const Path& file) {
     if (!fileExists(file)) return warn("找不到帮助文件 " + file.text() + "。");
+    try {
+        refuseNoOrdinaryFile(file, "读取"); // the viewer would wait on it, or show nothing
+    } catch (const Failure& refused) {
+        return warn(refused.what());
+    }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(toQt(hostPath(file)))))
         warn("无法打开帮助文件 " + file.text() + "。");
 }

@@ -1,6 +1,6 @@
 #include "forms/pictures.h"
 
-#include "platform/drives.h"
+#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/qt_text.h"
 
@@ -141,7 +141,14 @@ QIcon blankIcon() {
 }
 
 QImage pictureFile(const Path& file) {
-    return !file.empty() && fileExists(file) ? QImage{toQt(hostPath(file))} : QImage{};
+    if (file.empty() || !fileExists(file)) return {};
+    try {
+        // Through our own reading, which refuses a name that holds no file's bytes rather than wait on it.
+        const std::string bytes = readBytes(file);
+        return QImage::fromData(QByteArrayView{bytes.data(), static_cast<qsizetype>(bytes.size())});
+    } catch (const Failure&) {
+        return {}; // shown as missing
+    }
 }
 
 } // namespace korvex

@@ -404,7 +404,8 @@ void refuseListedProject(const Path& file, const Path& workDir) {
 }
 
 bool fileExists(const Path& file) {
-    return QFileInfo{host(file)}.isFile();
+    const QFileInfo info{host(file)};
+    return info.exists() && !info.isDir();
 }
 
 bool directoryExists(const Path& directory) {

@@ -26,7 +26,9 @@ void refuseNoOrdinaryFile(const Path& file, std::string_view action);
 /// bytes.
 void refuseListedProject(const Path& file, const Path& workDir);
 
-/// Whether `file` is an ordinary file, or a link to one.
+/// Whether something other than a directory is at `file`, or where its links lead: a FIFO, a device or a
+/// socket is there as well as a file, and is refused when it is read. Only a name at which nothing is, or
+/// a link that leads nowhere, holds no file.
 bool fileExists(const Path& file);
 bool directoryExists(const Path& directory);
 

@@ -115,6 +115,7 @@ private:
         files.updateRecent();
         if (!fileExists(files.ProjectFileName()))
             return warn("数据文件 " + files.ProjectFileName().text() + " 不存在！\n\n总图无法生成！");
+        refuseNoOrdinaryFile(files.ProjectFileName(), "读取"); // the generators would wait on it
 
         status.clear();
         status.print("\n 正在进行" + profile.title + "数据处理，请稍候……");

@@ -204,27 +204,45 @@ TEST_F(Forms, HelpOpensItsFileOrSaysThatItIsMissing) {
     perform([&] { showHelp(installation.help("塔.HLP")); });
     EXPECT_EQ(answer().text, "找不到帮助文件 C:\\Korvex\\Help\\塔.HLP。");
 
+    // One that is there but holds no file's bytes is never handed to the viewer.
+    makeDirectory(Path{"C:\\Korvex\\Help"});
+    withNodesOfEachKind(
+        {"C:\\Korvex\\Help\\塔.hlp"}, [] {},
+        [&] {
+            perform([&] { showHelp(installation.help("塔.HLP")); });
+            EXPECT_EQ(answer().text, "无法读取文件 C:\\Korvex\\Help\\塔.HLP：该名称不是一个普通文件。");
+            EXPECT_EQ(takeHelpShown(), Texts{});
+        });
+
     putBytes("C:\\Korvex\\Help\\塔.hlp", "");
     perform([&] { showHelp(installation.help("塔.HLP")); });
     EXPECT_EQ(takeHelpShown(), Texts{"塔.hlp"});
 }
 
 TEST_F(Forms, APictureWhoseNameHoldsNoFileIsShownAsMissingWithoutWaitingOnIt) {
-    withFifo("pic.bmp", [&] {
-        const auto running = start([&] {
-            Dialog form{"Form", "图"};
-            PictureBox picture{&form, "picture", 60, 40};
-            Button button{&form, "button", "确定"};
-            picture.load(Path{"pic.bmp"});
-            button.setPicture(Path{"pic.bmp"});
-            form.layout(Column{picture, button});
-            form.run();
+    // One red pixel, as a bitmap file.
+    putBytes("drawn.bmp", std::string{"BM\x3A\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\1\0\0\0\1\0\0\0\1\0\x18\0"
+                                      "\0\0\0\0\4\0\0\0\x13\x0B\0\0\x13\x0B\0\0\0\0\0\0\0\0\0\0\0\0\xFF\0",
+                                      58});
+    withNodesOfEachKind(
+        {"pic.bmp"}, [] {},
+        [&] {
+            const auto running = start([&] {
+                Dialog form{"Form", "图"};
+                PictureBox picture{&form, "picture", 60, 40};
+                Button button{&form, "button", "确定"}, drawn{&form, "drawn", "画"};
+                picture.load(Path{"pic.bmp"});
+                button.setPicture(Path{"pic.bmp"});
+                drawn.setPicture(Path{"drawn.bmp"});
+                form.layout(Column{picture, button, drawn});
+                form.run();
+            });
+            const Shown form = window("Form");
+            EXPECT_EQ(form.picture("picture"), "pic.bmp");
+            EXPECT_EQ(form.text("button"), "确定");
+            EXPECT_EQ(form.text("drawn"), ""); // its picture instead
+            form.closeBox();
         });
-        const Shown form = window("Form");
-        EXPECT_EQ(form.picture("picture"), "pic.bmp");
-        EXPECT_EQ(form.text("button"), "确定");
-        form.closeBox();
-    });
 }
 
 } // namespace

@@ -204,7 +204,6 @@ TEST_F(Files, ANameThatIsNoOrdinaryFileIsNeitherReadNorWrittenNorWaitedOnAndStay
         return fmt::format("无法{}文件 C:\\ZqTemp\\Odd：该名称不是一个普通文件。", action);
     };
     const auto tryEverything = [&] {
-        EXPECT_FALSE(fileExists(file));
         EXPECT_EQ(failureOf([&] { refuseNoOrdinaryFile(file, "读取"); }), refused("读取"));
         EXPECT_EQ(failureOf([&] { readBytes(file); }), refused("读取"));
         EXPECT_EQ(failureOf([&] { readBytes(Path{"C:\\ZqTemp\\ODD"}); }), // in any case, as every name
@@ -349,6 +348,49 @@ TEST_F(Files, ASaveThroughLinksWritesTheFileAtTheEndOfThemAndEveryLinkStays) {
     replaceFile(Path{"C:\\ZqTemp\\Hard.091"}, "new");
     EXPECT_EQ(bytesOf("Hard.091"), "new");
     EXPECT_EQ(read(c / "real/R.091"), "older");
+}
+
+TEST_F(Files, ANameExistsWhereSomethingIsOrWhereItsLinkLeadsAndADirectoryIsNoFile) {
+    namespace fs = std::filesystem;
+    const Path name{"C:\\ZqTemp\\Name"};
+    const fs::path host = hostPath(name), aim = hostPath(Path{"C:\\ZqTemp\\Aim"});
+    // Each makes its kind at a bare name in the working directory.
+    const std::function<bool(const char*)> makers[] = {
+        [&](const char* at) {
+            putBytes(at, "bytes");
+            return true;
+        },
+        [&](const char* at) { return mkfifo(hostPath(installation.WorkDir / at).c_str(), 0666) == 0; },
+        [&](const char* at) { return makeSocket(at); },
+        [&](const char* at) { return makeDevice(at); },
+        [&](const char* at) { return fs::create_directory(hostPath(installation.WorkDir / at)); },
+    };
+    const char* kinds[] = {"a file", "a FIFO", "a socket", "a device", "a directory"};
+    for (std::size_t kind = 0; kind < std::size(makers); ++kind)
+        for (const bool linked : {false, true}) {
+            SCOPED_TRACE(testing::Message() << kinds[kind] << (linked ? " through a link" : ""));
+            if (!makers[kind](linked ? "Aim" : "Name")) continue; // a device, which only an administrator makes
+            if (linked) fs::create_symlink("Aim", host);
+            const bool isDirectory = kind == std::size(makers) - 1;
+            EXPECT_EQ(fileExists(name), !isDirectory);
+            EXPECT_EQ(fileExists(Path{"C:\\ZqTemp\\NAME"}), !isDirectory); // in any case, as every name
+            EXPECT_EQ(directoryExists(name), isDirectory);
+            if (!isDirectory) {
+                // Removing the name removes what is there, and never what a link leads to.
+                removeFile(name);
+                EXPECT_FALSE(fs::exists(fs::symlink_status(host)));
+                EXPECT_EQ(fs::exists(fs::symlink_status(aim)), linked);
+            }
+            fs::remove_all(host);
+            fs::remove_all(aim);
+        }
+
+    // A link that leads nowhere, and no entry at all, are names at which nothing is.
+    fs::create_symlink("Aim", host);
+    EXPECT_FALSE(fileExists(name));
+    fs::remove(host);
+    EXPECT_FALSE(fileExists(name));
+    EXPECT_FALSE(fileExists(Path{"C:\\ZqTemp\\Nowhere\\Name"}));
 }
 
 TEST_F(Files, ADirectoryThatCannotBeMadeSaysWhy) {

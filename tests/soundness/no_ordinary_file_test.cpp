@@ -150,13 +150,15 @@ TEST_P(NoOrdinaryFileForRecentList, IsToldWhereTheListIsWrittenAndTheListStays) 
         fs::create_symlink(hostPath(installation.WorkDir / "Node"), host);
         Texts said = start();
         for (const Texts& more : {open(project), save()}) said.insert(said.end(), more.begin(), more.end());
-        const std::string refused = upper(refusal("写入", list));
-        EXPECT_TRUE(std::ranges::any_of(said, [&](const std::string& message) {
-            return contains(upper(message), refused);
-        })) << fmt::format("{}", fmt::join(said, "\n"));
+        // The list is there, so it is read before it is written, and either refuses it.
+        const auto refuses = [&](const std::string& message) {
+            return contains(upper(message), upper(refusal("写入", list))) ||
+                   contains(upper(message), upper(refusal("读取", list)));
+        };
+        EXPECT_TRUE(std::ranges::any_of(said, refuses)) << fmt::format("{}", fmt::join(said, "\n"));
         for (const std::string& message : said)
             if (contains(upper(message), upper(list.name()))) {
-                EXPECT_TRUE(contains(upper(message), refused)) << message;
+                EXPECT_TRUE(refuses(message)) << message;
             }
         EXPECT_TRUE(readBytes(project) == saved);
         EXPECT_TRUE(fs::is_symlink(host));

@@ -200,6 +200,38 @@ bool OfficeTest::makeDevice(std::string_view file) const {
     return mknod(hostPath(pathOf(file)).c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; // as /dev/null
 }
 
+void OfficeTest::withNodesOfEachKind(const Texts& files, const std::function<void()>& before,
+                                     const std::function<void()>& use) const {
+    const auto removeAll = [&] {
+        for (const std::string& file : files) fs::remove(hostPath(pathOf(file)));
+    };
+    const std::function<void(std::size_t)> withFifos = [&](std::size_t from) {
+        if (from == files.size()) return use();
+        withFifo(files[from], [&] { withFifos(from + 1); });
+    };
+    {
+        SCOPED_TRACE("FIFOs");
+        before();
+        removeAll();
+        withFifos(0);
+        removeAll();
+    }
+    {
+        SCOPED_TRACE("sockets");
+        before();
+        removeAll();
+        for (const std::string& file : files) ASSERT_TRUE(makeSocket(file)) << file;
+        use();
+        removeAll();
+    }
+    SCOPED_TRACE("links to a device");
+    before();
+    removeAll();
+    for (const std::string& file : files) fs::create_symlink("/dev/null", hostPath(pathOf(file)));
+    use();
+    removeAll();
+}
+
 void OfficeTest::withFileSizeLimit(std::size_t bytes, const std::function<void()>& action) {
     struct Limit {
         rlimit before{};

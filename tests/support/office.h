@@ -57,6 +57,10 @@ protected:
     /// nothing holds a file's bytes. False where the system lets only its administrator make a device.
     bool makeSocket(std::string_view file) const;
     bool makeDevice(std::string_view file) const;
+    /// Runs `use` with every one of `files` a FIFO, then a socket, then a symbolic link to a device; `before`
+    /// each time before they are made. They are removed afterwards.
+    void withNodesOfEachKind(const Texts& files, const std::function<void()>& before,
+                             const std::function<void()>& use) const;
     /// Runs `action` while no file can grow beyond `bytes`, as on a disk that is full.
     static void withFileSizeLimit(std::size_t bytes, const std::function<void()>& action);
     /// Runs `action` while a file or directory has only the permissions `allowed`, and with the rights of

@@ -106,8 +106,11 @@ void saveAs(MainWindow& frame) {
     const Path oldLayout = layoutFile(data);
     const bool hasLayout = fileExists(oldLayout);
     nameLayoutFile(data, *file);
+    // Read first, so that a layout that cannot be read leaves no project saved under the new name.
+    const bool copies = hasLayout && layoutFile(data) != oldLayout;
+    const std::string layout = copies ? readBytes(oldLayout) : "";
     writeProject(*file, data);
-    if (hasLayout && layoutFile(data) != oldLayout) replaceFile(layoutFile(data), readBytes(oldLayout));
+    if (copies) replaceFile(layoutFile(data), layout);
 
     adopt(frame, *file, data);
     frame.recentFiles.writeMemFile(*file);

@@ -11,8 +11,12 @@ namespace korvex::floating_head {
 RecentFiles::RecentFiles(const Path& workDir) : file_(workDir / "memfile.nam") {
     constexpr std::size_t room = 5;
     if (!fileExists(file_)) return;
-    for (const std::string& line : readLines(file_))
-        if (entries_.size() < room) entries_.push_back(trimRight(line));
+    try {
+        for (const std::string& line : readLines(file_))
+            if (entries_.size() < room) entries_.push_back(trimRight(line));
+    } catch (const Failure& failure) {
+        warn(failure.what()); // the program goes on without the list
+    }
 }
 
 void RecentFiles::writeMemFile(const Path& saved) const {

@@ -209,6 +209,8 @@ Project LoadProjectFile(const Path& file, Construction construction, int shift) 
 
 void SaveProjectFile(const Path& file, const Project& project) {
     Project walked = project;
+    // Refused as a save, though it reads the old bytes first for the fields that it does not know.
+    refuseNoOrdinaryFile(file, "写入");
     auto io = BinaryFields::writing(fileExists(file) ? readBytes(file) : "");
     walkProject(io, walked, file, 0);
     replaceFile(file, io.bytes());

@@ -30,7 +30,14 @@ void WorkDirRuns::resume(std::string_view project, std::string_view rerun) {
 void WorkDirRuns::end() {
     if (!held_.held()) return;
     std::erase_if(kept_, [](const auto& entry) { return !fileExists(entry.second.first); });
-    for (auto& [name, file] : kept_) file.second = readBytes(file.first);
+    for (auto& [name, file] : kept_) {
+        try {
+            file.second = readBytes(file.first);
+        } catch (const Failure&) {
+            // It keeps what it held: the next run writes that back, or is refused with the cause. A command
+            // ends here, perhaps because of another failure, so this must not fail.
+        }
+    }
     held_.release();
 }
 

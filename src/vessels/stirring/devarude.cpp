@@ -86,6 +86,8 @@ void writeEditedDevarude(const Path& workDir, const DevarudeVars& device, const 
     RunLock::unlessOtherRun(workDir, [&] {
         if (const Path placeholder = workDir / "btdat"; !fileExists(placeholder))
             writeLines(placeholder, {"'$' '$' '$' '$' '$' '$' '$' '$' '$' '$'"});
+        else
+            refuseNoOrdinaryFile(placeholder, "读取"); // the generator would wait on it
         writeBytes(workDir / "jbq2.in", editedJbq2(device, vessel));
     });
 }

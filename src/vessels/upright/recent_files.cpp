@@ -1,6 +1,8 @@
 #include "vessels/upright/recent_files.h"
 
 #include "formats/text_file.h"
+#include "forms/messages.h"
+#include "platform/failure.h"
 #include "platform/files.h"
 
 namespace korvex::vessels {
@@ -27,8 +29,14 @@ Texts entriesOf(const Path& list) {
 } // namespace
 
 std::vector<Path> recentProjects(const Path& workDir, std::string_view extension) {
+    Texts entries;
+    try {
+        entries = entriesOf(RecentListFile(workDir));
+    } catch (const Failure& failure) {
+        warn(failure.what()); // the program goes on without the list
+    }
     std::vector<Path> projects;
-    for (const std::string& entry : entriesOf(RecentListFile(workDir))) {
+    for (const std::string& entry : entries) {
         const Path project = Path{entry}.lower();
         if (project.hasExtension(extension) && indexOf(projects, project) < 0) projects.push_back(project);
     }

@@ -116,6 +116,17 @@ TEST_F(FloatixFiles, SaveAsTakesTheLayoutAlong) {
     EXPECT_EQ(readProject(Path{"C:\\ZqTemp\\E2.w07"}).patFileName.text(), "C:\\ZqTemp\\E2.pat");
     EXPECT_TRUE(frame.enabled("Asemble"));
 
+    // A layout that is there but holds no file's bytes stops the save before anything is written.
+    withNodesOfEachKind(
+        {"E2.pat"}, [] {},
+        [&] {
+            frame.choose("SaveFileAs");
+            answerFileDialog("C:\\ZqTemp\\E4");
+            EXPECT_EQ(answer().text, "无法读取文件 C:\\ZqTemp\\E2.pat：该名称不是一个普通文件。");
+            EXPECT_FALSE(exists("E4.w07") || exists("E4.pat"));
+            EXPECT_EQ(frame.caption(), "浮头式换热器 - C:\\ZqTemp\\E2.w07");
+        });
+
     remove("E2.pat");
     frame.choose("SaveFileAs");
     answerFileDialog("C:\\ZqTemp\\E3");
@@ -173,6 +184,13 @@ TEST_F(ListFiles, FillAListAndShowTheStoredValue) {
     };
     EXPECT_EQ(shown("20").result().first, "20");
     EXPECT_EQ(takeTableFaults(), Texts{"找不到C:\\ZqTemp\\List文件!"});
+    // One that is there but holds no file's bytes is told with that cause, and the list is filled as well.
+    withNodesOfEachKind(
+        {"List"}, [] {},
+        [&] {
+            EXPECT_EQ(shown("20").result().first, "20");
+            EXPECT_EQ(takeTableFaults(), Texts{"无法读取文件 C:\\ZqTemp\\List：该名称不是一个普通文件。"});
+        });
 
     putLines("List", {"Q235-A", "", "  16Mn  低合金钢"});
     using Shows = std::pair<std::string, int>;

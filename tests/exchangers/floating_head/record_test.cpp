@@ -154,6 +154,16 @@ TEST_F(FloatingHeadRecord, TheChecksStopAtTheFirstFault) {
     EXPECT_EQ(faults(), Texts{"防冲板所在管口编号有误!"});
     data.body.bundle.acc.impingement.nozzle = " c";
     EXPECT_EQ(faults(), Texts{"请先运行[生成布管图文件]!"});
+    withNodesOfEachKind(
+        {"lgshj.da"}, [] {},
+        [&] {
+            try {
+                faults();
+                ADD_FAILURE() << "taken as it stands";
+            } catch (const Failure& refused) {
+                EXPECT_STREQ(refused.what(), "无法读取文件 C:\\ZqTemp\\lgshj.da：该名称不是一个普通文件。");
+            }
+        });
     putLines("lgshj.da", {});
     EXPECT_EQ(faults(), Texts{"请填写总图号!"});
     data.titleBlock.drawingNo = "R1";

@@ -160,6 +160,23 @@ TEST_F(FloatixRuns, CancellingTheEditProcessesTheLayoutAsItStands) {
     EXPECT_EQ(frame.enabledItems("Drawing"), (Texts{"Asemble", "createTubeMap"}));
 }
 
+TEST_F(FloatixRuns, ALayoutThatHoldsNoFilesBytesIsRefusedBeforeItIsProcessed) {
+    withNodesOfEachKind(
+        {"E1.pat"},
+        [&] {
+            launchWith();
+            frame.choose("createTubeMap");
+            answer(Answer::No);
+            takeRuns();
+        },
+        [&] {
+            window("BeforeSheet").click("Command2");
+            EXPECT_EQ(answer().text, "无法读取文件 C:\\ZqTemp\\E1.pat：该名称不是一个普通文件。");
+            EXPECT_FALSE(hasMessage()) << answer().text;
+            EXPECT_EQ(takeRuns(), Texts{}); // the post-processor is not started on it
+        });
+}
+
 TEST_F(FloatixRuns, CancellingTheEditOfANewLayoutSaysThatThereIsNoneToProcess) {
     launchWith();
     frame.choose("Asemble");

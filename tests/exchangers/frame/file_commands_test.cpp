@@ -82,6 +82,18 @@ TEST_F(FileCommands, SaveAsTakesTheTubeLayoutAlong) {
     EXPECT_EQ(bytesOf("b.pat"), bytesOf("E1.pat"));
     EXPECT_EQ(patFile(load("b.061")).text(), "C:\\ZqTemp\\b.pat");
 
+    // A layout that is there but holds no file's bytes stops the save before anything is written.
+    const std::string caption = frame.caption();
+    withNodesOfEachKind(
+        {"b.pat"}, [] {},
+        [&] {
+            frame.choose("SaveFileAs");
+            answerFileDialog("C:\\ZqTemp\\d.061");
+            EXPECT_EQ(answer().text, "无法读取文件 C:\\ZqTemp\\b.pat：该名称不是一个普通文件。");
+            EXPECT_FALSE(exists("d.061") || exists("d.pat"));
+            EXPECT_EQ(frame.caption(), caption);
+        });
+
     remove("b.pat");
     frame.choose("SaveFileAs");
     answerFileDialog("C:\\ZqTemp\\c.061");

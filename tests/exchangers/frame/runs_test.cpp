@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "program_test.h"
 #include "shared/suite/pub_data.h"
+#include "support/walk.h"
 
 #include <algorithm>
 
@@ -43,6 +44,30 @@ TEST_F(Runs, AFailedAssemblyStillOffersTheComponents) {
     EXPECT_EQ(takeRuns().size(), 1U);
     EXPECT_TRUE(exists("lastname.txt") && !exists("error") && !exists("CLbjxx.Pub"));
     EXPECT_EQ(frame.enabledItems("Component"), Texts{"nam41"});
+}
+
+TEST_F(Runs, AResultOfTheAssemblyThatHoldsNoFilesBytesStopsTheRunWithItsCauseAndOnlyOneMissingIsPassedOver) {
+    for (const char* result : {"hh.dat", "jt.inf"}) {
+        SCOPED_TRACE(result);
+        const Path file = installation.WorkDir / result;
+        const auto assemble = [&] {
+            frame.choose("Asemble");
+            return dismissMessages(Answer::No);
+        };
+        withNodesOfEachKind(
+            {file.text()}, [&] { launchWithProject(plainlevProfile); },
+            [&] {
+                remove("CLbjxx.Pub");
+                EXPECT_EQ(assemble(), Texts{"无法读取文件 " + file.text() + "：该名称不是一个普通文件。"});
+                EXPECT_EQ(takeRuns(), Texts{"PlainAssembly.exe|C:\\ZqTemp\\E1.pat"}); // and no AutoCAD
+                EXPECT_FALSE(exists("CLbjxx.Pub"));
+            });
+
+        launchWithProject(plainlevProfile);
+        EXPECT_EQ(assemble(), Texts{});
+        EXPECT_EQ(takeRuns(), (Texts{"PlainAssembly.exe|C:\\ZqTemp\\E1.pat", "Acad.exe"}));
+        EXPECT_EQ(readPubData(installation.WorkDir).PubScale, 1.0F);
+    }
 }
 
 TEST_F(Runs, AChainStopsAtAFailureAndLeavesTheOldDrawing) {

@@ -1,6 +1,7 @@
 #include "exchangers/floating_head/dialogs/list_files.h"
 
 #include "formats/print_file.h"
+#include "platform/failure.h"
 #include "platform/files.h"
 
 namespace korvex::floating_head {
@@ -18,14 +19,20 @@ void fillCombo(List& combo, std::string_view value, const Path& listFile, const 
     int match = 0;
 
     combo.clear();
+    Texts lines;
     if (!fileExists(listFile))
         installation.report({TableFault::Missing, listFile, "找不到" + listFile.text() + "文件!", true});
     else
-        for (const std::string& line : readLines(listFile)) {
-            const std::string entry = cutAtDoubleBlank(trim(line));
-            if (entry == wanted) match = combo.count();
-            combo.add(entry);
+        try {
+            lines = readLines(listFile);
+        } catch (const Failure& failure) {
+            installation.report({TableFault::Other, listFile, failure.what(), true}); // as any table
         }
+    for (const std::string& line : lines) {
+        const std::string entry = cutAtDoubleBlank(trim(line));
+        if (entry == wanted) match = combo.count();
+        combo.add(entry);
+    }
 
     if (match > 0)
         combo.select(wanted.empty() ? 0 : match);
