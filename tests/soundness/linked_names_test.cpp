@@ -109,15 +109,9 @@ TEST_P(LinkedRecentList, ARecentListReachedThroughLinksIsWrittenWhereTheyLeadAnd
     expectLinks({"l2.lst"});
 }
 
-std::vector<Program> programsWithRecentLists() {
-    std::vector<Program> rows = programs();
-    std::erase_if(rows, [](const Program& row) { return !row.recentList; });
-    return rows;
-}
-
 INSTANTIATE_TEST_SUITE_P(, LinkedNames, testing::ValuesIn(programsWithFiles()),
                          testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(, LinkedRecentList, testing::ValuesIn(programsWithRecentLists()),
+INSTANTIATE_TEST_SUITE_P(, LinkedRecentList, testing::ValuesIn(programsWithListFiles()),
                          testing::PrintToStringParamName());
 
 } // namespace

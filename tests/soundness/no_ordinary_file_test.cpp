@@ -185,18 +185,12 @@ TEST_P(NoOrdinaryFileForRecentItem, IsRefusedWhereItsNameHoldsNoOrdinaryFileNowA
     });
 }
 
-std::vector<Program> programsWithRecentLists() {
-    std::vector<Program> rows = programs();
-    std::erase_if(rows, [](const Program& row) { return !row.recentList; });
-    return rows;
-}
-
 INSTANTIATE_TEST_SUITE_P(, NoOrdinaryFile, testing::ValuesIn(programs()), testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(, NoOrdinaryFileWithFiles, testing::ValuesIn(programsWithFiles()),
                          testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(, NoOrdinaryFileForRecentItem, testing::ValuesIn(programsWithRecentItems()),
                          testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(, NoOrdinaryFileForRecentList, testing::ValuesIn(programsWithRecentLists()),
+INSTANTIATE_TEST_SUITE_P(, NoOrdinaryFileForRecentList, testing::ValuesIn(programsWithListFiles()),
                          testing::PrintToStringParamName());
 
 } // namespace

@@ -33,6 +33,12 @@ std::vector<Program> programsWithRecentItems() {
     return rows;
 }
 
+std::vector<Program> programsWithListFiles() {
+    std::vector<Program> rows = programs();
+    std::erase_if(rows, [](const Program& row) { return !row.recentList; });
+    return rows;
+}
+
 std::string EveryProgram::sample() const {
     program.writeSample(project);
     return readBytes(project);

@@ -49,6 +49,8 @@ private:
 std::vector<Program> programsWithFiles();
 /// Those of them whose recent items open a project.
 std::vector<Program> programsWithRecentItems();
+/// The rows, with files or not, whose recent list lives in a file.
+std::vector<Program> programsWithListFiles();
 class EveryProgramWithFiles : public EveryProgram {};
 
 } // namespace korvex::soundness
