@@ -78,11 +78,12 @@ void saveAs(MainWindow& frame) {
     const Path oldLayout = patFile(frame.project), newLayout = file->withExtension(".pat");
     const bool hasLayout = hasLayoutFile(frame.project);
     // Read first, so that a layout that cannot be read leaves no project saved under the new name.
-    const std::string layout = hasLayout && newLayout != oldLayout ? readBytes(oldLayout) : "";
+    const bool copies = hasLayout && newLayout != oldLayout;
+    const std::string layout = copies ? readBytes(oldLayout) : "";
     Project renamed = frame.project;
     setPatFile(renamed, newLayout);
     SaveProjectFile(*file, renamed);
-    if (hasLayout && newLayout != oldLayout) replaceFile(newLayout, layout);
+    if (copies) replaceFile(newLayout, layout);
 
     frame.project = std::move(renamed);
     frame.DataSaved = true;
