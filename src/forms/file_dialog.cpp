@@ -38,7 +38,7 @@ bool suits(const FileRequest& request, const Path& file) {
     const bool saves = request.mode == FileRequest::Save || request.mode == FileRequest::SaveAsking;
     try {
         refuseUnstorableName(file);
-        if (!request.workDir.empty()) RunLock::refuseLockName(request.workDir, file);
+        if (!request.workDir.empty()) RunLock::refuseReservedName(request.workDir, file);
         refuseNoOrdinaryFile(file, saves ? "写入" : "读取");
     } catch (const Failure& failure) {
         tell(failure.what(), style);
@@ -54,6 +54,16 @@ bool suits(const FileRequest& request, const Path& file) {
 }
 
 } // namespace
+
+bool mayNameProject(const Path& workDir, const Path& project) {
+    try {
+        RunLock::refuseReservedName(workDir, project);
+    } catch (const Failure& refused) {
+        tell(refused.what(), {.icon = Icon::Warning});
+        return false;
+    }
+    return true;
+}
 
 std::optional<Path> chooseFile(const FileRequest& request) {
     const bool saves = request.mode == FileRequest::Save || request.mode == FileRequest::SaveAsking;

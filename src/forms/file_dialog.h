@@ -23,13 +23,19 @@ struct FileRequest {
     std::string defaultExtension;
     Path directory;
     Path proposed;
-    /// For a name that the open project is to take: the working directory that it works in, whose run
-    /// lock it cannot be.
+    /// For a name that the open project is to take as it is chosen: the working directory that it works
+    /// in, whose run lock or note of the last run it cannot be. A caller that makes the project's name of
+    /// the chosen one judges that name itself.
     Path workDir;
 };
 
 /// Nothing if the designer cancels. A name that GBK cannot hold is refused, and so is the run lock of
-/// `workDir`; the dialog comes again. The current directory stays where it is.
+/// `workDir` and the note beside it, also at the end of links; the dialog comes again. The current
+/// directory stays where it is.
 std::optional<Path> chooseFile(const FileRequest& request);
+
+/// For a caller that makes the project's name of the chosen one, once it has: whether the project may take
+/// `project`, which is neither the run lock of `workDir` nor the note beside it. Tells why not.
+bool mayNameProject(const Path& workDir, const Path& project);
 
 } // namespace korvex

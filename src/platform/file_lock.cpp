@@ -73,6 +73,52 @@ std::string cause(std::error_code code, std::string_view action) {
     return code ? causeOf(code, action) : "原因不明";
 }
 
+/// More than any lock or note of ours holds: a file this long is somebody else's.
+constexpr std::size_t mostOfOurs = 64 * 1024;
+
+/// The lines of `text`, each ended by `end`; nothing where the last is not ended so.
+std::optional<std::vector<std::string_view>> linesEndedBy(std::string_view text, std::string_view end) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t stop = text.find(end, start);
+        if (stop == std::string_view::npos) return std::nullopt;
+        lines.push_back(text.substr(start, stop - start));
+        start = stop + end.size();
+    }
+    return lines;
+}
+
+bool isNumber(std::string_view word) {
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// A line of text, such as the name of a program or of a project.
+bool isText(std::string_view line) {
+    return std::none_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
+}
+
+/// Whether a lock file holds what `holderText` wrote and what the programs that its runs waited for have
+/// appended: a process, a program, then a process group a line. Nothing at all, as a lock that its maker
+/// left before it could say who it is, is ours too.
+bool isOurLock(std::string_view text) {
+    const auto lines = linesEndedBy(text, "\n");
+    return text.empty() || (lines && lines->size() >= 2 && isNumber((*lines)[0]) && isText((*lines)[1]) &&
+                            std::all_of(lines->begin() + 2, lines->end(), isNumber));
+}
+
+/// Whether a file holds what `RunLock::take` notes of a run: a program, its process and a project.
+bool isOurRunNote(std::string_view text) {
+    const auto lines = linesEndedBy(text, "\r\n");
+    return text.empty() ||
+           (lines && lines->size() == 3 && isText((*lines)[0]) && isNumber((*lines)[1]) && isText((*lines)[2]));
+}
+
+/// Why a file that is in the way of the lock or of the note of the last run stays where it is: whatever is
+/// there may be a designer's, which no run may take.
+std::string inTheWay(const std::string& host, std::string_view role) {
+    return fmt::format("文件 {} 不是本套程序的{}，请将它移走或改名后再试。", fromHostPath(host).text(), role);
+}
+
 } // namespace
 
 #ifdef Q_OS_WIN
@@ -93,6 +139,28 @@ struct FileLock::Lock {
         FILE_DISPOSITION_INFO gone{TRUE};
         SetFileInformationByHandle(handle, FileDispositionInfo, &gone, sizeof gone);
         CloseHandle(std::exchange(handle, INVALID_HANDLE_VALUE));
+    }
+
+    /// What an open lock file holds, up to a little more than any of ours.
+    static std::string contentOf(HANDLE file) {
+        std::string text(mostOfOurs + 1, '\0');
+        OVERLAPPED start{};
+        DWORD read = 0;
+        if (!ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, &start)) read = 0;
+        text.resize(read);
+        return text;
+    }
+
+    /// Whether the file at the name, which cannot be opened to be written, holds what a lock of ours holds; as
+    /// far as can be told, since one that cannot be read either tells nothing.
+    bool readsAsOurs() const {
+        const HANDLE file =
+            CreateFileW(name(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return true;
+        const bool ours = isOurLock(contentOf(file));
+        CloseHandle(file);
+        return ours;
     }
 
     bool isOld() const {
@@ -128,6 +196,7 @@ struct FileLock::Lock {
             if (code.value() == ERROR_PATH_NOT_FOUND) return Found::Failed;
             if (code.value() == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES) {
                 if (!isOld()) return Found::Held;
+                if (!readsAsOurs()) return foreign();
                 clearSystemError();
                 if (DeleteFileW(name())) return Found::Changed;
                 const std::error_code why = lastSystemError();
@@ -141,6 +210,12 @@ struct FileLock::Lock {
             CloseHandle(std::exchange(handle, INVALID_HANDLE_VALUE));
             return Found::Held;
         }
+        if (!isOurLock(contentOf(handle))) {
+            CloseHandle(std::exchange(handle, INVALID_HANDLE_VALUE));
+            return foreign();
+        }
+        LARGE_INTEGER start{};
+        SetFilePointerEx(handle, start, nullptr, FILE_BEGIN);
         SetEndOfFile(handle);
         const std::string text = holderText();
         DWORD written = 0;
@@ -150,6 +225,12 @@ struct FileLock::Lock {
 
     Found fail(std::string_view why) {
         fault = faultOf(path, why);
+        return Found::Failed;
+    }
+
+    /// Somebody else's file has the lock's name, and stays as it is.
+    Found foreign() {
+        fault = inTheWay(fromQt(host), "运行锁");
         return Found::Failed;
     }
 };
@@ -194,12 +275,19 @@ bool groupLives(pid_t group) {
 #endif
 }
 
+/// What an open lock file holds, up to a little more than any of ours.
+std::string contentOf(int file) {
+    std::string text;
+    char part[4096];
+    for (ssize_t size; text.size() <= mostOfOurs &&
+                       (size = pread(file, part, sizeof part, static_cast<off_t>(text.size()))) > 0;)
+        text.append(part, static_cast<std::size_t>(size));
+    return text;
+}
+
 /// Whether a program that the runs of a lock's ended holder started may still write.
 bool anyGroupLives(int file) {
-    std::string text;
-    char part[256];
-    for (ssize_t size; (size = pread(file, part, sizeof part, static_cast<off_t>(text.size()))) > 0;)
-        text.append(part, static_cast<std::size_t>(size));
+    const std::string text = contentOf(file);
     std::size_t line = 0;
     for (int number = 0; line < text.size(); ++number) {
         const std::size_t end = std::min(text.find('\n', line), text.size());
@@ -271,6 +359,15 @@ struct FileLock::Lock {
                 lstat(host.c_str(), &name) != 0 || S_ISLNK(name.st_mode) || name.st_nlink > 1)
                 return fail(cause(std::make_error_code(std::errc::permission_denied), "读取"));
             if (chmod(host.c_str(), S_IRUSR | S_IWUSR) != 0) return fail(cause(lastSystemError(), "写入"));
+            // A file that is not ours gets its rights back, and stays as it was.
+            if (const int opened = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); opened >= 0) {
+                const bool ours = isOurLock(contentOf(opened));
+                close(opened);
+                if (!ours) {
+                    chmod(host.c_str(), found.st_mode & 07777);
+                    return foreign();
+                }
+            }
             return Found::Changed;
         }
         if (struct stat opened{}; fstat(file, &opened) == 0 && !S_ISREG(opened.st_mode)) {
@@ -288,6 +385,8 @@ struct FileLock::Lock {
         Found outcome = Found::Changed;
         if (fstat(file, &left) != 0 || !named(file))
             outcome = Found::Changed;
+        else if (!isOurLock(contentOf(file)))
+            outcome = foreign();
         else if (anyGroupLives(file))
             outcome = Found::Held;
         else if (!(left.st_mode & S_IWUSR))
@@ -320,6 +419,12 @@ struct FileLock::Lock {
 
     Found fail(std::string_view why) {
         fault = faultOf(path, why);
+        return Found::Failed;
+    }
+
+    /// Somebody else's file has the lock's name, and stays as it is.
+    Found foreign() {
+        fault = inTheWay(host, "运行锁");
         return Found::Failed;
     }
 };
@@ -380,7 +485,7 @@ std::string hostDirectory(const Path& directory) {
     return host;
 }
 
-constexpr std::string_view lockName = "run.lock";
+constexpr std::string_view lockName = "run.lock", lastRunName = "run.last";
 
 FileLock lockOf(const Path& directory) {
     return FileLock{directory / lockName};
@@ -396,7 +501,13 @@ bool sameDirectory(const Path& one, const Path& other) {
 }
 
 Path lastRunFile(const Path& directory) {
-    return directory / "run.last";
+    return directory / lastRunName;
+}
+
+/// The note of the last run replaces only a note of ours, or an empty file.
+void refuseForeignRunNote(const Path& directory) {
+    const Path file = lastRunFile(directory);
+    if (fileExists(file) && !isOurRunNote(readBytes(file))) throw Failure(inTheWay(hostPath(file), "运行记录"));
 }
 
 /// The directory as the designer names it, without a closing backslash.
@@ -430,9 +541,20 @@ std::string RunLock::refusal(const Path& directory) {
     return "另一个程序正在使用工作目录 " + shown(directory) + "，请稍候再试。";
 }
 
-void RunLock::refuseLockName(const Path& directory, const Path& file) {
-    if (equalIgnoringCase(file.name(), lockName) && sameDirectory(file.directory(), directory))
-        throw Failure(file.text() + "\n该文件名由本套程序留作运行锁，请另选文件名。");
+void RunLock::refuseReservedName(const Path& directory, const Path& file) {
+    Path end = file;
+    try {
+        end = fileAtEndOfLinks(file);
+    } catch (const Failure&) {
+        // Links that go round are told where the file is read or written.
+    }
+    for (const auto& [name, role] : {std::pair{lockName, "运行锁"}, std::pair{lastRunName, "运行记录"}}) {
+        if (!equalIgnoringCase(end.name(), name) || !sameDirectory(end.directory(), directory)) continue;
+        const std::string reserved = fmt::format("由本套程序留作{}，请另选文件名。", role);
+        throw Failure(file.text() + (equalIgnoringCase(file.name(), name)
+                                         ? "\n该文件名" + reserved
+                                         : fmt::format("\n它链接到的 {} {}", end.text(), reserved)));
+    }
 }
 
 RunLock RunLock::take(const Path& directory, std::string_view project) {
@@ -449,7 +571,10 @@ RunLock RunLock::take(const Path& directory, std::string_view project) {
     const bool followsOurs = lastRunIsOurs(directory, project);
     // Before any file of the run, so that a run cut short is still known for another program's. The
     // project is there for whoever looks.
-    if (lock.held()) writeBytes(lastRunFile(directory), runner() + std::string{project} + "\r\n");
+    if (lock.held()) {
+        refuseForeignRunNote(directory);
+        writeBytes(lastRunFile(directory), runner() + std::string{project} + "\r\n");
+    }
     holds().emplace(host, Hold{std::move(lock), 1, followsOurs});
     return RunLock{std::move(host), followsOurs};
 }

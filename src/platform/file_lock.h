@@ -16,7 +16,8 @@ namespace korvex {
 /// the program and lets go when that ends, however it ends. A lock left by a program that has ended is
 /// stale, and the next to try takes it over, unless a program that one of its runs started still works:
 /// the lock names their process groups. A lock file that cannot be read names no holder; once it is a few
-/// seconds old it is stale too.
+/// seconds old it is stale too. A file at the lock's name that holds anything but a lock's few lines, or
+/// nothing, is no lock: it is left as it is, and `fault` names it.
 class FileLock {
 public:
     explicit FileLock(const Path& file);
@@ -56,13 +57,17 @@ public:
 
     /// "另一个程序正在使用工作目录 …，请稍候再试。"
     static std::string refusal(const Path& directory);
-    /// Before a project takes the name `file`, which the next run would take for its lock: fails where `file`
-    /// is the lock of `directory`, in any letter case and also through another name of the directory, such
-    /// as a link to it, saying "该文件名由本套程序留作运行锁，请另选文件名。" below the name as it is given.
-    static void refuseLockName(const Path& directory, const Path& file);
+    /// Before a project takes the name `file`, whose file the next run would take for its lock or replace
+    /// with its note: fails where the file that a save to `file` writes, at the end of its links, is the
+    /// lock or the note of the last run of `directory`, in any letter case and also through another name
+    /// of the directory, such as a link to it. Below the name as it is given it says
+    /// "该文件名由本套程序留作运行锁，请另选文件名。" ("…运行记录…" for the note), or where the name links
+    /// to one of them, which file that is.
+    static void refuseReservedName(const Path& directory, const Path& file);
     /// Fails, saying `refusal`, while another program holds it, and saying why where no lock can be made
     /// there. The first hold of this program notes the run beside the lock: this program, its process and
-    /// `project`.
+    /// `project`. Neither the lock nor the note takes the place of a file at its name that holds anything
+    /// but what they write, which may be a designer's: the run fails, naming it, and the file stays.
     [[nodiscard]] static RunLock take(const Path& directory, std::string_view project = {});
     /// Calls `write` unless another program's run holds the lock; meanwhile no run starts. True if called.
     static bool unlessOtherRun(const Path& directory, const std::function<void()>& write);

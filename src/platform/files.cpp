@@ -393,13 +393,17 @@ std::string causeOf(std::error_code code, std::string_view action) {
     return fmt::format("系统错误 {}", code.value());
 }
 
+Path fileAtEndOfLinks(const Path& file) {
+    return fromHostPath(fromQt(endOfLinks(file)));
+}
+
 void refuseNoOrdinaryFile(const Path& file, std::string_view action) {
     if (isNoOrdinaryFile(host(file))) fail(action, file, notAnOrdinaryFile);
 }
 
 void refuseListedProject(const Path& file, const Path& workDir) {
     refuseUnstorableName(file);
-    RunLock::refuseLockName(workDir, file);
+    RunLock::refuseReservedName(workDir, file);
     refuseNoOrdinaryFile(file, "读取");
 }
 

@@ -41,6 +41,9 @@ void replaceFile(const Path& file, std::string_view bytes);
 /// Whether `name` is of the form that replaceFile gives the file that it writes beside another to replace it;
 /// where `replaced` is given, beside the file of that name.
 bool isBesideName(std::string_view name, std::string_view replaced = {});
+/// The file that a save to `file` writes: the one that the system finds at the end of its links, named in
+/// the folder where it really lies. Fails where the links go round.
+Path fileAtEndOfLinks(const Path& file);
 /// As replaceFile, but what an existing file holds beyond the new bytes stays.
 void replaceFileStart(const Path& file, std::string_view bytes);
 

@@ -26,8 +26,7 @@ void ProjectFiles::create() {
                                            .title = "输入新建文件名",
                                            .filter = filter("*" + profile_.extension),
                                            .defaultExtension = profile_.extension,
-                                           .directory = tower_.installation.WorkDir,
-                                           .workDir = tower_.installation.WorkDir})) {
+                                           .directory = tower_.installation.WorkDir})) {
         const auto project = projectNamed(chosen->upper());
         if (!project && !profile_.newRetriesExtension) return;
         if (!project || (fileExists(*project) && askToOverwrite(*project) != Answer::Yes)) continue;
@@ -44,8 +43,7 @@ void ProjectFiles::open() {
     const auto chosen = chooseFile({.title = "打开数据文件",
                                     .filter = filter(fmt::format("*{};*{}", profile_.extension, oldExtension)),
                                     .defaultExtension = profile_.extension,
-                                    .directory = tower_.installation.WorkDir,
-                                    .workDir = tower_.installation.WorkDir});
+                                    .directory = tower_.installation.WorkDir});
     if (!chosen) return;
     // Another program's file would be taken for the stem of a new project, "OTHER.02.091".
     if (!chosen->extension().empty() && !chosen->hasExtension(profile_.extension) &&
@@ -116,15 +114,19 @@ std::vector<Path> ProjectFiles::updateRecent() const {
 
 std::optional<Path> ProjectFiles::projectNamed(const Path& chosen) const {
     const std::string name = upper(chosen.name());
+    Path project = (chosen + profile_.extension).upper();
     for (const std::string& extension : Texts{profile_.extension, oldExtension}) {
         const std::size_t start = name.find(extension);
         if (start == std::string::npos) continue;
-        if (name.substr(start) == extension) return chosen.withExtension(profile_.extension).upper();
-
-        tellWrongExtension();
-        return std::nullopt;
+        if (name.substr(start) != extension) {
+            tellWrongExtension();
+            return std::nullopt;
+        }
+        project = chosen.withExtension(profile_.extension).upper();
+        break;
     }
-    return (chosen + profile_.extension).upper();
+    if (!mayNameProject(tower_.installation.WorkDir, project)) return std::nullopt;
+    return project;
 }
 
 void ProjectFiles::tellWrongExtension() const {

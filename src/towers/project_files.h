@@ -31,7 +31,8 @@ public:
     std::vector<Path> updateRecent() const;
 
 private:
-    /// The project that a chosen name means. Nothing, after a message, if its extension is wrong.
+    /// The project that a chosen name means. Nothing, after a message, if its extension is wrong or the
+    /// project would be the run lock or the note beside it.
     std::optional<Path> projectNamed(const Path& chosen) const;
     void tellWrongExtension() const;
     bool openOrBegin(const Path& chosen);

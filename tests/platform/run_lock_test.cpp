@@ -4,7 +4,10 @@
 #include "platform/files.h"
 #include "support/office.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
+#include <tuple>
 
 namespace korvex {
 namespace {
@@ -83,7 +86,8 @@ TEST_F(RunLocks, ThatNobodyHoldsAreTakenOverOrSayWhyNot) {
          "taken"},
         {"unreadable, just made", [&] { putBytes("run.lock", ""), fs::permissions(host, perms::none); },
          perms::owner_all, inUse},
-        {"garbled", [&] { putBytes("run.lock", "\xff\xfe garbled\n\n\n"); }, perms::owner_all, "taken"},
+        {"a process and a program, with the groups of what its runs started",
+         [&] { putBytes("run.lock", "12\nTrayla\n345\n678\n"); }, perms::owner_all, "taken"},
         // What cannot be removed cannot be replaced.
         {"an ended program's, in a directory that cannot be written", [&] { leaveStaleLock("run.lock"); },
          searchOnly, notWritable},
@@ -130,6 +134,99 @@ TEST_F(RunLocks, ThatNobodyHoldsAreTakenOverOrSayWhyNot) {
     RunFile list{Path{"GPLink.txt"}};
     list.write("mine");
     EXPECT_EQ(bytesOf("GPLink.txt"), "mine");
+}
+
+TEST_F(RunLocks, LeaveAFileAtTheirNamesThatIsNotTheirsAsItIsAndSayWhichItIs) {
+    using std::filesystem::perms;
+    namespace fs = std::filesystem;
+    const std::string project(3 * 1102, ' ');
+    const auto lockInTheWay = [](std::string_view name) {
+        return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的运行锁，请将它移走或改名后再试。", name);
+    };
+    const auto noteInTheWay = [](std::string_view name) {
+        return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的运行记录，请将它移走或改名后再试。", name);
+    };
+    struct Case {
+        const char* what;
+        /// The name at which the file lies, and what it holds.
+        const char* name;
+        std::string bytes;
+        std::string said;
+        /// With rights that let nobody read it, a day old.
+        bool unreadable = false;
+    };
+    const std::vector<Case> cases{
+        {"a project", "run.lock", project, lockInTheWay("run.lock")},
+        {"a project in capitals", "RUN.LOCK", project, lockInTheWay("RUN.LOCK")},
+        {"a project that nobody can read", "run.lock", project, lockInTheWay("run.lock"), true},
+        {"garbled", "run.lock", "\xff\xfe garbled\n\n\n", lockInTheWay("run.lock")},
+        {"a process alone", "run.lock", "12\n", lockInTheWay("run.lock")},
+        {"a line that is not ended", "run.lock", "12\nTrayla", lockInTheWay("run.lock")},
+        {"a group that is no number", "run.lock", "12\nTrayla\nthirteen\n", lockInTheWay("run.lock")},
+        {"a note of a run", "run.lock", "Trayla\r\n12\r\nA\r\n", lockInTheWay("run.lock")},
+        {"a project for the note", "run.last", project, noteInTheWay("run.last")},
+        {"a project in capitals for the note", "RUN.LAST", project, noteInTheWay("RUN.LAST")},
+        {"the note of a lock", "run.last", "12\nTrayla\n", noteInTheWay("run.last")},
+        {"a note with a fourth line", "run.last", "Trayla\r\n12\r\nA\r\nB\r\n", noteInTheWay("run.last")},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        putBytes(row.name, row.bytes);
+        const std::string host = hostPath(Path{"C:\\ZqTemp"} / row.name);
+        if (row.unreadable) {
+            fs::permissions(host, perms::none);
+            fs::last_write_time(host, fs::file_time_type::clock::now() - std::chrono::hours{24});
+        }
+        const perms rights = fs::status(host).permissions();
+        withPermissions(workDir, perms::owner_all, [&] {
+            try {
+                (void)RunLock::take(workDir, "C:\\ZqTemp\\B.091");
+                ADD_FAILURE() << "taken";
+            } catch (const Failure& refused) {
+                EXPECT_EQ(refused.what(), row.said);
+            }
+        });
+        EXPECT_FALSE(RunLock::heldHere(workDir));
+        EXPECT_EQ(fs::status(host).permissions(), rights);
+        fs::permissions(host, perms::owner_read | perms::owner_write);
+        EXPECT_TRUE(bytesOf(row.name) == row.bytes);
+        // Nothing else of ours is left: the lock goes with the refused run, and no note is written.
+        for (const auto& entry : fs::directory_iterator{hostPath(workDir)})
+            EXPECT_EQ(entry.path().filename().string(), row.name);
+
+        // A write outside a run leaves the file too.
+        RunFile list{Path{"GPLink.txt"}};
+        list.write("mine");
+        EXPECT_EQ(bytesOf("GPLink.txt"), "mine");
+        EXPECT_TRUE(bytesOf(row.name) == row.bytes);
+        fs::remove(host);
+        remove("GPLink.txt");
+    }
+
+    // Through a link, the file at its end is judged, and both stay.
+    putBytes("C:\\Data\\B.091", project);
+    for (const char* name : {"run.lock", "run.last"}) {
+        SCOPED_TRACE(name);
+        const std::string host = hostPath(Path{"C:\\ZqTemp"} / name);
+        fs::create_symlink(hostPath(Path{"C:\\Data\\B.091"}), host);
+        try {
+            (void)RunLock::take(workDir);
+            ADD_FAILURE() << "taken";
+        } catch (const Failure& refused) {
+            EXPECT_TRUE(std::string{refused.what()}.find("不是本套程序的") != std::string::npos)
+                << refused.what();
+        }
+        EXPECT_TRUE(fs::is_symlink(host));
+        EXPECT_TRUE(bytesOf("C:\\Data\\B.091") == project);
+        fs::remove(host);
+    }
+
+    // What is theirs is taken, the note of another program's run included.
+    for (const std::string note : {"", "Erecta\r\n1\r\nC:\\Data\\A.02\r\n", "Dovi\r\n1\r\n\r\n"}) {
+        putBytes("run.last", note);
+        EXPECT_TRUE(RunLock::take(workDir, "B").held());
+        EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nB\r\n"));
+    }
 }
 
 TEST_F(RunLocks, ThatAreNoOrdinaryFileAreRefusedWithoutWaitingAndStay) {
@@ -216,15 +313,52 @@ TEST_F(RunLocks, NameNoProjectInTheirDirectoryInAnyLetterCaseOrThroughAnotherNam
                              "C:\\工作目录\\run.lock", "C:\\Other\\..\\ZqTemp\\run.lock"}) {
         SCOPED_TRACE(name);
         try {
-            RunLock::refuseLockName(workDir, Path{name});
+            RunLock::refuseReservedName(workDir, Path{name});
             ADD_FAILURE() << "taken";
         } catch (const Failure& refused) {
             EXPECT_EQ(refused.what(), std::string{name} + "\n该文件名由本套程序留作运行锁，请另选文件名。");
         }
     }
+    for (const char* name : {"C:\\ZqTemp\\run.last", "C:\\Linked\\RUN.LAST"}) {
+        try {
+            RunLock::refuseReservedName(workDir, Path{name});
+            ADD_FAILURE() << name << " taken";
+        } catch (const Failure& refused) {
+            EXPECT_EQ(refused.what(), std::string{name} + "\n该文件名由本套程序留作运行记录，请另选文件名。");
+        }
+    }
+
+    // Judged at the end of links, where a save would write; whether anything is there or not.
+    namespace fs = std::filesystem;
+    const auto link = [](const char* name, const std::string& aim) {
+        makeDirectory(Path{name}.directory());
+        fs::create_symlink(aim, hostPath(Path{name}));
+    };
+    link("C:\\proj\\B.091", hostPath(Path{"C:\\ZqTemp\\run.lock"}));
+    link("C:\\proj\\C.091", hostPath(Path{"C:\\proj\\B.091"}));
+    link("C:\\ZqTemp\\RL.ext", "RUN.LAST");
+    link("C:\\proj\\D.091", hostPath(Path{"C:\\Linked"}) + "/run.LOCK");
+    putBytes("run.last", "Trayla\r\n1\r\n\r\n");
+    for (const auto& [name, end, role] : {std::tuple{"C:\\proj\\B.091", "C:\\ZqTemp\\run.lock", "运行锁"},
+                                          {"C:\\proj\\C.091", "C:\\ZqTemp\\run.lock", "运行锁"},
+                                          {"C:\\ZqTemp\\RL.ext", "C:\\ZqTemp\\RUN.LAST", "运行记录"},
+                                          {"C:\\proj\\D.091", "C:\\ZqTemp\\run.LOCK", "运行锁"}}) {
+        SCOPED_TRACE(name);
+        try {
+            RunLock::refuseReservedName(workDir, Path{name});
+            ADD_FAILURE() << "taken";
+        } catch (const Failure& refused) {
+            EXPECT_EQ(refused.what(),
+                      fmt::format("{}\n它链接到的 {} 由本套程序留作{}，请另选文件名。", name, end, role));
+        }
+    }
+
+    link("C:\\proj\\E.091", hostPath(Path{"C:\\Other\\run.lock"}));
+    link("C:\\ZqTemp\\run.lock", hostPath(Path{"C:\\proj\\F.091"})); // a save of it writes F.091
     for (const char* name : {"C:\\ZqTemp\\abc.lock", "C:\\ZqTemp\\run.lock.091", "C:\\ZqTemp\\run",
-                             "C:\\Other\\run.lock", "C:\\Missing\\run.lock"})
-        EXPECT_NO_THROW(RunLock::refuseLockName(workDir, Path{name})) << name;
+                             "C:\\ZqTemp\\run.lockx", "C:\\ZqTemp\\run.last.ext", "C:\\Other\\run.lock",
+                             "C:\\Other\\run.last", "C:\\Missing\\run.lock", "C:\\proj\\E.091"})
+        EXPECT_NO_THROW(RunLock::refuseReservedName(workDir, Path{name})) << name;
 }
 
 } // namespace

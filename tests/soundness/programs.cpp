@@ -14,6 +14,8 @@
 #include "vessels/inputs/main_record.h"
 #include "vessels/upright/profile.h"
 
+#include <fmt/core.h>
+
 namespace korvex::soundness {
 namespace {
 
@@ -59,6 +61,8 @@ Program tower(const towers::Profile& profile) {
             .writeRecentList = listOfLines("TaqFile.Lst"),
             .recentList = listIn("TaqFile.Lst"),
             .inputMenus = {"ShuJuShuRu"},
+            .wrongSuffix = fmt::format("文件后缀必须是 {} 或 .COL，请修改文件名", profile.extension),
+            .newAddsExtension = true,
             .projectFile = "P" + profile.extension,
             .writeSample = recordsOfOnes(profile.recordCount, placesOfOpenings),
             .variants = {setting({{diameter, 2000}}), setting({{diameter, 600}})},
@@ -130,6 +134,7 @@ Program uprightVessel(const vessels::Profile& profile, std::vector<FileChange> v
             .recentList = listIn("Reserved.txt"),
             .inputMenus = {"Data_Input"},
             .inputButtons = buttons,
+            .wrongSuffix = fmt::format("文件后缀必须是 {} 或 .dov，请修改文件名", profile.extension),
             .projectFile = "P" + profile.extension,
             .writeSample = recordsOfOnes(200),
             .variants = std::move(variants),

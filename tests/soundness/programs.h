@@ -32,6 +32,11 @@ struct Program {
     /// The data-input commands that have a button and no menu item.
     Texts inputButtons{};
 
+    /// Where New and Open make the project's name of the one chosen: what they say of a name whose
+    /// extension is not theirs, and whether New takes such a name with its own extension added.
+    std::string wrongSuffix{};
+    bool newAddsExtension = false;
+
     /// In the working directory. A program without `openItem` opens it as it starts.
     std::string projectFile;
     Format format = Format::TextFields;

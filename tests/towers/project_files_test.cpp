@@ -1,3 +1,4 @@
+#include "platform/drives.h"
 #include "support/failing_calls.h"
 #include "towers/recent_files.h"
 #include "towers/tower_test.h"
@@ -67,6 +68,37 @@ TEST_F(TowerFiles, NewAsksBeforeItTakesAnExistingName) {
     answer(Answer::Yes);
     EXPECT_EQ(main.caption(), "筛板塔   [C:\\ZQTEMP\\T.091]");
     EXPECT_EQ(saved().text({7, 1}), "");
+}
+
+TEST_F(TowerFiles, NewAndOpenJudgeTheProjectThatTheNameGivesAgainstTheRunLock) {
+    launchWith({{{7, 1}, "800"}});
+    // A project whose file would be the lock of the working directory.
+    std::filesystem::create_symlink(hostPath(installation.WorkDir / "run.lock"),
+                                    hostPath(installation.WorkDir / "L.091"));
+    const std::string refused =
+        "C:\\ZQTEMP\\L.091\n它链接到的 C:\\ZqTemp\\run.lock 由本套程序留作运行锁，请另选文件名。";
+
+    main.choose("AddFile");
+    answerFileDialog("L");
+    answer(Answer::Yes); // it does not exist yet
+    EXPECT_EQ(answer().text, refused);
+    cancelFileDialog(); // it has come again
+    EXPECT_EQ(main.caption(), "筛板塔  [C:\\ZQTEMP\\T.091]");
+
+    putBytes("run.lock", "");
+    main.choose("OpenFile");
+    answerFileDialog("L");
+    EXPECT_EQ(answer().text, refused);
+    EXPECT_EQ(main.caption(), "筛板塔  [C:\\ZQTEMP\\T.091]");
+
+    // The lock's own name is another project's stem.
+    main.choose("AddFile");
+    answerFileDialog("run.lock");
+    EXPECT_FALSE(hasMessage()); // the lock is there, so nothing is to be made
+    EXPECT_EQ(main.caption(), "筛板塔   [C:\\ZQTEMP\\RUN.LOCK.091]");
+    main.choose("SaveFile");
+    EXPECT_EQ(RecordFile{installation.WorkDir / "RUN.LOCK.091"}.text({7, 1}), "");
+    EXPECT_EQ(RecordFile{installation.WorkDir / "T.091"}.text({7, 1}), "800");
 }
 
 TEST_F(TowerFiles, OpenRefusesAnotherProgramsFileAndKeepsTheChangedProject) {

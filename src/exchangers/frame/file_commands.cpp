@@ -295,7 +295,7 @@ bool saveFirst(MainWindow& frame, SaveFirst how) {
     if (how == SaveFirst::AskInBox) offerSaving(frame, "未存盘！是否要存盘？");
     if (how != SaveFirst::AskInDialog || frame.DataSaved) return true;
     return askToSaveAs(frame.ProjectFileName, [&frame](const Path& file) {
-        RunLock::refuseLockName(frame.installation.WorkDir, file);
+        RunLock::refuseReservedName(frame.installation.WorkDir, file);
         SaveProjectFile(file, frame.project);
         takeName(frame, file);
         frame.DataSaved = true;

@@ -36,8 +36,7 @@ void ProjectFiles::create() {
                                            .title = "输入新建文件名",
                                            .filter = filter("*" + profile_.extension),
                                            .defaultExtension = profile_.extension,
-                                           .directory = vessel_.installation.WorkDir,
-                                           .workDir = vessel_.installation.WorkDir})) {
+                                           .directory = vessel_.installation.WorkDir})) {
         const auto project = projectNamed(*chosen);
         if (!project) return;
         if (fileExists(*project) && askToOverwrite(*project) != Answer::Yes) continue;
@@ -52,8 +51,7 @@ void ProjectFiles::open() {
     const auto chosen = chooseFile({.title = "打开数据文件",
                                     .filter = filter(fmt::format("*{};*{}", profile_.extension, oldExtension)),
                                     .defaultExtension = profile_.extension,
-                                    .directory = vessel_.installation.WorkDir,
-                                    .workDir = vessel_.installation.WorkDir});
+                                    .directory = vessel_.installation.WorkDir});
     const auto project = chosen ? projectNamed(*chosen) : std::nullopt;
     if (!project) return;
 
@@ -97,8 +95,11 @@ bool ProjectFiles::AskToSave(const Path& shownName) {
 std::optional<Path> ProjectFiles::projectNamed(const Path& chosen) const {
     const std::string name = lower(chosen.name());
     const std::string extension = contains(name, profile_.extension) ? profile_.extension : oldExtension;
-    if (contains(name, extension) && name.substr(name.find(extension)) == extension)
-        return chosen.withExtension(profile_.extension).upper();
+    if (contains(name, extension) && name.substr(name.find(extension)) == extension) {
+        const Path project = chosen.withExtension(profile_.extension).upper();
+        if (!mayNameProject(vessel_.installation.WorkDir, project)) return std::nullopt;
+        return project;
+    }
 
     tell(fmt::format("文件后缀必须是 {} 或 {}，请修改文件名", profile_.extension, oldExtension));
     return std::nullopt;

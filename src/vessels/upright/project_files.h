@@ -26,7 +26,8 @@ public:
 
 private:
     bool AskToSave(const Path& shownName);
-    /// The project that a chosen name means. Nothing, after a message, if its extension is wrong.
+    /// The project that a chosen name means. Nothing, after a message, if its extension is wrong or the
+    /// project would be the run lock or the note beside it.
     std::optional<Path> projectNamed(const Path& chosen) const;
     void convertIfOld(const Path& chosen, const Path& project) const;
     void adoptChosen(const Path& project, RecordFile records);

@@ -1,6 +1,9 @@
+#include "platform/drives.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
 #include "vessels/upright/vessel_test.h"
+
+#include <filesystem>
 
 namespace korvex::vessels {
 namespace {
@@ -59,6 +62,24 @@ TEST_F(VesselFiles, WhatIsRefusedOrCancelledLeavesTheProjectOpen) {
     EXPECT_TRUE(contains(answer().text, "转换失败"));
     EXPECT_EQ(takeRuns(), Texts{"VesselConverter.exe|c:\\zqtemp\\old.dov|.02"});
 
+    EXPECT_EQ(main.caption(), "立式容器  [C:\\ZQTEMP\\V.02]");
+    EXPECT_EQ(bytesOf("sb2.02"), open);
+}
+
+TEST_F(VesselFiles, NewAndOpenJudgeTheProjectThatTheNameGivesAgainstTheRunLock) {
+    launchWith(erectaProfile(), {{{11, 1}, "800"}});
+    const std::string open = bytesOf("sb2.02");
+    std::filesystem::create_symlink(hostPath(installation.WorkDir / "run.last"),
+                                    hostPath(installation.WorkDir / "L.02"));
+    putBytes("run.last", "");
+    for (const char* item : {"AddFile", "OpenFile"}) {
+        SCOPED_TRACE(item);
+        main.choose(item);
+        answerFileDialog("L.02");
+        EXPECT_EQ(answer().text,
+                  "C:\\ZQTEMP\\L.02\n它链接到的 C:\\ZqTemp\\run.last 由本套程序留作运行记录，请另选文件名。");
+        EXPECT_FALSE(hasMessage());
+    }
     EXPECT_EQ(main.caption(), "立式容器  [C:\\ZQTEMP\\V.02]");
     EXPECT_EQ(bytesOf("sb2.02"), open);
 }
