@@ -116,7 +116,7 @@ bool isOurRunNote(std::string_view text) {
 /// Why a file that is in the way of the lock or of the note of the last run stays where it is: whatever is
 /// there may be a designer's, which no run may take.
 std::string inTheWay(const std::string& host, std::string_view role) {
-    return fmt::format("文件 {} 不是本套程序的{}，请将它移走或改名后再试。", fromHostPath(host).text(), role);
+    return fmt::format("文件 {} 不是本套程序的{}，\n请将它移走或改名后再试。", fromHostPath(host).text(), role);
 }
 
 } // namespace
@@ -553,7 +553,7 @@ void RunLock::refuseReservedName(const Path& directory, const Path& file) {
         const std::string reserved = fmt::format("由本套程序留作{}，请另选文件名。", role);
         throw Failure(file.text() + (equalIgnoringCase(file.name(), name)
                                          ? "\n该文件名" + reserved
-                                         : fmt::format("\n它链接到的 {} {}", end.text(), reserved)));
+                                         : fmt::format("\n它链接到的 {}\n{}", end.text(), reserved)));
     }
 }
 

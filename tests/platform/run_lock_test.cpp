@@ -141,10 +141,10 @@ TEST_F(RunLocks, LeaveAFileAtTheirNamesThatIsNotTheirsAsItIsAndSayWhichItIs) {
     namespace fs = std::filesystem;
     const std::string project(3 * 1102, ' ');
     const auto lockInTheWay = [](std::string_view name) {
-        return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的运行锁，请将它移走或改名后再试。", name);
+        return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的运行锁，\n请将它移走或改名后再试。", name);
     };
     const auto noteInTheWay = [](std::string_view name) {
-        return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的运行记录，请将它移走或改名后再试。", name);
+        return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的运行记录，\n请将它移走或改名后再试。", name);
     };
     struct Case {
         const char* what;
@@ -349,7 +349,7 @@ TEST_F(RunLocks, NameNoProjectInTheirDirectoryInAnyLetterCaseOrThroughAnotherNam
             ADD_FAILURE() << "taken";
         } catch (const Failure& refused) {
             EXPECT_EQ(refused.what(),
-                      fmt::format("{}\n它链接到的 {} 由本套程序留作{}，请另选文件名。", name, end, role));
+                      fmt::format("{}\n它链接到的 {}\n由本套程序留作{}，请另选文件名。", name, end, role));
         }
     }
 

@@ -95,8 +95,8 @@ TEST_P(EveryProgramWithFiles, NamesNoProjectAfterTheRunLockOrItsNoteAndKeepsEver
         {"C:\\ZqLink\\run.lock", "\n该文件名" + lock},
         {"C:\\ZqTemp\\run.last", "\n该文件名" + note},
         {"C:\\ZqLink\\RUN.LAST", "\n该文件名" + note},
-        {"C:\\ZqProj\\B" + extension, "\n它链接到的 C:\\ZqTemp\\run.lock " + lock},
-        {"C:\\ZqTemp\\RL" + extension, "\n它链接到的 C:\\ZqTemp\\run.last " + note},
+        {"C:\\ZqProj\\B" + extension, "\n它链接到的 C:\\ZqTemp\\run.lock\n" + lock},
+        {"C:\\ZqTemp\\RL" + extension, "\n它链接到的 C:\\ZqTemp\\run.last\n" + note},
     };
     // New and Open of the programs that make the project's name of the one chosen judge that name.
     Texts items{program.saveAsItem};
@@ -217,7 +217,7 @@ TEST_P(EveryProgram, ARunLeavesAFileOfTheDesignersAtTheNameOfTheLockOrOfItsNoteA
         const std::string role = name == std::string_view{"RUN.LOCK"} ? "运行锁" : "运行记录";
         EXPECT_EQ(
             dismissMessages(Answer::No),
-            Texts{fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的{}，请将它移走或改名后再试。", name, role)});
+            Texts{fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的{}，\n请将它移走或改名后再试。", name, role)});
         EXPECT_EQ(takeRuns(), Texts{});
         EXPECT_EQ(main.caption(), caption);
         EXPECT_TRUE(bytesOf(name) == saved);

@@ -76,7 +76,7 @@ TEST_F(TowerFiles, NewAndOpenJudgeTheProjectThatTheNameGivesAgainstTheRunLock) {
     std::filesystem::create_symlink(hostPath(installation.WorkDir / "run.lock"),
                                     hostPath(installation.WorkDir / "L.091"));
     const std::string refused =
-        "C:\\ZQTEMP\\L.091\n它链接到的 C:\\ZqTemp\\run.lock 由本套程序留作运行锁，请另选文件名。";
+        "C:\\ZQTEMP\\L.091\n它链接到的 C:\\ZqTemp\\run.lock\n由本套程序留作运行锁，请另选文件名。";
 
     main.choose("AddFile");
     answerFileDialog("L");

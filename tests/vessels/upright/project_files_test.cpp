@@ -77,7 +77,7 @@ TEST_F(VesselFiles, NewAndOpenJudgeTheProjectThatTheNameGivesAgainstTheRunLock) 
         main.choose(item);
         answerFileDialog("L.02");
         EXPECT_EQ(answer().text,
-                  "C:\\ZQTEMP\\L.02\n它链接到的 C:\\ZqTemp\\run.last 由本套程序留作运行记录，请另选文件名。");
+                  "C:\\ZQTEMP\\L.02\n它链接到的 C:\\ZqTemp\\run.last\n由本套程序留作运行记录，请另选文件名。");
         EXPECT_FALSE(hasMessage());
     }
     EXPECT_EQ(main.caption(), "立式容器  [C:\\ZQTEMP\\V.02]");
