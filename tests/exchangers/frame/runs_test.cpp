@@ -200,6 +200,25 @@ TEST_F(Runs, ALayoutThatHoldsNoFilesBytesIsRefusedBeforeTheQuestionAndReachesNoG
     }
 }
 
+TEST_F(Runs, BundlooksLayoutWithoutADriveThatHoldsNoFilesBytesReachesNoViewGenerator) {
+    // A new fixed project names its layout without a drive.
+    withNodesOfEachKind(
+        {"xupt$01.pat"},
+        [&] {
+            putLines("xupt$01.pat", {"layout"});
+            launch(bundlookProfile);
+        },
+        [&] {
+            for (const char* command : {"lbjsj", "zhushitu"}) {
+                frame.choose(command);
+                EXPECT_EQ(dismissMessages(Answer::Yes),
+                          Texts{"无法读取文件 xupt$01.pat：该名称不是一个普通文件。"});
+                EXPECT_EQ(takeRuns(), Texts{});
+            }
+            EXPECT_FALSE(hasEnded());
+        });
+}
+
 TEST_F(Runs, TheMainViewBorrowsTheScaleAndEndsBundlook) {
     launch(bundlookProfile);
     frame.closeBox();
