@@ -5,6 +5,7 @@
 #include "platform/drives.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/processes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -101,7 +102,7 @@ int runProgram(int argc, char** argv, const std::function<void()>& program) {
 void showHelp(const Path& file) {
     if (!fileExists(file)) return warn("找不到帮助文件 " + file.text() + "。");
     try {
-        refuseNoOrdinaryFile(file, "读取"); // the viewer would wait on it, or show nothing
+        refuseToHandOver(file);
     } catch (const Failure& refused) {
         return warn(refused.what());
     }

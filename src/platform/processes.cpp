@@ -184,4 +184,8 @@ void startProgram(const Path& program, const std::vector<std::string>& arguments
     if (!process.startDetached()) failToStart(program);
 }
 
+void refuseToHandOver(const Path& file) {
+    refuseNoOrdinaryFile(file, "读取");
+}
+
 } // namespace korvex

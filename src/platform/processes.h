@@ -21,4 +21,10 @@ void runAndWait(const Path& program, const std::vector<std::string>& arguments, 
 /// Starts a program that goes on beside ours, also after ours has ended.
 void startProgram(const Path& program, const std::vector<std::string>& arguments, const Path& directory);
 
+/// Before another program is given the name `file`: a name that is there but holds no file's bytes (a FIFO,
+/// a device, a socket, or a link to one) is refused as "无法读取文件 …：该名称不是一个普通文件。", since a
+/// program that opens it waits for ever. A name at which nothing is passes, for the program to make or the
+/// command to tell.
+void refuseToHandOver(const Path& file);
+
 } // namespace korvex

@@ -3,6 +3,7 @@
 #include "platform/drives.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/processes.h"
 #include "shared/suite/about.h"
 #include "towers/body_commands.h"
 #include "towers/component_record.h"
@@ -115,7 +116,7 @@ private:
         files.updateRecent();
         if (!fileExists(files.ProjectFileName()))
             return warn("数据文件 " + files.ProjectFileName().text() + " 不存在！\n\n总图无法生成！");
-        refuseNoOrdinaryFile(files.ProjectFileName(), "读取"); // the generators would wait on it
+        refuseToHandOver(files.ProjectFileName());
 
         status.clear();
         status.print("\n 正在进行" + profile.title + "数据处理，请稍候……");

@@ -104,7 +104,6 @@ void postProcess(MainWindow& frame) {
         return tell("找不到" + layout.text() + "文件!", {.icon = Icon::Critical});
     }
     frame.resumeRun(layoutCommand);
-    refuseNoOrdinaryFile(layout, "读取"); // the post-processor would wait on it
     frame.generators.run("LayoutPostProcessor", {layout.text(), "f"});
     addMessages(frame,
                 {"处理拉杆数量、拉杆坐标和换热管数量参数...", "这些参数您可以在[拉杆]和[换热管]数据中看到。"});

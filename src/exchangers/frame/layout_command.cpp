@@ -4,6 +4,7 @@
 #include "exchangers/frame/file_commands.h"
 #include "exchangers/inputs/layout_files.h"
 #include "formats/numbers.h"
+#include "platform/processes.h"
 #include "shared/tube_layout/results.h"
 
 #include <memory>
@@ -141,10 +142,13 @@ void editTubeLayout(MainWindow& frame) {
     frame.runs.end();
     if (!saveAndWriteInputs(frame)) return;
 
+    const bool laidOut = hasLayoutFile(frame.project);
+    // Before the question, since neither answer could go through with such a name: Yes hands it to the
+    // reader, and No could not write the new layout there once AutoCAD is done.
+    if (laidOut) refuseToHandOver(patFile(frame.project));
     const Answer modify =
-        hasLayoutFile(frame.project)
-            ? ask("布管数据文件已生成，要修改吗？\n\n选‘是’修改，‘否’重新生成。", Choices::YesNoCancel)
-            : Answer::No;
+        laidOut ? ask("布管数据文件已生成，要修改吗？\n\n选‘是’修改，‘否’重新生成。", Choices::YesNoCancel)
+                : Answer::No;
     if (modify == Answer::Cancel) return;
     const bool isNew = modify == Answer::No;
 

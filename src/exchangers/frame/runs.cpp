@@ -6,13 +6,16 @@
 #include "exchangers/frame/layout_command.h"
 #include "exchangers/inputs/component_record.h"
 #include "platform/files.h"
+#include "platform/processes.h"
 #include "shared/suite/pub_data.h"
 
 namespace korvex::exchangers {
 namespace {
 
 bool runAssemblyGenerator(MainWindow& frame, Texts arguments = {}) {
-    arguments.insert(arguments.begin(), patFile(frame.project).text());
+    const Path layout = patFile(frame.project);
+    refuseToHandOver(layout); // Bundlook's names no drive, which the generators' own look passes by
+    arguments.insert(arguments.begin(), layout.text());
     return frame.RunAndWait("Assembly", arguments);
 }
 

@@ -37,6 +37,9 @@ std::string Generators::setting(std::string_view key) const {
 }
 
 void Generators::run(std::string_view key, const Texts& arguments) const {
+    // The names of the files that a command hands over; mode letters such as "f" are no paths.
+    for (const std::string& argument : arguments)
+        if (const Path file{argument}; file.hasDrive()) refuseToHandOver(file);
     const std::string name = setting(key);
     const std::optional<Path> program = findProgram(name, installation_.WorkDir);
     if (!program)

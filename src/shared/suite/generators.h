@@ -28,7 +28,8 @@ public:
     /// The value of a key of the section: a program's file name, or some other name.
     std::string setting(std::string_view key) const;
 
-    /// Runs the program of this key hidden, and waits for it.
+    /// Runs the program of this key hidden, and waits for it. Each argument that is a path with a drive is
+    /// refused first where it holds no file's bytes (refuseToHandOver).
     void run(std::string_view key, const Texts& arguments = {}) const;
     /// Starts AutoCAD without waiting.
     void startAcad() const;

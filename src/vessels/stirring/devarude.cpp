@@ -3,6 +3,7 @@
 #include "formats/print_file.h"
 #include "formats/text_file.h"
 #include "platform/files.h"
+#include "platform/processes.h"
 
 #include <algorithm>
 #include <numbers>
@@ -87,7 +88,7 @@ void writeEditedDevarude(const Path& workDir, const DevarudeVars& device, const 
         if (const Path placeholder = workDir / "btdat"; !fileExists(placeholder))
             writeLines(placeholder, {"'$' '$' '$' '$' '$' '$' '$' '$' '$' '$'"});
         else
-            refuseNoOrdinaryFile(placeholder, "读取"); // the generator would wait on it
+            refuseToHandOver(placeholder);
         writeBytes(workDir / "jbq2.in", editedJbq2(device, vessel));
     });
 }

@@ -177,6 +177,31 @@ TEST_F(FloatixRuns, ALayoutThatHoldsNoFilesBytesIsRefusedBeforeItIsProcessed) {
         });
 }
 
+TEST_F(FloatixRuns, ALayoutThatHoldsNoFilesBytesReachesNoGeneratorOfTheLayoutOrOfTheAssembly) {
+    for (const char* command : {"createTubeMap", "Asemble"}) {
+        SCOPED_TRACE(command);
+        std::string saved;
+        Texts offered;
+        withNodesOfEachKind(
+            {"E1.pat"},
+            [&] {
+                launchWith();
+                saved = bytesOf("E1.w07");
+                offered = frame.enabledItems("Drawing");
+            },
+            [&] {
+                frame.choose(command);
+                EXPECT_EQ(answer().text, "无法读取文件 C:\\ZqTemp\\E1.pat：该名称不是一个普通文件。");
+                EXPECT_FALSE(hasMessage()) << answer().text;
+                EXPECT_EQ(takeRuns(), Texts{}); // not even the converter
+                EXPECT_EQ(bytesOf("E1.w07"), saved);
+                EXPECT_EQ(frame.caption(), "浮头式换热器 - C:\\ZqTemp\\E1.w07");
+                EXPECT_EQ(frame.enabledItems("Drawing"), offered);
+                EXPECT_TRUE(exists("E1.pat"));
+            });
+    }
+}
+
 TEST_F(FloatixRuns, CancellingTheEditOfANewLayoutSaysThatThereIsNoneToProcess) {
     launchWith();
     frame.choose("Asemble");

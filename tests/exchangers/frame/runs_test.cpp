@@ -144,6 +144,81 @@ TEST_F(Runs, AFailedLayoutStopsAndPutsTheSignsOfWorkAway) {
     EXPECT_FALSE(frame.visible("Label3"));
 }
 
+TEST_F(Runs, ALayoutThatHoldsNoFilesBytesIsRefusedBeforeTheQuestionAndReachesNoGenerator) {
+    for (Profile (*make)() : {plainlevProfile, plainupProfile, fixlevProfile, fixupProfile, bendlevProfile,
+                              bendupProfile, bundlookProfile}) {
+        const Profile made = make();
+        SCOPED_TRACE(made.name);
+        const bool bundlook = made.name == "Bundlook";
+        const std::string projectFile = bundlook ? "xupt$01.06" : "E1" + made.files.extension;
+        const std::string layout = bundlook ? "C:\\ZqTemp\\xupt$01.pat" : "C:\\ZqTemp\\E1.pat";
+        const std::string mode = made.hasUTubes() ? "u" : "g";
+        const auto launchLaidOut = [&] {
+            if (!bundlook) return launchWithProject(make);
+            put(projectFile, made.data);
+            launch(make);
+        };
+
+        std::string saved, caption;
+        withNodesOfEachKind(
+            {layout},
+            [&] {
+                launchLaidOut();
+                takeRuns();
+                remove("tzq.scr");
+                saved = bytesOf(projectFile);
+                caption = frame.caption();
+            },
+            [&] {
+                frame.choose("tube_pattern");
+                EXPECT_EQ(dismissMessages(Answer::Yes),
+                          Texts{"无法读取文件 " + layout + "：该名称不是一个普通文件。"});
+                EXPECT_EQ(takeRuns(), Texts{}); // not even the input program
+                // Bundlook saves its project unasked first.
+                EXPECT_TRUE(bundlook || bytesOf(projectFile) == saved);
+                EXPECT_EQ(frame.caption(), caption);
+                EXPECT_FALSE(isOpen("beforesheet") || isOpen("beforesheetZY") || exists("tzq.scr"));
+            });
+
+        // An ordinary layout is asked about and read, as is usual.
+        launchLaidOut();
+        takeRuns();
+        frame.choose("tube_pattern");
+        EXPECT_EQ(answer(Answer::Yes).text, "布管数据文件已生成，要修改吗？\n\n选‘是’修改，‘否’重新生成。");
+        EXPECT_EQ(takeRuns(),
+                  (Texts{"ExchangerLayoutInput.exe", "ExchangerLayoutReader.exe|" + layout + "|" + mode}));
+        EXPECT_TRUE(isOpen("beforesheetZY"));
+
+        // A missing one is made anew, unasked.
+        launchLaidOut();
+        remove(layout);
+        takeRuns();
+        frame.choose("tube_pattern");
+        EXPECT_FALSE(hasMessage()) << answer().text;
+        EXPECT_EQ(takeRuns(), (Texts{"ExchangerLayoutInput.exe", "ExchangerLayoutGenerator.exe|" + mode}));
+        EXPECT_TRUE(isOpen("beforesheet"));
+    }
+}
+
+TEST_F(Runs, BundlooksLayoutWithoutADriveThatHoldsNoFilesBytesReachesNoViewGenerator) {
+    // A new fixed project names its layout without a drive.
+    withNodesOfEachKind(
+        {"xupt$01.pat"},
+        [&] {
+            putLines("xupt$01.pat", {"layout"});
+            launch(bundlookProfile);
+        },
+        [&] {
+            for (const char* command : {"lbjsj", "zhushitu"}) {
+                frame.choose(command);
+                EXPECT_EQ(dismissMessages(Answer::Yes),
+                          Texts{"无法读取文件 xupt$01.pat：该名称不是一个普通文件。"});
+                EXPECT_EQ(takeRuns(), Texts{});
+            }
+            EXPECT_FALSE(hasEnded());
+        });
+}
+
 TEST_F(Runs, TheMainViewBorrowsTheScaleAndEndsBundlook) {
     launch(bundlookProfile);
     frame.closeBox();

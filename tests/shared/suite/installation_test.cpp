@@ -67,5 +67,30 @@ TEST_F(Suite, AGeneratorGetsItsArgumentsWithoutAShell) {
     perform([&] { EXPECT_THROW(Generators(installation, "塔").startAcad(), Failure); });
 }
 
+TEST_F(Suite, AGeneratorIsNotStartedOnAPathThatHoldsNoFilesBytes) {
+    putLines("C:\\Korvex\\Programs.ini", {"[塔]", "Key=Right"});
+    standIn("塔", "Key");
+    const auto run = [&](const Texts& arguments) {
+        std::string refusal;
+        perform([&] {
+            try {
+                Generators{installation, "塔"}.run("Key", arguments);
+            } catch (const Failure& refused) {
+                refusal = refused.what();
+            }
+        });
+        return refusal;
+    };
+    withFifo("C:\\ZqTemp\\T.pat", [&] {
+        EXPECT_EQ(run({"f", "c:\\zqtemp\\t.pat"}), "无法读取文件 c:\\zqtemp\\t.pat：该名称不是一个普通文件。");
+        EXPECT_EQ(takeRuns(), Texts{});
+    });
+    // A mode letter is no path, though a FIFO of that name is here; a missing file is for the program to make.
+    withFifo("f", [&] {
+        EXPECT_EQ(run({"C:\\ZqTemp\\New.pat", "f"}), "");
+        EXPECT_EQ(takeRuns(), Texts{"Right|C:\\ZqTemp\\New.pat|f"});
+    });
+}
+
 } // namespace
 } // namespace korvex

@@ -2,6 +2,7 @@
 
 #include "formats/text_file.h"
 #include "platform/files.h"
+#include "platform/processes.h"
 
 #include <cstdlib>
 
@@ -58,7 +59,7 @@ Texts runDataChecks(const FtHrqRecord& data, const Path& workDir) {
     if (bundle.tieRods.count == 0) return {"拉杆数量有误!"};
     if (bundle.acc.select.impingement && !impingedNozzle(data)) return {"防冲板所在管口编号有误!"};
     if (!fileExists(workDir / "lgshj.da")) return {"请先运行[生成布管图文件]!"};
-    refuseNoOrdinaryFile(workDir / "lgshj.da", "读取"); // the assembly generators would wait on it
+    refuseToHandOver(workDir / "lgshj.da"); // the assembly generators read it
     if (data.titleBlock.drawingNo.text().empty()) return {"请填写总图号!"};
     if (hasEccentricNozzles(data.mainPara) && std::abs(data.body.tubeBox.base.nozzleOffset) < 10)
         return {"请修改管箱接管安装偏心距!"};
