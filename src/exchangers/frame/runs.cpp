@@ -14,7 +14,7 @@ namespace {
 
 bool runAssemblyGenerator(MainWindow& frame, Texts arguments = {}) {
     const Path layout = patFile(frame.project);
-    refuseToHandOver(layout); // Bundlook's names no drive, which the generators' own look passes by
+    refuseToHandOver(layout); // Bundlook names it without a drive, which Generators::run does not look at
     arguments.insert(arguments.begin(), layout.text());
     return frame.RunAndWait("Assembly", arguments);
 }
