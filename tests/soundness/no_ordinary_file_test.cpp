@@ -38,8 +38,7 @@ protected:
     }
 
     Texts run() const {
-        main.choose(program.runItem);
-        if (!program.runWindow.empty()) Shown{program.runWindow}.click(program.runButton);
+        chooseRun();
         return dismissMessages(Answer::No);
     }
 };

@@ -68,6 +68,11 @@ Texts EveryProgram::save() const {
     return takeMessages(Answer::No);
 }
 
+void EveryProgram::chooseRun() const {
+    main.choose(program.runItem);
+    if (!program.runWindow.empty()) Shown{program.runWindow}.click(program.runButton);
+}
+
 EveryProgram::Visit EveryProgram::visit(const std::string& item, const Look& whileOpen) const {
     SCOPED_TRACE(item);
     indexOf(program.inputButtons, item) < 0 ? main.choose(item) : main.click(item);

@@ -22,6 +22,8 @@ protected:
     /// These two answer No where they are asked, and return what the messages said.
     Texts open(const Path& file) const;
     Texts save() const;
+    /// Chooses `runItem`, and presses `runButton` of the window that it opens, if any.
+    void chooseRun() const;
 
     struct Visit {
         std::string item;

@@ -15,8 +15,7 @@ TEST_P(EveryProgram, ARunTakesOverALockThatNamesNobodyAndTellsWhyOneCannotBeRepl
     launch();
     const std::string inUse = "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。";
     const auto run = [&] {
-        main.choose(program.runItem);
-        if (!program.runWindow.empty()) Shown{program.runWindow}.click(program.runButton);
+        chooseRun();
         return dismissMessages(Answer::No);
     };
 
@@ -46,8 +45,7 @@ TEST_P(EveryProgram, ARunRefusesALockThatIsNoOrdinaryFileWithoutWaitingAndKeepsT
         launch();
         withFifo(fifo, [&] {
             if (fifo != std::string_view{"run.lock"}) fs::create_symlink(fifo, lock);
-            main.choose(program.runItem);
-            if (!program.runWindow.empty()) Shown{program.runWindow}.click(program.runButton);
+            chooseRun();
             EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\run.lock：该名称不是一个普通文件。");
             EXPECT_FALSE(hasMessage());
             EXPECT_TRUE(readBytes(project) == saved);
@@ -149,8 +147,7 @@ TEST_P(EveryProgramWithFiles, NamesNoProjectAfterTheRunLockOrItsNoteAndKeepsEver
 
     // The next run takes over the lock that was left, as ever.
     takeRuns();
-    main.choose(program.runItem);
-    if (!program.runWindow.empty()) Shown{program.runWindow}.click(program.runButton);
+    chooseRun();
     for (const std::string& message : dismissMessages(Answer::No))
         EXPECT_FALSE(contains(upper(message), "RUN.LOCK") || contains(message, "另一个程序")) << message;
     EXPECT_FALSE(takeRuns().empty());
@@ -212,8 +209,7 @@ TEST_P(EveryProgram, ARunLeavesAFileOfTheDesignersAtTheNameOfTheLockOrOfItsNoteA
         installStandIns(program.name);
         const std::string caption = main.caption();
         putBytes(name, saved); // a project saved there, as an older installation let one be
-        main.choose(program.runItem);
-        if (!program.runWindow.empty()) Shown{program.runWindow}.click(program.runButton);
+        chooseRun();
         const std::string role = name == std::string_view{"RUN.LOCK"} ? "运行锁" : "运行记录";
         EXPECT_EQ(
             dismissMessages(Answer::No),
@@ -230,8 +226,7 @@ TEST_P(EveryProgram, ARunLeavesAFileOfTheDesignersAtTheNameOfTheLockOrOfItsNoteA
             EXPECT_TRUE(bytesOf(name) == saved);
         }
         remove(name);
-        main.choose(program.runItem);
-        if (!program.runWindow.empty()) Shown{program.runWindow}.click(program.runButton);
+        chooseRun();
         for (const std::string& message : dismissMessages(Answer::No))
             EXPECT_FALSE(contains(message, "本套程序")) << message;
         EXPECT_FALSE(takeRuns().empty());
