@@ -558,17 +558,37 @@ void RunLock::refuseReservedName(const Path& directory, const Path& file) {
 }
 
 RunLock RunLock::take(const Path& directory, std::string_view project) {
+    return *takeFor(directory, project, false);
+}
+
+std::optional<RunLock> RunLock::resume(const Path& directory, std::string_view project) {
+    return takeFor(directory, project, true);
+}
+
+namespace {
+
+/// The lock of `directory`, as a run takes it: refused while another program holds it, and where it
+/// cannot be made.
+FileLock takeLock(const Path& directory) {
+    FileLock lock = lockOf(directory);
+    // Another program that writes a file outside a run holds it only a moment.
+    if (!lock.tryLock(std::chrono::milliseconds{500})) throw Failure(RunLock::refusal(directory));
+    if (!lock.fault().empty()) throw Failure(lock.fault());
+    return lock;
+}
+
+} // namespace
+
+std::optional<RunLock> RunLock::takeFor(const Path& directory, std::string_view project, bool onlyAfterOurs) {
     std::string host = hostDirectory(directory);
     if (const auto here = holds().find(host); here != holds().end()) {
         ++here->second.count;
         return RunLock{std::move(host), here->second.followsOurs};
     }
 
-    FileLock lock = lockOf(directory);
-    // Another program that writes a file outside a run holds it only a moment.
-    if (!lock.tryLock(std::chrono::milliseconds{500})) throw Failure(refusal(directory));
-    if (!lock.fault().empty()) throw Failure(lock.fault());
+    FileLock lock = takeLock(directory);
     const bool followsOurs = lastRunIsOurs(directory, project);
+    if (onlyAfterOurs && !followsOurs) return std::nullopt;
     // Before any file of the run, so that a run cut short is still known for another program's. The
     // project is there for whoever looks.
     if (lock.held()) {
@@ -583,6 +603,18 @@ void RunLock::release() {
     if (directory_.empty()) return;
     const auto here = holds().find(std::exchange(directory_, {}));
     if (here != holds().end() && --here->second.count <= 0) holds().erase(here);
+}
+
+void RunLock::aside(const Path& directory, const std::function<void()>& run) {
+    if (heldHere(directory)) return run();
+    const FileLock lock = takeLock(directory);
+    run();
+}
+
+std::string RunLock::obstacle(const Path& directory) {
+    if (heldHere(directory)) return {};
+    FileLock lock = lockOf(directory);
+    return lock.tryLock() ? lock.fault() : std::string{};
 }
 
 bool RunLock::unlessOtherRun(const Path& directory, const std::function<void()>& write) {

@@ -69,6 +69,17 @@ public:
     /// `project`. Neither the lock nor the note takes the place of a file at its name that holds anything
     /// but what they write, which may be a designer's: the run fails, naming it, and the file stays.
     [[nodiscard]] static RunLock take(const Path& directory, std::string_view project = {});
+    /// `take` for a run that goes on from what this program's last run on `project` left (`lastRunIsOurs`):
+    /// nothing where another program has run there since, and then the note stays as it is. Fails as
+    /// `take` does.
+    [[nodiscard]] static std::optional<RunLock> resume(const Path& directory, std::string_view project = {});
+    /// Calls `run` under the lock, as a run, but notes no run of this program: for an outside program that
+    /// leaves nothing for a later run, such as a converter. Fails as `take` does.
+    static void aside(const Path& directory, const std::function<void()>& run);
+    /// Where no other program's run holds the lock, what would still keep a run from taking it, as `take`
+    /// would say it: a file in its way, or a directory that cannot be written. Empty where a run could take
+    /// it now, or another program's run holds it, which `unlessOtherRun` tells.
+    static std::string obstacle(const Path& directory);
     /// Calls `write` unless another program's run holds the lock; meanwhile no run starts. True if called.
     static bool unlessOtherRun(const Path& directory, const std::function<void()>& write);
     /// Whether this program holds the lock.
@@ -94,6 +105,7 @@ public:
 private:
     RunLock(std::string directory, bool followsOurs)
         : directory_(std::move(directory)), followsOurs_(followsOurs) {}
+    static std::optional<RunLock> takeFor(const Path& directory, std::string_view project, bool onlyAfterOurs);
 
     /// The directory on this machine; empty if nothing is held.
     std::string directory_;
