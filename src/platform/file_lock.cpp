@@ -587,14 +587,12 @@ std::optional<RunLock> RunLock::takeFor(const Path& directory, std::string_view 
     }
 
     FileLock lock = takeLock(directory);
+    if (lock.held()) refuseForeignRunNote(directory);
     const bool followsOurs = lastRunIsOurs(directory, project);
     if (onlyAfterOurs && !followsOurs) return std::nullopt;
     // Before any file of the run, so that a run cut short is still known for another program's. The
     // project is there for whoever looks.
-    if (lock.held()) {
-        refuseForeignRunNote(directory);
-        writeBytes(lastRunFile(directory), runner() + std::string{project} + "\r\n");
-    }
+    if (lock.held()) writeBytes(lastRunFile(directory), runner() + std::string{project} + "\r\n");
     holds().emplace(host, Hold{std::move(lock), 1, followsOurs});
     return RunLock{std::move(host), followsOurs};
 }
