@@ -29,6 +29,14 @@ Path chosenPath(const QString& host) {
     return typed.hasDrive() ? typed : fromHostPath(fromQt(host));
 }
 
+/// What no name that is read or written (`action`) as a project may be: one that GBK cannot store, the run
+/// lock of `workDir` or the note beside it, where that is given, or one that holds no file's bytes.
+void refuseProjectName(const Path& file, const Path& workDir, std::string_view action) {
+    refuseUnstorableName(file);
+    if (!workDir.empty()) RunLock::refuseReservedName(workDir, file);
+    refuseNoOrdinaryFile(file, action);
+}
+
 bool suits(const FileRequest& request, const Path& file) {
     const BoxStyle style{request.title, Icon::Warning};
     const auto agrees = [&](const char* question) {
@@ -37,9 +45,7 @@ bool suits(const FileRequest& request, const Path& file) {
 
     const bool saves = request.mode == FileRequest::Save || request.mode == FileRequest::SaveAsking;
     try {
-        refuseUnstorableName(file);
-        if (!request.workDir.empty()) RunLock::refuseReservedName(request.workDir, file);
-        refuseNoOrdinaryFile(file, saves ? "写入" : "读取");
+        refuseProjectName(file, request.workDir, saves ? "写入" : "读取");
     } catch (const Failure& failure) {
         tell(failure.what(), style);
         return false;
@@ -54,6 +60,10 @@ bool suits(const FileRequest& request, const Path& file) {
 }
 
 } // namespace
+
+void refuseListedProject(const Path& file, const Path& workDir) {
+    refuseProjectName(file, workDir, "读取");
+}
 
 bool mayNameProject(const Path& workDir, const Path& project) {
     try {

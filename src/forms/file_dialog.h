@@ -34,6 +34,11 @@ struct FileRequest {
 /// directory stays where it is.
 std::optional<Path> chooseFile(const FileRequest& request);
 
+/// Before a project that a recent list names is opened, as another program or a designer may have written
+/// the list: refuses, as `chooseFile` does, a name that GBK cannot store, the run lock of `workDir` or the
+/// note beside it, and a name that holds no file's bytes.
+void refuseListedProject(const Path& file, const Path& workDir);
+
 /// For a caller that makes the project's name of the chosen one, once it has: whether the project may take
 /// `project`, which is neither the run lock of `workDir` nor the note beside it. Tells why not.
 bool mayNameProject(const Path& workDir, const Path& project);

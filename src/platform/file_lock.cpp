@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/letters.h"
 #include "platform/qt_text.h"
+#include "platform/run_notes.h"
 #include "platform/system_error.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <optional>
 #include <thread>
 
 #ifdef Q_OS_WIN
@@ -51,8 +54,6 @@ enum class Found {
     Failed,
 };
 
-/// What a lock file says of its holder: its process, its program, then the process group of each program
-/// that its runs have waited for.
 std::string ourProgram() {
     const QString program = QCoreApplication::instance()
                                 ? QFileInfo{QCoreApplication::applicationFilePath()}.completeBaseName()
@@ -61,57 +62,24 @@ std::string ourProgram() {
 }
 
 std::string holderText() {
-    return fmt::format("{}\n{}\n", QCoreApplication::applicationPid(), ourProgram());
+    return lockText(QCoreApplication::applicationPid(), ourProgram());
 }
 
-/// Why a lock file cannot be made or taken over, in the words of every other file that cannot be written.
-std::string faultOf(const Path& lock, std::string_view why) {
-    return fmt::format("无法写入文件 {}：{}。", lock.text(), why);
+/// Why a file of the lock's cannot be read or written (`action`), in the words of every other such file.
+std::string faultOf(const Path& file, std::string_view action, std::string_view why) {
+    return fmt::format("无法{}文件 {}：{}。", action, file.text(), why);
 }
 
 std::string cause(std::error_code code, std::string_view action) {
     return code ? causeOf(code, action) : "原因不明";
 }
 
-/// More than any lock or note of ours holds: a file this long is somebody else's.
-constexpr std::size_t mostOfOurs = 64 * 1024;
-
-/// The lines of `text`, each ended by `end`; nothing where the last is not ended so.
-std::optional<std::vector<std::string_view>> linesEndedBy(std::string_view text, std::string_view end) {
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t stop = text.find(end, start);
-        if (stop == std::string_view::npos) return std::nullopt;
-        lines.push_back(text.substr(start, stop - start));
-        start = stop + end.size();
-    }
-    return lines;
-}
-
-bool isNumber(std::string_view word) {
-    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-/// A line of text, such as the name of a program or of a project.
-bool isText(std::string_view line) {
-    return std::none_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; });
-}
-
-/// Whether a lock file holds what `holderText` wrote and what the programs that its runs waited for have
-/// appended: a process, a program, then a process group a line. Nothing at all, as a lock that its maker
-/// left before it could say who it is, is ours too.
-bool isOurLock(std::string_view text) {
-    const auto lines = linesEndedBy(text, "\n");
-    return text.empty() || (lines && lines->size() >= 2 && isNumber((*lines)[0]) && isText((*lines)[1]) &&
-                            std::all_of(lines->begin() + 2, lines->end(), isNumber));
-}
-
-/// Whether a file holds what `RunLock::take` notes of a run: a program, its process and a project.
-bool isOurRunNote(std::string_view text) {
-    const auto lines = linesEndedBy(text, "\r\n");
-    return text.empty() ||
-           (lines && lines->size() == 3 && isText((*lines)[0]) && isNumber((*lines)[1]) && isText((*lines)[2]));
-}
+/// What an open lock or note holds, read through that opening. Nothing where it is longer than any of
+/// ours, which is not read; and where a read fails, why, for a file that could not be read is no empty one.
+struct Contents {
+    std::optional<std::string> text;
+    std::error_code fault;
+};
 
 /// Why a file that is in the way of the lock or of the note of the last run stays where it is: whatever is
 /// there may be a designer's, which no run may take.
@@ -119,9 +87,83 @@ std::string inTheWay(const std::string& host, std::string_view role) {
     return fmt::format("文件 {} 不是本套程序的{}，\n请将它移走或改名后再试。", fromHostPath(host).text(), role);
 }
 
+constexpr std::string_view lockRole = "运行锁", noteRole = "运行记录";
+
+} // namespace
+
+namespace {
+
+/// The note of the last run, open, so that what is judged of it is what is replaced: through this opening
+/// alone.
+class OpenNote {
+public:
+    /// The note at `file`, to be replaced where `make` says so, and then made where none is; else to be read,
+    /// and nothing where none is. Fails where it cannot be opened, or where the name holds no file's bytes.
+    static std::optional<OpenNote> open(const Path& file, bool make);
+    OpenNote(OpenNote&& other) noexcept;
+    OpenNote& operator=(OpenNote&&) = delete;
+    ~OpenNote();
+
+    /// Whether it has been made now, where no note was.
+    bool made() const { return made_; }
+    /// What it says; nothing where it is not a note of ours. Fails where it cannot be read.
+    std::optional<RunNote> read() const;
+    /// Replaces what it holds with `text`. False where the name no longer leads to it, as where another file
+    /// has been put there since it was opened: that file is not touched. Fails where it cannot be written, and
+    /// then leaves it empty, which is a note of ours that names nobody.
+    bool replace(std::string_view text);
+
+private:
+#ifdef Q_OS_WIN
+    using Handle = HANDLE;
+#else
+    using Handle = int;
+#endif
+    OpenNote(Path file, Handle handle, bool made, bool writable)
+        : file_(std::move(file)), handle_(handle), made_(made), writable_(writable) {}
+    /// Why a note that opened only to be read cannot be replaced.
+    [[noreturn]] void refuseWrite() const;
+
+    Path file_;
+    Handle handle_;
+    bool made_;
+    /// Opened to be written too: one that cannot be is judged all the same.
+    bool writable_;
+};
+
 } // namespace
 
 #ifdef Q_OS_WIN
+
+namespace {
+
+/// What an open lock or note holds.
+Contents contentsOf(HANDLE file) {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file, &size)) return {{}, lastSystemError()};
+    if (size.QuadPart > static_cast<LONGLONG>(mostOfARunNote)) return {};
+    std::string text;
+    for (char part[4096];;) {
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(text.size());
+        DWORD read = 0;
+        if (!ReadFile(file, part, sizeof part, &read, &at)) {
+            const std::error_code why = lastSystemError();
+            if (why.value() == ERROR_HANDLE_EOF) break;
+            return {{}, why};
+        }
+        if (read == 0) break;
+        text.append(part, read);
+        if (text.size() > mostOfARunNote) return {};
+    }
+    return {std::move(text), {}};
+}
+
+const wchar_t* wide(const QString& text) {
+    return reinterpret_cast<const wchar_t*>(text.utf16());
+}
+
+} // namespace
 
 struct FileLock::Lock {
     explicit Lock(Path name) : path(std::move(name)), host(toQt(hostPath(path))) {}
@@ -132,35 +174,13 @@ struct FileLock::Lock {
     std::string fault;
 
     bool held() const { return handle != INVALID_HANDLE_VALUE; }
-    const wchar_t* name() const { return reinterpret_cast<const wchar_t*>(host.utf16()); }
+    const wchar_t* name() const { return wide(host); }
 
     void release() {
         if (!held()) return;
         FILE_DISPOSITION_INFO gone{TRUE};
         SetFileInformationByHandle(handle, FileDispositionInfo, &gone, sizeof gone);
         CloseHandle(std::exchange(handle, INVALID_HANDLE_VALUE));
-    }
-
-    /// What an open lock file holds, up to a little more than any of ours.
-    static std::string contentOf(HANDLE file) {
-        std::string text(mostOfOurs + 1, '\0');
-        OVERLAPPED start{};
-        DWORD read = 0;
-        if (!ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, &start)) read = 0;
-        text.resize(read);
-        return text;
-    }
-
-    /// Whether the file at the name, which cannot be opened to be written, holds what a lock of ours holds; as
-    /// far as can be told, since one that cannot be read either tells nothing.
-    bool readsAsOurs() const {
-        const HANDLE file =
-            CreateFileW(name(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) return true;
-        const bool ours = isOurLock(contentOf(file));
-        CloseHandle(file);
-        return ours;
     }
 
     bool isOld() const {
@@ -176,17 +196,48 @@ struct FileLock::Lock {
                std::chrono::duration_cast<std::chrono::microseconds>(unreadableAge).count() * 10;
     }
 
+    /// Whether `file`, open, holds a lock of ours; `Found::Failed` where it does not, or cannot be read.
+    std::optional<Found> judge(HANDLE file) {
+        const Contents contents = contentsOf(file);
+        if (contents.fault) return fail("读取", cause(contents.fault, "读取"));
+        if (!contents.text || !readLock(*contents.text)) return foreign();
+        return std::nullopt;
+    }
+
+    /// The file at the name, which cannot be opened to be written, and which has been left: removed through
+    /// the opening that judged it, where it is a lock of ours. One that cannot be read is not.
+    Found removeIfOurs() {
+        const HANDLE file = CreateFileW(name(), GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            const std::error_code why = lastSystemError();
+            if (why.value() == ERROR_SHARING_VIOLATION) return Found::Held;
+            if (why.value() == ERROR_FILE_NOT_FOUND) return Found::Changed;
+            return foreign();
+        }
+        Found found = Found::Changed;
+        if (const auto judged = judge(file)) {
+            found = *judged;
+        } else {
+            FILE_DISPOSITION_INFO gone{TRUE};
+            if (!SetFileInformationByHandle(file, FileDispositionInfo, &gone, sizeof gone))
+                found = fail("写入", cause(lastSystemError(), "写入"));
+        }
+        CloseHandle(file);
+        return found;
+    }
+
     Found attempt() {
         const DWORD attributes = GetFileAttributesW(name());
         if (attributes != INVALID_FILE_ATTRIBUTES) {
-            if (attributes & FILE_ATTRIBUTE_DIRECTORY) return fail("该名称是一个目录");
-            if (attributes & FILE_ATTRIBUTE_READONLY) return fail("文件只读");
+            if (attributes & FILE_ATTRIBUTE_DIRECTORY) return fail("写入", "该名称是一个目录");
+            if (attributes & FILE_ATTRIBUTE_READONLY) return fail("写入", "文件只读");
         } else if (GetLastError() == ERROR_PATH_NOT_FOUND) {
             return Found::Failed; // no directory
         }
         // Its holder keeps it open and shares no deletion, so that it opens for nobody else meanwhile, and
-        // nobody removes it. The jobs of a program's runs end with it, and what its generators started
-        // with them, so a lock that opens has been left by a program that has ended.
+        // nobody removes or replaces it. The jobs of a program's runs end with it, and what its generators
+        // started with them, so a lock that opens has been left by a program that has ended.
         clearSystemError();
         handle = CreateFileW(name(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -194,25 +245,19 @@ struct FileLock::Lock {
             const std::error_code code = lastSystemError();
             if (code.value() == ERROR_SHARING_VIOLATION) return Found::Held;
             if (code.value() == ERROR_PATH_NOT_FOUND) return Found::Failed;
-            if (code.value() == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES) {
-                if (!isOld()) return Found::Held;
-                if (!readsAsOurs()) return foreign();
-                clearSystemError();
-                if (DeleteFileW(name())) return Found::Changed;
-                const std::error_code why = lastSystemError();
-                if (why.value() == ERROR_SHARING_VIOLATION) return Found::Held;
-                return fail(cause(why, "写入"));
-            }
-            return fail(cause(code, "写入"));
+            if (code.value() == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES)
+                return isOld() ? removeIfOurs() : Found::Held;
+            return fail("写入", cause(code, "写入"));
         }
         OVERLAPPED whole{};
         if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
             CloseHandle(std::exchange(handle, INVALID_HANDLE_VALUE));
             return Found::Held;
         }
-        if (!isOurLock(contentOf(handle))) {
+        // Taken over in place, through the opening that judged it.
+        if (const auto judged = judge(handle)) {
             CloseHandle(std::exchange(handle, INVALID_HANDLE_VALUE));
-            return foreign();
+            return *judged;
         }
         LARGE_INTEGER start{};
         SetFilePointerEx(handle, start, nullptr, FILE_BEGIN);
@@ -223,17 +268,76 @@ struct FileLock::Lock {
         return Found::Taken;
     }
 
-    Found fail(std::string_view why) {
-        fault = faultOf(path, why);
+    Found fail(std::string_view action, std::string_view why) {
+        fault = faultOf(path, action, why);
         return Found::Failed;
     }
 
     /// Somebody else's file has the lock's name, and stays as it is.
     Found foreign() {
-        fault = inTheWay(fromQt(host), "运行锁");
+        fault = inTheWay(fromQt(host), lockRole);
         return Found::Failed;
     }
 };
+
+std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
+    const QString host = toQt(hostPath(file));
+    const DWORD attributes = GetFileAttributesW(wide(host));
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        throw Failure(faultOf(file, "写入", "该名称是一个目录"));
+    refuseNoOrdinaryFile(file, "读取");
+    // Shared for reading alone, so that nobody replaces it while it is judged and written.
+    clearSystemError();
+    HANDLE handle = CreateFileW(wide(host), make ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ,
+                                make ? FILE_SHARE_READ : FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                make ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::error_code why = lastSystemError();
+    bool writable = make;
+    if (handle == INVALID_HANDLE_VALUE && make && why.value() == ERROR_ACCESS_DENIED) {
+        clearSystemError();
+        handle = CreateFileW(wide(host), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        writable = false;
+        if (handle == INVALID_HANDLE_VALUE) why = lastSystemError();
+    }
+    const std::string_view action = make ? "写入" : "读取";
+    if (handle == INVALID_HANDLE_VALUE) {
+        if (!make && (why.value() == ERROR_FILE_NOT_FOUND || why.value() == ERROR_PATH_NOT_FOUND))
+            return std::nullopt;
+        throw Failure(faultOf(file, action, cause(why, action)));
+    }
+    return OpenNote{file, handle, writable && why.value() != ERROR_ALREADY_EXISTS, writable};
+}
+
+OpenNote::OpenNote(OpenNote&& other) noexcept
+    : file_(std::move(other.file_)), handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)),
+      made_(other.made_), writable_(other.writable_) {}
+
+OpenNote::~OpenNote() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+}
+
+std::optional<RunNote> OpenNote::read() const {
+    const Contents contents = contentsOf(handle_);
+    if (contents.fault) throw Failure(faultOf(file_, "读取", cause(contents.fault, "读取")));
+    return contents.text ? readNote(*contents.text) : std::nullopt;
+}
+
+bool OpenNote::replace(std::string_view text) {
+    if (!writable_) refuseWrite();
+    LARGE_INTEGER start{};
+    DWORD written = 0;
+    clearSystemError();
+    if (!SetFilePointerEx(handle_, start, nullptr, FILE_BEGIN) || !SetEndOfFile(handle_) ||
+        !WriteFile(handle_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
+        written != text.size()) {
+        const std::error_code why = lastSystemError();
+        SetFilePointerEx(handle_, start, nullptr, FILE_BEGIN);
+        SetEndOfFile(handle_);
+        throw Failure(faultOf(file_, "写入", cause(why, "写入")));
+    }
+    return true; // nobody could replace it while it was open
+}
 
 #else
 
@@ -241,6 +345,13 @@ namespace {
 
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+/// Whether `file`, which is open, is still the file at the name `host`.
+bool named(int file, const std::string& host) {
+    struct stat opened {
+    }, now{};
+    return fstat(file, &opened) == 0 && stat(host.c_str(), &now) == 0 && sameFile(opened, now);
 }
 
 /// Whether a process of the group is still there, and not only as a zombie that nobody has reaped.
@@ -275,30 +386,36 @@ bool groupLives(pid_t group) {
 #endif
 }
 
-/// What an open lock file holds, up to a little more than any of ours.
-std::string contentOf(int file) {
-    std::string text;
-    char part[4096];
-    for (ssize_t size; text.size() <= mostOfOurs &&
-                       (size = pread(file, part, sizeof part, static_cast<off_t>(text.size()))) > 0;)
-        text.append(part, static_cast<std::size_t>(size));
-    return text;
+/// Whether a program that the runs of a lock's ended holder started may still write.
+bool anyGroupLives(const LockHolder& holder) {
+    return std::any_of(holder.groups.begin(), holder.groups.end(), [](long long group) {
+        return group > 1 && group <= std::numeric_limits<pid_t>::max() && groupLives(static_cast<pid_t>(group));
+    });
 }
 
-/// Whether a program that the runs of a lock's ended holder started may still write.
-bool anyGroupLives(int file) {
-    const std::string text = contentOf(file);
-    std::size_t line = 0;
-    for (int number = 0; line < text.size(); ++number) {
-        const std::size_t end = std::min(text.find('\n', line), text.size());
-        const std::string word = text.substr(line, end - line);
-        line = end + 1;
-        if (number < 2) continue; // its process and program, which have ended
-        char* rest = nullptr;
-        const long group = std::strtol(word.c_str(), &rest, 10);
-        if (group > 1 && rest != word.c_str() && groupLives(static_cast<pid_t>(group))) return true;
+/// What an open lock or note holds.
+Contents contentsOf(int file) {
+    struct stat opened {};
+    if (fstat(file, &opened) != 0) return {{}, lastSystemError()};
+    if (opened.st_size > static_cast<off_t>(mostOfARunNote)) return {};
+    std::string text;
+    for (char part[4096];;) {
+        const ssize_t size = pread(file, part, sizeof part, static_cast<off_t>(text.size()));
+        if (size < 0) {
+            if (errno == EINTR) continue;
+            return {{}, lastSystemError()};
+        }
+        if (size == 0) break;
+        text.append(part, static_cast<std::size_t>(size));
+        if (text.size() > mostOfARunNote) return {};
     }
-    return false;
+    return {std::move(text), {}};
+}
+
+/// Whom the lock that `file` has open names; nothing where it is no lock of ours.
+std::optional<LockHolder> holderOf(int file) {
+    const Contents contents = contentsOf(file);
+    return contents.text ? readLock(*contents.text) : std::nullopt;
 }
 
 } // namespace
@@ -315,86 +432,82 @@ struct FileLock::Lock {
 
     void release() {
         if (!held()) return;
-        struct stat ours {
-        }, named{};
-        // Removed while it is still held, so that whoever opens the name next finds a new lock; unless
-        // what our runs started lives on, for which it stays taken until that too has ended.
-        if (fstat(handle, &ours) == 0 && stat(host.c_str(), &named) == 0 && sameFile(ours, named) &&
-            !anyGroupLives(handle))
-            unlink(host.c_str());
+        // Emptied while it is still held, so that it names nobody and the next run takes it over in place;
+        // unless what our runs started lives on, for which it stays taken until that too has ended. It is
+        // not removed: the name might lead to another file by then.
+        if (const auto holder = holderOf(handle); !holder || !anyGroupLives(*holder)) [[maybe_unused]]
+            const int emptied = ftruncate(handle, 0);
         close(std::exchange(handle, -1));
-    }
-
-    /// Whether the file that `file` has open still has the lock's name.
-    bool named(int file) const {
-        struct stat opened {
-        }, now{};
-        return fstat(file, &opened) == 0 && stat(host.c_str(), &now) == 0 && sameFile(opened, now);
     }
 
     Found attempt() {
         struct stat found {};
         if (stat(host.c_str(), &found) != 0) {
-            if (errno != ENOENT && errno != ENOTDIR) return fail(cause(lastSystemError(), "写入"));
+            if (errno != ENOENT && errno != ENOTDIR) return fail("写入", cause(lastSystemError(), "写入"));
             struct stat link {};
-            if (lstat(host.c_str(), &link) == 0) return fail("路径不存在"); // a link to nothing
+            if (lstat(host.c_str(), &link) == 0) return fail("写入", "路径不存在"); // a link to nothing
             return make();
         }
-        if (S_ISDIR(found.st_mode)) return fail("该名称是一个目录");
-        if (!S_ISREG(found.st_mode)) return fail(notAnOrdinaryFile); // nothing of it can say who holds the lock
+        if (S_ISDIR(found.st_mode)) return fail("写入", "该名称是一个目录");
+        // Nothing of it can say who holds the lock.
+        if (!S_ISREG(found.st_mode)) return fail("写入", notAnOrdinaryFile);
 
-        // Without waiting, should another name have taken its place meanwhile: a FIFO opens only once
-        // somebody writes to it.
-        int file = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        // Without waiting, should a FIFO have taken its place meanwhile; for writing, so that a lock that has
+        // been left is taken over in place, through the opening that judged it. One that cannot be written
+        // is judged all the same.
+        int file = open(host.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+        if (file < 0 && errno == EACCES) file = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (file < 0) {
             if (errno == ENOENT) return Found::Changed;
-            if (errno != EACCES) return fail(cause(lastSystemError(), "写入"));
-            // Nobody can tell who holds it. Once it is old enough, it has been left; made readable, it
-            // is taken over as any lock that has been left. Whoever does it first, it is the same file.
-            const auto age =
-                std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(found.st_mtime);
-            if (age < unreadableAge && age > -unreadableAge) return Found::Held;
-            // Made readable through a link, it would be the file that the link names that changed.
-            if (struct stat name{};
-                lstat(host.c_str(), &name) != 0 || S_ISLNK(name.st_mode) || name.st_nlink > 1)
-                return fail(cause(std::make_error_code(std::errc::permission_denied), "读取"));
-            if (chmod(host.c_str(), S_IRUSR | S_IWUSR) != 0) return fail(cause(lastSystemError(), "写入"));
-            // A file that is not ours gets its rights back, and stays as it was.
-            if (const int opened = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); opened >= 0) {
-                const bool ours = isOurLock(contentOf(opened));
-                close(opened);
-                if (!ours) {
-                    chmod(host.c_str(), found.st_mode & 07777);
-                    return foreign();
-                }
-            }
-            return Found::Changed;
+            if (errno == EACCES) return unreadable(found);
+            return fail("写入", cause(lastSystemError(), "写入"));
         }
-        if (struct stat opened{}; fstat(file, &opened) == 0 && !S_ISREG(opened.st_mode)) {
-            close(file);
-            return Found::Changed;
-        }
+        const Found outcome = takeOver(file);
+        if (outcome != Found::Taken) close(file);
+        return outcome;
+    }
+
+    /// The lock that `file` has open, taken over where nobody holds it and it is ours.
+    Found takeOver(int file) {
+        struct stat opened {};
+        if (fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode)) return Found::Changed;
         if (flock(file, LOCK_EX | LOCK_NB) != 0) {
             const std::error_code code = lastSystemError();
-            close(file);
             if (code == std::errc::operation_would_block) return Found::Held;
-            return fail(cause(code, "写入"));
+            return fail("写入", cause(code, "写入"));
         }
         // Nobody holds it now, so its holder has ended; what that one's runs started may not have.
-        struct stat left {};
-        Found outcome = Found::Changed;
-        if (fstat(file, &left) != 0 || !named(file))
-            outcome = Found::Changed;
-        else if (!isOurLock(contentOf(file)))
-            outcome = foreign();
-        else if (anyGroupLives(file))
-            outcome = Found::Held;
-        else if (!(left.st_mode & S_IWUSR))
-            outcome = fail("文件只读"); // never written, as no read-only file is
-        else if (unlink(host.c_str()) != 0)
-            outcome = fail(cause(lastSystemError(), "写入"));
-        close(file);
-        return outcome;
+        if (!named(file, host)) return Found::Changed;
+        const Contents contents = contentsOf(file);
+        if (contents.fault) return fail("读取", cause(contents.fault, "读取"));
+        const auto holder = contents.text ? readLock(*contents.text) : std::nullopt;
+        if (!holder) return foreign();
+        if (anyGroupLives(*holder)) return Found::Held;
+        if (!(opened.st_mode & S_IWUSR))
+            return fail("写入", "文件只读"); // never written, as no read-only file is
+        if (ftruncate(file, 0) != 0) return fail("写入", cause(lastSystemError(), "写入"));
+        return hold(file);
+    }
+
+    /// Nobody can tell who holds a lock that cannot be read. Once it is old enough, it has been left; made
+    /// readable, it is judged as any lock that has been left. Whoever does it first, it is the same file.
+    Found unreadable(const struct stat& found) {
+        const auto age =
+            std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(found.st_mtime);
+        if (age < unreadableAge && age > -unreadableAge) return Found::Held;
+        // Made readable through a link, it would be the file that the link names that changed.
+        if (struct stat name{}; lstat(host.c_str(), &name) != 0 || S_ISLNK(name.st_mode) || name.st_nlink > 1)
+            return fail("写入", cause(std::make_error_code(std::errc::permission_denied), "读取"));
+        if (chmod(host.c_str(), S_IRUSR | S_IWUSR) != 0) return fail("写入", cause(lastSystemError(), "写入"));
+        // A file that is not ours gets its rights back, and stays as it was; one that still cannot be read
+        // is not ours either.
+        const int opened = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (opened < 0 && errno == ENOENT) return Found::Changed;
+        const Contents contents = opened >= 0 ? contentsOf(opened) : Contents{{}, lastSystemError()};
+        if (opened >= 0) close(opened);
+        if (contents.text && readLock(*contents.text)) return Found::Changed;
+        chmod(host.c_str(), found.st_mode & 07777);
+        return contents.fault ? fail("读取", cause(contents.fault, "读取")) : foreign();
     }
 
     /// A new lock file, held.
@@ -403,33 +516,104 @@ struct FileLock::Lock {
         if (file < 0) {
             if (errno == EEXIST) return Found::Changed;
             if (errno == ENOENT || errno == ENOTDIR) return Found::Failed; // no directory
-            return fail(cause(lastSystemError(), "写入"));
+            return fail("写入", cause(lastSystemError(), "写入"));
         }
         // Another may have found it empty and taken it over, as one that its program left so.
-        if (flock(file, LOCK_EX | LOCK_NB) != 0 || !named(file)) {
+        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
             close(file);
             return Found::Changed;
         }
+        const Found outcome = hold(file);
+        if (outcome != Found::Taken) close(file);
+        return outcome;
+    }
+
+    /// Says who holds `file`, which is locked and empty. Where another file has taken the lock's name
+    /// meanwhile, which this one no longer has, the next try judges that one.
+    Found hold(int file) {
         const std::string text = holderText();
         // What it says is for whoever looks; the system's lock is what holds.
         [[maybe_unused]] const ssize_t written = write(file, text.data(), text.size());
+        if (!named(file, host)) return Found::Changed;
         handle = file;
         return Found::Taken;
     }
 
-    Found fail(std::string_view why) {
-        fault = faultOf(path, why);
+    Found fail(std::string_view action, std::string_view why) {
+        fault = faultOf(path, action, why);
         return Found::Failed;
     }
 
     /// Somebody else's file has the lock's name, and stays as it is.
     Found foreign() {
-        fault = inTheWay(host, "运行锁");
+        fault = inTheWay(host, lockRole);
         return Found::Failed;
     }
 };
 
+std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
+    const std::string host = hostPath(file);
+    for (;;) {
+        // Without waiting, should a FIFO have taken its place meanwhile.
+        int handle = ::open(host.c_str(), (make ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
+        bool made = false, writable = make;
+        if (handle < 0 && errno == EACCES && make) {
+            handle = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            writable = false;
+        }
+        if (handle < 0 && errno == ENOENT && make) {
+            struct stat link {};
+            if (lstat(host.c_str(), &link) == 0) throw Failure(faultOf(file, "写入", "路径不存在"));
+            handle = ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (handle < 0 && errno == EEXIST) continue;
+            made = true;
+        }
+        const std::string_view action = make ? "写入" : "读取";
+        if (handle < 0) {
+            if (!make && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+            if (errno == EISDIR) throw Failure(faultOf(file, "写入", "该名称是一个目录"));
+            throw Failure(faultOf(file, action, cause(lastSystemError(), action)));
+        }
+        if (struct stat opened{}; fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            close(handle);
+            throw Failure(faultOf(file, "读取", notAnOrdinaryFile));
+        }
+        return OpenNote{file, handle, made, writable};
+    }
+}
+
+OpenNote::OpenNote(OpenNote&& other) noexcept
+    : file_(std::move(other.file_)), handle_(std::exchange(other.handle_, -1)), made_(other.made_),
+      writable_(other.writable_) {}
+
+OpenNote::~OpenNote() {
+    if (handle_ >= 0) close(handle_);
+}
+
+std::optional<RunNote> OpenNote::read() const {
+    const Contents contents = contentsOf(handle_);
+    if (contents.fault) throw Failure(faultOf(file_, "读取", cause(contents.fault, "读取")));
+    return contents.text ? readNote(*contents.text) : std::nullopt;
+}
+
+bool OpenNote::replace(std::string_view text) {
+    if (!named(handle_, hostPath(file_))) return false;
+    if (!writable_) refuseWrite();
+    clearSystemError();
+    if (ftruncate(handle_, 0) != 0 ||
+        pwrite(handle_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
+        const std::error_code why = lastSystemError();
+        [[maybe_unused]] const int emptied = ftruncate(handle_, 0);
+        throw Failure(faultOf(file_, "写入", cause(why, "写入")));
+    }
+    return named(handle_, hostPath(file_));
+}
+
 #endif
+
+void OpenNote::refuseWrite() const {
+    throw Failure(faultOf(file_, "写入", causeOf(std::make_error_code(std::errc::permission_denied), "写入")));
+}
 
 FileLock::FileLock(const Path& file) : lock_(std::make_unique<Lock>(file)) {}
 
@@ -504,10 +688,39 @@ Path lastRunFile(const Path& directory) {
     return directory / lastRunName;
 }
 
-/// The note of the last run replaces only a note of ours, or an empty file.
-void refuseForeignRunNote(const Path& directory) {
-    const Path file = lastRunFile(directory);
-    if (fileExists(file) && !isOurRunNote(readBytes(file))) throw Failure(inTheWay(hostPath(file), "运行记录"));
+/// This run, as its note says it once it has been written and read.
+RunNote thisRun(std::string_view project) {
+    const RunNote run{ourProgram(), QCoreApplication::applicationPid(), std::string{project}};
+    return *readNote(noteText(run));
+}
+
+/// Whether the run that `last` notes was this program's: of this process, or, for a named `project`, of an
+/// earlier one on the same project. A copy that has been started again finds its project's results as its
+/// last run left them.
+bool isOurs(const RunNote& last, std::string_view project) {
+    const RunNote ours = thisRun(project);
+    if (last.program != ours.program) return false;
+    return last.process == ours.process || (!project.empty() && equalIgnoringCase(last.project, ours.project));
+}
+
+/// Notes this run on `project` in the note of the last run at `file`, which replaces only a note of ours,
+/// and whether the run before was this program's, as `lastRunIsOurs` tells. Nothing, and the note stays as
+/// it is, where it was not and `onlyAfterOurs` says so.
+std::optional<bool> noteRun(const Path& file, std::string_view project, bool onlyAfterOurs) {
+    for (int changes = 0; changes < 100; ++changes) {
+        auto note = OpenNote::open(file, true);
+        bool followsOurs = true;
+        if (!note->made()) {
+            const std::optional<RunNote> last = note->read();
+            if (!last) throw Failure(inTheWay(hostPath(file), noteRole));
+            followsOurs = isOurs(*last, project);
+        }
+        if (onlyAfterOurs && !followsOurs) return std::nullopt;
+        // The project is there for whoever looks.
+        if (note->replace(noteText(thisRun(project)))) return followsOurs;
+    }
+    // Another file keeps taking its name.
+    throw Failure(inTheWay(hostPath(file), noteRole));
 }
 
 /// The directory as the designer names it, without a closing backslash.
@@ -515,15 +728,6 @@ std::string shown(const Path& directory) {
     std::string text = directory.text();
     if (text.size() > 3 && (text.back() == '\\' || text.back() == '/')) text.pop_back();
     return text;
-}
-
-std::string programName() {
-    return ourProgram() + "\r\n";
-}
-
-/// Who runs: this program and its process.
-std::string runner() {
-    return programName() + std::to_string(QCoreApplication::applicationPid()) + "\r\n";
 }
 
 } // namespace
@@ -587,14 +791,14 @@ std::optional<RunLock> RunLock::takeFor(const Path& directory, std::string_view 
     }
 
     FileLock lock = takeLock(directory);
-    if (lock.held()) refuseForeignRunNote(directory);
-    const bool followsOurs = lastRunIsOurs(directory, project);
-    if (onlyAfterOurs && !followsOurs) return std::nullopt;
-    // Before any file of the run, so that a run cut short is still known for another program's. The
-    // project is there for whoever looks.
-    if (lock.held()) writeBytes(lastRunFile(directory), runner() + std::string{project} + "\r\n");
-    holds().emplace(host, Hold{std::move(lock), 1, followsOurs});
-    return RunLock{std::move(host), followsOurs};
+    // Before any file of the run, so that a run cut short is still known for another program's. Where no
+    // lock can be made, as where the directory is missing, nobody can have run there.
+    const std::optional<bool> followsOurs = lock.held()
+                                                ? noteRun(lastRunFile(directory), project, onlyAfterOurs)
+                                                : lastRunIsOurs(directory, project);
+    if (!followsOurs) return std::nullopt;
+    holds().emplace(host, Hold{std::move(lock), 1, *followsOurs});
+    return RunLock{std::move(host), *followsOurs};
 }
 
 void RunLock::release() {
@@ -640,15 +844,10 @@ bool RunLock::heldHere(const Path& directory) {
 }
 
 bool RunLock::lastRunIsOurs(const Path& directory, std::string_view project) {
-    const Path file = lastRunFile(directory);
-    if (!fileExists(file)) return true;
-    const std::string last = readBytes(file);
-    if (last.starts_with(runner())) return true;
-    // A copy that has been started again finds its project's results as its last run left them.
-    if (project.empty() || !last.starts_with(programName())) return false;
-    const std::size_t process = last.find("\r\n", programName().size());
-    return process != std::string::npos &&
-           equalIgnoringCase(last.substr(process + 2), std::string{project} + "\r\n");
+    const auto note = OpenNote::open(lastRunFile(directory), false);
+    if (!note) return true;
+    const std::optional<RunNote> last = note->read();
+    return last && isOurs(*last, project);
 }
 
 void RunFile::write(std::string bytes) {

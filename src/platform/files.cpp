@@ -2,7 +2,6 @@
 
 #include "platform/drives.h"
 #include "platform/failure.h"
-#include "platform/file_lock.h"
 #include "platform/gbk.h"
 #include "platform/qt_text.h"
 #include "platform/system_error.h"
@@ -399,12 +398,6 @@ Path fileAtEndOfLinks(const Path& file) {
 
 void refuseNoOrdinaryFile(const Path& file, std::string_view action) {
     if (isNoOrdinaryFile(host(file))) fail(action, file, notAnOrdinaryFile);
-}
-
-void refuseListedProject(const Path& file, const Path& workDir) {
-    refuseUnstorableName(file);
-    RunLock::refuseReservedName(workDir, file);
-    refuseNoOrdinaryFile(file, "读取");
 }
 
 bool fileExists(const Path& file) {

@@ -21,10 +21,6 @@ inline constexpr std::string_view notAnOrdinaryFile = "该名称不是一个普�
 /// …：该名称不是一个普通文件。" for `action` "读取". Every read and write here refuses such a name so, and
 /// nothing at it or at what it links to changes.
 void refuseNoOrdinaryFile(const Path& file, std::string_view action);
-/// Before a project that a recent list names is opened, as another program or a designer may have written
-/// the list: refuses a name that GBK cannot store, the run lock of `workDir` or the note beside it, and a name
-/// that holds no file's bytes.
-void refuseListedProject(const Path& file, const Path& workDir);
 
 /// Whether something other than a directory is at `file`, or where its links lead: a FIFO, a device or a
 /// socket is there as well as a file, and is refused when it is read. Only a name at which nothing is, or

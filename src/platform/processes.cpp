@@ -5,6 +5,7 @@
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/qt_text.h"
+#include "platform/run_notes.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -38,17 +39,6 @@ void prepare(QProcess& process, const Path& program, const std::vector<std::stri
 // too or holds the run lock while it lives: if it went on after we were killed, what it still wrote would
 // be read by the next program's run.
 #if defined(Q_OS_LINUX)
-/// `number` in decimal, in `text`, which is long enough; with no call that a child before its program may
-/// not make.
-std::size_t decimal(long number, char* text) {
-    char reversed[24];
-    std::size_t size = 0;
-    do reversed[size++] = static_cast<char>('0' + number % 10);
-    while ((number /= 10) > 0);
-    for (std::size_t i = 0; i < size; ++i) text[i] = reversed[size - 1 - i];
-    return size;
-}
-
 void endWithUs(QProcess& process) {
     const pid_t parent = getpid();
     process.setChildProcessModifier([parent, notes = RunLock::groupNotes()] {
@@ -60,8 +50,7 @@ void endWithUs(QProcess& process) {
         // while any of it lives.
         setpgid(0, 0);
         char line[24];
-        std::size_t size = decimal(getpid(), line);
-        line[size++] = '\n';
+        const std::size_t size = groupLine(getpid(), line);
         for (const int note : notes) [[maybe_unused]] const ssize_t written = write(note, line, size);
     });
 }

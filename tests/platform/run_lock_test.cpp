@@ -2,10 +2,12 @@
 #include "platform/failure.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "support/failing_calls.h"
 #include "support/office.h"
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <tuple>
 
@@ -88,13 +90,20 @@ TEST_F(RunLocks, ThatNobodyHoldsAreTakenOverOrSayWhyNot) {
          perms::owner_all, inUse},
         {"a process and a program, with the groups of what its runs started",
          [&] { putBytes("run.lock", "12\nTrayla\n345\n678\n"); }, perms::owner_all, "taken"},
-        // What cannot be removed cannot be replaced.
+        // Taken over in place, a lock needs no room in its directory.
         {"an ended program's, in a directory that cannot be written", [&] { leaveStaleLock("run.lock"); },
-         searchOnly, notWritable},
+         searchOnly, "taken"},
         {"empty, a day old, in a directory that cannot be written", [&] { leaveNamelessLock("run.lock"); },
-         searchOnly, notWritable},
+         searchOnly, "taken"},
         {"unreadable, a day old, in a directory that cannot be written",
-         [&] { leaveNamelessLock("run.lock", perms::none); }, searchOnly, notWritable},
+         [&] { leaveNamelessLock("run.lock", perms::none); }, searchOnly, "taken"},
+        // What a power loss leaves of a lock being written.
+        {"NUL bytes, an hour old",
+         [&] {
+             putBytes("run.lock", std::string(20, '\0'));
+             fs::last_write_time(host, fs::file_time_type::clock::now() - std::chrono::hours{1});
+         },
+         perms::owner_all, "taken"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.lock);
@@ -102,7 +111,7 @@ TEST_F(RunLocks, ThatNobodyHoldsAreTakenOverOrSayWhyNot) {
         // As the designer, whom the rights of files bind.
         withPermissions(workDir, row.directory, [&] { EXPECT_EQ(taking(), row.said); });
         if (row.said == "taken") {
-            EXPECT_FALSE(exists("run.lock")); // gone with the hold
+            EXPECT_EQ(bytesOf("run.lock"), ""); // emptied as the hold ended: it names nobody
         }
         fs::remove_all(host);
     }
@@ -130,6 +139,7 @@ TEST_F(RunLocks, ThatNobodyHoldsAreTakenOverOrSayWhyNot) {
     other.unlock();
 
     // Nobody holds the directory, so a write outside a run goes ahead.
+    fs::remove(host);
     makeDirectory(lock);
     RunFile list{Path{"GPLink.txt"}};
     list.write("mine");
@@ -190,9 +200,11 @@ TEST_F(RunLocks, LeaveAFileAtTheirNamesThatIsNotTheirsAsItIsAndSayWhichItIs) {
         EXPECT_EQ(fs::status(host).permissions(), rights);
         fs::permissions(host, perms::owner_read | perms::owner_write);
         EXPECT_TRUE(bytesOf(row.name) == row.bytes);
-        // Nothing else of ours is left: the lock goes with the refused run, and no note is written.
-        for (const auto& entry : fs::directory_iterator{hostPath(workDir)})
-            EXPECT_EQ(entry.path().filename().string(), row.name);
+        // Nothing else of ours is left: the lock that was taken names nobody, and no note is written.
+        for (const auto& entry : fs::directory_iterator{hostPath(workDir)}) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == row.name || (name == "run.lock" && bytesOf(name).empty())) << name;
+        }
 
         // A write outside a run leaves the file too.
         RunFile list{Path{"GPLink.txt"}};
@@ -201,6 +213,7 @@ TEST_F(RunLocks, LeaveAFileAtTheirNamesThatIsNotTheirsAsItIsAndSayWhichItIs) {
         EXPECT_TRUE(bytesOf(row.name) == row.bytes);
         fs::remove(host);
         remove("GPLink.txt");
+        remove("run.lock");
     }
 
     // Through a link, the file at its end is judged, and both stay.
@@ -226,6 +239,88 @@ TEST_F(RunLocks, LeaveAFileAtTheirNamesThatIsNotTheirsAsItIsAndSayWhichItIs) {
         putBytes("run.last", note);
         EXPECT_TRUE(RunLock::take(workDir, "B").held());
         EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nB\r\n"));
+    }
+}
+
+/// What a run says of the directory: "taken", or why it is refused.
+std::string tryToRun(std::string_view project = "C:\\ZqTemp\\B.091") {
+    try {
+        (void)RunLock::take(workDir, project);
+    } catch (const Failure& refused) {
+        return refused.what();
+    }
+    return "taken";
+}
+
+std::string inTheWay(std::string_view name, std::string_view role) {
+    return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的{}，\n请将它移走或改名后再试。", name, role);
+}
+
+TEST_F(RunLocks, JudgeAFileAtTheirNamesWholeAndThroughAReadThatSucceeded) {
+    // Their start is what a lock or a note of ours says; what follows is longer than any of ours holds.
+    std::string lockLike = "1\nmeasure\n";
+    while (lockLike.size() < 69632) lockLike += "1\n";
+    for (int line = 0; line < 5000; ++line) lockLike += "22\n";
+    std::string noteLike = "Trayla\r\n1\r\nC:\\";
+    noteLike += std::string(70000, 'a') + "\r\n";
+    const std::string other(3000, 'x');
+    struct Case {
+        const char* what;
+        const char* name;
+        std::string bytes;
+        /// Whose every read fails, as on a disk that is going bad.
+        bool failingReads;
+        std::string said;
+    };
+    const std::vector<Case> cases{
+        {"a long file that starts as a lock", "run.lock", lockLike, false, inTheWay("run.lock", "运行锁")},
+        {"a long file that starts as a note", "run.last", noteLike, false, inTheWay("run.last", "运行记录")},
+        {"a file that cannot be read at the lock's name", "run.lock", other, true,
+         "无法读取文件 C:\\ZqTemp\\run.lock：磁盘读写错误。"},
+        {"an empty file that cannot be read at the lock's name", "run.lock", "", true,
+         "无法读取文件 C:\\ZqTemp\\run.lock：磁盘读写错误。"},
+        {"a file that cannot be read at the note's name", "run.last", other, true,
+         "无法读取文件 C:\\ZqTemp\\run.last：磁盘读写错误。"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        putBytes(row.name, row.bytes);
+        const Path file = workDir / row.name;
+        if (row.failingReads)
+            withFailingReads(EIO, file, [&] { EXPECT_EQ(tryToRun(), row.said); });
+        else
+            EXPECT_EQ(tryToRun(), row.said);
+        EXPECT_FALSE(RunLock::heldHere(workDir));
+        EXPECT_TRUE(bytesOf(row.name) == row.bytes);
+        remove(row.name);
+    }
+
+    // What a power loss leaves of a note being written is a note of ours, which names nobody.
+    putBytes("run.last", std::string(40, '\0'));
+    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir));
+    EXPECT_EQ(tryToRun("C:\\ZqTemp\\B.091"), "taken");
+    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nC:\\ZqTemp\\B.091\r\n"));
+}
+
+TEST_F(RunLocks, ReplaceOnlyTheFileThatTheyJudged) {
+    namespace fs = std::filesystem;
+    const std::string project(3 * 1102, ' ');
+    putBytes("C:\\Data\\B.091", project);
+    // An older installation's Save As renames its file onto the name just after the run has read what was
+    // there: a lock that an ended program left, or the note of a run.
+    for (const auto& [name, left, role] :
+         {std::tuple{"run.lock", "12\nTrayla\n", "运行锁"}, {"run.last", "Erecta\r\n1\r\nA\r\n", "运行记录"}}) {
+        SCOPED_TRACE(name);
+        putBytes(name, left);
+        putBytes("C:\\ZqTemp\\B.tmp", project);
+        const Path file = workDir / name;
+        std::string said;
+        withStepAfterRead(
+            file, [&] { fs::rename(hostPath(Path{"C:\\ZqTemp\\B.tmp"}), hostPath(file)); },
+            [&] { said = tryToRun(); });
+        EXPECT_EQ(said, inTheWay(name, role));
+        EXPECT_TRUE(bytesOf(name) == project);
+        remove(name);
     }
 }
 

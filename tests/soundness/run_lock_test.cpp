@@ -2,9 +2,12 @@
 #include "platform/files.h"
 #include "platform/letters.h"
 #include "soundness/program_test.h"
+#include "support/failing_calls.h"
 #include "support/walk.h"
 
 #include <fmt/core.h>
+
+#include <cerrno>
 
 namespace korvex::soundness {
 namespace {
@@ -27,11 +30,11 @@ TEST_P(EveryProgram, ARunTakesOverALockThatNamesNobodyAndTellsWhyOneCannotBeRepl
             for (const std::string& said : run())
                 EXPECT_FALSE(contains(said, "run.lock") || said == inUse) << said;
         });
-        EXPECT_FALSE(exists("run.lock")); // taken over, and gone with the run
+        EXPECT_EQ(bytesOf("run.lock"), ""); // taken over, and emptied as the run ended
     }
 
-    // One that cannot be replaced, told with its cause.
-    leaveNamelessLock("run.lock");
+    // One that cannot be made, told with its cause.
+    remove("run.lock");
     withPermissions(installation.WorkDir, perms::owner_read | perms::owner_exec,
                     [&] { EXPECT_EQ(run(), Texts{"无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。"}); });
 }
@@ -43,6 +46,7 @@ TEST_P(EveryProgram, ARunRefusesALockThatIsNoOrdinaryFileWithoutWaitingAndKeepsT
         SCOPED_TRACE(fifo);
         const std::string saved = sample();
         launch();
+        remove("run.lock"); // the one that opening the project took, which names nobody
         withFifo(fifo, [&] {
             if (fifo != std::string_view{"run.lock"}) fs::create_symlink(fifo, lock);
             chooseRun();
@@ -103,7 +107,7 @@ TEST_P(EveryProgramWithFiles, NamesNoProjectAfterTheRunLockOrItsNoteAndKeepsEver
     // With no lock there, as between runs, and with one that an ended program left.
     for (const bool locked : {false, true}) {
         SCOPED_TRACE(locked ? "a lock is there" : "no lock is there");
-        if (locked) leaveStaleLock("run.lock");
+        locked ? leaveStaleLock("run.lock") : remove("run.lock");
         const std::string lockBytes = locked ? bytesOf("run.lock") : "";
         const std::optional<std::string> noteBytes =
             exists("run.last") ? std::optional{bytesOf("run.last")} : std::nullopt;
@@ -121,9 +125,11 @@ TEST_P(EveryProgramWithFiles, NamesNoProjectAfterTheRunLockOrItsNoteAndKeepsEver
                 EXPECT_EQ(main.caption(), caption);
             }
         }
-        EXPECT_EQ(lockNamesIn(installation.WorkDir), locked ? Texts{"run.lock"} : Texts{});
-        if (locked) {
-            EXPECT_EQ(bytesOf("run.lock"), lockBytes);
+        // The lock that was left, or one that names nobody, as a write outside a run leaves it.
+        const Texts locks = lockNamesIn(installation.WorkDir);
+        EXPECT_TRUE(locks.empty() || locks == Texts{"run.lock"}) << locks.size();
+        if (!locks.empty()) {
+            EXPECT_EQ(bytesOf("run.lock"), locked ? lockBytes : "");
         }
         EXPECT_EQ(exists("run.last") ? std::optional{bytesOf("run.last")} : std::nullopt, noteBytes);
     }
@@ -194,8 +200,8 @@ TEST_P(NamingTheProject, JudgesTheNameThatTheirOwnStepsMakeOfTheChosenOne) {
         EXPECT_EQ(main.caption(), caption);
     }
     // The lock is as it was left, or has been taken over and let go by a write of the new project's.
-    const Texts locks = lockNamesIn(installation.WorkDir);
-    EXPECT_TRUE(locks == Texts{} || (locks == Texts{"run.lock"} && bytesOf("run.lock") == lock));
+    EXPECT_EQ(lockNamesIn(installation.WorkDir), Texts{"run.lock"});
+    EXPECT_TRUE(bytesOf("run.lock") == lock || bytesOf("run.lock").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, NamingTheProject, testing::ValuesIn(programsThatNameTheProject()),
@@ -203,34 +209,103 @@ INSTANTIATE_TEST_SUITE_P(, NamingTheProject, testing::ValuesIn(programsThatNameT
 
 TEST_P(EveryProgram, ARunLeavesAFileOfTheDesignersAtTheNameOfTheLockOrOfItsNoteAsItIs) {
     const std::string saved = sample();
-    for (const char* name : {"RUN.LOCK", "run.last"}) {
-        SCOPED_TRACE(name);
+    const auto inTheWay = [](std::string_view name, std::string_view role) {
+        return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的{}，\n请将它移走或改名后再试。", name, role);
+    };
+    // It starts as a lock of ours would, and goes on beyond what one holds.
+    std::string lockLike = "1\nmeasure\n";
+    while (lockLike.size() < 69632) lockLike += "1\n";
+    for (int line = 0; line < 5000; ++line) lockLike += "22\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        /// Whose every read fails, as on a disk that is going bad.
+        bool failingReads;
+        std::string said;
+    };
+    // A project saved there, as an older installation let one be; what the lock reads of a longer file; a
+    // file that cannot be read.
+    const std::vector<Case> cases{
+        {"RUN.LOCK", saved, false, inTheWay("RUN.LOCK", "运行锁")},
+        {"run.last", saved, false, inTheWay("run.last", "运行记录")},
+        {"run.lock", lockLike, false, inTheWay("run.lock", "运行锁")},
+        {"run.lock", std::string(3000, 'x'), true, "无法读取文件 C:\\ZqTemp\\run.lock：磁盘读写错误。"},
+        {"run.last", std::string(3000, 'x'), true, "无法读取文件 C:\\ZqTemp\\run.last：磁盘读写错误。"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name + std::string{row.failingReads ? ", whose reads fail" : ""});
         launch();
         installStandIns(program.name);
         const std::string caption = main.caption();
-        putBytes(name, saved); // a project saved there, as an older installation let one be
-        chooseRun();
-        const std::string role = name == std::string_view{"RUN.LOCK"} ? "运行锁" : "运行记录";
-        EXPECT_EQ(
-            dismissMessages(Answer::No),
-            Texts{fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的{}，\n请将它移走或改名后再试。", name, role)});
+        remove(row.name); // the lock that opening the project took names nobody, in any letter case
+        putBytes(row.name, row.bytes);
+        Texts said;
+        const auto run = [&] {
+            chooseRun();
+            said = dismissMessages(Answer::No);
+        };
+        row.failingReads ? withFailingReads(EIO, installation.WorkDir / row.name, run) : run();
+        EXPECT_EQ(said, Texts{row.said});
         EXPECT_EQ(takeRuns(), Texts{});
         EXPECT_EQ(main.caption(), caption);
-        EXPECT_TRUE(bytesOf(name) == saved);
-        EXPECT_FALSE(exists(name == std::string_view{"RUN.LOCK"} ? "run.last" : "run.lock"));
+        EXPECT_TRUE(bytesOf(row.name) == row.bytes);
+        // The lock that was taken names nobody, and no note is written.
+        if (upper(row.name) == "RUN.LOCK") {
+            EXPECT_FALSE(exists("run.last"));
+        } else {
+            EXPECT_TRUE(!exists("run.lock") || bytesOf("run.lock").empty());
+        }
 
         // Opening a project leaves it too, and once it has gone, the run goes ahead.
         if (!program.openItem.empty()) {
             for (const std::string& message : open(project))
                 EXPECT_FALSE(contains(message, "本套程序")) << message;
-            EXPECT_TRUE(bytesOf(name) == saved);
+            EXPECT_TRUE(bytesOf(row.name) == row.bytes);
         }
-        remove(name);
+        remove(row.name);
         chooseRun();
         for (const std::string& message : dismissMessages(Answer::No))
             EXPECT_FALSE(contains(message, "本套程序")) << message;
         EXPECT_FALSE(takeRuns().empty());
         remove("run.last");
+    }
+}
+
+TEST_P(EveryProgram, ARunTakesOverWhatTheSuiteLeavesAtTheNamesOfTheLockAndOfItsNote) {
+    namespace fs = std::filesystem;
+    sample();
+    launch();
+    installStandIns(program.name);
+    const auto runs = [&] {
+        chooseRun();
+        for (const std::string& message : dismissMessages(Answer::No))
+            EXPECT_FALSE(contains(message, "本套程序") || contains(message, "另一个程序")) << message;
+        EXPECT_FALSE(takeRuns().empty());
+        if (isOpen("BeforeSheet")) { // Floatix hands its layout over, which is put away again
+            window("BeforeSheet").closeBox();
+            dismissMessages(Answer::No);
+        }
+    };
+    // What a power loss leaves of either, being written, an hour ago.
+    for (const char* name : {"run.lock", "run.last"}) {
+        SCOPED_TRACE(name);
+        putBytes(name, std::string(20, '\0'));
+        fs::last_write_time(hostPath(installation.WorkDir / name),
+                            fs::file_time_type::clock::now() - std::chrono::hours{1});
+        runs();
+    }
+
+    // The note names the project, which may lie in a folder whose name holds a tab; each run reads it back.
+    if (program.saveAsItem.empty()) return;
+    const Path folder{"C:\\ZqTemp\\a\tb"};
+    makeDirectory(folder);
+    main.choose(program.saveAsItem);
+    answerFileDialog((folder / Path{program.projectFile}.name()).text());
+    dismissMessages(Answer::Yes);
+    ASSERT_TRUE(fileExists(folder / Path{program.projectFile}.name()));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        runs();
     }
 }
 

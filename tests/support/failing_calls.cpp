@@ -8,10 +8,12 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 // Whoever links this file calls these in place of the C library's, Qt included; unless a fault is armed they
 // pass the call on.
@@ -59,7 +61,82 @@ int failWith(int error) {
     return -1;
 }
 
+/// A file whose reads are watched: each fails with `error`, or the first that returns is followed by `then`.
+struct WatchedReads {
+    std::filesystem::path file;
+    int error = 0;
+    std::function<void()> then;
+};
+
+std::mutex watching;
+std::optional<WatchedReads> watched;
+std::atomic<bool> anyWatched{false};
+/// So that what `then` reads is not watched.
+thread_local bool stepping = false;
+
+/// Whether the read just made on `fd`, or about to be, is of the watched file; with its error, or the step
+/// that follows it, taken so that it runs once.
+struct ReadFault {
+    int error = 0;
+    std::function<void()> then;
+};
+
+ReadFault readFaultFor(int fd, bool after) {
+    if (!anyWatched || stepping) return {};
+    const int saved = errno;
+    std::error_code ignored;
+    const std::filesystem::path path =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored);
+    errno = saved;
+    const std::scoped_lock lock{watching};
+    if (!watched || path != watched->file) return {};
+    if (!after) return {watched->error, {}};
+    return {0, std::exchange(watched->then, {})};
+}
+
+template <class Call>
+ssize_t watchedRead(int fd, Call call) {
+    if (const int error = readFaultFor(fd, false).error) return failWith(error);
+    const ssize_t size = call();
+    if (size >= 0) {
+        const int saved = errno;
+        if (const std::function<void()> then = readFaultFor(fd, true).then) {
+            stepping = true;
+            then();
+            stepping = false;
+        }
+        errno = saved;
+    }
+    return size;
+}
+
+void withWatchedReads(WatchedReads reads, const std::function<void()>& action) {
+    struct Disarm {
+        ~Disarm() {
+            const std::scoped_lock lock{watching};
+            watched.reset();
+            anyWatched = false;
+        }
+    } disarm;
+    {
+        reads.file = std::filesystem::weakly_canonical(reads.file);
+        const std::scoped_lock lock{watching};
+        watched = std::move(reads);
+        anyWatched = true;
+    }
+    action();
+}
+
 } // namespace
+
+void withFailingReads(int error, const Path& file, const std::function<void()>& action) {
+    withWatchedReads({hostPath(file), error, {}}, action);
+}
+
+void withStepAfterRead(const Path& file, const std::function<void()>& then,
+                       const std::function<void()>& action) {
+    withWatchedReads({hostPath(file), 0, then}, action);
+}
 
 void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::function<void()>& action) {
     struct Disarm {
@@ -98,4 +175,19 @@ extern "C" int close(int fd) {
     const int error = korvex::errorFor(EndOfWrite::Close, fd);
     const int closed = real(fd);
     return error != 0 ? korvex::failWith(error) : closed;
+}
+
+extern "C" ssize_t read(int fd, void* buffer, size_t size) {
+    static auto* const real = korvex::next<ssize_t(int, void*, size_t)>("read");
+    return korvex::watchedRead(fd, [&] { return real(fd, buffer, size); });
+}
+
+extern "C" ssize_t pread(int fd, void* buffer, size_t size, off_t offset) {
+    static auto* const real = korvex::next<ssize_t(int, void*, size_t, off_t)>("pread");
+    return korvex::watchedRead(fd, [&] { return real(fd, buffer, size, offset); });
+}
+
+extern "C" ssize_t pread64(int fd, void* buffer, size_t size, off64_t offset) {
+    static auto* const real = korvex::next<ssize_t(int, void*, size_t, off64_t)>("pread64");
+    return korvex::watchedRead(fd, [&] { return real(fd, buffer, size, offset); });
 }

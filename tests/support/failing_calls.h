@@ -15,4 +15,13 @@ enum class EndOfWrite { Sync, Close };
 /// has closed the file nonetheless, as the system's does.
 void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::function<void()>& action);
 
+/// Runs `action` while every read of the file at `file`, through `read` or `pread`, fails with the system's
+/// error `error`, as a disk that is going bad fails it.
+void withFailingReads(int error, const Path& file, const std::function<void()>& action);
+
+/// Runs `action`; once a read of the file at `file` has returned meanwhile, `then` runs, before the caller
+/// of the read goes on: as another program acts between a program's look at a file and what it does next.
+void withStepAfterRead(const Path& file, const std::function<void()>& then,
+                       const std::function<void()>& action);
+
 } // namespace korvex
