@@ -816,7 +816,15 @@ void RunLock::aside(const Path& directory, const std::function<void()>& run) {
 std::string RunLock::obstacle(const Path& directory) {
     if (heldHere(directory)) return {};
     FileLock lock = lockOf(directory);
-    return lock.tryLock() ? lock.fault() : std::string{};
+    if (!lock.tryLock()) return {};
+    if (!lock.fault().empty() || !lock.held()) return lock.fault();
+    // A run would be refused at the note as well.
+    try {
+        refuseForeignRunNote(directory);
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+    return {};
 }
 
 bool RunLock::unlessOtherRun(const Path& directory, const std::function<void()>& write) {

@@ -77,8 +77,8 @@ public:
     /// leaves nothing for a later run, such as a converter. Fails as `take` does.
     static void aside(const Path& directory, const std::function<void()>& run);
     /// Where no other program's run holds the lock, what would still keep a run from taking it, as `take`
-    /// would say it: a file in its way, or a directory that cannot be written. Empty where a run could take
-    /// it now, or another program's run holds it, which `unlessOtherRun` tells.
+    /// would say it: a file in its way or in the way of its note, or a directory that cannot be written.
+    /// Empty where a run could take it now, or another program's run holds it, which `unlessOtherRun` tells.
     static std::string obstacle(const Path& directory);
     /// Calls `write` unless another program's run holds the lock; meanwhile no run starts. True if called.
     static bool unlessOtherRun(const Path& directory, const std::function<void()>& write);

@@ -129,17 +129,24 @@ void postProcess(MainWindow& frame) {
     frame.menus["Component"].setEnabled(false);
 }
 
-void awaitEdit(MainWindow& frame, const LayoutParams& params) {
-    frame.layoutWait.start(frame.installation.WorkDir, [&frame, params] {
+/// `told` once a file in the way of the lock has been named.
+void awaitEdit(MainWindow& frame, const LayoutParams& params, bool told = false) {
+    frame.layoutWait.start(frame.installation.WorkDir, [&frame, params, told] {
         // An editor that is open now would store its older values over the results. Another program's run
         // would have the working directory.
-        if (frame.busy() || frame.runs.otherRuns()) return awaitEdit(frame, params);
+        if (frame.busy() || frame.runs.otherRuns()) return awaitEdit(frame, params, told);
+        // A file in the way of the lock or of its note is waited out too, since the edit must not be lost:
+        // the designer is told once what to move.
+        if (const std::string obstacle = frame.runs.obstacle(); !obstacle.empty()) {
+            if (!told) tell(obstacle);
+            return awaitEdit(frame, params, true);
+        }
 
         frame.perform([&params](MainWindow& window) {
             const RunMenuLock lock{window};
             // The edit goes into the layout file in any case; the processing needs what the layout
             // generators of this copy's own run have left, which postProcess asks.
-            if (window.runs.leftByOurs()) window.startRun();
+            window.resumeRun();
             ReadBackTubeLayout(window.installation.WorkDir, layoutFile(window.FtHrqData), params,
                                Spacing::Zones);
             removeMarker(window.installation.WorkDir);

@@ -61,7 +61,10 @@ public:
     void enterWorkDir() const;
     /// Before the first file that the command writes for its generators. The run lies on the open project.
     void startRun() { runs.start(ProjectFileName.text()); }
-    /// For a command that goes on from what this copy's last run left; `rerun` is the command to run again.
+    /// For a command that goes on from what this copy's last run left: false, holding nothing, if another
+    /// program has run there since.
+    bool resumeRun() { return runs.resume(ProjectFileName.text()); }
+    /// The same, failing if another program has run since; `rerun` is the command to run again.
     void resumeRun(std::string_view rerun) { runs.resume(ProjectFileName.text(), rerun); }
     void writeInputs();
     /// Starts AutoCAD on what the generators have just drawn.

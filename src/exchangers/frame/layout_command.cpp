@@ -33,12 +33,11 @@ void finishEdit(MainWindow& frame, Edit edit) {
 
     // The edit goes into the layout file in any case; the processing needs what the layout generators of
     // this copy's own run have left.
-    const bool resumes = frame.runs.leftByOurs();
-    if (resumes) frame.startRun();
+    const bool resumes = frame.resumeRun();
     readBackLayout(workDir, edit.project);
     if (!resumes) {
         removeMarker(workDir);
-        frame.resumeRun("布管图文件");
+        throw WorkDirRuns::rerunNeeded("布管图文件");
     }
     if (!frame.RunAndWait("LayoutProcessor", {patFile(frame.project).text(), modeLetter(frame)})) return;
     takeLayoutResults(workDir, frame.project);
@@ -55,10 +54,17 @@ void finishEdit(MainWindow& frame, Edit edit) {
     tell(edit.isNew && options.newLayoutDone ? *options.newLayoutDone : "布管图数据处理已完成");
 }
 
-void awaitEdit(MainWindow& frame, const Edit& edit) {
-    frame.layoutWait.start(frame.installation.WorkDir, [&frame, edit] {
+/// `told` once a file in the way of the lock has been named.
+void awaitEdit(MainWindow& frame, const Edit& edit, bool told = false) {
+    frame.layoutWait.start(frame.installation.WorkDir, [&frame, edit, told] {
         // Until the other command, or another program's run, has ended.
-        if (frame.busy() || frame.runs.otherRuns()) return awaitEdit(frame, edit);
+        if (frame.busy() || frame.runs.otherRuns()) return awaitEdit(frame, edit, told);
+        // A file in the way of the lock or of its note is waited out too, since the edit must not be lost:
+        // the designer is told once what to move.
+        if (const std::string obstacle = frame.runs.obstacle(); !obstacle.empty()) {
+            if (!told) tell(obstacle);
+            return awaitEdit(frame, edit, true);
+        }
         frame.perform([&edit](MainWindow& window) { finishEdit(window, edit); });
     });
 }

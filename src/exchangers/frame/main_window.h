@@ -67,7 +67,10 @@ public:
 
     /// Before the first file that the command writes for its generators. The run lies on the open project.
     void startRun(const std::function<void()>& clear = {}) { runs.start(ProjectFileName.text(), clear); }
-    /// For a command that goes on from what this copy's last run left; `rerun` is the command to run again.
+    /// For a command that goes on from what this copy's last run left: false, holding nothing, if another
+    /// program has run there since.
+    bool resumeRun() { return runs.resume(ProjectFileName.text()); }
+    /// The same, failing if another program has run since; `rerun` is the command to run again.
     void resumeRun(std::string_view rerun) { runs.resume(ProjectFileName.text(), rerun); }
     /// Runs a generator. False if it has left an error file, which has then been shown; that ends the run.
     bool RunAndWait(std::string_view generator, const Texts& arguments = {});

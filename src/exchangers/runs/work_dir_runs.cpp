@@ -17,14 +17,25 @@ void WorkDirRuns::writeInputs(const std::function<void(const Stage&)>& make) {
 void WorkDirRuns::start(std::string_view project, const std::function<void()>& clear) {
     held_ = generators_.holdForRun(project);
     if (clear) clear();
-    for (const auto& [name, file] : kept_) writeBytes(file.first, file.second);
+    writeKept();
+}
+
+bool WorkDirRuns::resume(std::string_view project) {
+    // The lock judges the note of the last run, so that a file in its way is named, not taken for another
+    // program's run.
+    std::optional<RunLock> held = generators_.holdForResumedRun(project);
+    if (!held) return false;
+    held_ = std::move(*held);
+    writeKept();
+    return true;
 }
 
 void WorkDirRuns::resume(std::string_view project, std::string_view rerun) {
-    // Asked before the lock is taken, since taking it notes a run of this copy.
-    if (!leftByOurs(project))
-        throw Failure(fmt::format("工作目录中的中间文件已被另一个程序改写，请先重新运行{}。", rerun));
-    start(project);
+    if (!resume(project)) throw rerunNeeded(rerun);
+}
+
+Failure WorkDirRuns::rerunNeeded(std::string_view rerun) {
+    return Failure(fmt::format("工作目录中的中间文件已被另一个程序改写，请先重新运行{}。", rerun));
 }
 
 void WorkDirRuns::end() {
@@ -42,11 +53,15 @@ void WorkDirRuns::end() {
 }
 
 void WorkDirRuns::runAside(const std::function<void()>& run) const {
-    if (!RunLock::unlessOtherRun(workDir_, run)) throw Failure(RunLock::refusal(workDir_));
+    RunLock::aside(workDir_, run);
 }
 
 bool WorkDirRuns::otherRuns() const {
     return !RunLock::unlessOtherRun(workDir_, [] {});
+}
+
+void WorkDirRuns::writeKept() const {
+    for (const auto& [name, file] : kept_) writeBytes(file.first, file.second);
 }
 
 void WorkDirRuns::handOver(const Path& stage) {

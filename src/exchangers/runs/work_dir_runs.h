@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/failure.h"
 #include "shared/suite/generators.h"
 
 #include <functional>
@@ -29,24 +30,32 @@ public:
     /// Takes the run lock for `project` and writes the files as this copy has kept them. Fails while
     /// another program runs there. `clear` comes first, for what no generator of the run may read.
     void start(std::string_view project, const std::function<void()>& clear = {});
-    /// Whether what the generators left in the working directory is of this copy's last run.
-    bool leftByOurs(std::string_view project = {}) const { return generators_.leftByOurLastRun(project); }
-    /// `start` for a command that goes on from what the generators of this copy's last run left. Fails,
-    /// naming the command `rerun` to run again, if another program has run there since.
+    /// `start` for a command that goes on from what the generators of this copy's last run left: false,
+    /// and nothing held, if another program has run there since. Fails as `start` does.
+    bool resume(std::string_view project);
+    /// The same, failing, naming the command `rerun` to run again, if another program has run there since.
     void resume(std::string_view project, std::string_view rerun);
+    /// Why a command that goes on from this copy's last run cannot: another program has run since.
+    static Failure rerunNeeded(std::string_view rerun);
     /// Once the last generator has ended, before AutoCAD or a question; a command's end does it too. The
     /// files are kept as the run leaves them, since its generators may have rewritten or removed some.
     void end();
 
     /// For an outside program that leaves nothing for a later command, such as a converter: under the run
-    /// lock, which notes no run of this copy. Fails while another program runs there.
+    /// lock, which notes no run of this copy. Fails as `start` does: while another program runs there, and
+    /// naming a file in the lock's way.
     void runAside(const std::function<void()>& run) const;
 
     /// Whether another program's run holds the working directory now.
     bool otherRuns() const;
+    /// Where no other program's run holds it, what still keeps a run from it, such as a file in the way of
+    /// the lock: empty where a run could start now.
+    std::string obstacle() const { return RunLock::obstacle(workDir_); }
 
 private:
     void handOver(const Path& stage);
+    /// Writes the files as this copy has kept them, under the lock.
+    void writeKept() const;
 
     const Generators& generators_;
     Path workDir_;

@@ -19,10 +19,11 @@ public:
     [[nodiscard]] RunLock holdForRun(std::string_view project = {}) const {
         return RunLock::take(installation_.WorkDir, project);
     }
-    /// Whether what the generators left in the working directory is of this program's last run: false
-    /// once another program has run there since.
-    bool leftByOurLastRun(std::string_view project = {}) const {
-        return RunLock::lastRunIsOurs(installation_.WorkDir, project);
+    /// `holdForRun` for a command that goes on from what the generators of this program's last run left:
+    /// nothing, and the note of the last run as it is, once another program has run there since. Fails as
+    /// `holdForRun` does, naming a file that is in the way of the lock or of its note.
+    [[nodiscard]] std::optional<RunLock> holdForResumedRun(std::string_view project = {}) const {
+        return RunLock::resume(installation_.WorkDir, project);
     }
 
     /// The value of a key of the section: a program's file name, or some other name.

@@ -1,5 +1,8 @@
 #include "platform/files.h"
+#include "platform/letters.h"
 #include "program_fixture.h"
+
+#include <fmt/core.h>
 
 namespace korvex::floating_head {
 namespace {
@@ -20,7 +23,22 @@ protected:
     }
     /// As another program's run notes itself beside the lock.
     void anotherProgramHasRun() const { putLines("run.last", {"Plainlev", "1", "C:\\ZqTemp\\E1.05"}); }
+
+    /// What AutoCAD's SHEET command leaves.
+    void endEditInAcad() const {
+        putLines("bjied.txt", {});
+        putLines("number.txt", {"lines", "0"});
+        putLines("buguiz.txt", {});
+        putLines("lagansj.txt", {});
+        putLines("etemphrq", {});
+    }
 };
+
+/// What a run says of a file of the designer's at the name of the lock (run.lock) or of its note (run.last).
+std::string inTheWay(std::string_view name) {
+    return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的{}，\n请将它移走或改名后再试。", name,
+                       equalIgnoringCase(name, "run.lock") ? "运行锁" : "运行记录");
+}
 
 TEST_F(FloatixWorkingDirectory, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCauseAtStartUp) {
     EXPECT_EQ(startUpFaultsOfTheWorkDir(runFloatix),
@@ -74,6 +92,44 @@ TEST_F(FloatixWorkingDirectory, WhatGoesOnFromAnotherProgramsResultsSaysSoAndRun
     EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
     EXPECT_EQ(takeRuns(), Texts{});
     EXPECT_FALSE(frame.checked("Q91"));
+}
+
+TEST_F(FloatixWorkingDirectory, WhatGoesOnFromTheLastRunNamesAFileAtTheNameOfTheNoteAndRunsNothing) {
+    standIn("Floatix", "AssemblyDrawing",
+            {{"sbfl1.sj", {"46"}}, {"fbjl.tmp", {"1", "2", "7.5"}}, {"jt.inf", {"6803"}}});
+    launchWith();
+    frame.choose("Asemble");
+    takeRuns();
+    const std::string copy = bytesOf("E1.w07"), caption = frame.caption();
+    putBytes("run.last", copy); // a project saved there, as an older installation let one be
+    for (const char* item : {"Asemble", "Q6803"}) {
+        SCOPED_TRACE(item);
+        frame.choose(item);
+        EXPECT_EQ(answer().text, inTheWay("run.last"));
+        EXPECT_FALSE(hasMessage());
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_TRUE(bytesOf("run.last") == copy);
+        EXPECT_TRUE(bytesOf("E1.w07") == copy);
+        EXPECT_EQ(frame.caption(), caption);
+        EXPECT_FALSE(frame.checked("Q6803"));
+    }
+    remove("run.last");
+    frame.choose("Q6803");
+    EXPECT_EQ(takeRuns(), (Texts{"FloatixTubesheet.exe|f", "Acad.exe"}));
+}
+
+TEST_F(FloatixWorkingDirectory, AConversionIsRefusedNamingAFileInTheWayOfTheLock) {
+    launchWith();
+    const std::string caption = frame.caption(), saved = bytesOf("E1.w07");
+    putLines("B.vtz", {});
+    putLines("run.lock", {"a designer's"});
+    open("C:\\ZqTemp\\B.vtz");
+    EXPECT_EQ(answer().text, inTheWay("run.lock"));
+    EXPECT_FALSE(hasMessage());
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_EQ(frame.caption(), caption);
+    EXPECT_TRUE(bytesOf("E1.w07") == saved);
+    EXPECT_EQ(linesOf("run.lock"), Texts{"a designer's"});
 }
 
 TEST_F(FloatixWorkingDirectory, TheAssemblyRunsWhereNoRunIsNoted) {
@@ -145,26 +201,52 @@ TEST_F(FloatixWorkingDirectory, TheLayoutInstructionsHoldTheWorkingDirectoryUnti
     }
 }
 
-TEST_F(FloatixWorkingDirectory, TheEndOfALayoutEditWaitsForAnotherProgramsRun) {
-    launchWith();
-    frame.choose("createTubeMap");
-    answer(Answer::Yes);
-    window("BeforeSheet").click("Command1");
-    takeRuns();
-    putLines("bjied.txt", {});
-    putLines("number.txt", {"lines", "0"});
-    putLines("buguiz.txt", {});
-    putLines("lagansj.txt", {});
-    putLines("etemphrq", {});
-    {
-        const FileLock other = otherProgramsRun();
+TEST_F(FloatixWorkingDirectory, TheEndOfALayoutEditWaitsOutAnotherProgramsRunAndAFileInTheWayOfTheLock) {
+    // The first is the edit with nothing in its way. Another program's run is waited out without a word, a
+    // file of the designer's at the name of the lock or of its note once it has been named.
+    std::string layout, project;
+    for (const std::string way : {"", "another program's run", "RUN.LOCK", "run.last"}) {
+        SCOPED_TRACE(way);
+        launchWith();
+        frame.choose("createTubeMap");
+        answer(Answer::Yes);
+        window("BeforeSheet").click("Command1");
+        takeRuns();
+        endEditInAcad();
+        if (!way.empty()) {
+            std::optional<FileLock> other;
+            if (way.ends_with("run"))
+                other.emplace(otherProgramsRun());
+            else
+                putLines(way, {"a designer's"});
+            frame.tick("Timer1");
+            if (!other) {
+                EXPECT_EQ(answer().text, inTheWay(way));
+            }
+            frame.tick("Timer1");
+            EXPECT_FALSE(hasMessage());
+            EXPECT_EQ(takeRuns(), Texts{});
+            EXPECT_TRUE(frame.enabled("Timer1") && exists("etemphrq") && exists("number.txt"));
+            EXPECT_FALSE(frame.enabled("Drawing"));
+            if (!other) {
+                EXPECT_EQ(linesOf(way), Texts{"a designer's"});
+                remove(way);
+            }
+        }
         frame.tick("Timer1");
-        EXPECT_TRUE(exists("etemphrq") && exists("number.txt"));
+        EXPECT_EQ(answer().text, "布管图文件已经形成");
+        EXPECT_EQ(answer().text, "当前换热管数为188根，拉杆数为2根。");
+        EXPECT_EQ(takeRuns(), Texts{"FloatixLayoutPostProcessor.exe|C:\\ZqTemp\\E1.pat|f"});
+        EXPECT_FALSE(hasMessage() || exists("etemphrq") || frame.enabled("Timer1"));
+        EXPECT_TRUE(frame.enabled("Drawing"));
+        if (way.empty()) {
+            layout = bytesOf("E1.pat");
+            project = bytesOf("E1.w07");
+        } else {
+            EXPECT_TRUE(bytesOf("E1.pat") == layout);
+            EXPECT_TRUE(bytesOf("E1.w07") == project);
+        }
     }
-    frame.tick("Timer1");
-    EXPECT_EQ(answer().text, "布管图文件已经形成");
-    answer();
-    EXPECT_EQ(takeRuns(), Texts{"FloatixLayoutPostProcessor.exe|C:\\ZqTemp\\E1.pat|f"});
 }
 
 } // namespace

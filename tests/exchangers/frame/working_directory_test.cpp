@@ -1,11 +1,20 @@
 #include "exchangers/frame/programs.h"
 #include "platform/file_lock.h"
+#include "platform/letters.h"
 #include "program_test.h"
+
+#include <fmt/core.h>
 
 namespace korvex::exchangers {
 namespace {
 
 constexpr auto refusal = "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。";
+
+/// What a run says of a file of the designer's at the name of the lock (RUN.LOCK) or of its note (run.last).
+std::string inTheWay(std::string_view name) {
+    return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的{}，\n请将它移走或改名后再试。", name,
+                       equalIgnoringCase(name, "run.lock") ? "运行锁" : "运行记录");
+}
 
 /// The working directory, shared with other programs that are stood in for by the test.
 class WorkingDirectory : public ExchangerProgram {
@@ -22,6 +31,15 @@ protected:
     void anEndedCopyHasRun(std::string_view project) const {
         Texts last = linesOf("run.last");
         putLines("run.last", {last.at(0), "1", std::string{project}});
+    }
+
+    /// Hands the project's layout to AutoCAD, anew or to be edited, and has the SHEET command end the edit.
+    void editLayoutInAcad(Answer modify) const {
+        frame.choose("tube_pattern");
+        answer(modify);
+        window(modify == Answer::No ? "beforesheet" : "beforesheetZY").click("Command1");
+        takeRuns();
+        endEditInAcad();
     }
 
     /// The stand-in of this generator keeps copies of the files that it reads.
@@ -99,6 +117,24 @@ TEST_F(WorkingDirectory, AComponentDrawingAfterAnotherProgramsRunSaysSoAndDrawsN
     EXPECT_EQ(takeRuns().size(), 3U);
 }
 
+TEST_F(WorkingDirectory, AComponentDrawingNamesAFileAtTheNameOfTheNoteAndDrawsNothing) {
+    launchPlainlev();
+    standIn("Plainlev", "Assembly", {{"jt.inf", {"6102 管箱"}}});
+    frame.choose("lbjsj");
+    takeRuns();
+    const std::string copy = bytesOf("E1.05"); // a project saved there, as an older installation let one be
+    putBytes("run.last", copy);
+    frame.choose("nam6102");
+    EXPECT_EQ(answer().text, inTheWay("run.last"));
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_TRUE(bytesOf("run.last") == copy);
+    EXPECT_FALSE(frame.checked("nam6102"));
+
+    remove("run.last");
+    frame.choose("nam6102");
+    EXPECT_EQ(takeRuns(), (Texts{"ExchangerSecondChannel1.exe", "PlainSecondChannel2.exe", "Acad.exe"}));
+}
+
 TEST_F(WorkingDirectory, AComponentDrawingGoesOnFromTheRunOfAnEndedCopyOnTheSameProject) {
     launchPlainlev();
     frame.choose("lbjsj");
@@ -148,28 +184,50 @@ TEST_F(WorkingDirectory, TheFastenerListOfAnEditorWaitsForTheNextRunWhileAnother
     EXPECT_TRUE(linesOf("GPLink.txt").back().ends_with(",3")); // with no other run, at once
 }
 
-TEST_F(WorkingDirectory, TheEndOfALayoutEditWaitsForAnotherProgramsRunAndKeepsTheEditAfterIt) {
-    launchWithProject(plainlevProfile);
-    frame.choose("tube_pattern");
-    answer(Answer::No);
-    window("beforesheet").click("Command1");
-    takeRuns();
-    endEditInAcad();
-    {
-        const FileLock other = otherProgramsRun();
+TEST_F(WorkingDirectory, TheEndOfALayoutEditWaitsOutAnotherProgramsRunAndAFileInTheWayOfTheLock) {
+    // The first is the edit with nothing in its way. Another program's run is waited out without a word, a
+    // file of the designer's at the name of the lock or of its note once it has been named.
+    std::string layout, project;
+    for (const std::string way : {"", "another program's run", "RUN.LOCK", "run.last"}) {
+        SCOPED_TRACE(way);
+        launchWithProject(plainlevProfile);
+        editLayoutInAcad(Answer::No);
+        if (!way.empty()) {
+            std::optional<FileLock> other;
+            if (way.ends_with("run"))
+                other.emplace(otherProgramsRun());
+            else
+                putLines(way, {"a designer's"});
+            frame.tick("MarkerTimer");
+            if (!other) {
+                EXPECT_EQ(answer().text, inTheWay(way));
+            }
+            frame.tick("MarkerTimer");
+            EXPECT_FALSE(hasMessage());
+            EXPECT_EQ(takeRuns(), Texts{});
+            EXPECT_TRUE(frame.enabled("MarkerTimer") && exists("etemphrq") && exists("number.txt"));
+            if (!other) {
+                EXPECT_EQ(linesOf(way), Texts{"a designer's"});
+                remove(way);
+            }
+        }
         frame.tick("MarkerTimer");
-        EXPECT_EQ(takeRuns(), Texts{});
-        EXPECT_TRUE(exists("etemphrq") && exists("number.txt"));
+        EXPECT_EQ(takeRuns(), Texts{"ExchangerLayoutProcessor.exe|C:\\ZqTemp\\E1.pat|g"});
+        EXPECT_EQ(answer().text, "布管图数据处理已完成");
+        EXPECT_FALSE(hasMessage() || exists("etemphrq") || frame.enabled("MarkerTimer"));
+        if (way.empty()) {
+            layout = bytesOf("E1.pat");
+            project = bytesOf("E1.05");
+        } else {
+            EXPECT_TRUE(bytesOf("E1.pat") == layout);
+            EXPECT_TRUE(bytesOf("E1.05") == project);
+        }
     }
-    frame.tick("MarkerTimer");
-    EXPECT_EQ(takeRuns(), Texts{"ExchangerLayoutProcessor.exe|C:\\ZqTemp\\E1.pat|g"});
-    EXPECT_EQ(answer().text, "布管图数据处理已完成");
+}
 
-    frame.choose("tube_pattern");
-    answer(Answer::Yes);
-    window("beforesheetZY").click("Command1");
-    takeRuns();
-    endEditInAcad();
+TEST_F(WorkingDirectory, TheEndOfALayoutEditAfterAnotherProgramsRunKeepsTheEditAndAsksForTheCommandAgain) {
+    launchWithProject(plainlevProfile);
+    editLayoutInAcad(Answer::Yes);
     anotherProgramHasRun();
     remove("E1.pat");
     frame.tick("MarkerTimer");
@@ -216,6 +274,27 @@ TEST_F(WorkingDirectory, AConversionWaitsForAnotherProgramsRunAndNotesNoRunOfIts
     answer(); // the stand-in converts nothing
     EXPECT_EQ(takeRuns(), Texts{"PlainConverter.exe|C:\\ZqTemp\\A.FIX|.05"});
     EXPECT_FALSE(RunLock::lastRunIsOurs(installation.WorkDir));
+}
+
+TEST_F(WorkingDirectory, AConversionIsRefusedNamingAFileInTheWayOfTheLock) {
+    for (Profile (*make)() :
+         {plainlevProfile, plainupProfile, fixlevProfile, fixupProfile, bendlevProfile, bendupProfile}) {
+        launchWithProject(make);
+        SCOPED_TRACE(profile.name);
+        const std::string old = "OLD" + profile.files.oldExtension,
+                          saved = bytesOf("E1" + profile.files.extension), caption = frame.caption();
+        putBytes(old, "old");
+        putLines("run.lock", {"a designer's"});
+        open("C:\\ZqTemp\\" + old);
+        EXPECT_EQ(answer().text, inTheWay("run.lock"));
+        EXPECT_FALSE(hasMessage());
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_EQ(frame.caption(), caption);
+        EXPECT_TRUE(bytesOf("E1" + profile.files.extension) == saved);
+        EXPECT_EQ(bytesOf(old), "old");
+        EXPECT_EQ(linesOf("run.lock"), Texts{"a designer's"});
+        remove("run.lock");
+    }
 }
 
 } // namespace
