@@ -703,6 +703,14 @@ bool isOurs(const RunNote& last, std::string_view project) {
     return last.process == ours.process || (!project.empty() && equalIgnoringCase(last.project, ours.project));
 }
 
+/// What the note of the last run that `note` has open says. Fails, naming it, where it is none of ours, or
+/// cannot be read.
+RunNote lastRun(const OpenNote& note, const Path& file) {
+    const std::optional<RunNote> last = note.read();
+    if (!last) throw Failure(inTheWay(hostPath(file), noteRole));
+    return *last;
+}
+
 /// Notes this run on `project` in the note of the last run at `file`, which replaces only a note of ours,
 /// and whether the run before was this program's, as `lastRunIsOurs` tells. Nothing, and the note stays as
 /// it is, where it was not and `onlyAfterOurs` says so.
@@ -710,11 +718,7 @@ std::optional<bool> noteRun(const Path& file, std::string_view project, bool onl
     for (int changes = 0; changes < 100; ++changes) {
         auto note = OpenNote::open(file, true);
         bool followsOurs = true;
-        if (!note->made()) {
-            const std::optional<RunNote> last = note->read();
-            if (!last) throw Failure(inTheWay(hostPath(file), noteRole));
-            followsOurs = isOurs(*last, project);
-        }
+        if (!note->made()) followsOurs = isOurs(lastRun(*note, file), project);
         if (onlyAfterOurs && !followsOurs) return std::nullopt;
         // The project is there for whoever looks.
         if (note->replace(noteText(thisRun(project)))) return followsOurs;
@@ -820,7 +824,8 @@ std::string RunLock::obstacle(const Path& directory) {
     if (!lock.fault().empty() || !lock.held()) return lock.fault();
     // A run would be refused at the note as well.
     try {
-        refuseForeignRunNote(directory);
+        const Path file = lastRunFile(directory);
+        if (const auto note = OpenNote::open(file, false)) (void)lastRun(*note, file);
     } catch (const Failure& failure) {
         return failure.what();
     }

@@ -119,6 +119,7 @@ TEST_P(EveryProgramWithWorkingCopy, AStoreBesideALockThatIsNoOrdinaryFileGoesAhe
         launch();
         main.choose(entry.item);
         window(entry.window).type(entry.box, entry.text);
+        remove("run.lock"); // the one that names nobody
         withFifo("run.lock", [&] {
             window(entry.window).click(entry.ok);
             EXPECT_FALSE(hasMessage());

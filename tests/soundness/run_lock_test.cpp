@@ -12,7 +12,7 @@
 namespace korvex::soundness {
 namespace {
 
-TEST_P(EveryProgram, ARunTakesOverALockThatNamesNobodyAndTellsWhyOneCannotBeReplaced) {
+TEST_P(EveryProgram, ARunTakesOverALockThatNamesNobodyAndTellsWhyOneCannotBeMade) {
     using std::filesystem::perms;
     sample();
     launch();

@@ -72,6 +72,7 @@ TEST_F(TowerFiles, NewAsksBeforeItTakesAnExistingName) {
 
 TEST_F(TowerFiles, NewAndOpenJudgeTheProjectThatTheNameGivesAgainstTheRunLock) {
     launchWith({{{7, 1}, "800"}});
+    remove("run.lock"); // as between runs on a new machine
     // A project whose file would be the lock of the working directory.
     std::filesystem::create_symlink(hostPath(installation.WorkDir / "run.lock"),
                                     hostPath(installation.WorkDir / "L.091"));

@@ -95,7 +95,7 @@ TEST_F(TowerWorkingCopy, ALockLeftByAKilledProgramIsTakenOver) {
     main.choose("Asemble");
     EXPECT_EQ(takeRuns(), (Texts{"TraylaStage2.exe", "Acad.exe"}));
     EXPECT_EQ(projectIn("SecondStageProgram.seen"), (Texts{"650", "", ""}));
-    EXPECT_FALSE(exists("run.lock"));
+    EXPECT_EQ(bytesOf("run.lock"), ""); // it names nobody once the run has ended
 }
 
 TEST_F(TowerWorkingCopy, EachRunHandsItsGeneratorsTheFastenerListOfItsProject) {

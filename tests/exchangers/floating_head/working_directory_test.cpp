@@ -71,6 +71,7 @@ TEST_F(FloatixWorkingDirectory, EveryRunIsRefusedWhileAnotherProgramRunsThereAnd
 
 TEST_F(FloatixWorkingDirectory, ALockThatCannotBeTakenIsToldWithItsCause) {
     launchWith();
+    remove("run.lock"); // the one that names nobody
     makeDirectory(Path{"C:\\ZqTemp\\run.lock"});
     frame.choose("Asemble");
     EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\run.lock：该名称是一个目录。");
@@ -218,7 +219,7 @@ TEST_F(FloatixWorkingDirectory, TheEndOfALayoutEditWaitsOutAnotherProgramsRunAnd
             if (way.ends_with("run"))
                 other.emplace(otherProgramsRun());
             else
-                putLines(way, {"a designer's"});
+                remove(way), putLines(way, {"a designer's"}); // in place of the lock that names nobody
             frame.tick("Timer1");
             if (!other) {
                 EXPECT_EQ(answer().text, inTheWay(way));

@@ -197,7 +197,7 @@ TEST_F(WorkingDirectory, TheEndOfALayoutEditWaitsOutAnotherProgramsRunAndAFileIn
             if (way.ends_with("run"))
                 other.emplace(otherProgramsRun());
             else
-                putLines(way, {"a designer's"});
+                remove(way), putLines(way, {"a designer's"}); // in place of the lock that names nobody
             frame.tick("MarkerTimer");
             if (!other) {
                 EXPECT_EQ(answer().text, inTheWay(way));

@@ -195,15 +195,16 @@ TEST_F(Partova, WaitsForAnotherProgramsRun) {
     EXPECT_EQ(draw(13), "BentSprayer *");
 }
 
-TEST_F(Partova, TakesOverALockThatNamesNobodyAndSaysWhyOneCannotBeReplaced) {
+TEST_F(Partova, TakesOverALockThatNamesNobodyAndSaysWhyOneCannotBeMade) {
     using std::filesystem::perms;
     for (const perms rights : {perms::owner_read | perms::owner_write, perms::none}) {
         leaveNamelessLock("run.lock", rights);
         withPermissions(installation.WorkDir, perms::owner_all, [&] { EXPECT_EQ(draw(13), "BentSprayer *"); });
     }
 
+    // None can be made.
     handOver(13);
-    leaveNamelessLock("run.lock");
+    remove("run.lock");
     withPermissions(installation.WorkDir, perms::owner_read | perms::owner_exec,
                     [] { EXPECT_EQ(stopMessage().text, "无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。"); });
     EXPECT_EQ(takeRuns(), Texts{});

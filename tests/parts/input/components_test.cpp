@@ -488,7 +488,7 @@ TEST_F(Components, WaitForAnotherProgramsRunBeforeTheyWriteAndCalculate) {
     expectFiles(item, dataFile);
 }
 
-TEST_F(Components, TakeOverALockThatNamesNobodyAndSayWhyOneCannotBeReplaced) {
+TEST_F(Components, TakeOverALockThatNamesNobodyAndSayWhyOneCannotBeMade) {
     using std::filesystem::perms;
     const std::vector<Case> all = cases();
     const Case& item = *std::find_if(all.begin(), all.end(), [](const Case& one) { return one.type == 13; });
@@ -505,7 +505,8 @@ TEST_F(Components, TakeOverALockThatNamesNobodyAndSayWhyOneCannotBeReplaced) {
         expectFiles(item, dataFile);
     }
 
-    leaveNamelessLock("run.lock");
+    // None can be made.
+    remove("run.lock");
     const std::string before = bytesOf(dataFile);
     putLines("Temp.Txt", {"13", "T1"});
     writePubData(installation.WorkDir, shared);
