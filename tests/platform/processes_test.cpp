@@ -8,9 +8,7 @@
 #include <QFile>
 #include <QProcess>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace korvex {
 namespace {
@@ -62,16 +60,14 @@ TEST_F(Processes, AGeneratorEndsWithTheProgramThatWaitsForItWhenThatIsKilledAndW
         return QByteArray::fromStdString(bytesOf(file)).trimmed().toStdString();
     };
     const std::string generator = pid("generator.pid"), work = pid("work.pid");
-    for (int tenths = 0; tenths < 50 && lives(generator); ++tenths)
-        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    soon([&] { return !lives(generator); });
     EXPECT_FALSE(lives(generator));
 
     // The work goes on, and while it does, the next program's run waits.
     ASSERT_TRUE(lives(work));
     EXPECT_FALSE(nextRunTakes());
     EXPECT_FALSE(exists("work.txt"));
-    for (int tenths = 0; tenths < 50 && lives(work); ++tenths)
-        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    soon([&] { return !lives(work); });
     EXPECT_FALSE(lives(work));
     EXPECT_TRUE(exists("work.txt"));
 
@@ -92,8 +88,7 @@ TEST_F(Processes, WhatAGeneratorLeftRunningHoldsTheLockAfterItsRunHasEnded) {
     const std::string work = QByteArray::fromStdString(bytesOf("work.pid")).trimmed().toStdString();
     ASSERT_TRUE(lives(work));
     EXPECT_FALSE(nextRunTakes());
-    for (int tenths = 0; tenths < 50 && lives(work); ++tenths)
-        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    soon([&] { return !lives(work); });
     EXPECT_TRUE(exists("work.txt"));
     EXPECT_TRUE(nextRunTakes());
 }

@@ -6,8 +6,6 @@
 #include "platform/files.h"
 #include "support/office.h"
 
-#include <thread>
-
 namespace korvex {
 namespace {
 
@@ -26,12 +24,6 @@ protected:
         putLines(path.withExtension(".pat").text(), {"'TUBE_PATTERN' 2"});
     }
 
-    /// Once a stand-in has left it, or after half a minute.
-    bool awaitFile(std::string_view file) const {
-        for (int tries = 0; tries < 300 && !exists(file); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds{100});
-        return exists(file);
-    }
     /// The second item of the first line of "shuru.da", as a stand-in has kept it: the diameter.
     std::string diameterSeenIn(std::string_view file) const {
         if (!awaitFile(file)) return "nothing";
@@ -50,7 +42,7 @@ protected:
     /// The refusal, or any other warning, is there and is put away.
     static void expectWarning(VirtualScreen& screen) {
         EXPECT_EQ(screen.awaitWindow(), "警告");
-        std::this_thread::sleep_for(std::chrono::milliseconds{300});
+        screen.settle();
         screen.press("Return");
     }
 
@@ -73,13 +65,13 @@ TEST_F(ExchangerCopies, EachCopysAssemblyReadsItsOwnProjectAndTheOtherWaits) {
     expectWarning(second);
     EXPECT_EQ(bytesOf("runs.seen"), "run\n");
 
-    std::this_thread::sleep_for(std::chrono::seconds{3});
+    awaitGone("run.lock"); // once the first copy's run has ended
     remove("seen.da");
     chooseRun(second, 2);
     EXPECT_EQ(diameterSeenIn("seen.da"), "800");
 
-    // The first copy's baffle would come from the second's assembly.
-    std::this_thread::sleep_for(std::chrono::seconds{3});
+    // The first copy's baffle would come from the second's assembly, once that has ended.
+    awaitGone("run.lock");
     first.backToFirst();
     first.click(12, 10);
     first.awaitWindow();

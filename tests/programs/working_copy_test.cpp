@@ -3,8 +3,6 @@
 #include "platform/files.h"
 #include "support/office.h"
 
-#include <thread>
-
 namespace korvex {
 namespace {
 
@@ -21,9 +19,7 @@ protected:
 
     /// The fields of what a stand-in has kept, once it has run.
     Texts seen(std::string_view file, const std::vector<FieldAt>& fields) const {
-        for (int tries = 0; tries < 300 && !exists(file); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds{100});
-        if (!exists(file)) return {"nothing"};
+        if (!awaitFile(file)) return {"nothing"};
         const RecordFile records{installation.WorkDir / file};
         Texts texts;
         for (const FieldAt at : fields) texts.push_back(records.text(at));
@@ -32,9 +28,7 @@ protected:
 
     /// The lines that a stand-in has kept, once it has run.
     Texts seenLines(std::string_view file) const {
-        for (int tries = 0; tries < 300 && !exists(file); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds{100});
-        return exists(file) ? linesOf(file) : Texts{"nothing"};
+        return awaitFile(file) ? linesOf(file) : Texts{"nothing"};
     }
 
     void openVessel(VirtualScreen& screen, const std::string& program, const std::string& title,
@@ -70,7 +64,7 @@ TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaitsUntilTheF
     chooseInMenus(second, 1, 0);
     EXPECT_EQ(second.awaitWindow(), "警告"); // the refusal, while the first copy's run is under way
     EXPECT_EQ(bytesOf("runs.seen"), "run\n");
-    std::this_thread::sleep_for(std::chrono::milliseconds{300});
+    second.settle();
     second.press("Return");
 
     first.kill(); // in the middle of its run, so its lock stays behind
@@ -79,7 +73,7 @@ TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaitsUntilTheF
     chooseInMenus(second, 1, 0);
     EXPECT_EQ(second.awaitWindow(), "警告"); // while what its generator started still works
     EXPECT_FALSE(exists("work.ended"));
-    std::this_thread::sleep_for(std::chrono::milliseconds{300});
+    second.settle();
     second.press("Return");
 
     EXPECT_EQ(seenLines("work.ended"), Texts{});
@@ -130,7 +124,7 @@ TEST_F(TwoCopies, AHorizontalVesselsAutoCadShowsItsOwnRunWhateverTheOtherCopyTri
     EXPECT_EQ(first.awaitWindow(), "卧式容器绘图程序");
     chooseInMenus(second, 1, -1);
     EXPECT_EQ(second.awaitWindow(), "警告"); // refused while the first copy's question waits
-    std::this_thread::sleep_for(std::chrono::milliseconds{300});
+    second.settle();
     second.press("Return");
 
     first.press("Return"); // 是
@@ -182,7 +176,7 @@ TEST_F(TwoCopies, EachStirredVesselsRunHandsItsGeneratorsItsOwnStirrerInput) {
 TEST_F(TwoCopies, ATowerAndAVesselTakeTurnsInOneWorkingDirectory) {
     installStandIns("Trayla");
     installStandIns("Erecta");
-    standIn("Trayla", "SecondStageProgram", {}, "sleep 3; " + keeps("GPLink.Txt"));
+    standIn("Trayla", "SecondStageProgram", {}, ": > tower.runs; sleep 3; " + keeps("GPLink.Txt"));
     standIn("Erecta", "Assembly1", {}, "echo run > erecta.part && mv erecta.part erecta.runs");
     standIn("Erecta", "Assembly3", {{"hh.dat", {"10"}}});
     putProject("t1.091", 500, towerWithGasket("1.5"));
@@ -192,18 +186,17 @@ TEST_F(TwoCopies, ATowerAndAVesselTakeTurnsInOneWorkingDirectory) {
     openTower(first, "t1.091");
     openVessel(second, "Erecta", "立式容器", "v2.02");
     chooseInMenus(first, 1, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds{500});
+    ASSERT_TRUE(awaitFile("tower.runs"));
     second.press("ctrl+a");
     EXPECT_EQ(second.awaitWindow(), "警告"); // refused while the tower's run is under way
     EXPECT_EQ(seenLines("seen.txt").back(), "'','','','','01273000',1.5");
     EXPECT_FALSE(exists("erecta.runs"));
 
-    std::this_thread::sleep_for(std::chrono::milliseconds{300});
+    second.settle();
     second.press("Return");
     second.backToFirst();
     second.press("ctrl+a");
-    for (int tries = 0; tries < 300 && !exists("erecta.runs"); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    awaitFile("erecta.runs");
     EXPECT_EQ(bytesOf("erecta.runs"), "run\n");
 }
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fmt/core.h>
 #include <thread>
@@ -79,6 +80,22 @@ void OfficeTest::putLines(std::string_view file, const Texts& lines) const {
 
 void OfficeTest::remove(std::string_view file) const {
     fs::remove_all(hostPath(pathOf(file)));
+}
+
+bool OfficeTest::soon(const std::function<bool()>& holds) {
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds{30}; !holds();) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds{50});
+    }
+    return true;
+}
+
+bool OfficeTest::awaitFile(std::string_view file) const {
+    return soon([&] { return exists(file); });
+}
+
+bool OfficeTest::awaitGone(std::string_view file) const {
+    return soon([&] { return !exists(file); });
 }
 
 void OfficeTest::writeStandIn(const Path& program, const Leaves& leaves, std::string_view script) const {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -28,6 +29,13 @@ protected:
     void putBytes(std::string_view file, std::string_view bytes) const;
     void putLines(std::string_view file, const Texts& lines) const;
     void remove(std::string_view file) const;
+
+    /// Whether `holds` has come true, checked until it does or for half a minute: how a test waits for
+    /// another program to get somewhere, since no fixed time is enough on a busy machine.
+    static bool soon(const std::function<bool()>& holds);
+    /// Whether `file` is there, once another program has made it, or it has gone.
+    bool awaitFile(std::string_view file) const;
+    bool awaitGone(std::string_view file) const;
 
     /// The files that a stand-in leaves in the working directory: name and UTF-8 lines.
     using Leaves = std::map<std::string, Texts>;

@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 
 #include <stdexcept>
 
@@ -29,8 +28,9 @@ struct VirtualScreen::Connection {
 
     Atom atom(const char* text) const { return XInternAtom(display, text, False); }
 
-    void send(XEvent event) const {
-        XSendEvent(display, front, False, NoEventMask, &event);
+    void send(XEvent event) const { send(front, event); }
+    void send(Window window, XEvent event) const {
+        XSendEvent(display, window, False, NoEventMask, &event);
         XFlush(display);
     }
 
@@ -52,7 +52,8 @@ VirtualScreen::VirtualScreen() : server_(std::make_unique<QProcess>()) {
     if (!x_->display) throw std::runtime_error("Xvfb takes no connection");
     // A window that has gone in the meantime must not end the tests.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    XSelectInput(x_->display, DefaultRootWindow(x_->display), SubstructureNotifyMask);
+    // Structure events of the root bring the programs' answers to a ping.
+    XSelectInput(x_->display, DefaultRootWindow(x_->display), SubstructureNotifyMask | StructureNotifyMask);
 }
 
 VirtualScreen::~VirtualScreen() {
@@ -95,9 +96,41 @@ std::string VirtualScreen::awaitWindow() {
 }
 
 void VirtualScreen::backToFirst() {
-    QThread::msleep(300);
+    settle();
     XSync(x_->display, True); // forgets the menus and dialogs that have come and gone
     x_->front = first_;
+}
+
+void VirtualScreen::settle() {
+    if (first_ == 0 || !program_ || program_->state() != QProcess::Running) return;
+    // A program answers a ping once it has handled the events before it, perhaps in the midst of a
+    // handler that has opened a dialog; the second ping is answered only once that handler has gone on.
+    for (int round = 0; round < 2; ++round) {
+        const long ping = ++pings_;
+        x_->send(first_, {.xclient = {.type = ClientMessage,
+                                      .window = first_,
+                                      .message_type = x_->atom("WM_PROTOCOLS"),
+                                      .format = 32,
+                                      .data = {.l = {static_cast<long>(x_->atom("_NET_WM_PING")), CurrentTime,
+                                                     static_cast<long>(first_), ping}}}});
+        struct Awaited {
+            Atom protocols;
+            long ping;
+        } awaited{x_->atom("WM_PROTOCOLS"), ping};
+        const auto isAnswer = [](Display*, XEvent* event, XPointer awaitedPointer) -> Bool {
+            const auto& [protocols, ping] = *reinterpret_cast<const Awaited*>(awaitedPointer);
+            return event->type == ClientMessage && event->xclient.message_type == protocols &&
+                   event->xclient.data.l[3] == ping;
+        };
+        for (const QDeadlineTimer deadline{patience};;) {
+            XEvent answer;
+            // Other events stay queued, for `awaitWindow`.
+            if (XCheckIfEvent(x_->display, &answer, isAnswer, reinterpret_cast<XPointer>(&awaited))) break;
+            if (deadline.hasExpired()) throw std::runtime_error("the program does not answer");
+            pollfd connection{ConnectionNumber(x_->display), POLLIN, 0};
+            poll(&connection, 1, 50);
+        }
+    }
 }
 
 void VirtualScreen::closeWindow() {

@@ -20,6 +20,9 @@ public:
     std::string awaitWindow();
     /// Makes the program's first window the front window again, once what it was given has been done.
     void backToFirst();
+    /// Waits until the program has handled everything that it was given and come back to waiting for
+    /// more, as a window that has just appeared has once it takes keys.
+    void settle();
     /// Presses the front window's close box.
     void closeWindow();
     /// Presses a key in the front window, by its X name: "Return", "y", "ctrl+o".
@@ -41,6 +44,7 @@ private:
     std::unique_ptr<QProcess> server_, program_;
     std::unique_ptr<Connection> x_;
     unsigned long first_ = 0;
+    long pings_ = 0;
 };
 
 } // namespace korvex
