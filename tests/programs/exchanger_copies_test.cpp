@@ -65,13 +65,13 @@ TEST_F(ExchangerCopies, EachCopysAssemblyReadsItsOwnProjectAndTheOtherWaits) {
     expectWarning(second);
     EXPECT_EQ(bytesOf("runs.seen"), "run\n");
 
-    awaitGone("run.lock"); // once the first copy's run has ended
+    awaitEndOfRun(); // the first copy's
     remove("seen.da");
     chooseRun(second, 2);
     EXPECT_EQ(diameterSeenIn("seen.da"), "800");
 
     // The first copy's baffle would come from the second's assembly, once that has ended.
-    awaitGone("run.lock");
+    awaitEndOfRun();
     first.backToFirst();
     first.click(12, 10);
     first.awaitWindow();

@@ -27,9 +27,7 @@ protected:
     }
 
     /// The lines that a stand-in has kept, once it has run.
-    Texts seenLines(std::string_view file) const {
-        return awaitFile(file) ? linesOf(file) : Texts{"nothing"};
-    }
+    Texts seenLines(std::string_view file) const { return awaitFile(file) ? linesOf(file) : Texts{"nothing"}; }
 
     void openVessel(VirtualScreen& screen, const std::string& program, const std::string& title,
                     const std::string& file) const {

@@ -94,8 +94,8 @@ bool OfficeTest::awaitFile(std::string_view file) const {
     return soon([&] { return exists(file); });
 }
 
-bool OfficeTest::awaitGone(std::string_view file) const {
-    return soon([&] { return !exists(file); });
+bool OfficeTest::awaitEndOfRun() const {
+    return soon([&] { return !exists("run.lock") || bytesOf("run.lock").empty(); });
 }
 
 void OfficeTest::writeStandIn(const Path& program, const Leaves& leaves, std::string_view script) const {

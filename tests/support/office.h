@@ -33,9 +33,11 @@ protected:
     /// Whether `holds` has come true, checked until it does or for half a minute: how a test waits for
     /// another program to get somewhere, since no fixed time is enough on a busy machine.
     static bool soon(const std::function<bool()>& holds);
-    /// Whether `file` is there, once another program has made it, or it has gone.
+    /// Whether `file` is there, once another program has made it.
     bool awaitFile(std::string_view file) const;
-    bool awaitGone(std::string_view file) const;
+    /// Whether the run that another program has under way in the working directory has ended: its lock
+    /// then names nobody.
+    bool awaitEndOfRun() const;
 
     /// The files that a stand-in leaves in the working directory: name and UTF-8 lines.
     using Leaves = std::map<std::string, Texts>;
