@@ -5,11 +5,11 @@
 #include "platform/files.h"
 #include "platform/letters.h"
 #include "platform/qt_text.h"
+#include "platform/run_files.h"
 #include "platform/run_notes.h"
 #include "platform/system_error.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -37,6 +37,20 @@
 
 namespace korvex {
 
+using run_files::cause;
+using run_files::Contents;
+using run_files::contentsOf;
+using run_files::faultOf;
+using run_files::inTheWay;
+using run_files::lastRunWasOurs;
+using run_files::lockRole;
+using run_files::noteObstacle;
+using run_files::noteRun;
+using run_files::ourProgram;
+#ifndef Q_OS_WIN
+using run_files::named;
+#endif
+
 namespace {
 
 /// A lock file that cannot be read tells nobody who holds it. Its maker writes it at once, so one this old
@@ -54,116 +68,13 @@ enum class Found {
     Failed,
 };
 
-std::string ourProgram() {
-    const QString program = QCoreApplication::instance()
-                                ? QFileInfo{QCoreApplication::applicationFilePath()}.completeBaseName()
-                                : QString{};
-    return fromQt(program);
-}
-
 std::string holderText() {
     return lockText(QCoreApplication::applicationPid(), ourProgram());
 }
 
-/// Why a file of the lock's cannot be read or written (`action`), in the words of every other such file.
-std::string faultOf(const Path& file, std::string_view action, std::string_view why) {
-    return fmt::format("无法{}文件 {}：{}。", action, file.text(), why);
-}
-
-std::string cause(std::error_code code, std::string_view action) {
-    return code ? causeOf(code, action) : "原因不明";
-}
-
-/// What an open lock or note holds, read through that opening. Nothing where it is longer than any of
-/// ours, which is not read; and where a read fails, why, for a file that could not be read is no empty one.
-struct Contents {
-    std::optional<std::string> text;
-    std::error_code fault;
-};
-
-/// Why a file that is in the way of the lock or of the note of the last run stays where it is: whatever is
-/// there may be a designer's, which no run may take.
-std::string inTheWay(const std::string& host, std::string_view role) {
-    return fmt::format("文件 {} 不是本套程序的{}，\n请将它移走或改名后再试。", fromHostPath(host).text(), role);
-}
-
-constexpr std::string_view lockRole = "运行锁", noteRole = "运行记录";
-
-} // namespace
-
-namespace {
-
-/// The note of the last run, open, so that what is judged of it is what is replaced: through this opening
-/// alone.
-class OpenNote {
-public:
-    /// The note at `file`, to be replaced where `make` says so, and then made where none is; else to be read,
-    /// and nothing where none is. Fails where it cannot be opened, or where the name holds no file's bytes.
-    static std::optional<OpenNote> open(const Path& file, bool make);
-    OpenNote(OpenNote&& other) noexcept;
-    OpenNote& operator=(OpenNote&&) = delete;
-    ~OpenNote();
-
-    /// Whether it has been made now, where no note was.
-    bool made() const { return made_; }
-    /// What it says; nothing where it is not a note of ours. Fails where it cannot be read.
-    std::optional<RunNote> read() const;
-    /// Replaces what it holds with `text`. False where the name no longer leads to it, as where another file
-    /// has been put there since it was opened: that file is not touched. Fails where it cannot be written, and
-    /// then leaves it empty, which is a note of ours that names nobody.
-    bool replace(std::string_view text);
-
-private:
-#ifdef Q_OS_WIN
-    using Handle = HANDLE;
-#else
-    using Handle = int;
-#endif
-    OpenNote(Path file, Handle handle, bool made, bool writable)
-        : file_(std::move(file)), handle_(handle), made_(made), writable_(writable) {}
-    /// Why a note that opened only to be read cannot be replaced.
-    [[noreturn]] void refuseWrite() const;
-
-    Path file_;
-    Handle handle_;
-    bool made_;
-    /// Opened to be written too: one that cannot be is judged all the same.
-    bool writable_;
-};
-
 } // namespace
 
 #ifdef Q_OS_WIN
-
-namespace {
-
-/// What an open lock or note holds.
-Contents contentsOf(HANDLE file) {
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file, &size)) return {{}, lastSystemError()};
-    if (size.QuadPart > static_cast<LONGLONG>(mostOfARunNote)) return {};
-    std::string text;
-    for (char part[4096];;) {
-        OVERLAPPED at{};
-        at.Offset = static_cast<DWORD>(text.size());
-        DWORD read = 0;
-        if (!ReadFile(file, part, sizeof part, &read, &at)) {
-            const std::error_code why = lastSystemError();
-            if (why.value() == ERROR_HANDLE_EOF) break;
-            return {{}, why};
-        }
-        if (read == 0) break;
-        text.append(part, read);
-        if (text.size() > mostOfARunNote) return {};
-    }
-    return {std::move(text), {}};
-}
-
-const wchar_t* wide(const QString& text) {
-    return reinterpret_cast<const wchar_t*>(text.utf16());
-}
-
-} // namespace
 
 struct FileLock::Lock {
     explicit Lock(Path name) : path(std::move(name)), host(toQt(hostPath(path))) {}
@@ -174,7 +85,7 @@ struct FileLock::Lock {
     std::string fault;
 
     bool held() const { return handle != INVALID_HANDLE_VALUE; }
-    const wchar_t* name() const { return wide(host); }
+    const wchar_t* name() const { return reinterpret_cast<const wchar_t*>(host.utf16()); }
 
     void release() {
         if (!held()) return;
@@ -280,79 +191,9 @@ struct FileLock::Lock {
     }
 };
 
-std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
-    const QString host = toQt(hostPath(file));
-    const DWORD attributes = GetFileAttributesW(wide(host));
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        throw Failure(faultOf(file, "写入", "该名称是一个目录"));
-    refuseNoOrdinaryFile(file, "读取");
-    // Shared for reading alone, so that nobody replaces it while it is judged and written.
-    clearSystemError();
-    HANDLE handle = CreateFileW(wide(host), make ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ,
-                                make ? FILE_SHARE_READ : FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                make ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    std::error_code why = lastSystemError();
-    bool writable = make;
-    if (handle == INVALID_HANDLE_VALUE && make && why.value() == ERROR_ACCESS_DENIED) {
-        clearSystemError();
-        handle = CreateFileW(wide(host), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-        writable = false;
-        if (handle == INVALID_HANDLE_VALUE) why = lastSystemError();
-    }
-    const std::string_view action = make ? "写入" : "读取";
-    if (handle == INVALID_HANDLE_VALUE) {
-        if (!make && (why.value() == ERROR_FILE_NOT_FOUND || why.value() == ERROR_PATH_NOT_FOUND))
-            return std::nullopt;
-        throw Failure(faultOf(file, action, cause(why, action)));
-    }
-    return OpenNote{file, handle, writable && why.value() != ERROR_ALREADY_EXISTS, writable};
-}
-
-OpenNote::OpenNote(OpenNote&& other) noexcept
-    : file_(std::move(other.file_)), handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)),
-      made_(other.made_), writable_(other.writable_) {}
-
-OpenNote::~OpenNote() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-}
-
-std::optional<RunNote> OpenNote::read() const {
-    const Contents contents = contentsOf(handle_);
-    if (contents.fault) throw Failure(faultOf(file_, "读取", cause(contents.fault, "读取")));
-    return contents.text ? readNote(*contents.text) : std::nullopt;
-}
-
-bool OpenNote::replace(std::string_view text) {
-    if (!writable_) refuseWrite();
-    LARGE_INTEGER start{};
-    DWORD written = 0;
-    clearSystemError();
-    if (!SetFilePointerEx(handle_, start, nullptr, FILE_BEGIN) || !SetEndOfFile(handle_) ||
-        !WriteFile(handle_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
-        written != text.size()) {
-        const std::error_code why = lastSystemError();
-        SetFilePointerEx(handle_, start, nullptr, FILE_BEGIN);
-        SetEndOfFile(handle_);
-        throw Failure(faultOf(file_, "写入", cause(why, "写入")));
-    }
-    return true; // nobody could replace it while it was open
-}
-
 #else
 
 namespace {
-
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-/// Whether `file`, which is open, is still the file at the name `host`.
-bool named(int file, const std::string& host) {
-    struct stat opened {
-    }, now{};
-    return fstat(file, &opened) == 0 && stat(host.c_str(), &now) == 0 && sameFile(opened, now);
-}
 
 /// Whether a process of the group is still there, and not only as a zombie that nobody has reaped.
 bool groupLives(pid_t group) {
@@ -391,25 +232,6 @@ bool anyGroupLives(const LockHolder& holder) {
     return std::any_of(holder.groups.begin(), holder.groups.end(), [](long long group) {
         return group > 1 && group <= std::numeric_limits<pid_t>::max() && groupLives(static_cast<pid_t>(group));
     });
-}
-
-/// What an open lock or note holds.
-Contents contentsOf(int file) {
-    struct stat opened {};
-    if (fstat(file, &opened) != 0) return {{}, lastSystemError()};
-    if (opened.st_size > static_cast<off_t>(mostOfARunNote)) return {};
-    std::string text;
-    for (char part[4096];;) {
-        const ssize_t size = pread(file, part, sizeof part, static_cast<off_t>(text.size()));
-        if (size < 0) {
-            if (errno == EINTR) continue;
-            return {{}, lastSystemError()};
-        }
-        if (size == 0) break;
-        text.append(part, static_cast<std::size_t>(size));
-        if (text.size() > mostOfARunNote) return {};
-    }
-    return {std::move(text), {}};
 }
 
 /// Whom the lock that `file` has open names; nothing where it is no lock of ours.
@@ -551,69 +373,7 @@ struct FileLock::Lock {
     }
 };
 
-std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
-    const std::string host = hostPath(file);
-    for (;;) {
-        // Without waiting, should a FIFO have taken its place meanwhile.
-        int handle = ::open(host.c_str(), (make ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
-        bool made = false, writable = make;
-        if (handle < 0 && errno == EACCES && make) {
-            handle = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-            writable = false;
-        }
-        if (handle < 0 && errno == ENOENT && make) {
-            struct stat link {};
-            if (lstat(host.c_str(), &link) == 0) throw Failure(faultOf(file, "写入", "路径不存在"));
-            handle = ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (handle < 0 && errno == EEXIST) continue;
-            made = true;
-        }
-        const std::string_view action = make ? "写入" : "读取";
-        if (handle < 0) {
-            if (!make && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-            if (errno == EISDIR) throw Failure(faultOf(file, "写入", "该名称是一个目录"));
-            throw Failure(faultOf(file, action, cause(lastSystemError(), action)));
-        }
-        if (struct stat opened{}; fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-            close(handle);
-            throw Failure(faultOf(file, "读取", notAnOrdinaryFile));
-        }
-        return OpenNote{file, handle, made, writable};
-    }
-}
-
-OpenNote::OpenNote(OpenNote&& other) noexcept
-    : file_(std::move(other.file_)), handle_(std::exchange(other.handle_, -1)), made_(other.made_),
-      writable_(other.writable_) {}
-
-OpenNote::~OpenNote() {
-    if (handle_ >= 0) close(handle_);
-}
-
-std::optional<RunNote> OpenNote::read() const {
-    const Contents contents = contentsOf(handle_);
-    if (contents.fault) throw Failure(faultOf(file_, "读取", cause(contents.fault, "读取")));
-    return contents.text ? readNote(*contents.text) : std::nullopt;
-}
-
-bool OpenNote::replace(std::string_view text) {
-    if (!named(handle_, hostPath(file_))) return false;
-    if (!writable_) refuseWrite();
-    clearSystemError();
-    if (ftruncate(handle_, 0) != 0 ||
-        pwrite(handle_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
-        const std::error_code why = lastSystemError();
-        [[maybe_unused]] const int emptied = ftruncate(handle_, 0);
-        throw Failure(faultOf(file_, "写入", cause(why, "写入")));
-    }
-    return named(handle_, hostPath(file_));
-}
-
 #endif
-
-void OpenNote::refuseWrite() const {
-    throw Failure(faultOf(file_, "写入", causeOf(std::make_error_code(std::errc::permission_denied), "写入")));
-}
 
 FileLock::FileLock(const Path& file) : lock_(std::make_unique<Lock>(file)) {}
 
@@ -686,45 +446,6 @@ bool sameDirectory(const Path& one, const Path& other) {
 
 Path lastRunFile(const Path& directory) {
     return directory / lastRunName;
-}
-
-/// This run, as its note says it once it has been written and read.
-RunNote thisRun(std::string_view project) {
-    const RunNote run{ourProgram(), QCoreApplication::applicationPid(), std::string{project}};
-    return *readNote(noteText(run));
-}
-
-/// Whether the run that `last` notes was this program's: of this process, or, for a named `project`, of an
-/// earlier one on the same project. A copy that has been started again finds its project's results as its
-/// last run left them.
-bool isOurs(const RunNote& last, std::string_view project) {
-    const RunNote ours = thisRun(project);
-    if (last.program != ours.program) return false;
-    return last.process == ours.process || (!project.empty() && equalIgnoringCase(last.project, ours.project));
-}
-
-/// What the note of the last run that `note` has open says. Fails, naming it, where it is none of ours, or
-/// cannot be read.
-RunNote lastRun(const OpenNote& note, const Path& file) {
-    const std::optional<RunNote> last = note.read();
-    if (!last) throw Failure(inTheWay(hostPath(file), noteRole));
-    return *last;
-}
-
-/// Notes this run on `project` in the note of the last run at `file`, which replaces only a note of ours,
-/// and whether the run before was this program's, as `lastRunIsOurs` tells. Nothing, and the note stays as
-/// it is, where it was not and `onlyAfterOurs` says so.
-std::optional<bool> noteRun(const Path& file, std::string_view project, bool onlyAfterOurs) {
-    for (int changes = 0; changes < 100; ++changes) {
-        auto note = OpenNote::open(file, true);
-        bool followsOurs = true;
-        if (!note->made()) followsOurs = isOurs(lastRun(*note, file), project);
-        if (onlyAfterOurs && !followsOurs) return std::nullopt;
-        // The project is there for whoever looks.
-        if (note->replace(noteText(thisRun(project)))) return followsOurs;
-    }
-    // Another file keeps taking its name.
-    throw Failure(inTheWay(hostPath(file), noteRole));
 }
 
 /// The directory as the designer names it, without a closing backslash.
@@ -822,14 +543,7 @@ std::string RunLock::obstacle(const Path& directory) {
     FileLock lock = lockOf(directory);
     if (!lock.tryLock()) return {};
     if (!lock.fault().empty() || !lock.held()) return lock.fault();
-    // A run would be refused at the note as well.
-    try {
-        const Path file = lastRunFile(directory);
-        if (const auto note = OpenNote::open(file, false)) (void)lastRun(*note, file);
-    } catch (const Failure& failure) {
-        return failure.what();
-    }
-    return {};
+    return noteObstacle(lastRunFile(directory)); // a run would be refused at the note as well
 }
 
 bool RunLock::unlessOtherRun(const Path& directory, const std::function<void()>& write) {
@@ -857,10 +571,7 @@ bool RunLock::heldHere(const Path& directory) {
 }
 
 bool RunLock::lastRunIsOurs(const Path& directory, std::string_view project) {
-    const auto note = OpenNote::open(lastRunFile(directory), false);
-    if (!note) return true;
-    const std::optional<RunNote> last = note->read();
-    return last && isOurs(*last, project);
+    return lastRunWasOurs(lastRunFile(directory), project);
 }
 
 void RunFile::write(std::string bytes) {
