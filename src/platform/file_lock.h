@@ -15,9 +15,11 @@ namespace korvex {
 /// A lock file that one program at a time holds, also among copies of one program. The system holds it for
 /// the program and lets go when that ends, however it ends. A lock left by a program that has ended is
 /// stale, and the next to try takes it over, unless a program that one of its runs started still works:
-/// the lock names their process groups. A lock file that cannot be read names no holder; once it is a few
-/// seconds old it is stale too. A file at the lock's name that holds anything but a lock's few lines, or
-/// nothing, is no lock: it is left as it is, and `fault` names it.
+/// the lock names their process groups. A stale lock is taken over in place, through the opening that
+/// judged it, and a lock is emptied as it is let go rather than removed, so that no file that has taken its
+/// name meanwhile is touched. A lock file that cannot be read names no holder; once it is a few seconds old
+/// it is made readable to be judged. A file at the lock's name that holds anything but a lock's few lines
+/// (`readLock`), or that cannot be read, is no lock: it is left as it is, and `fault` names it.
 class FileLock {
 public:
     explicit FileLock(const Path& file);
@@ -67,7 +69,9 @@ public:
     /// Fails, saying `refusal`, while another program holds it, and saying why where no lock can be made
     /// there. The first hold of this program notes the run beside the lock: this program, its process and
     /// `project`. Neither the lock nor the note takes the place of a file at its name that holds anything
-    /// but what they write, which may be a designer's: the run fails, naming it, and the file stays.
+    /// but what they write, which may be a designer's, or that cannot be read: the run fails, naming it,
+    /// and the file stays. Each judges the whole file through a read that succeeded, and replaces the file
+    /// that it judged, through the same opening.
     [[nodiscard]] static RunLock take(const Path& directory, std::string_view project = {});
     /// `take` for a run that goes on from what this program's last run on `project` left (`lastRunIsOurs`):
     /// nothing where another program has run there since, and then the note stays as it is. Fails as
