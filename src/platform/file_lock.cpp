@@ -306,7 +306,7 @@ struct FileLock::Lock {
         if (!holder) return foreign();
         if (anyGroupLives(*holder)) return Found::Held;
         if (!(opened.st_mode & S_IWUSR))
-            return fail("写入", "文件只读"); // never written, as no read-only file is
+            return fail("写入", "文件只读");                // never written, as no read-only file is
         if ((fcntl(file, F_GETFL) & O_ACCMODE) == O_RDONLY) // another's, whom the rights let write it
             return fail("写入", cause(std::make_error_code(std::errc::permission_denied), "写入"));
         if (ftruncate(file, 0) != 0) return fail("写入", cause(lastSystemError(), "写入"));
