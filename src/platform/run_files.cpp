@@ -50,9 +50,10 @@ namespace {
 /// alone.
 class OpenNote {
 public:
-    /// The note at `file`, to be replaced where `make` says so, and then made where none is; else to be read,
-    /// and nothing where none is. Fails where it cannot be opened, or where the name holds no file's bytes.
-    static std::optional<OpenNote> open(const Path& file, bool make);
+    enum Purpose { ToRead, ToReplace };
+    /// The note at `file`: to be replaced, made where none is; or to be read, and nothing where none is.
+    /// Fails where it cannot be opened, or where the name holds no file's bytes.
+    static std::optional<OpenNote> open(const Path& file, Purpose purpose);
     OpenNote(OpenNote&& other) noexcept;
     OpenNote& operator=(OpenNote&&) = delete;
     ~OpenNote();
@@ -118,7 +119,8 @@ const wchar_t* wide(const QString& text) {
 
 } // namespace
 
-std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
+std::optional<OpenNote> OpenNote::open(const Path& file, Purpose purpose) {
+    const bool make = purpose == ToReplace;
     const QString host = toQt(hostPath(file));
     const DWORD attributes = GetFileAttributesW(wide(host));
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -213,7 +215,8 @@ Contents contentsOf(int file) {
     return {std::move(text), {}};
 }
 
-std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
+std::optional<OpenNote> OpenNote::open(const Path& file, Purpose purpose) {
+    const bool make = purpose == ToReplace;
     const std::string host = hostPath(file);
     for (;;) {
         // Without waiting, should a FIFO have taken its place meanwhile.
@@ -306,7 +309,7 @@ RunNote lastRun(const OpenNote& note, const Path& file) {
 
 std::optional<bool> noteRun(const Path& file, std::string_view project, bool onlyAfterOurs) {
     for (int changes = 0; changes < 100; ++changes) {
-        auto note = OpenNote::open(file, true);
+        auto note = OpenNote::open(file, OpenNote::ToReplace);
         const bool followsOurs = note->made() || isOurs(lastRun(*note, file), project);
         if (onlyAfterOurs && !followsOurs) return std::nullopt;
         // The project is there for whoever looks.
@@ -317,7 +320,7 @@ std::optional<bool> noteRun(const Path& file, std::string_view project, bool onl
 }
 
 bool lastRunWasOurs(const Path& file, std::string_view project) {
-    const auto note = OpenNote::open(file, false);
+    const auto note = OpenNote::open(file, OpenNote::ToRead);
     if (!note) return true;
     const std::optional<RunNote> last = note->read();
     return last && isOurs(*last, project);
@@ -325,7 +328,7 @@ bool lastRunWasOurs(const Path& file, std::string_view project) {
 
 std::string noteObstacle(const Path& file) {
     try {
-        if (const auto note = OpenNote::open(file, false)) (void)lastRun(*note, file);
+        if (const auto note = OpenNote::open(file, OpenNote::ToRead)) (void)lastRun(*note, file);
     } catch (const Failure& failure) {
         return failure.what();
     }
