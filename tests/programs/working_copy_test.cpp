@@ -185,7 +185,7 @@ TEST_F(TwoCopies, ATowerAndAVesselTakeTurnsInOneWorkingDirectory) {
     openVessel(second, "Erecta", "立式容器", "v2.02");
     chooseInMenus(first, 1, 0);
     ASSERT_TRUE(awaitFile("tower.runs"));
-    second.backToFirst(); // what came and went meanwhile, such as a tooltip, is not the refusal
+    second.backToFirst(); // a window that showed meanwhile, while the tower ran, is not the refusal
     second.press("ctrl+a");
     EXPECT_EQ(second.awaitWindow(), "警告"); // refused while the tower's run is under way
     EXPECT_EQ(seenLines("seen.txt").back(), "'','','','','01273000',1.5");
