@@ -68,11 +68,6 @@ public:
     bool replace(std::string_view text);
 
 private:
-#ifdef Q_OS_WIN
-    using Handle = HANDLE;
-#else
-    using Handle = int;
-#endif
     OpenNote(Path file, Handle handle, bool made, bool writable)
         : file_(std::move(file)), handle_(handle), made_(made), writable_(writable) {}
     /// Why a note that opened only to be read cannot be replaced.
