@@ -17,10 +17,10 @@ namespace korvex {
 /// stale, and the next to try takes it over, unless a program that one of its runs started still works:
 /// the lock names their process groups. A stale lock is taken over in place, through the opening that
 /// judged it. A lock that is let go is emptied, or on Windows removed through its own handle, and never
-/// removed by its name, so that no file that has taken the name meanwhile is touched. A lock file that cannot
-/// be read names no holder; once it is a few seconds old it is made readable to be judged. A file at the lock's
-/// name that holds anything but a lock's few lines
-/// (`readLock`), or that cannot be read, is no lock: it is left as it is, and `fault` names it.
+/// removed by its name, so that no file that has taken the name meanwhile is touched. A lock file that
+/// cannot be read names no holder; once it is a few seconds old it is made readable to be judged. A file
+/// at the lock's name that holds anything but a lock's few lines (`readLock`), or that cannot be read, is
+/// no lock: it is left as it is, and `fault` names it.
 class FileLock {
 public:
     explicit FileLock(const Path& file);
