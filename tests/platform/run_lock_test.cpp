@@ -18,13 +18,6 @@ using RunLocks = OfficeTest;
 
 const Path workDir{"C:\\ZqTemp\\"};
 
-/// Another program's run: a lock of its own on the same file.
-FileLock otherProgramsRun() {
-    FileLock lock{Path{"C:\\ZqTemp\\run.lock"}};
-    EXPECT_TRUE(lock.tryLock() && lock.held());
-    return lock;
-}
-
 TEST_F(RunLocks, NestWithinAProgramAndRefuseWhileAnotherProgramRuns) {
     {
         RunLock outer = RunLock::take(workDir, "C:\\Data\\A.091");
@@ -150,12 +143,6 @@ TEST_F(RunLocks, LeaveAFileAtTheirNamesThatIsNotTheirsAsItIsAndSayWhichItIs) {
     using std::filesystem::perms;
     namespace fs = std::filesystem;
     const std::string project(3 * 1102, ' ');
-    const auto lockInTheWay = [](std::string_view name) {
-        return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的运行锁，\n请将它移走或改名后再试。", name);
-    };
-    const auto noteInTheWay = [](std::string_view name) {
-        return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的运行记录，\n请将它移走或改名后再试。", name);
-    };
     struct Case {
         const char* what;
         /// The name at which the file lies, and what it holds.
@@ -166,18 +153,18 @@ TEST_F(RunLocks, LeaveAFileAtTheirNamesThatIsNotTheirsAsItIsAndSayWhichItIs) {
         bool unreadable = false;
     };
     const std::vector<Case> cases{
-        {"a project", "run.lock", project, lockInTheWay("run.lock")},
-        {"a project in capitals", "RUN.LOCK", project, lockInTheWay("RUN.LOCK")},
-        {"a project that nobody can read", "run.lock", project, lockInTheWay("run.lock"), true},
-        {"garbled", "run.lock", "\xff\xfe garbled\n\n\n", lockInTheWay("run.lock")},
-        {"a process alone", "run.lock", "12\n", lockInTheWay("run.lock")},
-        {"a line that is not ended", "run.lock", "12\nTrayla", lockInTheWay("run.lock")},
-        {"a group that is no number", "run.lock", "12\nTrayla\nthirteen\n", lockInTheWay("run.lock")},
-        {"a note of a run", "run.lock", "Trayla\r\n12\r\nA\r\n", lockInTheWay("run.lock")},
-        {"a project for the note", "run.last", project, noteInTheWay("run.last")},
-        {"a project in capitals for the note", "RUN.LAST", project, noteInTheWay("RUN.LAST")},
-        {"the note of a lock", "run.last", "12\nTrayla\n", noteInTheWay("run.last")},
-        {"a note with a fourth line", "run.last", "Trayla\r\n12\r\nA\r\nB\r\n", noteInTheWay("run.last")},
+        {"a project", "run.lock", project, inTheWay("run.lock")},
+        {"a project in capitals", "RUN.LOCK", project, inTheWay("RUN.LOCK")},
+        {"a project that nobody can read", "run.lock", project, inTheWay("run.lock"), true},
+        {"garbled", "run.lock", "\xff\xfe garbled\n\n\n", inTheWay("run.lock")},
+        {"a process alone", "run.lock", "12\n", inTheWay("run.lock")},
+        {"a line that is not ended", "run.lock", "12\nTrayla", inTheWay("run.lock")},
+        {"a group that is no number", "run.lock", "12\nTrayla\nthirteen\n", inTheWay("run.lock")},
+        {"a note of a run", "run.lock", "Trayla\r\n12\r\nA\r\n", inTheWay("run.lock")},
+        {"a project for the note", "run.last", project, inTheWay("run.last")},
+        {"a project in capitals for the note", "RUN.LAST", project, inTheWay("RUN.LAST")},
+        {"the note of a lock", "run.last", "12\nTrayla\n", inTheWay("run.last")},
+        {"a note with a fourth line", "run.last", "Trayla\r\n12\r\nA\r\nB\r\n", inTheWay("run.last")},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -252,10 +239,6 @@ std::string tryToRun(std::string_view project = "C:\\ZqTemp\\B.091") {
     return "taken";
 }
 
-std::string inTheWay(std::string_view name, std::string_view role) {
-    return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的{}，\n请将它移走或改名后再试。", name, role);
-}
-
 TEST_F(RunLocks, JudgeAFileAtTheirNamesWholeAndThroughAReadThatSucceeded) {
     // Their start is what a lock or a note of ours says; what follows is longer than any of ours holds.
     std::string lockLike = "1\nmeasure\n";
@@ -273,8 +256,8 @@ TEST_F(RunLocks, JudgeAFileAtTheirNamesWholeAndThroughAReadThatSucceeded) {
         std::string said;
     };
     const std::vector<Case> cases{
-        {"a long file that starts as a lock", "run.lock", lockLike, false, inTheWay("run.lock", "运行锁")},
-        {"a long file that starts as a note", "run.last", noteLike, false, inTheWay("run.last", "运行记录")},
+        {"a long file that starts as a lock", "run.lock", lockLike, false, inTheWay("run.lock")},
+        {"a long file that starts as a note", "run.last", noteLike, false, inTheWay("run.last")},
         {"a file that cannot be read at the lock's name", "run.lock", other, true,
          "无法读取文件 C:\\ZqTemp\\run.lock：磁盘读写错误。"},
         {"an empty file that cannot be read at the lock's name", "run.lock", "", true,
@@ -308,8 +291,8 @@ TEST_F(RunLocks, ReplaceOnlyTheFileThatTheyJudged) {
     putBytes("C:\\Data\\B.091", project);
     // An older installation's Save As renames its file onto the name just after the run has read what was
     // there: a lock that an ended program left, or the note of a run.
-    for (const auto& [name, left, role] :
-         {std::tuple{"run.lock", "12\nTrayla\n", "运行锁"}, {"run.last", "Erecta\r\n1\r\nA\r\n", "运行记录"}}) {
+    for (const auto& [name, left] :
+         {std::pair{"run.lock", "12\nTrayla\n"}, std::pair{"run.last", "Erecta\r\n1\r\nA\r\n"}}) {
         SCOPED_TRACE(name);
         putBytes(name, left);
         putBytes("C:\\ZqTemp\\B.tmp", project);
@@ -318,7 +301,7 @@ TEST_F(RunLocks, ReplaceOnlyTheFileThatTheyJudged) {
         withStepAfterRead(
             file, [&] { fs::rename(hostPath(Path{"C:\\ZqTemp\\B.tmp"}), hostPath(file)); },
             [&] { said = tryToRun(); });
-        EXPECT_EQ(said, inTheWay(name, role));
+        EXPECT_EQ(said, inTheWay(name));
         EXPECT_TRUE(bytesOf(name) == project);
         remove(name);
     }

@@ -209,9 +209,6 @@ INSTANTIATE_TEST_SUITE_P(, NamingTheProject, testing::ValuesIn(programsThatNameT
 
 TEST_P(EveryProgram, ARunLeavesAFileOfTheDesignersAtTheNameOfTheLockOrOfItsNoteAsItIs) {
     const std::string saved = sample();
-    const auto inTheWay = [](std::string_view name, std::string_view role) {
-        return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的{}，\n请将它移走或改名后再试。", name, role);
-    };
     // It starts as a lock of ours would, and goes on beyond what one holds.
     std::string lockLike = "1\nmeasure\n";
     while (lockLike.size() < 69632) lockLike += "1\n";
@@ -226,9 +223,9 @@ TEST_P(EveryProgram, ARunLeavesAFileOfTheDesignersAtTheNameOfTheLockOrOfItsNoteA
     // A project saved there, as an older installation let one be; what the lock reads of a longer file; a
     // file that cannot be read.
     const std::vector<Case> cases{
-        {"RUN.LOCK", saved, false, inTheWay("RUN.LOCK", "运行锁")},
-        {"run.last", saved, false, inTheWay("run.last", "运行记录")},
-        {"run.lock", lockLike, false, inTheWay("run.lock", "运行锁")},
+        {"RUN.LOCK", saved, false, inTheWay("RUN.LOCK")},
+        {"run.last", saved, false, inTheWay("run.last")},
+        {"run.lock", lockLike, false, inTheWay("run.lock")},
         {"run.lock", std::string(3000, 'x'), true, "无法读取文件 C:\\ZqTemp\\run.lock：磁盘读写错误。"},
         {"run.last", std::string(3000, 'x'), true, "无法读取文件 C:\\ZqTemp\\run.last：磁盘读写错误。"},
     };

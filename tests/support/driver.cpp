@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace korvex {
 namespace {
 
@@ -118,6 +120,29 @@ bool WindowTest::hasMessage() {
 void WindowTest::expectBeyondSingleRefused(const Shown& dialog, const std::string& box, const std::string& ok) {
     dialog.type(box, "1e40").click(ok);
     EXPECT_EQ(answer().text, "数值 1E+40 超出范围（-3.402823E+38～3.402823E+38）！");
+}
+
+void WindowTest::expectWaitedOut(std::string_view way, const std::function<void()>& tick,
+                                 const std::function<bool()>& waiting) const {
+    std::optional<FileLock> other;
+    if (way == "another program's run") {
+        other.emplace(otherProgramsRun());
+    } else {
+        remove(way); // the lock or the note that names nobody
+        putLines(way, {"a designer's"});
+    }
+    tick();
+    if (!other) {
+        EXPECT_EQ(answer().text, inTheWay(way));
+    }
+    tick();
+    EXPECT_FALSE(hasMessage());
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_TRUE(waiting());
+    if (!other) {
+        EXPECT_EQ(linesOf(way), Texts{"a designer's"});
+        remove(way);
+    }
 }
 
 Message WindowTest::answer(Answer button) {

@@ -158,6 +158,12 @@ protected:
     /// Types a drive path into the file dialog that is showing, and confirms it.
     static FileDialogSeen answerFileDialog(std::string_view path);
     static FileDialogSeen cancelFileDialog();
+    /// For a command that waits for the working directory and looks again at each `tick`: puts `way` in
+    /// its way, another program's run where it is "another program's run", else a designer's file of that
+    /// name in place of the lock or the note, and checks that it is waited out: the file is named once and
+    /// kept, nothing runs, and `waiting` holds. Then takes it away again.
+    void expectWaitedOut(std::string_view way, const std::function<void()>& tick,
+                         const std::function<bool()>& waiting) const;
     /// The names of the help files that have been opened.
     static Texts takeHelpShown();
 

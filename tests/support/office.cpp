@@ -4,6 +4,7 @@
 #include "platform/drives.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/letters.h"
 #include "shared/suite/generators.h"
 #include "support/gui_thread.h"
 
@@ -92,6 +93,17 @@ bool OfficeTest::soon(const std::function<bool()>& holds) {
 
 bool OfficeTest::awaitFile(std::string_view file) const {
     return soon([&] { return exists(file); });
+}
+
+FileLock OfficeTest::otherProgramsRun() {
+    FileLock lock{Path{"C:\\ZqTemp\\run.lock"}};
+    EXPECT_TRUE(lock.tryLock() && lock.held());
+    return lock;
+}
+
+std::string OfficeTest::inTheWay(std::string_view name) {
+    return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的{}，\n请将它移走或改名后再试。", name,
+                       equalIgnoringCase(name, "run.lock") ? "运行锁" : "运行记录");
 }
 
 bool OfficeTest::awaitEndOfRun() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file_lock.h"
 #include "shared/suite/installation.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,12 @@ protected:
     void standInAcad(const Leaves& leaves = {}, std::string_view script = {}) const;
     /// The stand-ins that have run since the last call: "Acad.exe", "Convert.exe|c:\a b.col|.091".
     Texts takeRuns() const;
+
+    /// While it lives, another program's run holds the working directory.
+    static FileLock otherProgramsRun();
+    /// What a run says of a file of the designer's at the name of the lock or of its note (`name`, in the
+    /// letters it has on disk).
+    static std::string inTheWay(std::string_view name);
 
     /// A lock file as a program leaves it that was killed while it held the lock.
     void leaveStaleLock(std::string_view file) const;

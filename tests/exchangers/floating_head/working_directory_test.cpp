@@ -15,12 +15,6 @@ protected:
                 {{"sbfl1.sj", {"46"}}, {"fbjl.tmp", {"1", "2", "7.5"}}, {"jt.inf", {"91  1"}}});
     }
 
-    /// While it lives, another program's run holds the working directory.
-    static FileLock otherProgramsRun() {
-        FileLock lock{Path{"C:\\ZqTemp\\run.lock"}};
-        EXPECT_TRUE(lock.tryLock());
-        return lock;
-    }
     /// As another program's run notes itself beside the lock.
     void anotherProgramHasRun() const { putLines("run.last", {"Plainlev", "1", "C:\\ZqTemp\\E1.05"}); }
 
@@ -33,12 +27,6 @@ protected:
         putLines("etemphrq", {});
     }
 };
-
-/// What a run says of a file of the designer's at the name of the lock (run.lock) or of its note (run.last).
-std::string inTheWay(std::string_view name) {
-    return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的{}，\n请将它移走或改名后再试。", name,
-                       equalIgnoringCase(name, "run.lock") ? "运行锁" : "运行记录");
-}
 
 TEST_F(FloatixWorkingDirectory, AWorkingDirectoryThatCannotBeEnteredIsToldWithItsCauseAtStartUp) {
     EXPECT_EQ(startUpFaultsOfTheWorkDir(runFloatix),
@@ -215,24 +203,12 @@ TEST_F(FloatixWorkingDirectory, TheEndOfALayoutEditWaitsOutAnotherProgramsRunAnd
         takeRuns();
         endEditInAcad();
         if (!way.empty()) {
-            std::optional<FileLock> other;
-            if (way.ends_with("run"))
-                other.emplace(otherProgramsRun());
-            else
-                remove(way), putLines(way, {"a designer's"}); // in place of the lock that names nobody
-            frame.tick("Timer1");
-            if (!other) {
-                EXPECT_EQ(answer().text, inTheWay(way));
-            }
-            frame.tick("Timer1");
-            EXPECT_FALSE(hasMessage());
-            EXPECT_EQ(takeRuns(), Texts{});
-            EXPECT_TRUE(frame.enabled("Timer1") && exists("etemphrq") && exists("number.txt"));
-            EXPECT_FALSE(frame.enabled("Drawing"));
-            if (!other) {
-                EXPECT_EQ(linesOf(way), Texts{"a designer's"});
-                remove(way);
-            }
+            expectWaitedOut(
+                way, [&] { frame.tick("Timer1"); },
+                [&] {
+                    return frame.enabled("Timer1") && exists("etemphrq") && exists("number.txt") &&
+                           !frame.enabled("Drawing");
+                });
         }
         frame.tick("Timer1");
         EXPECT_EQ(answer().text, "布管图文件已经形成");

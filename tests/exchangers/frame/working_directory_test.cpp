@@ -10,21 +10,9 @@ namespace {
 
 constexpr auto refusal = "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。";
 
-/// What a run says of a file of the designer's at the name of the lock (RUN.LOCK) or of its note (run.last).
-std::string inTheWay(std::string_view name) {
-    return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的{}，\n请将它移走或改名后再试。", name,
-                       equalIgnoringCase(name, "run.lock") ? "运行锁" : "运行记录");
-}
-
 /// The working directory, shared with other programs that are stood in for by the test.
 class WorkingDirectory : public ExchangerProgram {
 protected:
-    /// While it lives, another program's run holds the working directory.
-    static FileLock otherProgramsRun() {
-        FileLock lock{Path{"C:\\ZqTemp\\run.lock"}};
-        EXPECT_TRUE(lock.tryLock());
-        return lock;
-    }
     /// As another program's run notes itself beside the lock.
     void anotherProgramHasRun() const { putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"}); }
     /// As a copy of this program that has ended noted its last run, on `project`.
@@ -193,23 +181,9 @@ TEST_F(WorkingDirectory, TheEndOfALayoutEditWaitsOutAnotherProgramsRunAndAFileIn
         launchWithProject(plainlevProfile);
         editLayoutInAcad(Answer::No);
         if (!way.empty()) {
-            std::optional<FileLock> other;
-            if (way.ends_with("run"))
-                other.emplace(otherProgramsRun());
-            else
-                remove(way), putLines(way, {"a designer's"}); // in place of the lock that names nobody
-            frame.tick("MarkerTimer");
-            if (!other) {
-                EXPECT_EQ(answer().text, inTheWay(way));
-            }
-            frame.tick("MarkerTimer");
-            EXPECT_FALSE(hasMessage());
-            EXPECT_EQ(takeRuns(), Texts{});
-            EXPECT_TRUE(frame.enabled("MarkerTimer") && exists("etemphrq") && exists("number.txt"));
-            if (!other) {
-                EXPECT_EQ(linesOf(way), Texts{"a designer's"});
-                remove(way);
-            }
+            expectWaitedOut(
+                way, [&] { frame.tick("MarkerTimer"); },
+                [&] { return frame.enabled("MarkerTimer") && exists("etemphrq") && exists("number.txt"); });
         }
         frame.tick("MarkerTimer");
         EXPECT_EQ(takeRuns(), Texts{"ExchangerLayoutProcessor.exe|C:\\ZqTemp\\E1.pat|g"});
