@@ -26,5 +26,10 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Each segment starts on a page of its own. Otherwise mold 1.10 can start the segment that is made
+    # read-only after relocation with a thread-local variable that starts out as zero, a few bytes before
+    # the first page that it maps: the loader cannot protect that page, and the program does not start
+    # ("cannot apply additional memory protection after relocation"). Whether it happens depends on the
+    # lengths of what precedes, down to the paths of the build compiled in.
+    add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
