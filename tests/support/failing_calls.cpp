@@ -71,8 +71,6 @@ struct WatchedReads {
 std::mutex watching;
 std::optional<WatchedReads> watched;
 std::atomic<bool> anyWatched{false};
-/// So that what `then` reads is not watched.
-thread_local bool stepping = false;
 
 /// Whether the read just made on `fd`, or about to be, is of the watched file; with its error, or the step
 /// that follows it, taken so that it runs once.
@@ -82,7 +80,7 @@ struct ReadFault {
 };
 
 ReadFault readFaultFor(int fd, bool after) {
-    if (!anyWatched || stepping) return {};
+    if (!anyWatched) return {};
     const int saved = errno;
     std::error_code ignored;
     const std::filesystem::path path =
@@ -100,11 +98,8 @@ ssize_t watchedRead(int fd, Call call) {
     const ssize_t size = call();
     if (size >= 0) {
         const int saved = errno;
-        if (const std::function<void()> then = readFaultFor(fd, true).then) {
-            stepping = true;
-            then();
-            stepping = false;
-        }
+        // Taken out before it runs: what it reads itself is let through.
+        if (const std::function<void()> then = readFaultFor(fd, true).then) then();
         errno = saved;
     }
     return size;
