@@ -193,9 +193,10 @@ TEST_F(TwoCopies, ATowerAndAVesselTakeTurnsInOneWorkingDirectory) {
 
     second.settle();
     second.press("Return");
+    ASSERT_TRUE(awaitEndOfRun()); // the tower's
     second.backToFirst();
     second.press("ctrl+a");
-    awaitFile("erecta.runs");
+    ASSERT_TRUE(awaitFile("erecta.runs"));
     EXPECT_EQ(bytesOf("erecta.runs"), "run\n");
 }
 
