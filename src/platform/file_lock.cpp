@@ -6,19 +6,12 @@
 #include "platform/letters.h"
 #include "platform/qt_text.h"
 #include "platform/run_files.h"
-#include "platform/run_notes.h"
 #include "platform/system_error.h"
 
-#include <QCoreApplication>
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <limits>
 #include <map>
 #include <optional>
 #include <thread>
@@ -27,9 +20,7 @@
 #include <qt_windows.h>
 #else
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,39 +29,23 @@
 namespace korvex {
 
 using run_files::cause;
-using run_files::Contents;
-using run_files::contentsOf;
 using run_files::faultOf;
-using run_files::inTheWay;
 using run_files::lastRunWasOurs;
-using run_files::lockRole;
 using run_files::noteObstacle;
 using run_files::noteRun;
-using run_files::ourProgram;
-#ifndef Q_OS_WIN
-using run_files::named;
-#endif
 
 namespace {
-
-/// A lock file that cannot be read tells nobody who holds it. Its maker writes it at once, so one this old
-/// has been left.
-constexpr std::chrono::seconds unreadableAge{5};
 
 /// What a try found.
 enum class Found {
     Taken,
-    /// Another program holds it, or what its runs started still works.
+    /// Another program holds it.
     Held,
-    /// The file changed meanwhile: try again at once.
+    /// The name led elsewhere meanwhile: try again at once.
     Changed,
     /// No lock can be made; `fault` says why where it can tell.
     Failed,
 };
-
-std::string holderText() {
-    return lockText(QCoreApplication::applicationPid(), ourProgram());
-}
 
 } // namespace
 
@@ -88,159 +63,31 @@ struct FileLock::Lock {
     const wchar_t* name() const { return reinterpret_cast<const wchar_t*>(host.utf16()); }
 
     void release() {
-        if (!held()) return;
-        FILE_DISPOSITION_INFO gone{TRUE};
-        SetFileInformationByHandle(handle, FileDispositionInfo, &gone, sizeof gone);
-        CloseHandle(std::exchange(handle, INVALID_HANDLE_VALUE));
-    }
-
-    bool isOld() const {
-        WIN32_FILE_ATTRIBUTE_DATA data{};
-        if (!GetFileAttributesExW(name(), GetFileExInfoStandard, &data)) return false;
-        FILETIME now{};
-        GetSystemTimeAsFileTime(&now);
-        const auto ticks = [](FILETIME time) {
-            return (static_cast<long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-        };
-        const long long age = ticks(now) - ticks(data.ftLastWriteTime); // in 100 ns
-        return std::abs(age) >
-               std::chrono::duration_cast<std::chrono::microseconds>(unreadableAge).count() * 10;
-    }
-
-    /// Whether `file`, open, holds a lock of ours; `Found::Failed` where it does not, or cannot be read.
-    std::optional<Found> judge(HANDLE file) {
-        const Contents contents = contentsOf(file);
-        if (contents.fault) return fail("读取", cause(contents.fault, "读取"));
-        if (!contents.text || !readLock(*contents.text)) return foreign();
-        return std::nullopt;
-    }
-
-    /// The file at the name, which cannot be opened to be written, and which has been left: removed through
-    /// the opening that judged it, where it is a lock of ours. One that cannot be read is not.
-    Found removeIfOurs() {
-        const HANDLE file = CreateFileW(name(), GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
-            const std::error_code why = lastSystemError();
-            if (why.value() == ERROR_SHARING_VIOLATION) return Found::Held;
-            if (why.value() == ERROR_FILE_NOT_FOUND) return Found::Changed;
-            return foreign();
-        }
-        Found found = Found::Changed;
-        if (const auto judged = judge(file)) {
-            found = *judged;
-        } else {
-            FILE_DISPOSITION_INFO gone{TRUE};
-            if (!SetFileInformationByHandle(file, FileDispositionInfo, &gone, sizeof gone))
-                found = fail("写入", cause(lastSystemError(), "写入"));
-        }
-        CloseHandle(file);
-        return found;
+        if (held()) CloseHandle(std::exchange(handle, INVALID_HANDLE_VALUE));
     }
 
     Found attempt() {
-        const DWORD attributes = GetFileAttributesW(name());
-        if (attributes != INVALID_FILE_ATTRIBUTES) {
-            if (attributes & FILE_ATTRIBUTE_DIRECTORY) return fail("写入", "该名称是一个目录");
-            if (attributes & FILE_ATTRIBUTE_READONLY) return fail("写入", "文件只读");
-        } else if (GetLastError() == ERROR_PATH_NOT_FOUND) {
-            return Found::Failed; // no directory
-        }
-        // Its holder keeps it open and shares no deletion, so that it opens for nobody else meanwhile, and
-        // nobody removes or replaces it. The jobs of a program's runs end with it, and what its generators
-        // started with them, so a lock that opens has been left by a program that has ended.
+        // Shared with nobody, the opening is the lock: nobody else opens the file, nor removes, renames or
+        // replaces it, until the last handle to it closes. It is made where nothing is at the name, and what
+        // is there is only opened, never read or written. A handle is inherited only where a run hands it
+        // to a program that it waits for.
         clearSystemError();
-        handle = CreateFileW(name(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (!held()) {
-            const std::error_code code = lastSystemError();
-            if (code.value() == ERROR_SHARING_VIOLATION) return Found::Held;
-            if (code.value() == ERROR_PATH_NOT_FOUND) return Found::Failed;
-            if (code.value() == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES)
-                return isOld() ? removeIfOurs() : Found::Held;
-            return fail("写入", cause(code, "写入"));
-        }
-        OVERLAPPED whole{};
-        if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
-            CloseHandle(std::exchange(handle, INVALID_HANDLE_VALUE));
-            return Found::Held;
-        }
-        // Taken over in place, through the opening that judged it.
-        if (const auto judged = judge(handle)) {
-            CloseHandle(std::exchange(handle, INVALID_HANDLE_VALUE));
-            return *judged;
-        }
-        LARGE_INTEGER start{};
-        SetFilePointerEx(handle, start, nullptr, FILE_BEGIN);
-        SetEndOfFile(handle);
-        const std::string text = holderText();
-        DWORD written = 0;
-        WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-        return Found::Taken;
+        handle = CreateFileW(name(), GENERIC_READ, 0, nullptr, OPEN_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (held()) return Found::Taken;
+        const std::error_code code = lastSystemError();
+        if (code.value() == ERROR_SHARING_VIOLATION) return Found::Held;
+        if (code.value() == ERROR_PATH_NOT_FOUND) return Found::Failed; // no directory
+        return fail("读取", cause(code, "读取"));
     }
 
     Found fail(std::string_view action, std::string_view why) {
         fault = faultOf(path, action, why);
         return Found::Failed;
     }
-
-    /// Somebody else's file has the lock's name, and stays as it is.
-    Found foreign() {
-        fault = inTheWay(fromQt(host), lockRole);
-        return Found::Failed;
-    }
 };
 
 #else
-
-namespace {
-
-/// Whether a process of the group is still there, and not only as a zombie that nobody has reaped.
-bool groupLives(pid_t group) {
-#if defined(Q_OS_LINUX)
-    DIR* processes = opendir("/proc");
-    if (!processes) return kill(-group, 0) == 0 || errno == EPERM;
-    bool lives = false;
-    while (const dirent* entry = readdir(processes)) {
-        if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
-        const int stat = open(fmt::format("/proc/{}/stat", entry->d_name).c_str(), O_RDONLY | O_CLOEXEC);
-        if (stat < 0) continue;
-        char line[512];
-        const ssize_t size = read(stat, line, sizeof line - 1);
-        close(stat);
-        if (size <= 0) continue;
-        line[size] = '\0';
-        // "pid (name) state parent group …", where the name may hold anything.
-        const char* after = strrchr(line, ')');
-        char state = 0;
-        long parent = 0, itsGroup = 0;
-        if (after && sscanf(after + 1, " %c %ld %ld", &state, &parent, &itsGroup) == 3 && itsGroup == group &&
-            state != 'Z' && state != 'X') {
-            lives = true;
-            break;
-        }
-    }
-    closedir(processes);
-    return lives;
-#else
-    return kill(-group, 0) == 0 || errno == EPERM;
-#endif
-}
-
-/// Whether a program that the runs of a lock's ended holder started may still write.
-bool anyGroupLives(const LockHolder& holder) {
-    return std::any_of(holder.groups.begin(), holder.groups.end(), [](long long group) {
-        return group > 1 && group <= std::numeric_limits<pid_t>::max() && groupLives(static_cast<pid_t>(group));
-    });
-}
-
-/// Whom the lock that `file` has open names; nothing where it is no lock of ours.
-std::optional<LockHolder> holderOf(int file) {
-    const Contents contents = contentsOf(file);
-    return contents.text ? readLock(*contents.text) : std::nullopt;
-}
-
-} // namespace
 
 struct FileLock::Lock {
     explicit Lock(Path name) : path(std::move(name)), host(hostPath(path)) {}
@@ -252,125 +99,68 @@ struct FileLock::Lock {
 
     bool held() const { return handle >= 0; }
 
+    /// The lock goes with the last opening of it, here and in what our runs started, whose copies stay
+    /// theirs. The file stays as it is.
     void release() {
-        if (!held()) return;
-        // Emptied while it is still held, so that it names nobody and the next run takes it over in place;
-        // unless what our runs started lives on, for which it stays taken until that too has ended. It is
-        // not removed: the name might lead to another file by then.
-        if (const auto holder = holderOf(handle); !holder || !anyGroupLives(*holder)) [[maybe_unused]]
-            const int emptied = ftruncate(handle, 0);
-        close(std::exchange(handle, -1));
+        if (held()) close(std::exchange(handle, -1));
     }
 
+    /// The system's lock on an opening of the file at the name, which is made, empty, where nothing is there,
+    /// and otherwise only opened: never read, written, emptied, removed or renamed, nor its rights changed.
+    /// Through a link it is the file at the link's end.
     Found attempt() {
         struct stat found {};
         if (stat(host.c_str(), &found) != 0) {
-            if (errno != ENOENT && errno != ENOTDIR) return fail("写入", cause(lastSystemError(), "写入"));
+            if (errno != ENOENT && errno != ENOTDIR) return fail("读取", cause(lastSystemError(), "读取"));
             struct stat link {};
             if (lstat(host.c_str(), &link) == 0) return fail("写入", "路径不存在"); // a link to nothing
             return make();
         }
-        if (S_ISDIR(found.st_mode)) return fail("写入", "该名称是一个目录");
-        // Nothing of it can say who holds the lock.
-        if (!S_ISREG(found.st_mode)) return fail("写入", notAnOrdinaryFile);
-
-        // Without waiting, should a FIFO have taken its place meanwhile; for writing, so that a lock that has
-        // been left is taken over in place, through the opening that judged it. One that cannot be written
-        // is judged all the same.
-        int file = open(host.c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-        if (file < 0 && errno == EACCES) file = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        // Opening a FIFO would let go whoever waits at its other end, and a device may do anything.
+        if (!S_ISREG(found.st_mode) && !S_ISDIR(found.st_mode)) return fail("写入", notAnOrdinaryFile);
+        const int file = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (file < 0) {
             if (errno == ENOENT) return Found::Changed;
-            if (errno == EACCES) return unreadable(found);
-            return fail("写入", cause(lastSystemError(), "写入"));
+            return fail("读取", cause(lastSystemError(), "读取"));
         }
-        const Found outcome = takeOver(file);
-        if (outcome != Found::Taken) close(file);
-        return outcome;
-    }
-
-    /// The lock that `file` has open, taken over where nobody holds it and it is ours.
-    Found takeOver(int file) {
-        struct stat opened {};
-        if (fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode)) return Found::Changed;
-        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
-            const std::error_code code = lastSystemError();
-            if (code == std::errc::operation_would_block) return Found::Held;
-            return fail("写入", cause(code, "写入"));
-        }
-        // Nobody holds it now, so its holder has ended; what that one's runs started may not have.
-        if (!named(file, host)) return Found::Changed;
-        const Contents contents = contentsOf(file);
-        if (contents.fault) return fail("读取", cause(contents.fault, "读取"));
-        const auto holder = contents.text ? readLock(*contents.text) : std::nullopt;
-        if (!holder) return foreign();
-        if (anyGroupLives(*holder)) return Found::Held;
-        if (!(opened.st_mode & S_IWUSR))
-            return fail("写入", "文件只读");                // never written, as no read-only file is
-        if ((fcntl(file, F_GETFL) & O_ACCMODE) == O_RDONLY) // another's, whom the rights let write it
-            return fail("写入", cause(std::make_error_code(std::errc::permission_denied), "写入"));
-        if (ftruncate(file, 0) != 0) return fail("写入", cause(lastSystemError(), "写入"));
         return hold(file);
-    }
-
-    /// Nobody can tell who holds a lock that cannot be read. Once it is old enough, it has been left; made
-    /// readable, it is judged as any lock that has been left. Whoever does it first, it is the same file.
-    Found unreadable(const struct stat& found) {
-        const auto age =
-            std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(found.st_mtime);
-        if (age < unreadableAge && age > -unreadableAge) return Found::Held;
-        // Made readable through a link, it would be the file that the link names that changed.
-        if (struct stat name{}; lstat(host.c_str(), &name) != 0 || S_ISLNK(name.st_mode) || name.st_nlink > 1)
-            return fail("写入", cause(std::make_error_code(std::errc::permission_denied), "读取"));
-        if (chmod(host.c_str(), S_IRUSR | S_IWUSR) != 0) return fail("写入", cause(lastSystemError(), "写入"));
-        // A file that is not ours gets its rights back, and stays as it was; one that still cannot be read
-        // is not ours either.
-        const int opened = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (opened < 0 && errno == ENOENT) return Found::Changed;
-        const Contents contents = opened >= 0 ? contentsOf(opened) : Contents{{}, lastSystemError()};
-        if (opened >= 0) close(opened);
-        if (contents.text && readLock(*contents.text)) return Found::Changed;
-        chmod(host.c_str(), found.st_mode & 07777);
-        return contents.fault ? fail("读取", cause(contents.fault, "读取")) : foreign();
     }
 
     /// A new lock file, held.
     Found make() {
-        const int file = open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+        const int file = open(host.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
         if (file < 0) {
             if (errno == EEXIST) return Found::Changed;
             if (errno == ENOENT || errno == ENOTDIR) return Found::Failed; // no directory
             return fail("写入", cause(lastSystemError(), "写入"));
         }
-        // Another may have found it empty and taken it over, as one that its program left so.
-        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+        return hold(file);
+    }
+
+    /// Locks `file`, just opened at the name. Where another file has taken the name meanwhile, the lock of
+    /// this one keeps no run from that one, and the next try locks what is there now.
+    Found hold(int file) {
+        struct stat opened {};
+        if (fstat(file, &opened) != 0 || (!S_ISREG(opened.st_mode) && !S_ISDIR(opened.st_mode))) {
             close(file);
             return Found::Changed;
         }
-        const Found outcome = hold(file);
-        if (outcome != Found::Taken) close(file);
-        return outcome;
-    }
-
-    /// Says who holds `file`, which is locked and empty. Where another file has taken the lock's name
-    /// meanwhile, which this one no longer has, the next try judges that one.
-    Found hold(int file) {
-        const std::string text = holderText();
-        // What it says is for whoever looks; the system's lock is what holds.
-        [[maybe_unused]] const ssize_t written = write(file, text.data(), text.size());
-        if (!named(file, host)) return Found::Changed;
+        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+            const std::error_code code = lastSystemError();
+            close(file);
+            if (code == std::errc::operation_would_block) return Found::Held;
+            return fail("锁定", cause(code, "锁定"));
+        }
+        if (!run_files::named(file, host)) {
+            close(file);
+            return Found::Changed;
+        }
         handle = file;
         return Found::Taken;
     }
 
     Found fail(std::string_view action, std::string_view why) {
         fault = faultOf(path, action, why);
-        return Found::Failed;
-    }
-
-    /// Somebody else's file has the lock's name, and stays as it is.
-    Found foreign() {
-        fault = inTheWay(host, lockRole);
         return Found::Failed;
     }
 };
@@ -418,7 +208,7 @@ struct Hold {
     bool followsOurs = false;
 };
 
-/// By the directory on this machine. A lock belongs to the process, as the lock file says, so its holds
+/// By the directory on this machine. A lock belongs to the opening that this process holds, so its holds
 /// are counted for the process too, whichever part of the program takes one.
 std::map<std::string, Hold>& holds() {
     static std::map<std::string, Hold> held;
@@ -536,12 +326,16 @@ void RunLock::release() {
 
 void RunLock::aside(const Path& directory, const std::function<void()>& run) {
     if (heldHere(directory)) return run();
-    const FileLock lock = takeLock(directory);
+    // Held as a run's, so that what `run` starts holds it too.
+    std::string host = hostDirectory(directory);
+    holds().emplace(host, Hold{takeLock(directory), 1, false});
+    const RunLock held{std::move(host), false};
     run();
 }
 
 std::string RunLock::obstacle(const Path& directory) {
     if (heldHere(directory)) return {};
+    // Locked and let go: nothing of the lock is written.
     FileLock lock = lockOf(directory);
     if (!lock.tryLock()) return {};
     if (!lock.fault().empty() || !lock.held()) return lock.fault();
@@ -559,13 +353,11 @@ bool RunLock::unlessOtherRun(const Path& directory, const std::function<void()>&
     return true;
 }
 
-std::vector<int> RunLock::groupNotes() {
-    std::vector<int> files;
-#ifndef Q_OS_WIN
+std::vector<RunLock::Opening> RunLock::openings() {
+    std::vector<Opening> openings;
     for (const auto& [directory, hold] : holds())
-        if (hold.lock.held()) files.push_back(hold.lock.lock_->handle);
-#endif
-    return files;
+        if (hold.lock.held()) openings.push_back(hold.lock.lock_->handle);
+    return openings;
 }
 
 bool RunLock::heldHere(const Path& directory) {

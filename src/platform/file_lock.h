@@ -12,15 +12,12 @@
 
 namespace korvex {
 
-/// A lock file that one program at a time holds, also among copies of one program. The system holds it for
-/// the program and lets go when that ends, however it ends. A lock left by a program that has ended is
-/// stale, and the next to try takes it over, unless a program that one of its runs started still works:
-/// the lock names their process groups. A stale lock is taken over in place, through the opening that
-/// judged it. A lock that is let go is emptied, or on Windows removed through its own handle, and never
-/// removed by its name, so that no file that has taken the name meanwhile is touched. A lock file that
-/// cannot be read names no holder; once it is a few seconds old it is made readable to be judged. A file
-/// at the lock's name that holds anything but a lock's few lines (`readLock`), or that cannot be read, is
-/// no lock: it is left as it is, and `fault` names it.
+/// A lock that one program at a time holds, also among copies of one program: the system's lock on an
+/// opening of the file at its name. The lock goes with the last opening of it, also with those that
+/// programs have inherited, however each ends. The file is made, empty, where nothing is at the name, and is
+/// otherwise only opened, whatever is there: a designer's file, the end of a link or a directory stays as it
+/// is, since the lock never reads, writes, removes or renames it, nor changes its rights. On POSIX it is
+/// `flock` on an opening for reading; on Windows an opening that shares nothing.
 class FileLock {
 public:
     explicit FileLock(const Path& file);
@@ -32,9 +29,9 @@ public:
     /// can be made at all, nobody holds it: true, `held` false, and `fault` says why.
     bool tryLock(std::chrono::milliseconds wait = {});
     bool held() const;
-    /// Why the last `tryLock` could make no lock, or could not replace a stale one, as "无法写入文件
-    /// …：文件只读。", which waiting does not mend; empty where its directory does not exist, which the first
-    /// file written there will tell.
+    /// Why the last `tryLock` could neither make nor open a lock, as "无法读取文件 …：没有读取权限。",
+    /// which waiting does not mend; empty where its directory does not exist, which the first file written
+    /// there will tell.
     const std::string& fault() const;
     void unlock();
 
@@ -67,12 +64,12 @@ public:
     /// "该文件名由本套程序留作运行锁，请另选文件名。" ("…运行记录…" for the note), or where the name links
     /// to one of them, which file that is.
     static void refuseReservedName(const Path& directory, const Path& file);
-    /// Fails, saying `refusal`, while another program holds it, and saying why where no lock can be made
-    /// there. The first hold of this program notes the run beside the lock: this program, its process and
-    /// `project`. Neither the lock nor the note takes the place of a file at its name that holds anything
-    /// but what they write, which may be a designer's, or that cannot be read: the run fails, naming it,
-    /// and the file stays. Each judges the whole file through a read that succeeded, and replaces the file
-    /// that it judged, through the same opening.
+    /// Fails, saying `refusal`, while another program holds it, and saying why where the lock's name cannot
+    /// be opened and locked. The first hold of this program notes the run beside the lock: this program, its
+    /// process and `project`. The note does not take the place of a file at its name that holds anything but
+    /// a note of ours, whole or cut short, which may be a designer's; nor of a link, whose file it would
+    /// write: the run fails, naming it, and the file stays. It judges the whole file through a read that
+    /// succeeded, and replaces the file that it judged, through the same opening.
     [[nodiscard]] static RunLock take(const Path& directory, std::string_view project = {});
     /// `take` for a run that goes on from what this program's last run on `project` left (`lastRunIsOurs`):
     /// nothing where another program has run there since, and then the note stays as it is. Fails as
@@ -82,10 +79,12 @@ public:
     /// leaves nothing for a later run, such as a converter. Fails as `take` does.
     static void aside(const Path& directory, const std::function<void()>& run);
     /// Where no other program's run holds the lock, what would still keep a run from taking it, as `take`
-    /// would say it: a file in its way or in the way of its note, or a directory that cannot be written.
-    /// Empty where a run could take it now, or another program's run holds it, which `unlessOtherRun` tells.
+    /// would say it: a name at which no lock can be opened, or a file in the way of its note. Empty where a
+    /// run could take it now, or another program's run holds it, which `unlessOtherRun` tells. It writes
+    /// nothing.
     static std::string obstacle(const Path& directory);
-    /// Calls `write` unless another program's run holds the lock; meanwhile no run starts. True if called.
+    /// Calls `write` unless another program's run holds the lock; meanwhile no run starts. True if called,
+    /// also where no lock can be opened at all.
     static bool unlessOtherRun(const Path& directory, const std::function<void()>& write);
     /// Whether this program holds the lock.
     static bool heldHere(const Path& directory);
@@ -102,10 +101,16 @@ public:
     /// Before the end of its scope: once the last generator has ended and before a question waits.
     void release();
 
-    /// Where a program that a run waits for notes its process group, before it runs: the open lock of each
-    /// directory that this program holds, to which a line may be appended. So the lock stays taken while
-    /// anything of that group lives, also after this program has been killed. None outside POSIX.
-    static std::vector<int> groupNotes();
+#ifdef _WIN32
+    using Opening = void*;
+#else
+    using Opening = int;
+#endif
+    /// The openings of the locks that this program holds, which every program that a run waits for
+    /// inherits, so that a lock lasts until the last of them, and anything that they leave behind, has ended
+    /// or closed it, also after this program has been killed. Nothing else that this program starts gets
+    /// them.
+    static std::vector<Opening> openings();
 
 private:
     RunLock(std::string directory, bool followsOurs)

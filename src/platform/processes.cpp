@@ -5,7 +5,6 @@
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/qt_text.h"
-#include "platform/run_notes.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -16,6 +15,7 @@
 
 #if defined(Q_OS_LINUX)
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 #elif defined(Q_OS_WIN)
@@ -35,23 +35,19 @@ void prepare(QProcess& process, const Path& program, const std::vector<std::stri
     process.setStandardInputFile(QProcess::nullDevice());
 }
 
-// A program that we wait for works for one of our runs. It ends with us, and what it starts either ends
-// too or holds the run lock while it lives: if it went on after we were killed, what it still wrote would
-// be read by the next program's run.
+// A program that we wait for works for one of our runs. It ends with us, and it and what it starts hold the
+// run lock by the openings that they inherit: if anything of it went on after we were killed, what it still
+// wrote would be read by the next program's run. A program that closes every file it was given, as a daemon
+// does, lets go of its share of the lock.
 #if defined(Q_OS_LINUX)
 void endWithUs(QProcess& process) {
     const pid_t parent = getpid();
-    process.setChildProcessModifier([parent, notes = RunLock::groupNotes()] {
+    process.setChildProcessModifier([parent, locks = RunLock::openings()] {
         // In the child, before it becomes the program. Had we gone already, no signal would come.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(127);
-        // No signal reaches what it starts, which stays in its process group, unless it leaves it as a
-        // daemon does. The run locks name the group before the program runs, so that they stay taken
-        // while any of it lives.
-        setpgid(0, 0);
-        char line[24];
-        const std::size_t size = groupLine(getpid(), line);
-        for (const int note : notes) [[maybe_unused]] const ssize_t written = write(note, line, size);
+        // Kept open across the program's start, in this child alone.
+        for (const int lock : locks) fcntl(lock, F_SETFD, 0);
     });
 }
 void joinUs(QProcess&) {}
@@ -122,6 +118,22 @@ void endWithUs(QProcess&) {}
 void joinUs(QProcess&) {}
 #endif
 
+#if defined(Q_OS_WIN)
+/// While it lives, what is started inherits the run locks that we hold, which nothing else started gets.
+struct InheritedLocks {
+    InheritedLocks() { mark(HANDLE_FLAG_INHERIT); }
+    InheritedLocks(const InheritedLocks&) = delete;
+    InheritedLocks& operator=(const InheritedLocks&) = delete;
+    ~InheritedLocks() { mark(0); }
+    static void mark(DWORD flags) {
+        for (const HANDLE lock : RunLock::openings()) SetHandleInformation(lock, HANDLE_FLAG_INHERIT, flags);
+    }
+};
+#else
+/// The child takes them over as it starts.
+struct InheritedLocks {};
+#endif
+
 [[noreturn]] void failToStart(const Path& program) {
     throw Failure(fmt::format("无法启动程序 {}：{}。", program.text(),
                               fileExists(program) ? "该文件不能执行" : "文件不存在"));
@@ -161,7 +173,10 @@ void runAndWait(const Path& program, const std::vector<std::string>& arguments, 
     endWithUs(process);
 #endif
 
-    process.start();
+    {
+        [[maybe_unused]] const InheritedLocks locks;
+        process.start();
+    }
     if (!process.waitForStarted(-1)) failToStart(program);
     joinUs(process);
     if (process.state() != QProcess::NotRunning) waiting.exec(QEventLoop::ExcludeUserInputEvents);

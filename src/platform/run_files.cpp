@@ -40,38 +40,56 @@ std::string cause(std::error_code code, std::string_view action) {
     return code ? causeOf(code, action) : "原因不明";
 }
 
-std::string inTheWay(const std::string& host, std::string_view role) {
-    return fmt::format("文件 {} 不是本套程序的{}，\n请将它移走或改名后再试。", fromHostPath(host).text(), role);
+std::string inTheWay(const std::string& host) {
+    return fmt::format("文件 {} 不是本套程序的运行记录，\n请将它移走或改名后再试。", fromHostPath(host).text());
+}
+
+std::string linkInTheWay(const std::string& host) {
+    return fmt::format("文件 {} 是一个链接，本套程序不经链接写入运行记录，\n请将它移走或改名后再试。",
+                       fromHostPath(host).text());
 }
 
 namespace {
 
+#ifdef _WIN32
+using Handle = HANDLE;
+#else
+using Handle = int;
+#endif
+
+/// What an open note holds, read through that opening. Nothing where it is longer than any of ours, which
+/// is not read; and where a read fails, why, for a file that could not be read is no empty one.
+struct Contents {
+    std::optional<std::string> text;
+    std::error_code fault;
+};
+
 /// The note of the last run, open, so that what is judged of it is what is replaced: through this opening
-/// alone.
+/// alone. It is judged in the words of a run that would replace it, whatever asks.
 class OpenNote {
 public:
-    enum Purpose { ToRead, ToReplace };
-    /// The note at `file`: to be replaced, made where none is; or to be read, and nothing where none is.
-    /// Fails where it cannot be opened, or where the name holds no file's bytes.
-    static std::optional<OpenNote> open(const Path& file, Purpose purpose);
+    /// The note at `file`, made where none is; nothing where none is and `make` is false. Fails, in a run's
+    /// words, where the name is a link, a directory or anything else that holds no file's bytes, or where
+    /// it cannot be opened to be read.
+    static std::optional<OpenNote> open(const Path& file, bool make);
     OpenNote(OpenNote&& other) noexcept;
     OpenNote& operator=(OpenNote&&) = delete;
     ~OpenNote();
 
     /// Whether it has been made now, where no note was.
     bool made() const { return made_; }
-    /// What it says; nothing where it is not a note of ours. Fails where it cannot be read.
-    std::optional<RunNote> read() const;
+    /// What it says. Fails, naming it, where it is not a note of ours, or cannot be read.
+    RunNote judge() const;
     /// Replaces what it holds with `text`. False where the name no longer leads to it, as where another file
     /// has been put there since it was opened: that file is not touched. Fails where it cannot be written, and
     /// then leaves it empty, which is a note of ours that names nobody.
     bool replace(std::string_view text);
+    /// Fails where it cannot be written, which `replace` would find.
+    void refuseUnwritable() const;
 
 private:
     OpenNote(Path file, Handle handle, bool made, bool writable)
         : file_(std::move(file)), handle_(handle), made_(made), writable_(writable) {}
-    /// Why a note that opened only to be read cannot be replaced.
-    [[noreturn]] void refuseWrite() const;
 
     Path file_;
     Handle handle_;
@@ -84,7 +102,8 @@ private:
 
 #ifdef Q_OS_WIN
 
-/// What an open lock or note holds.
+namespace {
+
 Contents contentsOf(HANDLE file) {
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file, &size)) return {{}, lastSystemError()};
@@ -106,42 +125,46 @@ Contents contentsOf(HANDLE file) {
     return {std::move(text), {}};
 }
 
-namespace {
-
 const wchar_t* wide(const QString& text) {
     return reinterpret_cast<const wchar_t*>(text.utf16());
 }
 
 } // namespace
 
-std::optional<OpenNote> OpenNote::open(const Path& file, Purpose purpose) {
-    const bool make = purpose == ToReplace;
+std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
     const QString host = toQt(hostPath(file));
     const DWORD attributes = GetFileAttributesW(wide(host));
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        throw Failure(linkInTheWay(hostPath(file)));
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         throw Failure(faultOf(file, "写入", "该名称是一个目录"));
     refuseNoOrdinaryFile(file, "读取");
-    // Shared for reading alone, so that nobody replaces it while it is judged and written.
+    // Shared for reading alone, so that nobody replaces it while it is judged and written; the link that
+    // may have taken its name meanwhile is opened itself, and refused below.
+    const DWORD flags = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
     clearSystemError();
-    HANDLE handle = CreateFileW(wide(host), make ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ,
-                                make ? FILE_SHARE_READ : FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                make ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(wide(host), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                make ? OPEN_ALWAYS : OPEN_EXISTING, flags, nullptr);
     std::error_code why = lastSystemError();
-    bool writable = make;
-    if (handle == INVALID_HANDLE_VALUE && make && why.value() == ERROR_ACCESS_DENIED) {
+    bool writable = true;
+    if (handle == INVALID_HANDLE_VALUE && why.value() == ERROR_ACCESS_DENIED) {
         clearSystemError();
-        handle = CreateFileW(wide(host), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle = CreateFileW(wide(host), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, flags, nullptr);
         writable = false;
         if (handle == INVALID_HANDLE_VALUE) why = lastSystemError();
     }
-    const std::string_view action = make ? "写入" : "读取";
     if (handle == INVALID_HANDLE_VALUE) {
         if (!make && (why.value() == ERROR_FILE_NOT_FOUND || why.value() == ERROR_PATH_NOT_FOUND))
             return std::nullopt;
-        throw Failure(faultOf(file, action, cause(why, action)));
+        throw Failure(faultOf(file, "读取", cause(why, "读取")));
     }
-    return OpenNote{file, handle, writable && why.value() != ERROR_ALREADY_EXISTS, writable};
+    if (FILE_ATTRIBUTE_TAG_INFO tag{};
+        GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) &&
+        (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        CloseHandle(handle);
+        throw Failure(linkInTheWay(hostPath(file)));
+    }
+    return OpenNote{file, handle, make && writable && why.value() != ERROR_ALREADY_EXISTS, writable};
 }
 
 OpenNote::OpenNote(OpenNote&& other) noexcept
@@ -152,14 +175,8 @@ OpenNote::~OpenNote() {
     if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
 }
 
-std::optional<RunNote> OpenNote::read() const {
-    const Contents contents = contentsOf(handle_);
-    if (contents.fault) throw Failure(faultOf(file_, "读取", cause(contents.fault, "读取")));
-    return contents.text ? readNote(*contents.text) : std::nullopt;
-}
-
 bool OpenNote::replace(std::string_view text) {
-    if (!writable_) refuseWrite();
+    refuseUnwritable();
     LARGE_INTEGER start{};
     DWORD written = 0;
     clearSystemError();
@@ -191,7 +208,8 @@ bool named(int file, const std::string& host) {
     return fstat(file, &opened) == 0 && stat(host.c_str(), &now) == 0 && sameFile(opened, now);
 }
 
-/// What an open lock or note holds.
+namespace {
+
 Contents contentsOf(int file) {
     struct stat opened {};
     if (fstat(file, &opened) != 0) return {{}, lastSystemError()};
@@ -210,29 +228,33 @@ Contents contentsOf(int file) {
     return {std::move(text), {}};
 }
 
-std::optional<OpenNote> OpenNote::open(const Path& file, Purpose purpose) {
-    const bool make = purpose == ToReplace;
+} // namespace
+
+std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
     const std::string host = hostPath(file);
     for (;;) {
-        // Without waiting, should a FIFO have taken its place meanwhile.
-        int handle = ::open(host.c_str(), (make ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
-        bool made = false, writable = make;
-        if (handle < 0 && errno == EACCES && make) {
-            handle = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        // Not through a link, whose file would be written; without waiting, should a FIFO have taken its
+        // place meanwhile.
+        constexpr int how = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int handle = ::open(host.c_str(), O_RDWR | how);
+        bool made = false, writable = true;
+        if (handle < 0 && errno == EACCES) {
+            handle = ::open(host.c_str(), O_RDONLY | how);
             writable = false;
         }
-        if (handle < 0 && errno == ENOENT && make) {
-            struct stat link {};
-            if (lstat(host.c_str(), &link) == 0) throw Failure(faultOf(file, "写入", "路径不存在"));
-            handle = ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (handle < 0 && errno == ENOENT) {
+            if (struct stat link{}; lstat(host.c_str(), &link) == 0) throw Failure(linkInTheWay(host));
+            if (!make) return std::nullopt;
+            handle = ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
             if (handle < 0 && errno == EEXIST) continue;
-            made = true;
+            made = writable = true;
         }
-        const std::string_view action = make ? "写入" : "读取";
         if (handle < 0) {
-            if (!make && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+            if (errno == ELOOP) throw Failure(linkInTheWay(host));
             if (errno == EISDIR) throw Failure(faultOf(file, "写入", "该名称是一个目录"));
-            throw Failure(faultOf(file, action, cause(lastSystemError(), action)));
+            if (errno == ENOTDIR && !make) return std::nullopt;
+            throw Failure(
+                faultOf(file, made ? "写入" : "读取", cause(lastSystemError(), made ? "写入" : "读取")));
         }
         if (struct stat opened{}; fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             close(handle);
@@ -250,15 +272,9 @@ OpenNote::~OpenNote() {
     if (handle_ >= 0) close(handle_);
 }
 
-std::optional<RunNote> OpenNote::read() const {
-    const Contents contents = contentsOf(handle_);
-    if (contents.fault) throw Failure(faultOf(file_, "读取", cause(contents.fault, "读取")));
-    return contents.text ? readNote(*contents.text) : std::nullopt;
-}
-
 bool OpenNote::replace(std::string_view text) {
     if (!named(handle_, hostPath(file_))) return false;
-    if (!writable_) refuseWrite();
+    refuseUnwritable();
     clearSystemError();
     if (ftruncate(handle_, 0) != 0 ||
         pwrite(handle_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
@@ -271,8 +287,18 @@ bool OpenNote::replace(std::string_view text) {
 
 #endif
 
-void OpenNote::refuseWrite() const {
-    throw Failure(faultOf(file_, "写入", causeOf(std::make_error_code(std::errc::permission_denied), "写入")));
+void OpenNote::refuseUnwritable() const {
+    if (!writable_)
+        throw Failure(
+            faultOf(file_, "写入", cause(std::make_error_code(std::errc::permission_denied), "写入")));
+}
+
+RunNote OpenNote::judge() const {
+    const Contents contents = contentsOf(handle_);
+    if (contents.fault) throw Failure(faultOf(file_, "读取", cause(contents.fault, "读取")));
+    const std::optional<RunNote> last = contents.text ? readNote(*contents.text) : std::nullopt;
+    if (!last) throw Failure(inTheWay(hostPath(file_)));
+    return *last;
 }
 
 namespace {
@@ -292,38 +318,35 @@ bool isOurs(const RunNote& last, std::string_view project) {
     return last.process == ours.process || (!project.empty() && equalIgnoringCase(last.project, ours.project));
 }
 
-/// What the note of the last run that `note` has open says. Fails, naming it, where it is none of ours, or
-/// cannot be read.
-RunNote lastRun(const OpenNote& note, const Path& file) {
-    const std::optional<RunNote> last = note.read();
-    if (!last) throw Failure(inTheWay(hostPath(file), noteRole));
-    return *last;
-}
-
 } // namespace
 
 std::optional<bool> noteRun(const Path& file, std::string_view project, bool onlyAfterOurs) {
     for (int changes = 0; changes < 100; ++changes) {
-        auto note = OpenNote::open(file, OpenNote::ToReplace);
-        const bool followsOurs = note->made() || isOurs(lastRun(*note, file), project);
+        auto note = OpenNote::open(file, true);
+        const bool followsOurs = note->made() || isOurs(note->judge(), project);
         if (onlyAfterOurs && !followsOurs) return std::nullopt;
         // The project is there for whoever looks.
         if (note->replace(noteText(thisRun(project)))) return followsOurs;
     }
     // Another file keeps taking its name.
-    throw Failure(inTheWay(hostPath(file), noteRole));
+    throw Failure(inTheWay(hostPath(file)));
 }
 
 bool lastRunWasOurs(const Path& file, std::string_view project) {
-    const auto note = OpenNote::open(file, OpenNote::ToRead);
-    if (!note) return true;
-    const std::optional<RunNote> last = note->read();
-    return last && isOurs(*last, project);
+    try {
+        const auto note = OpenNote::open(file, false);
+        return !note || isOurs(note->judge(), project);
+    } catch (const Failure&) {
+        return false; // whatever is in the way, nobody of ours ran last
+    }
 }
 
 std::string noteObstacle(const Path& file) {
     try {
-        if (const auto note = OpenNote::open(file, OpenNote::ToRead)) (void)lastRun(*note, file);
+        if (const auto note = OpenNote::open(file, false)) {
+            (void)note->judge();
+            note->refuseUnwritable();
+        }
     } catch (const Failure& failure) {
         return failure.what();
     }

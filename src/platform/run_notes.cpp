@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace korvex {
 namespace {
+
+/// Longer than any program's name, which is that of a file: a longer first line is not a note's.
+constexpr std::size_t mostOfAProgram = 255;
 
 /// `text` on a line of its own.
 std::string lineOf(std::string_view text) {
@@ -14,68 +18,38 @@ std::string lineOf(std::string_view text) {
     return line;
 }
 
-/// The lines of `text`, each ended by `end`, in which no other line break stands; nothing where one does,
-/// or where the last is not ended so.
-std::optional<std::vector<std::string_view>> linesEndedBy(std::string_view text, std::string_view end) {
+/// The lines of `text`, each ended by CR LF, in which no other line break stands; the last may be cut short
+/// anywhere, also between CR and LF, where `cut` is. Nothing where any other line break stands.
+std::optional<std::vector<std::string_view>> linesOf(std::string_view text, bool cut) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {
-        const std::size_t stop = text.find(end, start);
-        if (stop == std::string_view::npos) return std::nullopt;
+        std::size_t stop = text.find("\r\n", start);
+        if (stop == std::string_view::npos) {
+            if (!cut) return std::nullopt;
+            stop = text.ends_with('\r') ? text.size() - 1 : text.size();
+        }
         const std::string_view line = text.substr(start, stop - start);
         if (line.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
         lines.push_back(line);
-        start = stop + end.size();
+        start = stop + 2;
     }
     return lines;
 }
 
-/// A number as `std::to_string` writes it for a process or a group: decimal digits alone.
+bool isDigits(std::string_view line) {
+    return std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// A number as `std::to_string` writes it for a process: decimal digits alone.
 std::optional<long long> numberIn(std::string_view line) {
     long long number = 0;
-    if (line.empty() || !std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
+    if (line.empty() || !isDigits(line)) return std::nullopt;
     const auto [end, fault] = std::from_chars(line.data(), line.data() + line.size(), number);
     if (fault != std::errc{} || end != line.data() + line.size()) return std::nullopt;
     return number;
 }
 
-/// Nothing at all, or what a power loss leaves of a file being written.
-bool saysNothing(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == '\0'; });
-}
-
 } // namespace
-
-std::string lockText(long long process, std::string_view program) {
-    return std::to_string(process) + '\n' + lineOf(program) + '\n';
-}
-
-std::size_t groupLine(long long group, std::span<char, 24> line) {
-    char reversed[24];
-    std::size_t size = 0;
-    unsigned long long rest = group < 0 ? 0 : static_cast<unsigned long long>(group);
-    do reversed[size++] = static_cast<char>('0' + rest % 10);
-    while ((rest /= 10) > 0);
-    for (std::size_t i = 0; i < size; ++i) line[i] = reversed[size - 1 - i];
-    line[size++] = '\n';
-    return size;
-}
-
-std::optional<LockHolder> readLock(std::string_view text) {
-    if (text.size() > mostOfARunNote) return std::nullopt;
-    if (saysNothing(text)) return LockHolder{};
-    const auto lines = linesEndedBy(text, "\n");
-    if (!lines || lines->size() < 2) return std::nullopt;
-    const auto process = numberIn((*lines)[0]);
-    if (!process) return std::nullopt;
-    LockHolder holder{*process, std::string{(*lines)[1]}, {}};
-    for (auto line = lines->begin() + 2; line != lines->end(); ++line) {
-        const auto group = numberIn(*line);
-        if (!group) return std::nullopt;
-        holder.groups.push_back(*group);
-    }
-    return holder;
-}
 
 std::string noteText(const RunNote& note) {
     return lineOf(note.program) + "\r\n" + std::to_string(note.process) + "\r\n" + lineOf(note.project) +
@@ -84,12 +58,27 @@ std::string noteText(const RunNote& note) {
 
 std::optional<RunNote> readNote(std::string_view text) {
     if (text.size() > mostOfARunNote) return std::nullopt;
-    if (saysNothing(text)) return RunNote{};
-    const auto lines = linesEndedBy(text, "\r\n");
-    if (!lines || lines->size() != 3) return std::nullopt;
-    const auto process = numberIn((*lines)[1]);
-    if (!process) return std::nullopt;
-    return RunNote{std::string{(*lines)[0]}, *process, std::string{(*lines)[2]}};
+    // NUL stands in no name.
+    if (const auto lines = linesOf(text, false); lines && lines->size() == 3)
+        if (const auto process = numberIn((*lines)[1]);
+            process && (*lines)[0].size() <= mostOfAProgram && text.find('\0') == std::string_view::npos)
+            return RunNote{std::string{(*lines)[0]}, *process, std::string{(*lines)[2]}};
+
+    // What a power loss leaves of a note being written: its start, then perhaps NUL bytes as far as the file
+    // had grown.
+    const std::string_view start = text.substr(0, text.find_last_not_of('\0') + 1);
+    if (start.find('\0') != std::string_view::npos) return std::nullopt;
+    const auto lines = linesOf(start, true);
+    if (!lines || lines->size() > 3) return std::nullopt;
+    const bool lastWhole = start.ends_with("\r\n");
+    if (lines->size() == 3 && lastWhole && start.size() == text.size()) return std::nullopt; // whole, not ours
+    if (!lines->empty() && (*lines)[0].size() > mostOfAProgram) return std::nullopt;
+    if (lines->size() > 1) {
+        const std::string_view process = (*lines)[1];
+        const bool whole = lines->size() > 2 || lastWhole;
+        if (!isDigits(process) || (whole && process.empty())) return std::nullopt;
+    }
+    return RunNote{};
 }
 
 } // namespace korvex

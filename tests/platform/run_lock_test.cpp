@@ -8,8 +8,11 @@
 #include <fmt/core.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace korvex {
 namespace {
@@ -40,195 +43,6 @@ TEST_F(RunLocks, NestWithinAProgramAndRefuseWhileAnotherProgramRuns) {
     EXPECT_TRUE(RunLock::take(workDir).held());
 }
 
-TEST_F(RunLocks, ThatNobodyHoldsAreTakenOverOrSayWhyNot) {
-    using std::filesystem::perms;
-    namespace fs = std::filesystem;
-    const Path lock{"C:\\ZqTemp\\run.lock"};
-    const std::string host = hostPath(lock);
-    const auto taking = [] {
-        try {
-            (void)RunLock::take(workDir);
-        } catch (const Failure& failure) {
-            return std::string{failure.what()};
-        }
-        return std::string{"taken"};
-    };
-    const std::string inUse = "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。";
-    const std::string notWritable = "无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。";
-    const perms searchOnly = perms::owner_read | perms::owner_exec;
-
-    struct Case {
-        const char* lock;
-        std::function<void()> leave;
-        /// What the directory allows meanwhile.
-        perms directory;
-        std::string said;
-    };
-    const std::vector<Case> cases{
-        {"a directory", [&] { makeDirectory(lock); }, perms::owner_all,
-         "无法写入文件 C:\\ZqTemp\\run.lock：该名称是一个目录。"},
-        {"none, where nothing can be made", [] {}, searchOnly, notWritable},
-        {"a link to nothing", [&] { fs::create_symlink("nowhere", host); }, perms::owner_all,
-         "无法写入文件 C:\\ZqTemp\\run.lock：路径不存在。"},
-        {"an ended program's", [&] { leaveStaleLock("run.lock"); }, perms::owner_all, "taken"},
-        {"an ended program's, read-only",
-         [&] { leaveStaleLock("run.lock"), fs::permissions(host, perms::owner_read); }, perms::owner_all,
-         "无法写入文件 C:\\ZqTemp\\run.lock：文件只读。"},
-        // Killed between making the lock and saying who it is.
-        {"empty, a day old", [&] { leaveNamelessLock("run.lock"); }, perms::owner_all, "taken"},
-        {"empty", [&] { putBytes("run.lock", ""); }, perms::owner_all, "taken"},
-        {"unreadable, a day old", [&] { leaveNamelessLock("run.lock", perms::none); }, perms::owner_all,
-         "taken"},
-        {"unreadable, just made", [&] { putBytes("run.lock", ""), fs::permissions(host, perms::none); },
-         perms::owner_all, inUse},
-        {"a process and a program, with the groups of what its runs started",
-         [&] { putBytes("run.lock", "12\nTrayla\n345\n678\n"); }, perms::owner_all, "taken"},
-        // Taken over in place, a lock needs no room in its directory.
-        {"an ended program's, in a directory that cannot be written", [&] { leaveStaleLock("run.lock"); },
-         searchOnly, "taken"},
-        {"empty, a day old, in a directory that cannot be written", [&] { leaveNamelessLock("run.lock"); },
-         searchOnly, "taken"},
-        {"unreadable, a day old, in a directory that cannot be written",
-         [&] { leaveNamelessLock("run.lock", perms::none); }, searchOnly, "taken"},
-        // What a power loss leaves of a lock being written.
-        {"NUL bytes, an hour old",
-         [&] {
-             putBytes("run.lock", std::string(20, '\0'));
-             fs::last_write_time(host, fs::file_time_type::clock::now() - std::chrono::hours{1});
-         },
-         perms::owner_all, "taken"},
-    };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.lock);
-        row.leave();
-        // As the designer, whom the rights of files bind.
-        withPermissions(workDir, row.directory, [&] { EXPECT_EQ(taking(), row.said); });
-        if (row.said == "taken") {
-            EXPECT_EQ(bytesOf("run.lock"), ""); // emptied as the hold ended: it names nobody
-        }
-        fs::remove_all(host);
-    }
-
-    // A lock that is another name of a file is never made readable: that would change the file.
-    for (const bool symbolic : {true, false}) {
-        SCOPED_TRACE(symbolic ? "a symbolic link" : "a hard link");
-        leaveNamelessLock("kept", perms::none);
-        const std::string kept = hostPath(Path{"C:\\ZqTemp\\kept"});
-        symbolic ? fs::create_symlink(kept, host) : fs::create_hard_link(kept, host);
-        withPermissions(workDir, perms::owner_all,
-                        [&] { EXPECT_EQ(taking(), "无法写入文件 C:\\ZqTemp\\run.lock：没有读取权限。"); });
-        EXPECT_EQ(fs::status(kept).permissions() & perms::all, perms::none);
-        fs::remove(host);
-        fs::remove(kept);
-    }
-
-    // Another program holds it, whatever its lock file says meanwhile.
-    FileLock other = otherProgramsRun();
-    for (const std::string& says : {std::string{}, std::string{"garbled"}}) {
-        putBytes("run.lock", says);
-        fs::last_write_time(host, fs::file_time_type::clock::now() - std::chrono::hours{24});
-        EXPECT_EQ(taking(), inUse);
-    }
-    other.unlock();
-
-    // Nobody holds the directory, so a write outside a run goes ahead.
-    fs::remove(host);
-    makeDirectory(lock);
-    RunFile list{Path{"GPLink.txt"}};
-    list.write("mine");
-    EXPECT_EQ(bytesOf("GPLink.txt"), "mine");
-}
-
-TEST_F(RunLocks, LeaveAFileAtTheirNamesThatIsNotTheirsAsItIsAndSayWhichItIs) {
-    using std::filesystem::perms;
-    namespace fs = std::filesystem;
-    const std::string project(3 * 1102, ' ');
-    struct Case {
-        const char* what;
-        /// The name at which the file lies, and what it holds.
-        const char* name;
-        std::string bytes;
-        std::string said;
-        /// With rights that let nobody read it, a day old.
-        bool unreadable = false;
-    };
-    const std::vector<Case> cases{
-        {"a project", "run.lock", project, inTheWay("run.lock")},
-        {"a project in capitals", "RUN.LOCK", project, inTheWay("RUN.LOCK")},
-        {"a project that nobody can read", "run.lock", project, inTheWay("run.lock"), true},
-        {"garbled", "run.lock", "\xff\xfe garbled\n\n\n", inTheWay("run.lock")},
-        {"a process alone", "run.lock", "12\n", inTheWay("run.lock")},
-        {"a line that is not ended", "run.lock", "12\nTrayla", inTheWay("run.lock")},
-        {"a group that is no number", "run.lock", "12\nTrayla\nthirteen\n", inTheWay("run.lock")},
-        {"a note of a run", "run.lock", "Trayla\r\n12\r\nA\r\n", inTheWay("run.lock")},
-        {"a project for the note", "run.last", project, inTheWay("run.last")},
-        {"a project in capitals for the note", "RUN.LAST", project, inTheWay("RUN.LAST")},
-        {"the note of a lock", "run.last", "12\nTrayla\n", inTheWay("run.last")},
-        {"a note with a fourth line", "run.last", "Trayla\r\n12\r\nA\r\nB\r\n", inTheWay("run.last")},
-    };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.what);
-        putBytes(row.name, row.bytes);
-        const std::string host = hostPath(Path{"C:\\ZqTemp"} / row.name);
-        if (row.unreadable) {
-            fs::permissions(host, perms::none);
-            fs::last_write_time(host, fs::file_time_type::clock::now() - std::chrono::hours{24});
-        }
-        const perms rights = fs::status(host).permissions();
-        withPermissions(workDir, perms::owner_all, [&] {
-            try {
-                (void)RunLock::take(workDir, "C:\\ZqTemp\\B.091");
-                ADD_FAILURE() << "taken";
-            } catch (const Failure& refused) {
-                EXPECT_EQ(refused.what(), row.said);
-            }
-        });
-        EXPECT_FALSE(RunLock::heldHere(workDir));
-        EXPECT_EQ(fs::status(host).permissions(), rights);
-        fs::permissions(host, perms::owner_read | perms::owner_write);
-        EXPECT_TRUE(bytesOf(row.name) == row.bytes);
-        // Nothing else of ours is left: the lock that was taken names nobody, and no note is written.
-        for (const auto& entry : fs::directory_iterator{hostPath(workDir)}) {
-            const std::string name = entry.path().filename().string();
-            EXPECT_TRUE(name == row.name || (name == "run.lock" && bytesOf(name).empty())) << name;
-        }
-
-        // A write outside a run leaves the file too.
-        RunFile list{Path{"GPLink.txt"}};
-        list.write("mine");
-        EXPECT_EQ(bytesOf("GPLink.txt"), "mine");
-        EXPECT_TRUE(bytesOf(row.name) == row.bytes);
-        fs::remove(host);
-        remove("GPLink.txt");
-        remove("run.lock");
-    }
-
-    // Through a link, the file at its end is judged, and both stay.
-    putBytes("C:\\Data\\B.091", project);
-    for (const char* name : {"run.lock", "run.last"}) {
-        SCOPED_TRACE(name);
-        const std::string host = hostPath(Path{"C:\\ZqTemp"} / name);
-        fs::create_symlink(hostPath(Path{"C:\\Data\\B.091"}), host);
-        try {
-            (void)RunLock::take(workDir);
-            ADD_FAILURE() << "taken";
-        } catch (const Failure& refused) {
-            EXPECT_TRUE(std::string{refused.what()}.find("不是本套程序的") != std::string::npos)
-                << refused.what();
-        }
-        EXPECT_TRUE(fs::is_symlink(host));
-        EXPECT_TRUE(bytesOf("C:\\Data\\B.091") == project);
-        fs::remove(host);
-    }
-
-    // What is theirs is taken, the note of another program's run included.
-    for (const std::string note : {"", "Erecta\r\n1\r\nC:\\Data\\A.02\r\n", "Dovi\r\n1\r\n\r\n"}) {
-        putBytes("run.last", note);
-        EXPECT_TRUE(RunLock::take(workDir, "B").held());
-        EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nB\r\n"));
-    }
-}
-
 /// What a run says of the directory: "taken", or why it is refused.
 std::string tryToRun(std::string_view project = "C:\\ZqTemp\\B.091") {
     try {
@@ -239,11 +53,172 @@ std::string tryToRun(std::string_view project = "C:\\ZqTemp\\B.091") {
     return "taken";
 }
 
-TEST_F(RunLocks, JudgeAFileAtTheirNamesWholeAndThroughAReadThatSucceeded) {
-    // Their start is what a lock or a note of ours says; what follows is longer than any of ours holds.
+/// What a file is, as far as anybody could tell that it changed.
+struct Kept {
+    std::string bytes;
+    std::filesystem::perms rights;
+    std::filesystem::file_time_type written;
+};
+
+Kept keptOf(const std::string& host) {
+    namespace fs = std::filesystem;
+    return {fs::is_regular_file(host) ? korvex::readBytes(fromHostPath(host)) : std::string{},
+            fs::status(host).permissions(), fs::last_write_time(host)};
+}
+
+void expectKept(const std::string& host, const Kept& was) {
+    const Kept now = keptOf(host);
+    EXPECT_TRUE(now.bytes == was.bytes) << host;
+    EXPECT_EQ(now.rights, was.rights) << host;
+    EXPECT_EQ(now.written, was.written) << host;
+}
+
+TEST_F(RunLocks, GoAheadOnWhateverIsAtTheLocksNameAndLeaveItAsItIs) {
+    namespace fs = std::filesystem;
+    using fs::perms;
+    const std::string lock = hostPath(Path{"C:\\ZqTemp\\run.lock"});
+    const std::string memo = hostPath(Path{"C:\\proj\\memo.txt"});
+    makeDirectory(Path{"C:\\proj"});
+    const auto dayOld = [](const std::string& host) {
+        fs::last_write_time(host, fs::file_time_type::clock::now() - std::chrono::hours{24});
+    };
     std::string lockLike = "1\nmeasure\n";
-    while (lockLike.size() < 69632) lockLike += "1\n";
-    for (int line = 0; line < 5000; ++line) lockLike += "22\n";
+    while (lockLike.size() < 84632) lockLike += "22\n";
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+        /// The file whose bytes, rights and time must stay: the lock's, or the one at the end of its link.
+        std::string kept;
+    };
+    const std::vector<Case> cases{
+        {"a designer's file", [&] { putBytes("run.lock", std::string(777, 'd')); }, lock},
+        {"a project in capitals", [&] { putBytes("RUN.LOCK", std::string(3 * 1102, ' ')); },
+         hostPath(Path{"C:\\ZqTemp\\RUN.LOCK"})},
+        {"a read-only file", [&] { putBytes("run.lock", "kept"), fs::permissions(lock, perms::owner_read); },
+         lock},
+        {"the lock an older program left", [&] { putBytes("run.lock", "2026\nTrayla\n"), dayOld(lock); }, lock},
+        {"such a lock that a power loss cut",
+         [&] { putBytes("run.lock", "4194300\nTrayla\n" + std::string(8, '\0')), dayOld(lock); }, lock},
+        {"a long file that starts as such a lock", [&] { putBytes("run.lock", lockLike); }, lock},
+        {"a file of nothing but NULs", [&] { putBytes("run.lock", std::string(20, '\0')); }, lock},
+        {"an empty file", [&] { putBytes("run.lock", ""); }, lock},
+        {"a directory", [&] { makeDirectory(Path{"C:\\ZqTemp\\run.lock"}); }, lock},
+        {"a link to a designer's memo",
+         [&] {
+             putBytes("C:\\proj\\memo.txt", "2026\nTrayla\n"), dayOld(memo), fs::create_symlink(memo, lock);
+         },
+         memo},
+        {"a hard link to it",
+         [&] { putBytes("C:\\proj\\memo.txt", "2026\nTrayla\n"), fs::create_hard_link(memo, lock); }, memo},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        row.leave();
+        const Kept was = keptOf(row.kept);
+        const bool link = fs::is_symlink(lock);
+        {
+            const RunLock run = RunLock::take(workDir, "C:\\ZqTemp\\B.091");
+            FileLock other{Path{"C:\\ZqTemp\\run.lock"}};
+            EXPECT_FALSE(other.tryLock()); // held all the same
+            RunFile list{Path{"GPLink.txt"}};
+            list.write("mine");
+        }
+        EXPECT_EQ(bytesOf("GPLink.txt"), "mine");
+        expectKept(row.kept, was);
+        EXPECT_EQ(fs::is_symlink(lock), link);
+        // And once more, now that it is let go; also by the questions that need no run.
+        EXPECT_EQ(tryToRun(), "taken");
+        EXPECT_EQ(RunLock::obstacle(workDir), "");
+        EXPECT_TRUE(RunLock::unlessOtherRun(workDir, [] {}));
+        expectKept(row.kept, was);
+        fs::permissions(row.kept, perms::owner_all);
+        remove("run.lock");
+        fs::remove(memo);
+        remove("GPLink.txt");
+    }
+
+    // Where nothing is there, it is made, empty, and stays so between runs.
+    EXPECT_EQ(tryToRun(), "taken");
+    EXPECT_EQ(bytesOf("run.lock"), "");
+    EXPECT_EQ(tryToRun(), "taken");
+    EXPECT_EQ(bytesOf("run.lock"), "");
+}
+
+TEST_F(RunLocks, AreRefusedWithTheCauseWhereTheNameCannotBeOpenedAndLocked) {
+    namespace fs = std::filesystem;
+    using fs::perms;
+    const std::string lock = hostPath(Path{"C:\\ZqTemp\\run.lock"});
+    const perms searchOnly = perms::owner_read | perms::owner_exec;
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+        /// What the directory allows meanwhile.
+        perms directory;
+        std::string said;
+    };
+    const std::vector<Case> cases{
+        {"none, where nothing can be made", [] {}, searchOnly,
+         "无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。"},
+        {"a link to nothing", [&] { fs::create_symlink("nowhere", lock); }, perms::owner_all,
+         "无法写入文件 C:\\ZqTemp\\run.lock：路径不存在。"},
+        {"a file that cannot be read", [&] { putBytes("run.lock", "x"), fs::permissions(lock, perms::none); },
+         perms::owner_all, "无法读取文件 C:\\ZqTemp\\run.lock：没有读取权限。"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        row.leave();
+        const bool link = fs::is_symlink(lock);
+        const perms rights = fs::symlink_status(lock).permissions();
+        // As the designer, whom the rights of files bind.
+        withPermissions(workDir, row.directory, [&] { EXPECT_EQ(tryToRun(), row.said); });
+        EXPECT_FALSE(RunLock::heldHere(workDir));
+        EXPECT_EQ(fs::is_symlink(lock), link);
+        EXPECT_EQ(fs::symlink_status(lock).permissions(), rights);
+        EXPECT_FALSE(exists("nowhere"));
+        withPermissions(workDir, row.directory, [&] { EXPECT_EQ(RunLock::obstacle(workDir), row.said); });
+        // A write outside a run goes ahead.
+        RunFile list{Path{"GPLink.txt"}};
+        list.write("mine");
+        EXPECT_EQ(bytesOf("GPLink.txt"), "mine");
+        if (fs::exists(lock)) fs::permissions(lock, perms::owner_all);
+        fs::remove(lock);
+        remove("GPLink.txt");
+    }
+
+    // Another program holds it, whatever its file says meanwhile.
+    FileLock other = otherProgramsRun();
+    for (const std::string& says : {std::string{}, std::string{"garbled"}}) {
+        putBytes("run.lock", says);
+        EXPECT_EQ(tryToRun(), "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。");
+        EXPECT_EQ(bytesOf("run.lock"), says);
+    }
+}
+
+TEST_F(RunLocks, LockTheFileNowAtTheNameWhereAnotherHasTakenItsPlaceMeanwhile) {
+    namespace fs = std::filesystem;
+    const std::string project(3 * 1102, ' ');
+    putBytes("run.lock", "memo");
+    putBytes("C:\\ZqTemp\\B.tmp", project);
+    const Path lock{"C:\\ZqTemp\\run.lock"};
+    // The file that the run opens first, which an older installation's Save As then replaces.
+    const int first = ::open(hostPath(lock).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(first, 0);
+    withStepAfterLock(
+        lock, [&] { fs::rename(hostPath(Path{"C:\\ZqTemp\\B.tmp"}), hostPath(lock)); },
+        [&] {
+            const RunLock run = RunLock::take(workDir);
+            FileLock other{lock};
+            EXPECT_FALSE(other.tryLock());                   // the file now there is locked
+            EXPECT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0); // and the one that it replaced let go
+        });
+    ::close(first);
+    EXPECT_TRUE(bytesOf("run.lock") == project);
+}
+
+TEST_F(RunLocks, LeaveAFileAtTheNameOfTheNoteThatIsNotOneOfOursAsItIsAndSayWhy) {
+    namespace fs = std::filesystem;
+    using fs::perms;
+    const std::string project(3 * 1102, ' ');
     std::string noteLike = "Trayla\r\n1\r\nC:\\";
     noteLike += std::string(70000, 'a') + "\r\n";
     const std::string other(3000, 'x');
@@ -251,60 +226,107 @@ TEST_F(RunLocks, JudgeAFileAtTheirNamesWholeAndThroughAReadThatSucceeded) {
         const char* what;
         const char* name;
         std::string bytes;
-        /// Whose every read fails, as on a disk that is going bad.
-        bool failingReads;
         std::string said;
+        /// With rights that let nobody read it, or only read it.
+        perms rights = perms::owner_read | perms::owner_write;
+        /// Whose every read fails, as on a disk that is going bad.
+        bool failingReads = false;
     };
     const std::vector<Case> cases{
-        {"a long file that starts as a lock", "run.lock", lockLike, false, inTheWay("run.lock")},
-        {"a long file that starts as a note", "run.last", noteLike, false, inTheWay("run.last")},
-        {"a file that cannot be read at the lock's name", "run.lock", other, true,
-         "无法读取文件 C:\\ZqTemp\\run.lock：磁盘读写错误。"},
-        {"an empty file that cannot be read at the lock's name", "run.lock", "", true,
-         "无法读取文件 C:\\ZqTemp\\run.lock：磁盘读写错误。"},
-        {"a file that cannot be read at the note's name", "run.last", other, true,
-         "无法读取文件 C:\\ZqTemp\\run.last：磁盘读写错误。"},
+        {"a project", "run.last", project, inTheWay("run.last")},
+        {"a project in capitals", "RUN.LAST", project, inTheWay("RUN.LAST")},
+        {"a read-only project", "run.last", project, inTheWay("run.last"), perms::owner_read},
+        {"a project that nobody can read", "run.last", project,
+         "无法读取文件 C:\\ZqTemp\\run.last：没有读取权限。", perms::none},
+        {"a note of ours that cannot be written", "run.last", "Erecta\r\n1\r\nA\r\n",
+         "无法写入文件 C:\\ZqTemp\\run.last：没有写入权限。", perms::owner_read},
+        {"an older program's lock", "run.last", "12\nTrayla\n", inTheWay("run.last")},
+        {"a note with a fourth line", "run.last", "Trayla\r\n12\r\nA\r\nB\r\n", inTheWay("run.last")},
+        {"a long file that starts as a note", "run.last", noteLike, inTheWay("run.last")},
+        {"a file that cannot be read", "run.last", other, "无法读取文件 C:\\ZqTemp\\run.last：磁盘读写错误。",
+         perms::owner_read | perms::owner_write, true},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
         putBytes(row.name, row.bytes);
         const Path file = workDir / row.name;
-        if (row.failingReads)
-            withFailingReads(EIO, file, [&] { EXPECT_EQ(tryToRun(), row.said); });
-        else
+        const std::string host = hostPath(file);
+        fs::permissions(host, row.rights);
+        const Kept was = keptOf(host);
+        const auto refused = [&] {
             EXPECT_EQ(tryToRun(), row.said);
+            EXPECT_EQ(RunLock::obstacle(workDir), row.said);
+            EXPECT_FALSE(RunLock::lastRunIsOurs(workDir));
+        };
+        withPermissions(workDir, perms::owner_all,
+                        [&] { row.failingReads ? withFailingReads(EIO, file, refused) : refused(); });
         EXPECT_FALSE(RunLock::heldHere(workDir));
-        EXPECT_TRUE(bytesOf(row.name) == row.bytes);
-        remove(row.name);
+        fs::permissions(host, perms::owner_read | perms::owner_write);
+        fs::permissions(host, row.rights);
+        expectKept(host, was);
+        // Nothing else of ours is left but the empty lock, and a write outside a run goes ahead.
+        RunFile list{Path{"GPLink.txt"}};
+        list.write("mine");
+        for (const auto& entry : fs::directory_iterator{hostPath(workDir)}) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == row.name || name == "GPLink.txt" ||
+                        (name == "run.lock" && bytesOf(name).empty()))
+                << name;
+        }
+        fs::permissions(host, perms::owner_all);
+        fs::remove(host);
+        remove("GPLink.txt");
     }
 
-    // What a power loss leaves of a note being written is a note of ours, which names nobody.
-    putBytes("run.last", std::string(40, '\0'));
-    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir));
-    EXPECT_EQ(tryToRun("C:\\ZqTemp\\B.091"), "taken");
-    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nC:\\ZqTemp\\B.091\r\n"));
+    // A link is never written through, whatever it leads to: the note of another program's run, a project,
+    // or nothing.
+    putBytes("C:\\proj\\last.txt", "Valvin1\r\n4194300\r\nC:\\ZqTemp\\VALVE.09\r\n");
+    putBytes("C:\\proj\\B.091", project);
+    const std::string note = hostPath(workDir / "run.last");
+    for (const char* aim : {"C:\\proj\\last.txt", "C:\\proj\\B.091", "C:\\proj\\none.txt"}) {
+        SCOPED_TRACE(aim);
+        fs::create_symlink(hostPath(Path{aim}), note);
+        const std::string end = hostPath(Path{aim});
+        const std::optional<Kept> was = fs::exists(end) ? std::optional{keptOf(end)} : std::nullopt;
+        EXPECT_EQ(tryToRun(), linkInTheWay("run.last"));
+        EXPECT_EQ(RunLock::obstacle(workDir), linkInTheWay("run.last"));
+        EXPECT_TRUE(fs::is_symlink(note));
+        if (was) expectKept(end, *was);
+        EXPECT_FALSE(fs::exists("C:\\proj\\none.txt"));
+        fs::remove(note);
+    }
 }
 
-TEST_F(RunLocks, ReplaceOnlyTheFileThatTheyJudged) {
+TEST_F(RunLocks, TakeOverTheirNoteWholeOrAsAPowerLossLeftIt) {
+    namespace fs = std::filesystem;
+    const std::string valve = "Valvin1\r\n4194300\r\nC:\\ZqTemp\\VALVE.09\r\n";
+    const std::string cut = valve.substr(0, valve.size() - 6);
+    for (const std::string& note : {std::string{}, std::string(40, '\0'), valve, cut,
+                                    cut + std::string(6, '\0'), std::string{"Dovi\r\n1\r\n\r\n"}}) {
+        SCOPED_TRACE(note);
+        putBytes("run.last", note);
+        fs::last_write_time(hostPath(workDir / "run.last"),
+                            fs::file_time_type::clock::now() - std::chrono::hours{24});
+        EXPECT_EQ(RunLock::obstacle(workDir), "");
+        EXPECT_EQ(tryToRun(), "taken");
+        EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nC:\\ZqTemp\\B.091\r\n"));
+    }
+}
+
+TEST_F(RunLocks, ReplaceOnlyTheNoteThatTheyJudged) {
     namespace fs = std::filesystem;
     const std::string project(3 * 1102, ' ');
-    putBytes("C:\\Data\\B.091", project);
-    // An older installation's Save As renames its file onto the name just after the run has read what was
-    // there: a lock that an ended program left, or the note of a run.
-    for (const auto& [name, left] :
-         {std::pair{"run.lock", "12\nTrayla\n"}, std::pair{"run.last", "Erecta\r\n1\r\nA\r\n"}}) {
-        SCOPED_TRACE(name);
-        putBytes(name, left);
-        putBytes("C:\\ZqTemp\\B.tmp", project);
-        const Path file = workDir / name;
-        std::string said;
-        withStepAfterRead(
-            file, [&] { fs::rename(hostPath(Path{"C:\\ZqTemp\\B.tmp"}), hostPath(file)); },
-            [&] { said = tryToRun(); });
-        EXPECT_EQ(said, inTheWay(name));
-        EXPECT_TRUE(bytesOf(name) == project);
-        remove(name);
-    }
+    // An older installation's Save As renames its file onto the name just after the run has read the note
+    // that was there.
+    putBytes("run.last", "Erecta\r\n1\r\nA\r\n");
+    putBytes("C:\\ZqTemp\\B.tmp", project);
+    const Path file = workDir / "run.last";
+    std::string said;
+    withStepAfterRead(
+        file, [&] { fs::rename(hostPath(Path{"C:\\ZqTemp\\B.tmp"}), hostPath(file)); },
+        [&] { said = tryToRun(); });
+    EXPECT_EQ(said, inTheWay("run.last"));
+    EXPECT_TRUE(bytesOf("run.last") == project);
 }
 
 TEST_F(RunLocks, ThatAreNoOrdinaryFileAreRefusedWithoutWaitingAndStay) {

@@ -28,16 +28,6 @@ TEST(RunNotes, ReadBackWhatTheyWriteForEveryProgramAndProject) {
             EXPECT_EQ(read->process, 4194304);
             EXPECT_EQ(read->project, project);
         }
-
-        std::string lock = lockText(12, program);
-        char line[24];
-        for (const long long group : {1234LL, 4194303LL, 9223372036854775807LL})
-            lock.append(line, groupLine(group, line));
-        const auto holder = readLock(lock);
-        ASSERT_TRUE(holder);
-        EXPECT_EQ(holder->process, 12);
-        EXPECT_EQ(holder->program, program);
-        EXPECT_EQ(holder->groups, (std::vector<long long>{1234, 4194303, 9223372036854775807LL}));
     }
 }
 
@@ -46,29 +36,31 @@ TEST(RunNotes, WriteALineBreakInANameAsAQuestionMarkSoThatTheFormHolds) {
     ASSERT_TRUE(note);
     EXPECT_EQ(note->program, "Tray?la");
     EXPECT_EQ(note->project, "C:\\a??b?c\\T.091");
-    const auto holder = readLock(lockText(1, "Tray\r\nla"));
-    ASSERT_TRUE(holder);
-    EXPECT_EQ(holder->program, "Tray??la");
 }
 
-TEST(RunNotes, TakeNothingElseForTheirs) {
-    const std::string nuls(20, '\0');
-    // Nothing, or what a power loss leaves of a file being written, names nobody.
-    for (const std::string& nothing : {std::string{}, nuls}) {
-        EXPECT_EQ(readLock(nothing)->process, 0);
-        EXPECT_EQ(readNote(nothing)->program, "");
+TEST(RunNotes, TakeWhatAPowerLossLeavesOfTheirsForANoteOfNobodysAndNothingElseForTheirs) {
+    const std::string whole = noteText({"Valvin1", 4194300, "C:\\ZqTemp\\VALVE.09"});
+    // The note cut at every length, then also filled with NUL bytes to the length it had.
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        const std::string cut = whole.substr(0, length);
+        for (const std::string& left : {cut, cut + std::string(whole.size() - length, '\0'), cut + '\0'}) {
+            const auto note = readNote(left);
+            ASSERT_TRUE(note) << length;
+            EXPECT_EQ(note->program, "");
+            EXPECT_EQ(note->process, 0);
+        }
     }
-    for (const std::string& text :
-         {std::string{"12\n"}, std::string{"12\nTrayla"}, std::string{"12\nTrayla\nthirteen\n"},
-          std::string{"Trayla\r\n12\r\nA\r\n"}, std::string{"12\r\nTrayla\r\n"}, std::string{"-1\nTrayla\n"},
-          std::string{"12\nTrayla\n99999999999999999999\n"}, nuls + "12\nTrayla\n",
-          std::string{"12\nTray\rla\n"}, std::string{"12\nTrayla\n"} + std::string(mostOfARunNote, '\0')})
-        EXPECT_FALSE(readLock(text)) << text;
+    EXPECT_EQ(readNote(whole + std::string(8, '\0'))->process, 0);
+
+    const std::string nuls(20, '\0');
     for (const std::string& text :
          {std::string{"12\nTrayla\n"}, std::string{"Trayla\r\n12\r\nA\r\nB\r\n"},
-          std::string{"Trayla\r\n12\r\n"}, std::string{"Trayla\r\nx\r\nA\r\n"},
-          std::string{"Trayla\r\n12\r\nA\nB\r\n"},
-          std::string{"Trayla\r\n12\r\n"} + std::string(mostOfARunNote, 'a') + "\r\n"})
+          std::string{"Trayla\r\n12\r\nA\r\nB"}, std::string{"Trayla\r\nx\r\nA\r\n"},
+          std::string{"Trayla\r\n1x"}, std::string{"Trayla\r\n\r\nA"}, std::string{"Trayla\r\n12\r\nA\nB\r\n"},
+          std::string{"Tray\nla"}, nuls + "Trayla\r\n12\r\nA\r\n", std::string{"Trayla\r\n1\0\r\nA", 13},
+          std::string(3 * 1102, ' '), std::string(1100, 'a') + "\r\n" + std::string(1100, 'b') + "\r\n",
+          std::string{"Trayla\r\n12\r\n"} + std::string(mostOfARunNote, 'a') + "\r\n",
+          std::string{"Trayla\r\n12\r\nA"} + std::string(mostOfARunNote, '\0')})
         EXPECT_FALSE(readNote(text)) << text;
 }
 

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utility>
 
@@ -61,11 +62,13 @@ int failWith(int error) {
     return -1;
 }
 
-/// A file whose reads are watched: each fails with `error`, or the first that returns is followed by `then`.
+/// A file whose reads are watched: each fails with `error`, or the first that returns is followed by `then`;
+/// or, where `locks`, the first lock taken on it is.
 struct WatchedReads {
     std::filesystem::path file;
     int error = 0;
     std::function<void()> then;
+    bool locks = false;
 };
 
 std::mutex watching;
@@ -79,7 +82,7 @@ struct ReadFault {
     std::function<void()> then;
 };
 
-ReadFault readFaultFor(int fd, bool after) {
+ReadFault readFaultFor(int fd, bool after, bool locking = false) {
     if (!anyWatched) return {};
     const int saved = errno;
     std::error_code ignored;
@@ -87,7 +90,7 @@ ReadFault readFaultFor(int fd, bool after) {
         std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored);
     errno = saved;
     const std::scoped_lock lock{watching};
-    if (!watched || path != watched->file) return {};
+    if (!watched || path != watched->file || watched->locks != locking) return {};
     if (!after) return {watched->error, {}};
     return {0, std::exchange(watched->then, {})};
 }
@@ -133,6 +136,11 @@ void withStepAfterRead(const Path& file, const std::function<void()>& then,
     withWatchedReads({hostPath(file), 0, then}, action);
 }
 
+void withStepAfterLock(const Path& file, const std::function<void()>& then,
+                       const std::function<void()>& action) {
+    withWatchedReads({hostPath(file), 0, then, true}, action);
+}
+
 void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::function<void()>& action) {
     struct Disarm {
         ~Disarm() {
@@ -170,6 +178,17 @@ extern "C" int close(int fd) {
     const int error = korvex::errorFor(EndOfWrite::Close, fd);
     const int closed = real(fd);
     return error != 0 ? korvex::failWith(error) : closed;
+}
+
+extern "C" int flock(int fd, int operation) {
+    static auto* const real = korvex::next<int(int, int)>("flock");
+    const int locked = real(fd, operation);
+    if (locked == 0 && (operation & (LOCK_EX | LOCK_SH))) {
+        const int saved = errno;
+        if (const std::function<void()> then = korvex::readFaultFor(fd, true, true).then) then();
+        errno = saved;
+    }
+    return locked;
 }
 
 extern "C" ssize_t read(int fd, void* buffer, size_t size) {

@@ -24,4 +24,9 @@ void withFailingReads(int error, const Path& file, const std::function<void()>& 
 void withStepAfterRead(const Path& file, const std::function<void()>& then,
                        const std::function<void()>& action);
 
+/// Runs `action`; once a lock has been taken on the file at `file` meanwhile, through `flock`, `then` runs,
+/// before the caller goes on.
+void withStepAfterLock(const Path& file, const std::function<void()>& then,
+                       const std::function<void()>& action);
+
 } // namespace korvex

@@ -102,8 +102,12 @@ FileLock OfficeTest::otherProgramsRun() {
 }
 
 std::string OfficeTest::inTheWay(std::string_view name) {
-    return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的{}，\n请将它移走或改名后再试。", name,
-                       equalIgnoringCase(name, "run.lock") ? "运行锁" : "运行记录");
+    return fmt::format("文件 C:\\ZqTemp\\{} 不是本套程序的运行记录，\n请将它移走或改名后再试。", name);
+}
+
+std::string OfficeTest::linkInTheWay(std::string_view name) {
+    return fmt::format(
+        "文件 C:\\ZqTemp\\{} 是一个链接，本套程序不经链接写入运行记录，\n请将它移走或改名后再试。", name);
 }
 
 bool OfficeTest::awaitEndOfRun() const {
@@ -150,26 +154,6 @@ Texts OfficeTest::takeRuns() const {
     runs.pop_back();
     removeFile(log);
     return runs;
-}
-
-void OfficeTest::leaveStaleLock(std::string_view file) const {
-    QProcess ended;
-    ended.start("sh", {"-c", "echo $$"});
-    ended.waitForFinished();
-    const QByteArray pid = ended.readAllStandardOutput().trimmed();
-
-    FileLock lock{pathOf(file)};
-    ASSERT_TRUE(lock.tryLock() && lock.held());
-    std::string content = bytesOf(file);
-    lock.unlock();
-    putBytes(file, pid.toStdString() + content.substr(content.find('\n')));
-}
-
-void OfficeTest::leaveNamelessLock(std::string_view file, fs::perms rights) const {
-    putBytes(file, "");
-    const std::string host = hostPath(pathOf(file));
-    fs::permissions(host, rights);
-    fs::last_write_time(host, fs::file_time_type::clock::now() - std::chrono::hours{24});
 }
 
 void OfficeTest::withFifo(std::string_view file, const std::function<void()>& action) const {

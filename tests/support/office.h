@@ -54,17 +54,10 @@ protected:
 
     /// While it lives, another program's run holds the working directory.
     static FileLock otherProgramsRun();
-    /// What a run says of a file of the designer's at the name of the lock or of its note (`name`, in the
-    /// letters it has on disk).
+    /// What a run says of a file of the designer's at the name of the note of the last run (`name`, in the
+    /// letters it has on disk), and of a link there.
     static std::string inTheWay(std::string_view name);
-
-    /// A lock file as a program leaves it that was killed while it held the lock.
-    void leaveStaleLock(std::string_view file) const;
-    /// A lock file a day old that names nobody: empty, as a program leaves it that was killed as it made
-    /// it, or with `rights` that let nobody read it.
-    void leaveNamelessLock(std::string_view file,
-                           std::filesystem::perms rights = std::filesystem::perms::owner_read |
-                                                           std::filesystem::perms::owner_write) const;
+    static std::string linkInTheWay(std::string_view name);
 
     /// Makes a FIFO named `file`, which stays, and runs `action`. What waits there to open it, to read or
     /// to write, is let go after a few seconds, and fails the test, so that a program that waits on it does
