@@ -1,4 +1,5 @@
 #include "parts/drawing/program.h"
+#include "platform/drives.h"
 
 #include "platform/file_lock.h"
 #include "shared/suite/pub_data.h"
@@ -195,12 +196,28 @@ TEST_F(Partova, WaitsForAnotherProgramsRun) {
     EXPECT_EQ(draw(13), "BentSprayer *");
 }
 
-TEST_F(Partova, TakesOverALockThatNamesNobodyAndSaysWhyOneCannotBeMade) {
+TEST_F(Partova, RunsWhateverIsAtTheLocksNameAndLeavesItOrSaysWhyNoLockCanBeMade) {
     using std::filesystem::perms;
-    for (const perms rights : {perms::owner_read | perms::owner_write, perms::none}) {
-        leaveNamelessLock("run.lock", rights);
+    const std::string lock = hostPath(installation.WorkDir / "run.lock");
+    // A designer's file, also one that may only be read, which the lock never writes.
+    for (const perms rights : {perms::owner_read | perms::owner_write, perms::owner_read}) {
+        putBytes("run.lock", "2026\nPartova\n");
+        std::filesystem::permissions(lock, rights);
         withPermissions(installation.WorkDir, perms::owner_all, [&] { EXPECT_EQ(draw(13), "BentSprayer *"); });
+        EXPECT_EQ(bytesOf("run.lock"), "2026\nPartova\n");
+        EXPECT_EQ(std::filesystem::status(lock).permissions(), rights);
+        remove("run.lock");
     }
+
+    // One that cannot be read cannot be opened to be locked.
+    handOver(13);
+    putBytes("run.lock", "x");
+    std::filesystem::permissions(lock, perms::none);
+    withPermissions(installation.WorkDir, perms::owner_all,
+                    [] { EXPECT_EQ(stopMessage().text, "无法读取文件 C:\\ZqTemp\\run.lock：没有读取权限。"); });
+    EXPECT_EQ(takeRuns(), Texts{});
+    std::filesystem::permissions(lock, perms::owner_all);
+    EXPECT_EQ(bytesOf("run.lock"), "x");
 
     // None can be made.
     handOver(13);

@@ -1,4 +1,5 @@
 #include "partek_test.h"
+#include "platform/drives.h"
 #include "platform/file_lock.h"
 #include "support/showing_failure.h"
 
@@ -488,21 +489,26 @@ TEST_F(Components, WaitForAnotherProgramsRunBeforeTheyWriteAndCalculate) {
     expectFiles(item, dataFile);
 }
 
-TEST_F(Components, TakeOverALockThatNamesNobodyAndSayWhyOneCannotBeMade) {
+TEST_F(Components, RunWhateverIsAtTheLocksNameAndLeaveItOrSayWhyNoLockCanBeMade) {
     using std::filesystem::perms;
     const std::vector<Case> all = cases();
     const Case& item = *std::find_if(all.begin(), all.end(), [](const Case& one) { return one.type == 13; });
     const std::string dataFile = "CLbjxx.13";
     putLines(dataFile, split(item.data, '|'));
 
-    for (const perms rights : {perms::owner_read | perms::owner_write, perms::none}) {
-        leaveNamelessLock("run.lock", rights);
+    // A designer's file, also one that may only be read, which the lock never writes.
+    for (const perms rights : {perms::owner_read | perms::owner_write, perms::owner_read}) {
+        putBytes("run.lock", "2026\nPartek\n");
+        std::filesystem::permissions(hostPath(installation.WorkDir / "run.lock"), rights);
         const auto running = request(13);
         withPermissions(installation.WorkDir, perms::owner_all, [&] {
             window(item.dialog).click(item.buttons.ok);
             EXPECT_TRUE(running.ended()) << (hasMessage() ? answer().text : "");
         });
         expectFiles(item, dataFile);
+        EXPECT_EQ(bytesOf("run.lock"), "2026\nPartek\n");
+        EXPECT_EQ(std::filesystem::status(hostPath(installation.WorkDir / "run.lock")).permissions(), rights);
+        remove("run.lock");
     }
 
     // None can be made.
