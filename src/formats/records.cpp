@@ -50,13 +50,15 @@ void RecordFile::load(std::string_view bytes, std::size_t count) {
         records_.emplace_back(bytes.substr(std::min(i * ProjRec::size, bytes.size())));
 }
 
-void RecordFile::keepWorkingCopy(const Path& file) {
+void RecordFile::keepWorkingCopy(const Path& file, const Path& workDir) {
     const Path before = std::exchange(workingCopy_, file);
+    const Path workDirBefore = std::exchange(workDir_, workDir.empty() ? file.directory() : workDir);
     try {
         // Until this succeeds, the file may be another project's working copy.
         writeThrough([&] { replaceFile(file, bytes()); });
     } catch (...) {
         workingCopy_ = before;
+        workDir_ = workDirBefore;
         throw;
     }
 }
@@ -64,13 +66,15 @@ void RecordFile::keepWorkingCopy(const Path& file) {
 RunLock RecordFile::holdForRun(const Path& copy) const {
     const Path& read = copy.empty() ? workingCopy_ : copy;
     if (read.empty()) return {};
-    RunLock held = RunLock::take(read.directory());
+    RunLock held = RunLock::take(workDir_.empty() ? read.directory() : workDir_);
     replaceFile(read, bytes());
     return held;
 }
 
 void RecordFile::writeThrough(const std::function<void()>& write) const {
-    RunLock::unlessOtherRun(workingCopy_.directory(), write); // else this program's next run writes it whole
+    // No generator reads a copy outside the working directory, and no run would write it afterwards.
+    if (workDir_ / workingCopy_.name() != workingCopy_) return write();
+    RunLock::unlessOtherRun(workDir_, write); // else this program's next run writes it whole
 }
 
 void RecordFile::save(const Path& file) const {

@@ -57,7 +57,8 @@ struct FieldAt {
 ///
 /// Copies of a program on the same drives share the working copy. So it is written whole under the
 /// working directory's run lock, and while another program's run holds that lock, writes and openings
-/// leave it alone.
+/// leave it alone. A working copy outside the working directory, beside a project that works in place,
+/// is read by no generator: it is written at once whatever runs, and no lock is taken beside it.
 class RecordFile {
 public:
     using Changes = std::vector<std::pair<int, ProjRec>>;
@@ -69,11 +70,13 @@ public:
     /// As many records as the file has.
     explicit RecordFile(const Path& file);
 
-    /// Writes the working copy whole, unless another program's run holds it.
-    void keepWorkingCopy(const Path& file);
-    /// Before a command runs programs that read the working copy: takes the run lock of its directory and
-    /// writes it whole, until the result ends. Fails, and writes nothing, while another program holds the
-    /// lock. `copy` is the file that those programs read, where that is not the working copy.
+    /// Writes the working copy whole, unless another program's run holds it. `workDir` is the working
+    /// directory, whose run lock guards the copy; by default the copy's own directory.
+    void keepWorkingCopy(const Path& file, const Path& workDir = {});
+    /// Before a command runs programs that read the working copy: takes the run lock of the working
+    /// directory and writes the copy whole, until the result ends. Fails, and writes nothing, while another
+    /// program holds the lock. `copy` is the file that those programs read, where that is not the working
+    /// copy; without a working directory, its own directory's lock is taken.
     [[nodiscard]] RunLock holdForRun(const Path& copy = {}) const;
     /// Replaces a project file whole or not at all. What it holds beyond our records stays.
     void save(const Path& file) const;
@@ -103,6 +106,7 @@ private:
 
     std::vector<ProjRec> records_;
     Path workingCopy_;
+    Path workDir_;
 };
 
 /// Whether a field that held `was` and is then written as `now` only shows its number in another form:

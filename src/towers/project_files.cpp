@@ -156,7 +156,7 @@ void ProjectFiles::convertIfOld(const Path& chosen, const Path& project) const {
 }
 
 void ProjectFiles::adopt(const Path& file, RecordFile records, const Path& workingDirectory) {
-    records.keepWorkingCopy(workingDirectory / profile_.extension.substr(1));
+    records.keepWorkingCopy(workingDirectory / profile_.extension.substr(1), tower_.installation.WorkDir);
     tower_.records = std::move(records);
     tower_.generatorsCopy = tower_.installation.WorkDir / profile_.extension.substr(1);
     tower_.fastenerList.forget();

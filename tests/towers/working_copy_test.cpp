@@ -62,6 +62,40 @@ TEST_F(TowerWorkingCopy, AfterARecentFileTheGeneratorsStillReadTheOpenProject) {
     EXPECT_TRUE(exists("C:\\Data\\091")); // where its edits go
 }
 
+TEST_F(TowerWorkingCopy, ARecentProjectThatWorksInItsOwnFolderLeavesNoLockOrNoteThere) {
+    for (const Profile& chosen : {traylaProfile(), valvin1Profile()}) {
+        SCOPED_TRACE(chosen.program);
+        const std::string project = "C:\\ZqOther\\A" + chosen.extension;
+        installStandIns(chosen.program);
+        standIn(chosen.program, "SecondStageProgram", {}, "cp " + chosen.extension.substr(1) + " seen");
+        RecordFile records{chosen.recordCount};
+        records.set({7, 1}, "650");
+        putBytes(project, records.bytes());
+        putLines("TaqFile.Lst", {project});
+        launch(chosen);
+        main.choose("AppName(1)");
+
+        {
+            // No generator reads the copy beside the project, so another program's run does not hold it back.
+            const FileLock otherRun = otherProgramsRun();
+            main.choose("Dtddz");
+            window("Dtddz_F").type("dzbc", "600").click("tddzok");
+        }
+        const Path workingCopy{"C:\\ZqOther\\" + chosen.extension.substr(1)};
+        EXPECT_EQ(RecordFile{workingCopy}.text({130, 3}), "600");
+        for (const char* file : {"run.lock", "run.last", "seen"}) remove(file);
+        main.choose("SaveFile");
+        main.choose("Asemble");
+        EXPECT_EQ(takeRuns(), (Texts{chosen.program + "Stage2.exe", "Acad.exe"}));
+        EXPECT_FALSE(exists("C:\\ZqOther\\run.lock"));
+        EXPECT_FALSE(exists("C:\\ZqOther\\run.last"));
+        EXPECT_TRUE(exists("run.lock"));
+        EXPECT_TRUE(exists("run.last"));
+        EXPECT_EQ(RecordFile{installation.WorkDir / "seen"}.text({130, 3}), "600");
+        EXPECT_TRUE(bytesOf("seen") == bytesOf(project));
+    }
+}
+
 TEST_F(TowerWorkingCopy, ARunDoesNotStartWhileAnotherCopyHoldsTheWorkingCopy) {
     installStandIns("Trayla");
     keepsWhatItReads("SecondStageProgram");
