@@ -20,6 +20,7 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -106,8 +107,31 @@ std::string OfficeTest::inTheWay(std::string_view name) {
                        equalIgnoringCase(name, "run.lock") ? "运行锁" : "运行记录");
 }
 
+namespace {
+
+/// Whether a program holds the lock at `host`. Opened without waiting, should a FIFO be there, and by this
+/// process alone, which lets go of it at once.
+bool lockHeld(const std::string& host) {
+    const int file = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Through a name that leads to nothing that can be opened, nobody holds a lock: a program would have to
+    // open it just so.
+    if (file < 0) return false;
+    const bool held = flock(file, LOCK_EX | LOCK_NB) != 0;
+    close(file);
+    return held;
+}
+
+} // namespace
+
 bool OfficeTest::awaitEndOfRun() const {
-    return soon([&] { return !exists("run.lock") || bytesOf("run.lock").empty(); });
+    const std::string lock = hostPath(pathOf("run.lock"));
+    return soon([&] { return !lockHeld(lock); });
+}
+
+std::string OfficeTest::untilWritten(std::string_view file) {
+    return fmt::format("waited=0; while [ ! -e {} ] && [ $waited -lt 600 ]; do sleep 0.05; "
+                       "waited=$((waited + 1)); done",
+                       file);
 }
 
 void OfficeTest::writeStandIn(const Path& program, const Leaves& leaves, std::string_view script) const {
