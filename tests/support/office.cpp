@@ -113,8 +113,7 @@ namespace {
 /// process alone, which lets go of it at once.
 bool lockHeld(const std::string& host) {
     const int file = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    // Through a name that leads to nothing that can be opened, nobody holds a lock: a program would have to
-    // open it just so.
+    // A name that cannot be opened so leads to no lock, since a program takes it through such an opening.
     if (file < 0) return false;
     const bool held = flock(file, LOCK_EX | LOCK_NB) != 0;
     close(file);
