@@ -9,6 +9,7 @@
 #include <QProcess>
 
 #include <filesystem>
+#include <fmt/core.h>
 
 namespace korvex {
 namespace {
@@ -37,16 +38,17 @@ bool nextRunTakes() {
 }
 
 TEST_F(Processes, AGeneratorEndsWithTheProgramThatWaitsForItWhenThatIsKilledAndWhatItStartedHoldsTheLock) {
-    // A wrapper whose work runs in a child of its own. It kills the program that started it, then goes on
-    // as a generator would.
-    putBytes("Generator.exe", "#!/bin/sh\n"
-                              "echo $$ > generator.pid\n"
-                              "sh -c 'echo $$ > work.pid; sleep 3; echo done > work.txt' &\n"
-                              "while [ ! -s work.pid ]; do sleep 0.05; done\n"
-                              "kill -9 $PPID\n"
-                              "sleep 1\n"
-                              "echo late > late.txt\n"
-                              "wait\n");
+    // A wrapper whose work runs in a child of its own, until the test lets it end. It kills the program
+    // that started it, then goes on as a generator would.
+    putBytes("Generator.exe", fmt::format("#!/bin/sh\n"
+                                          "echo $$ > generator.pid\n"
+                                          "sh -c 'echo $$ > work.pid; {0}; echo done > work.txt' &\n"
+                                          "while [ ! -s work.pid ]; do sleep 0.05; done\n"
+                                          "kill -9 $PPID\n"
+                                          "{0}\n"
+                                          "echo late > late.txt\n"
+                                          "wait\n",
+                                          untilWritten("go")));
     std::filesystem::permissions(hostPath(workDir / "Generator.exe"), std::filesystem::perms::owner_all);
 
     QProcess program;
@@ -60,15 +62,14 @@ TEST_F(Processes, AGeneratorEndsWithTheProgramThatWaitsForItWhenThatIsKilledAndW
         return QByteArray::fromStdString(bytesOf(file)).trimmed().toStdString();
     };
     const std::string generator = pid("generator.pid"), work = pid("work.pid");
-    soon([&] { return !lives(generator); });
-    EXPECT_FALSE(lives(generator));
+    EXPECT_TRUE(soon([&] { return !lives(generator); }));
 
     // The work goes on, and while it does, the next program's run waits.
     ASSERT_TRUE(lives(work));
     EXPECT_FALSE(nextRunTakes());
     EXPECT_FALSE(exists("work.txt"));
-    soon([&] { return !lives(work); });
-    EXPECT_FALSE(lives(work));
+    putBytes("go", "");
+    EXPECT_TRUE(soon([&] { return !lives(work); }));
     EXPECT_TRUE(exists("work.txt"));
 
     EXPECT_FALSE(exists("late.txt"));
@@ -76,10 +77,12 @@ TEST_F(Processes, AGeneratorEndsWithTheProgramThatWaitsForItWhenThatIsKilledAndW
 }
 
 TEST_F(Processes, WhatAGeneratorLeftRunningHoldsTheLockAfterItsRunHasEnded) {
-    // A wrapper that hands its work to a child and ends without waiting for it.
-    putBytes("Generator.exe", "#!/bin/sh\n"
-                              "sh -c 'echo $$ > work.pid; sleep 2; echo done > work.txt' &\n"
-                              "while [ ! -s work.pid ]; do sleep 0.05; done\n");
+    // A wrapper that hands its work to a child and ends without waiting for it. The work goes on until the
+    // test lets it end.
+    putBytes("Generator.exe", fmt::format("#!/bin/sh\n"
+                                          "sh -c 'echo $$ > work.pid; {}; echo done > work.txt' &\n"
+                                          "while [ ! -s work.pid ]; do sleep 0.05; done\n",
+                                          untilWritten("go")));
     std::filesystem::permissions(hostPath(workDir / "Generator.exe"), std::filesystem::perms::owner_all);
     {
         const RunLock run = RunLock::take(workDir);
@@ -88,9 +91,27 @@ TEST_F(Processes, WhatAGeneratorLeftRunningHoldsTheLockAfterItsRunHasEnded) {
     const std::string work = QByteArray::fromStdString(bytesOf("work.pid")).trimmed().toStdString();
     ASSERT_TRUE(lives(work));
     EXPECT_FALSE(nextRunTakes());
-    soon([&] { return !lives(work); });
+    EXPECT_FALSE(exists("work.txt"));
+    putBytes("go", "");
+    EXPECT_TRUE(soon([&] { return !lives(work); }));
     EXPECT_TRUE(exists("work.txt"));
     EXPECT_TRUE(nextRunTakes());
+}
+
+TEST_F(Processes, TheTestsSeeARunUnderWayWhileAnyoneHoldsItsLockThoughItsFileIsEmpty) {
+    putBytes("run.lock", "");
+    QProcess holder; // the system's lock on an opening of the file, and nothing more
+    holder.start("flock", {"run.lock", "sh", "-c",
+                           QString::fromStdString(": > held; " + untilWritten("go") + "; : > ended")});
+    ASSERT_TRUE(awaitFile("held"));
+    putBytes("go", "");
+    ASSERT_TRUE(awaitEndOfRun());
+    EXPECT_TRUE(exists("ended"));
+    EXPECT_EQ(bytesOf("run.lock"), "");
+    EXPECT_TRUE(holder.waitForFinished(20000));
+
+    remove("run.lock");
+    EXPECT_TRUE(awaitEndOfRun()); // nobody holds what is not there
 }
 
 } // namespace

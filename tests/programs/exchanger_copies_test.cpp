@@ -52,7 +52,7 @@ protected:
 TEST_F(ExchangerCopies, EachCopysAssemblyReadsItsOwnProjectAndTheOtherWaits) {
     installStandIns("Plainlev");
     standIn("Plainlev", "Assembly", {{"jt.inf", {"41 折流板"}}},
-            "echo run >> runs.seen; cp shuru.da seen$$.da; mv seen$$.da seen.da; sleep 3");
+            "echo run >> runs.seen; cp shuru.da seen$$.da; mv seen$$.da seen.da; " + untilWritten("go"));
     standIn("Plainlev", "Baffle", {}, "echo baffle >> runs.seen");
     putPlainlev("p1.05", 500);
     putPlainlev("p2.05", 800);
@@ -65,13 +65,14 @@ TEST_F(ExchangerCopies, EachCopysAssemblyReadsItsOwnProjectAndTheOtherWaits) {
     expectWarning(second);
     EXPECT_EQ(bytesOf("runs.seen"), "run\n");
 
-    awaitEndOfRun(); // the first copy's
+    putBytes("go", "");           // and the generator ends, and the second copy's runs do not wait
+    ASSERT_TRUE(awaitEndOfRun()); // the first copy's
     remove("seen.da");
     chooseRun(second, 2);
     EXPECT_EQ(diameterSeenIn("seen.da"), "800");
 
     // The first copy's baffle would come from the second's assembly, once that has ended.
-    awaitEndOfRun();
+    ASSERT_TRUE(awaitEndOfRun());
     first.backToFirst();
     first.click(12, 10);
     first.awaitWindow();
@@ -89,8 +90,8 @@ TEST_F(ExchangerCopies, PlainlevAndFloatixTakeTurnsWithTheirFastenerLists) {
     installStandIns("Plainlev");
     installStandIns("Floatix");
     standIn("Plainlev", "Assembly", {},
-            "cp GPLink.Txt before.txt; echo run >> runs.seen; sleep 3; cp GPLink.Txt seen$$.txt; "
-            "mv seen$$.txt seen.txt");
+            "cp GPLink.Txt before.txt; echo run >> runs.seen; " + untilWritten("go") +
+                "; cp GPLink.Txt seen$$.txt; mv seen$$.txt seen.txt");
     putPlainlev("p1.05", 500);
     floating_head::writeProject(installation.WorkDir / "f1.w07", floating_head::sampleProject());
     putLines("f1.pat", {"'TUBE_PATTERN' 2"});
@@ -101,6 +102,7 @@ TEST_F(ExchangerCopies, PlainlevAndFloatixTakeTurnsWithTheirFastenerLists) {
     EXPECT_TRUE(awaitFile("runs.seen"));
     chooseRun(second, 0); // Floatix's 总图, while Plainlev's generator runs
     expectWarning(second);
+    putBytes("go", "");
     ASSERT_TRUE(awaitFile("seen.txt"));
     EXPECT_EQ(bytesOf("seen.txt"), bytesOf("before.txt"));
     EXPECT_FALSE(exists("gs.in")); // nothing of Floatix's inputs

@@ -50,7 +50,8 @@ protected:
 TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaitsUntilTheFirstHasEnded) {
     installStandIns("Trayla");
     standIn("Trayla", "SecondStageProgram", {},
-            "echo run >> runs.seen; cp 091 seen.part && mv seen.part seen.091; (sleep 6; : > work.ended)");
+            "echo run >> runs.seen; cp 091 seen.part && mv seen.part seen.091; (" + untilWritten("go") +
+                "; : > work.ended)");
     putProject("t1.091", 500, {{{7, 1}, "650"}, {{192, 1}, "T1"}});
     putProject("t2.091", 500, {{{7, 1}, "1200"}, {{192, 1}, "T2"}});
 
@@ -74,7 +75,9 @@ TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaitsUntilTheF
     second.settle();
     second.press("Return");
 
+    putBytes("go", "");
     EXPECT_EQ(seenLines("work.ended"), Texts{});
+    ASSERT_TRUE(awaitEndOfRun()); // once what the killed copy's generator started has ended too
     chooseInMenus(second, 1, 0);
     EXPECT_EQ(seen("seen.091", {{7, 1}, {192, 1}}), (Texts{"1200", "T2"}));
 }
@@ -174,7 +177,8 @@ TEST_F(TwoCopies, EachStirredVesselsRunHandsItsGeneratorsItsOwnStirrerInput) {
 TEST_F(TwoCopies, ATowerAndAVesselTakeTurnsInOneWorkingDirectory) {
     installStandIns("Trayla");
     installStandIns("Erecta");
-    standIn("Trayla", "SecondStageProgram", {}, ": > tower.runs; sleep 3; " + keeps("GPLink.Txt"));
+    standIn("Trayla", "SecondStageProgram", {},
+            ": > tower.runs; " + untilWritten("go") + "; " + keeps("GPLink.Txt"));
     standIn("Erecta", "Assembly1", {}, "echo run > erecta.part && mv erecta.part erecta.runs");
     standIn("Erecta", "Assembly3", {{"hh.dat", {"10"}}});
     putProject("t1.091", 500, towerWithGasket("1.5"));
@@ -188,6 +192,7 @@ TEST_F(TwoCopies, ATowerAndAVesselTakeTurnsInOneWorkingDirectory) {
     second.backToFirst(); // a window that showed meanwhile, while the tower ran, is not the refusal
     second.press("ctrl+a");
     EXPECT_EQ(second.awaitWindow(), "警告"); // refused while the tower's run is under way
+    putBytes("go", "");
     EXPECT_EQ(seenLines("seen.txt").back(), "'','','','','01273000',1.5");
     EXPECT_FALSE(exists("erecta.runs"));
 

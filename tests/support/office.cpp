@@ -20,6 +20,7 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -110,8 +111,30 @@ std::string OfficeTest::linkInTheWay(std::string_view name) {
         "文件 C:\\ZqTemp\\{} 是一个链接，本套程序不经链接写入运行记录，\n请将它移走或改名后再试。", name);
 }
 
+namespace {
+
+/// Whether a program holds the lock at `host`. Opened without waiting, should a FIFO be there, and by this
+/// process alone, which lets go of it at once.
+bool lockHeld(const std::string& host) {
+    const int file = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // A name that cannot be opened so leads to no lock, since a program takes it through such an opening.
+    if (file < 0) return false;
+    const bool held = flock(file, LOCK_EX | LOCK_NB) != 0;
+    close(file);
+    return held;
+}
+
+} // namespace
+
 bool OfficeTest::awaitEndOfRun() const {
-    return soon([&] { return !exists("run.lock") || bytesOf("run.lock").empty(); });
+    const std::string lock = hostPath(pathOf("run.lock"));
+    return soon([&] { return !lockHeld(lock); });
+}
+
+std::string OfficeTest::untilWritten(std::string_view file) {
+    return fmt::format("waited=0; while [ ! -e {} ] && [ $waited -lt 600 ]; do sleep 0.05; "
+                       "waited=$((waited + 1)); done",
+                       file);
 }
 
 void OfficeTest::writeStandIn(const Path& program, const Leaves& leaves, std::string_view script) const {

@@ -36,9 +36,14 @@ protected:
     static bool soon(const std::function<bool()>& holds);
     /// Whether `file` is there, once another program has made it.
     bool awaitFile(std::string_view file) const;
-    /// Whether the run that another program has under way in the working directory has ended: its lock
-    /// then names nobody.
+    /// Whether the run that another program has under way in the working directory has ended, and every
+    /// program that it waits for with it: nobody then holds its lock. This asks by taking the lock for an
+    /// instant, so a program that tried it at that very instant without waiting would find it held.
     bool awaitEndOfRun() const;
+    /// Shell commands for a stand-in that hold its run open until the test has written `file`, a plain
+    /// name in the working directory, or for half a minute, so that a test that fails does not hang. They
+    /// quote nothing, so they may stand within quotes.
+    static std::string untilWritten(std::string_view file);
 
     /// The files that a stand-in leaves in the working directory: name and UTF-8 lines.
     using Leaves = std::map<std::string, Texts>;
