@@ -119,17 +119,18 @@ TEST_F(TowerWorkingCopy, ARunDoesNotStartWhileAnotherCopyHoldsTheWorkingCopy) {
     EXPECT_EQ(projectIn("SecondStageProgram.seen"), (Texts{"650", "", "600"}));
 }
 
-TEST_F(TowerWorkingCopy, ALockLeftByAKilledProgramIsTakenOver) {
+TEST_F(TowerWorkingCopy, ARunGoesAheadOnWhatAKilledOlderProgramLeftAtTheLocksNameAndLeavesIt) {
     installStandIns("Trayla");
     keepsWhatItReads("SecondStageProgram");
     launchWith({{{7, 1}, "650"}});
-    leaveStaleLock("run.lock");
+    const std::string left = "2026\nTrayla\n" + std::string(8, '\0');
+    putBytes("run.lock", left);
     otherCopyWrites();
 
     main.choose("Asemble");
     EXPECT_EQ(takeRuns(), (Texts{"TraylaStage2.exe", "Acad.exe"}));
     EXPECT_EQ(projectIn("SecondStageProgram.seen"), (Texts{"650", "", ""}));
-    EXPECT_EQ(bytesOf("run.lock"), ""); // it names nobody once the run has ended
+    EXPECT_TRUE(bytesOf("run.lock") == left);
 }
 
 TEST_F(TowerWorkingCopy, EachRunHandsItsGeneratorsTheFastenerListOfItsProject) {

@@ -53,7 +53,7 @@ TEST_F(VesselWorkingCopy, ARunDoesNotStartWhileAnotherCopyHoldsTheWorkingCopy) {
     EXPECT_FALSE(exists("GPLink.txt") || main.visible("Label2") || main.enabled("Component"));
 
     otherRun.unlock();
-    leaveStaleLock("run.lock");
+    putBytes("run.lock", "2026\nErecta\n"); // what an older program left, which is no matter
     otherCopyWrites();
     main.choose("Asemble");
     EXPECT_EQ(diameterIn("assembly.seen"), "800");
