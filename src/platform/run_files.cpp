@@ -88,14 +88,14 @@ public:
     void refuseUnwritable() const;
 
 private:
-    OpenNote(Path file, Handle handle, bool made, bool writable)
-        : file_(std::move(file)), handle_(handle), made_(made), writable_(writable) {}
+    OpenNote(Path file, Handle handle, bool made, std::error_code unwritable)
+        : file_(std::move(file)), handle_(handle), made_(made), unwritable_(unwritable) {}
 
     Path file_;
     Handle handle_;
     bool made_;
-    /// Opened to be written too: one that cannot be is judged all the same.
-    bool writable_;
+    /// Why it could not be opened to be written, where it could not: such a note is judged all the same.
+    std::error_code unwritable_;
 };
 
 } // namespace
@@ -145,12 +145,12 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
     clearSystemError();
     HANDLE handle = CreateFileW(wide(host), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                 make ? OPEN_ALWAYS : OPEN_EXISTING, flags, nullptr);
-    std::error_code why = lastSystemError();
-    bool writable = true;
-    if (handle == INVALID_HANDLE_VALUE && why.value() == ERROR_ACCESS_DENIED) {
+    std::error_code why = lastSystemError(), unwritable;
+    if (handle == INVALID_HANDLE_VALUE &&
+        (why.value() == ERROR_ACCESS_DENIED || why.value() == ERROR_WRITE_PROTECT)) {
+        unwritable = why;
         clearSystemError();
         handle = CreateFileW(wide(host), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, flags, nullptr);
-        writable = false;
         if (handle == INVALID_HANDLE_VALUE) why = lastSystemError();
     }
     if (handle == INVALID_HANDLE_VALUE) {
@@ -164,12 +164,12 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
         CloseHandle(handle);
         throw Failure(linkInTheWay(hostPath(file)));
     }
-    return OpenNote{file, handle, make && writable && why.value() != ERROR_ALREADY_EXISTS, writable};
+    return OpenNote{file, handle, make && !unwritable && why.value() != ERROR_ALREADY_EXISTS, unwritable};
 }
 
 OpenNote::OpenNote(OpenNote&& other) noexcept
     : file_(std::move(other.file_)), handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)),
-      made_(other.made_), writable_(other.writable_) {}
+      made_(other.made_), unwritable_(other.unwritable_) {}
 
 OpenNote::~OpenNote() {
     if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
@@ -237,17 +237,18 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
         // place meanwhile.
         constexpr int how = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
         int handle = ::open(host.c_str(), O_RDWR | how);
-        bool made = false, writable = true;
-        if (handle < 0 && errno == EACCES) {
+        bool made = false;
+        std::error_code unwritable;
+        if (handle < 0 && (errno == EACCES || errno == EROFS)) {
+            unwritable = lastSystemError();
             handle = ::open(host.c_str(), O_RDONLY | how);
-            writable = false;
         }
         if (handle < 0 && errno == ENOENT) {
             if (struct stat link{}; lstat(host.c_str(), &link) == 0) throw Failure(linkInTheWay(host));
             if (!make) return std::nullopt;
             handle = ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
             if (handle < 0 && errno == EEXIST) continue;
-            made = writable = true;
+            made = true;
         }
         if (handle < 0) {
             if (errno == ELOOP) throw Failure(linkInTheWay(host));
@@ -260,13 +261,13 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
             close(handle);
             throw Failure(faultOf(file, "读取", notAnOrdinaryFile));
         }
-        return OpenNote{file, handle, made, writable};
+        return OpenNote{file, handle, made, unwritable};
     }
 }
 
 OpenNote::OpenNote(OpenNote&& other) noexcept
     : file_(std::move(other.file_)), handle_(std::exchange(other.handle_, -1)), made_(other.made_),
-      writable_(other.writable_) {}
+      unwritable_(other.unwritable_) {}
 
 OpenNote::~OpenNote() {
     if (handle_ >= 0) close(handle_);
@@ -288,9 +289,7 @@ bool OpenNote::replace(std::string_view text) {
 #endif
 
 void OpenNote::refuseUnwritable() const {
-    if (!writable_)
-        throw Failure(
-            faultOf(file_, "写入", cause(std::make_error_code(std::errc::permission_denied), "写入")));
+    if (unwritable_) throw Failure(faultOf(file_, "写入", cause(unwritable_, "写入")));
 }
 
 RunNote OpenNote::judge() const {
