@@ -285,7 +285,7 @@ TEST_P(EveryProgram, ARunGoesAheadOnWhateverIsAtTheLocksNameAndIsRefusedOnlyWher
             for (const std::string& message : run())
                 EXPECT_FALSE(contains(upper(message), "RUN.L") || contains(message, "另一个程序")) << message;
             EXPECT_FALSE(takeRuns().empty());
-            EXPECT_TRUE(notedHere(bytesOf("run.last")));
+            EXPECT_TRUE(exists("run.last") && notedHere(bytesOf("run.last")));
         };
         const auto expectKept = [&] {
             if (fs::exists(was)) {
