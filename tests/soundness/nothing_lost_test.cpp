@@ -145,6 +145,69 @@ std::vector<Program> programsWithWorkingCopies() {
 INSTANTIATE_TEST_SUITE_P(, EveryProgramWithWorkingCopy, testing::ValuesIn(programsWithWorkingCopies()),
                          testing::PrintToStringParamName());
 
+/// The item of the connection parts, whose OK writes the fastener list for the generators outside a run;
+/// empty where a program has none.
+std::string connectionPartsItemOf(const Program& program) {
+    if (program.name == "Floatix") return "joinPm";
+    return program.mainWindow == "Equipment_Form" ? "join" : "";
+}
+
+class EveryProgramWithFastenerList : public EveryProgram {};
+
+TEST_P(EveryProgramWithFastenerList, TheConnectionPartsWriteTheirListWhateverIsAtTheLocksNameAndLeaveIt) {
+    namespace fs = std::filesystem;
+    const std::string lock = hostPath(installation.WorkDir / "run.lock");
+    makeDirectory(Path{"C:\\proj"});
+    sample();
+    program.variants.front()(project); // with connection parts
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+        /// The file that keeps its bytes: at the lock's name, or at the end of the link there.
+        std::string kept;
+        /// The gasket's thickness typed, which the list ends with.
+        const char* thickness;
+    };
+    const std::vector<Case> cases{
+        {"a designer's file", [&] { putBytes("run.lock", std::string(777, 'd')); }, "run.lock", "2.5"},
+        {"a link to a designer's memo",
+         [&] {
+             putBytes("C:\\proj\\memo.txt", "2026\nTrayla\n");
+             fs::create_symlink(hostPath(Path{"C:\\proj\\memo.txt"}), lock);
+         },
+         "C:\\proj\\memo.txt", "3"},
+        {"a directory", [&] { makeDirectory(installation.WorkDir / "run.lock"); }, "", "3.5"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        launch();
+        remove("run.lock"); // the empty one that opening the project may have made
+        row.leave();
+        const std::string kept = row.kept.empty() ? "" : bytesOf(row.kept);
+        const fs::file_type was = fs::symlink_status(lock).type();
+        main.choose(connectionPartsItemOf(program));
+        window("DPLink").type("Text(1)", row.thickness).click("SSCommand1");
+        EXPECT_EQ(dismissMessages(Answer::No), Texts{});
+        EXPECT_FALSE(isOpen("DPLink"));
+        EXPECT_TRUE(linesOf("GPLink.txt").back().ends_with(std::string{","} + row.thickness));
+        EXPECT_EQ(fs::symlink_status(lock).type(), was);
+        if (!row.kept.empty()) {
+            EXPECT_TRUE(bytesOf(row.kept) == kept) << row.kept;
+        }
+        remove("run.lock");
+        remove("C:\\proj\\memo.txt");
+    }
+}
+
+std::vector<Program> programsWithFastenerLists() {
+    std::vector<Program> rows = programs();
+    std::erase_if(rows, [](const Program& row) { return connectionPartsItemOf(row).empty(); });
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryProgramWithFastenerList, testing::ValuesIn(programsWithFastenerLists()),
+                         testing::PrintToStringParamName());
+
 TEST_P(EveryProgramWithFiles, ASaveRemovesTheHalfFileOfAnEndedSaveAndNotOneBeingWritten) {
     sample();
     launch();

@@ -1,6 +1,7 @@
 #include "platform/drives.h"
 #include "platform/files.h"
 #include "platform/letters.h"
+#include "platform/run_notes.h"
 #include "soundness/program_test.h"
 #include "support/failing_calls.h"
 #include "support/walk.h"
@@ -8,36 +9,10 @@
 #include <fmt/core.h>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace korvex::soundness {
 namespace {
-
-TEST_P(EveryProgram, ARunTakesOverALockThatNamesNobodyAndTellsWhyOneCannotBeMade) {
-    using std::filesystem::perms;
-    sample();
-    launch();
-    const std::string inUse = "另一个程序正在使用工作目录 C:\\ZqTemp，请稍候再试。";
-    const auto run = [&] {
-        chooseRun();
-        return dismissMessages(Answer::No);
-    };
-
-    // Left by a program killed as it made the lock, or unreadable: nobody holds it.
-    for (const perms rights : {perms::owner_read | perms::owner_write, perms::none}) {
-        SCOPED_TRACE(static_cast<int>(rights));
-        leaveNamelessLock("run.lock", rights);
-        withPermissions(installation.WorkDir, perms::owner_all, [&] {
-            for (const std::string& said : run())
-                EXPECT_FALSE(contains(said, "run.lock") || said == inUse) << said;
-        });
-        EXPECT_EQ(bytesOf("run.lock"), ""); // taken over, and emptied as the run ended
-    }
-
-    // One that cannot be made, told with its cause.
-    remove("run.lock");
-    withPermissions(installation.WorkDir, perms::owner_read | perms::owner_exec,
-                    [&] { EXPECT_EQ(run(), Texts{"无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。"}); });
-}
 
 TEST_P(EveryProgram, ARunRefusesALockThatIsNoOrdinaryFileWithoutWaitingAndKeepsTheProject) {
     namespace fs = std::filesystem;
@@ -104,10 +79,10 @@ TEST_P(EveryProgramWithFiles, NamesNoProjectAfterTheRunLockOrItsNoteAndKeepsEver
     Texts items{program.saveAsItem};
     if (program.wrongSuffix.empty()) items.insert(items.end(), {program.newItem, program.openItem});
 
-    // With no lock there, as between runs, and with one that an ended program left.
+    // With no lock there, as on a new machine, and with the text that an older program left in its lock.
     for (const bool locked : {false, true}) {
         SCOPED_TRACE(locked ? "a lock is there" : "no lock is there");
-        locked ? leaveStaleLock("run.lock") : remove("run.lock");
+        locked ? putBytes("run.lock", "2026\nTrayla\n") : remove("run.lock");
         const std::string lockBytes = locked ? bytesOf("run.lock") : "";
         const std::optional<std::string> noteBytes =
             exists("run.last") ? std::optional{bytesOf("run.last")} : std::nullopt;
@@ -125,7 +100,7 @@ TEST_P(EveryProgramWithFiles, NamesNoProjectAfterTheRunLockOrItsNoteAndKeepsEver
                 EXPECT_EQ(main.caption(), caption);
             }
         }
-        // The lock that was left, or one that names nobody, as a write outside a run leaves it.
+        // The lock that was left, or the empty one that a write outside a run may make.
         const Texts locks = lockNamesIn(installation.WorkDir);
         EXPECT_TRUE(locks.empty() || locks == Texts{"run.lock"}) << locks.size();
         if (!locks.empty()) {
@@ -151,7 +126,7 @@ TEST_P(EveryProgramWithFiles, NamesNoProjectAfterTheRunLockOrItsNoteAndKeepsEver
         EXPECT_TRUE(fileExists(other));
     }
 
-    // The next run takes over the lock that was left, as ever.
+    // The next run goes ahead on the lock that was left.
     takeRuns();
     chooseRun();
     for (const std::string& message : dismissMessages(Answer::No))
@@ -173,7 +148,7 @@ TEST_P(NamingTheProject, JudgesTheNameThatTheirOwnStepsMakeOfTheChosenOne) {
     sample();
     launch();
     const std::string caption = main.caption();
-    leaveStaleLock("run.lock");
+    putBytes("run.lock", "2026\nTrayla\n"); // as an older program left its lock
     const std::string lock = bytesOf("run.lock");
 
     // Open takes only a name of its own extensions, which the lock's is not.
@@ -199,101 +174,162 @@ TEST_P(NamingTheProject, JudgesTheNameThatTheirOwnStepsMakeOfTheChosenOne) {
         EXPECT_EQ(said, Texts{program.wrongSuffix});
         EXPECT_EQ(main.caption(), caption);
     }
-    // The lock is as it was left, or has been taken over and let go by a write of the new project's.
+    // The lock is as it was left.
     EXPECT_EQ(lockNamesIn(installation.WorkDir), Texts{"run.lock"});
-    EXPECT_TRUE(bytesOf("run.lock") == lock || bytesOf("run.lock").empty());
+    EXPECT_EQ(bytesOf("run.lock"), lock);
 }
 
 INSTANTIATE_TEST_SUITE_P(, NamingTheProject, testing::ValuesIn(programsThatNameTheProject()),
                          testing::PrintToStringParamName());
 
-TEST_P(EveryProgram, ARunLeavesAFileOfTheDesignersAtTheNameOfTheLockOrOfItsNoteAsItIs) {
+/// Whether the note of the last run is this program's, as a run writes it.
+bool notedHere(const std::string& note) {
+    const std::optional<RunNote> read = readNote(note);
+    return read && read->process == getpid();
+}
+
+TEST_P(EveryProgram, ARunGoesAheadOnWhateverIsAtTheLocksNameAndIsRefusedOnlyWhereNoLockOrNoteCanBeHad) {
+    namespace fs = std::filesystem;
+    using fs::perms;
     const std::string saved = sample();
-    // It starts as a lock of ours would, and goes on beyond what one holds.
+    const auto host = [this](std::string_view name) { return hostPath(installation.WorkDir / name); };
+    const auto ago = [&](std::string_view name, std::chrono::hours age) {
+        fs::last_write_time(host(name), fs::file_time_type::clock::now() - age);
+    };
+    const auto dayOld = [&](std::string_view name) { ago(name, std::chrono::hours{24}); };
+    makeDirectory(Path{"C:\\proj"});
+    const auto linkTo = [&](const char* name, const char* file, std::string_view bytes) {
+        putBytes(file, bytes);
+        fs::last_write_time(hostPath(Path{file}), fs::file_time_type::clock::now() - std::chrono::hours{24});
+        fs::create_symlink(hostPath(Path{file}), host(name));
+    };
+    // It starts as a lock of an older program would, and goes on beyond what one held.
     std::string lockLike = "1\nmeasure\n";
     while (lockLike.size() < 69632) lockLike += "1\n";
     for (int line = 0; line < 5000; ++line) lockLike += "22\n";
+    const std::string olderLock = "2026\nTrayla\n";
+    // Another program's note, cut by a power loss inside the project's path, the rest NULs.
+    std::string cutNote = "Valvin1\r\n4194300\r\nC:\\ZqTemp\\VALVE.09\r\n";
+    cutNote.replace(cutNote.find("VALVE"), std::string::npos, cutNote.size() - cutNote.find("VALVE"), '\0');
     struct Case {
+        const char* what;
+        /// The name in the working directory where it is left, as it is left there.
         const char* name;
-        std::string bytes;
-        /// Whose every read fails, as on a disk that is going bad.
-        bool failingReads;
-        std::string said;
+        std::function<void()> leave;
+        /// What the run says; nothing where it goes ahead.
+        std::string said = {};
+        /// The file that keeps its bytes: at the name, or at the end of the link there; none for the note
+        /// that a run that goes ahead replaces.
+        std::string kept = {};
+        /// Whose every read fails meanwhile, as on a disk that is going bad.
+        bool failingReads = false;
+        /// What the working directory allows meanwhile.
+        perms directory = perms::owner_all;
     };
-    // A project saved there, as an older installation let one be; what the lock reads of a longer file; a
-    // file that cannot be read.
     const std::vector<Case> cases{
-        {"RUN.LOCK", saved, false, inTheWay("RUN.LOCK")},
-        {"run.last", saved, false, inTheWay("run.last")},
-        {"run.lock", lockLike, false, inTheWay("run.lock")},
-        {"run.lock", std::string(3000, 'x'), true, "无法读取文件 C:\\ZqTemp\\run.lock：磁盘读写错误。"},
-        {"run.last", std::string(3000, 'x'), true, "无法读取文件 C:\\ZqTemp\\run.last：磁盘读写错误。"},
+        {"a designer's file", "run.lock", [&] { putBytes("run.lock", std::string(777, 'd')); }, "", "run.lock"},
+        {"a project in capitals", "RUN.LOCK", [&] { putBytes("RUN.LOCK", saved); }, "", "RUN.LOCK"},
+        {"a long file that starts as a lock", "run.lock", [&] { putBytes("run.lock", lockLike); }, "",
+         "run.lock"},
+        {"the lock an older program left", "run.lock",
+         [&] { putBytes("run.lock", olderLock), dayOld("run.lock"); }, "", "run.lock"},
+        {"that lock as a power loss left it", "run.lock",
+         [&] { putBytes("run.lock", olderLock + std::string(8, '\0')), dayOld("run.lock"); }, "", "run.lock"},
+        {"NULs, an hour old", "run.lock",
+         [&] { putBytes("run.lock", std::string(20, '\0')), ago("run.lock", std::chrono::hours{1}); }, "",
+         "run.lock"},
+        {"an empty file a day old", "run.lock", [&] { putBytes("run.lock", ""), dayOld("run.lock"); }, "",
+         "run.lock"},
+        {"a file whose reads fail, of which nothing is read", "run.lock",
+         [&] { putBytes("run.lock", std::string(3000, 'x')); }, "", "run.lock", true},
+        {"a link to a designer's memo", "run.lock",
+         [&] { linkTo("run.lock", "C:\\proj\\memo.txt", olderLock); }, "", "C:\\proj\\memo.txt"},
+        {"a directory", "run.lock", [&] { makeDirectory(installation.WorkDir / "run.lock"); }},
+        {"a file that cannot be read", "run.lock",
+         [&] { putBytes("run.lock", "x"), fs::permissions(host("run.lock"), perms::none); },
+         "无法读取文件 C:\\ZqTemp\\run.lock：没有读取权限。", "run.lock"},
+        {"nothing, where nothing can be made", "run.lock", [] {},
+         "无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。", "", false, perms::owner_read | perms::owner_exec},
+        {"a project at the note's name", "run.last", [&] { putBytes("run.last", saved); }, inTheWay("run.last"),
+         "run.last"},
+        {"a note whose reads fail", "run.last", [&] { putBytes("run.last", std::string(3000, 'x')); },
+         "无法读取文件 C:\\ZqTemp\\run.last：磁盘读写错误。", "run.last", true},
+        {"another program's note as a power loss left it", "run.last",
+         [&] { putBytes("run.last", cutNote), dayOld("run.last"); }},
+        {"a note of NULs, an hour old", "run.last",
+         [&] { putBytes("run.last", std::string(20, '\0')), ago("run.last", std::chrono::hours{1}); }},
+        {"a link to another program's note", "run.last",
+         [&] { linkTo("run.last", "C:\\proj\\last.txt", "Valvin1\r\n4194300\r\nC:\\ZqTemp\\VALVE.09\r\n"); },
+         linkInTheWay("run.last"), "C:\\proj\\last.txt"},
     };
     for (const Case& row : cases) {
-        SCOPED_TRACE(row.name + std::string{row.failingReads ? ", whose reads fail" : ""});
+        SCOPED_TRACE(row.what);
         launch();
         installStandIns(program.name);
         const std::string caption = main.caption();
-        remove(row.name); // the lock that opening the project took names nobody, in any letter case
-        putBytes(row.name, row.bytes);
-        Texts said;
+        // What opening the project left: a lock that stays between runs, in any letter case, and a note.
+        for (const char* name : {"run.lock", "RUN.LOCK", "run.last"}) remove(name);
+        row.leave();
+        const std::string kept = row.kept.empty() ? "" : bytesOf(row.kept);
+        const fs::file_status was = fs::symlink_status(host(row.name));
         const auto run = [&] {
             chooseRun();
-            said = dismissMessages(Answer::No);
+            Texts said = dismissMessages(Answer::No);
+            if (isOpen("BeforeSheet")) { // Floatix hands its layout over, which is put away again
+                window("BeforeSheet").closeBox();
+                dismissMessages(Answer::No);
+            }
+            return said;
         };
-        row.failingReads ? withFailingReads(EIO, installation.WorkDir / row.name, run) : run();
-        EXPECT_EQ(said, Texts{row.said});
-        EXPECT_EQ(takeRuns(), Texts{});
-        EXPECT_EQ(main.caption(), caption);
-        EXPECT_TRUE(bytesOf(row.name) == row.bytes);
-        // The lock that was taken names nobody, and no note is written.
-        if (upper(row.name) == "RUN.LOCK") {
-            EXPECT_FALSE(exists("run.last"));
-        } else {
-            EXPECT_TRUE(!exists("run.lock") || bytesOf("run.lock").empty());
-        }
+        const auto goesAhead = [&] {
+            for (const std::string& message : run())
+                EXPECT_FALSE(contains(upper(message), "RUN.L") || contains(message, "另一个程序")) << message;
+            EXPECT_FALSE(takeRuns().empty());
+            EXPECT_TRUE(exists("run.last") && notedHere(bytesOf("run.last")));
+        };
+        const auto expectKept = [&] {
+            if (fs::exists(was)) {
+                EXPECT_EQ(fs::symlink_status(host(row.name)).type(), was.type());
+            }
+            if (!row.kept.empty()) {
+                EXPECT_TRUE(bytesOf(row.kept) == kept) << row.kept;
+            }
+        };
+        withPermissions(installation.WorkDir, row.directory, [&] {
+            const auto once = [&] {
+                if (row.said.empty()) return goesAhead();
+                EXPECT_EQ(run(), Texts{row.said});
+                EXPECT_EQ(takeRuns(), Texts{});
+                EXPECT_EQ(main.caption(), caption);
+            };
+            row.failingReads ? withFailingReads(EIO, installation.WorkDir / row.name, once) : once();
+        });
+        expectKept();
 
-        // Opening a project leaves it too, and once it has gone, the run goes ahead.
-        if (!program.openItem.empty()) {
-            for (const std::string& message : open(project))
-                EXPECT_FALSE(contains(message, "本套程序")) << message;
-            EXPECT_TRUE(bytesOf(row.name) == row.bytes);
+        // Opening a project leaves what refused the run too, and once that has gone, the run goes ahead.
+        if (!row.said.empty()) {
+            if (!program.openItem.empty()) {
+                for (const std::string& message : open(project))
+                    EXPECT_FALSE(contains(message, "本套程序")) << message;
+                expectKept();
+            }
+            remove(row.name);
+            goesAhead();
+            if (row.kept.starts_with("C:")) { // at the end of the link that was there
+                EXPECT_TRUE(bytesOf(row.kept) == kept) << row.kept;
+            }
         }
-        remove(row.name);
-        chooseRun();
-        for (const std::string& message : dismissMessages(Answer::No))
-            EXPECT_FALSE(contains(message, "本套程序")) << message;
-        EXPECT_FALSE(takeRuns().empty());
-        remove("run.last");
+        for (const char* name :
+             {"run.lock", "RUN.LOCK", "run.last", "C:\\proj\\memo.txt", "C:\\proj\\last.txt"})
+            remove(name);
     }
 }
 
-TEST_P(EveryProgram, ARunTakesOverWhatTheSuiteLeavesAtTheNamesOfTheLockAndOfItsNote) {
-    namespace fs = std::filesystem;
+TEST_P(EveryProgram, ARunNotesAProjectInAFolderWhoseNameHoldsATabAndReadsItBack) {
     sample();
     launch();
-    installStandIns(program.name);
-    const auto runs = [&] {
-        chooseRun();
-        for (const std::string& message : dismissMessages(Answer::No))
-            EXPECT_FALSE(contains(message, "本套程序") || contains(message, "另一个程序")) << message;
-        EXPECT_FALSE(takeRuns().empty());
-        if (isOpen("BeforeSheet")) { // Floatix hands its layout over, which is put away again
-            window("BeforeSheet").closeBox();
-            dismissMessages(Answer::No);
-        }
-    };
-    // What a power loss leaves of either, being written, an hour ago.
-    for (const char* name : {"run.lock", "run.last"}) {
-        SCOPED_TRACE(name);
-        putBytes(name, std::string(20, '\0'));
-        fs::last_write_time(hostPath(installation.WorkDir / name),
-                            fs::file_time_type::clock::now() - std::chrono::hours{1});
-        runs();
-    }
-
-    // The note names the project, which may lie in a folder whose name holds a tab; each run reads it back.
     if (program.saveAsItem.empty()) return;
+    installStandIns(program.name);
     const Path folder{"C:\\ZqTemp\\a\tb"};
     makeDirectory(folder);
     main.choose(program.saveAsItem);
@@ -302,14 +338,21 @@ TEST_P(EveryProgram, ARunTakesOverWhatTheSuiteLeavesAtTheNamesOfTheLockAndOfItsN
     ASSERT_TRUE(fileExists(folder / Path{program.projectFile}.name()));
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
-        runs();
+        chooseRun();
+        for (const std::string& message : dismissMessages(Answer::No))
+            EXPECT_FALSE(contains(message, "本套程序") || contains(message, "另一个程序")) << message;
+        EXPECT_FALSE(takeRuns().empty());
+        if (isOpen("BeforeSheet")) { // Floatix hands its layout over, which is put away again
+            window("BeforeSheet").closeBox();
+            dismissMessages(Answer::No);
+        }
     }
 }
 
 class RunLockListed : public EveryProgram {};
 
 TEST_P(RunLockListed, IsRefusedAtTheRecentItemAndTheLockStays) {
-    leaveStaleLock("run.lock");
+    putBytes("run.lock", "2026\nTrayla\n"); // as an older program left its lock
     const std::string lock = bytesOf("run.lock");
     putBytes("run.last", "Trayla\r\n1\r\n\r\n");
     for (const auto& [name, role] : {std::pair<std::string, std::string>{"C:\\ZqTemp\\run.lock", "运行锁"},
