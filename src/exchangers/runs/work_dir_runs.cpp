@@ -7,6 +7,21 @@
 #include <fmt/core.h>
 
 namespace korvex::exchangers {
+namespace {
+
+/// Whether the file `name` of the stage is the stage's own run lock, which a writer shared with the other
+/// programs takes wherever it writes: nobody's file, and never written at the lock's name in the working
+/// directory, where a designer's file may be.
+bool isStagesOwn(const Path& stage, const std::string& name) {
+    try {
+        RunLock::refuseReservedName(stage, stage / name);
+        return false;
+    } catch (const Failure&) {
+        return true;
+    }
+}
+
+} // namespace
 
 void WorkDirRuns::writeInputs(const std::function<void(const Stage&)>& make) {
     const ScratchDirectory stage;
@@ -67,6 +82,7 @@ void WorkDirRuns::writeKept() const {
 void WorkDirRuns::handOver(const Path& stage) {
     std::vector<const std::pair<Path, std::string>*> made;
     for (const std::string& name : listFiles(stage)) {
+        if (isStagesOwn(stage, name)) continue;
         const auto [entry, added] = kept_.insert_or_assign(Path{name}.lower().text(),
                                                            std::pair{workDir_ / name, readBytes(stage / name)});
         made.push_back(&entry->second);
