@@ -278,6 +278,10 @@ void RunLock::refuseReservedName(const Path& directory, const Path& file) {
     }
 }
 
+bool RunLock::reservesName(std::string_view name) {
+    return equalIgnoringCase(name, lockName) || equalIgnoringCase(name, lastRunName);
+}
+
 RunLock RunLock::take(const Path& directory, std::string_view project) {
     return *takeFor(directory, project, false);
 }

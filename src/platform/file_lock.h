@@ -64,6 +64,8 @@ public:
     /// "该文件名由本套程序留作运行锁，请另选文件名。" ("…运行记录…" for the note), or where the name links
     /// to one of them, which file that is.
     static void refuseReservedName(const Path& directory, const Path& file);
+    /// Whether a file named `name` in any directory would be its lock or its note, in any letter case.
+    static bool reservesName(std::string_view name);
     /// Fails, saying `refusal`, while another program holds it, and saying why where the lock's name cannot
     /// be opened and locked. The first hold of this program notes the run beside the lock: this program, its
     /// process and `project`. The note does not take the place of a file at its name that holds anything but

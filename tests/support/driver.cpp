@@ -124,12 +124,14 @@ void WindowTest::expectBeyondSingleRefused(const Shown& dialog, const std::strin
 
 void WindowTest::expectWaitedOut(std::string_view way, const std::function<void()>& tick,
                                  const std::function<bool()>& waiting) const {
+    // Of no form of a note, not even one cut short.
+    const Texts designersFile{"a designer's", "memo"};
     std::optional<FileLock> other;
     if (way == "another program's run") {
         other.emplace(otherProgramsRun());
     } else {
-        remove(way); // the lock or the note that names nobody
-        putLines(way, {"a designer's"});
+        remove(way); // the note of the runs so far
+        putLines(way, designersFile);
     }
     tick();
     if (!other) {
@@ -140,7 +142,7 @@ void WindowTest::expectWaitedOut(std::string_view way, const std::function<void(
     EXPECT_EQ(takeRuns(), Texts{});
     EXPECT_TRUE(waiting());
     if (!other) {
-        EXPECT_EQ(linesOf(way), Texts{"a designer's"});
+        EXPECT_EQ(linesOf(way), designersFile);
         remove(way);
     }
 }

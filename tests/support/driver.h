@@ -160,7 +160,7 @@ protected:
     static FileDialogSeen cancelFileDialog();
     /// For a command that waits for the working directory and looks again at each `tick`: puts `way` in
     /// its way, another program's run where it is "another program's run", else a designer's file of that
-    /// name in place of the lock or the note, and checks that it is waited out: the file is named once and
+    /// name in place of the note of the last run, and checks that it is waited out: the file is named once and
     /// kept, nothing runs, and `waiting` holds. Then takes it away again.
     void expectWaitedOut(std::string_view way, const std::function<void()>& tick,
                          const std::function<bool()>& waiting) const;

@@ -2,7 +2,6 @@
 
 #include "platform/failure.h"
 #include "platform/files.h"
-#include "platform/letters.h"
 #include "platform/scratch_directory.h"
 
 #include <fmt/core.h>
@@ -68,9 +67,9 @@ void WorkDirRuns::writeKept() const {
 void WorkDirRuns::handOver(const Path& stage) {
     std::vector<const std::pair<Path, std::string>*> made;
     for (const std::string& name : listFiles(stage)) {
-        // The writes into the stage ask its own run lock, which is made there, empty: no file of the
-        // generators, and handed over it would take the place of what is at the lock's name here.
-        if (equalIgnoringCase(name, "run.lock")) continue;
+        // The writes into the stage ask its own run lock, made there empty: no file of the generators, and
+        // handed over it would take the place of whatever is at the lock's name here.
+        if (RunLock::reservesName(name)) continue;
         const auto [entry, added] = kept_.insert_or_assign(Path{name}.lower().text(),
                                                            std::pair{workDir_ / name, readBytes(stage / name)});
         made.push_back(&entry->second);

@@ -57,13 +57,22 @@ TEST_F(FloatixWorkingDirectory, EveryRunIsRefusedWhileAnotherProgramRunsThereAnd
     }
 }
 
-TEST_F(FloatixWorkingDirectory, ALockThatCannotBeTakenIsToldWithItsCause) {
+TEST_F(FloatixWorkingDirectory, ARunGoesAheadOverADirectoryAtTheLocksNameAndIsRefusedWhereNoneCanBeOpened) {
     launchWith();
-    remove("run.lock"); // the one that names nobody
+    remove("run.lock"); // the empty one that opening the project made
     makeDirectory(Path{"C:\\ZqTemp\\run.lock"});
     frame.choose("Asemble");
-    EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\run.lock：该名称是一个目录。");
-    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_EQ(takeRuns().size(), 7U); // the whole chain, as ever
+    EXPECT_TRUE(directoryExists(Path{"C:\\ZqTemp\\run.lock"}));
+
+    remove("run.lock");
+    putLines("run.lock", {"a designer's"});
+    withPermissions(installation.WorkDir / "run.lock", std::filesystem::perms::owner_write, [&] {
+        frame.choose("Asemble");
+        EXPECT_EQ(answer().text, "无法读取文件 C:\\ZqTemp\\run.lock：没有读取权限。");
+        EXPECT_EQ(takeRuns(), Texts{});
+    });
+    EXPECT_EQ(linesOf("run.lock"), Texts{"a designer's"});
 }
 
 TEST_F(FloatixWorkingDirectory, WhatGoesOnFromAnotherProgramsResultsSaysSoAndRunsNothing) {
@@ -107,17 +116,15 @@ TEST_F(FloatixWorkingDirectory, WhatGoesOnFromTheLastRunNamesAFileAtTheNameOfThe
     EXPECT_EQ(takeRuns(), (Texts{"FloatixTubesheet.exe|f", "Acad.exe"}));
 }
 
-TEST_F(FloatixWorkingDirectory, AConversionIsRefusedNamingAFileInTheWayOfTheLock) {
+TEST_F(FloatixWorkingDirectory, AConversionGoesAheadOverADesignersFileAtTheLocksNameAndKeepsIt) {
     launchWith();
-    const std::string caption = frame.caption(), saved = bytesOf("E1.w07");
     putLines("B.vtz", {});
+    remove("run.lock");
     putLines("run.lock", {"a designer's"});
     open("C:\\ZqTemp\\B.vtz");
-    EXPECT_EQ(answer().text, inTheWay("run.lock"));
+    answer(); // the stand-in converts nothing
+    EXPECT_EQ(takeRuns(), Texts{"FloatixExportConverter.exe|c:\\zqtemp\\b.vtz"});
     EXPECT_FALSE(hasMessage());
-    EXPECT_EQ(takeRuns(), Texts{});
-    EXPECT_EQ(frame.caption(), caption);
-    EXPECT_TRUE(bytesOf("E1.w07") == saved);
     EXPECT_EQ(linesOf("run.lock"), Texts{"a designer's"});
 }
 
@@ -165,6 +172,23 @@ TEST_F(FloatixWorkingDirectory, AComponentDrawingFindsThisCopysFilesAsItsLastRun
     EXPECT_TRUE(linesOf("seen.txt").back().ends_with(",2.5"));
 }
 
+TEST_F(FloatixWorkingDirectory, TheFastenerListOfAnEditorAndTheRunsAfterItLeaveADesignersFileAtTheLocksName) {
+    FtHrqRecord data = sampleProject();
+    data.body.nozzles.entry[0].pairing = 2; // a flanged nozzle, which has connection parts
+    launchWith(data);
+    const std::string designers(777, 'd');
+    remove("run.lock");
+    putBytes("run.lock", designers);
+    frame.choose("joinPm");
+    window("DPLink").type("Text(1)", "2.5").click("SSCommand1");
+    EXPECT_TRUE(linesOf("GPLink.txt").back().ends_with(",2.5"));
+    EXPECT_TRUE(bytesOf("run.lock") == designers);
+
+    frame.choose("Asemble");
+    EXPECT_EQ(takeRuns().size(), 7U);
+    EXPECT_TRUE(bytesOf("run.lock") == designers);
+}
+
 TEST_F(FloatixWorkingDirectory, TheLayoutInstructionsHoldTheWorkingDirectoryUntilAutoCadHasStartedOnItsScript) {
     const struct {
         const char* button;
@@ -190,9 +214,10 @@ TEST_F(FloatixWorkingDirectory, TheLayoutInstructionsHoldTheWorkingDirectoryUnti
     }
 }
 
-TEST_F(FloatixWorkingDirectory, TheEndOfALayoutEditWaitsOutAnotherProgramsRunAndAFileInTheWayOfTheLock) {
+TEST_F(FloatixWorkingDirectory, TheEndOfALayoutEditWaitsOutAnotherProgramsRunAndAFileInTheWayOfTheNote) {
     // The first is the edit with nothing in its way. Another program's run is waited out without a word, a
-    // file of the designer's at the name of the lock or of its note once it has been named.
+    // file of the designer's at the name of the note once it has been named. One at the lock's name is no
+    // obstacle: the edit goes through at once, and the file keeps its bytes.
     std::string layout, project;
     for (const std::string way : {"", "another program's run", "RUN.LOCK", "run.last"}) {
         SCOPED_TRACE(way);
@@ -202,7 +227,10 @@ TEST_F(FloatixWorkingDirectory, TheEndOfALayoutEditWaitsOutAnotherProgramsRunAnd
         window("BeforeSheet").click("Command1");
         takeRuns();
         endEditInAcad();
-        if (!way.empty()) {
+        if (way == "RUN.LOCK") {
+            remove("run.lock"); // the empty one of the runs so far
+            putLines(way, {"a designer's"});
+        } else if (!way.empty()) {
             expectWaitedOut(
                 way, [&] { frame.tick("Timer1"); },
                 [&] {
@@ -222,6 +250,10 @@ TEST_F(FloatixWorkingDirectory, TheEndOfALayoutEditWaitsOutAnotherProgramsRunAnd
         } else {
             EXPECT_TRUE(bytesOf("E1.pat") == layout);
             EXPECT_TRUE(bytesOf("E1.w07") == project);
+        }
+        if (way == "RUN.LOCK") {
+            EXPECT_EQ(linesOf(way), Texts{"a designer's"});
+            remove(way);
         }
     }
 }

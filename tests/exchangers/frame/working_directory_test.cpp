@@ -172,15 +172,36 @@ TEST_F(WorkingDirectory, TheFastenerListOfAnEditorWaitsForTheNextRunWhileAnother
     EXPECT_TRUE(linesOf("GPLink.txt").back().ends_with(",3")); // with no other run, at once
 }
 
-TEST_F(WorkingDirectory, TheEndOfALayoutEditWaitsOutAnotherProgramsRunAndAFileInTheWayOfTheLock) {
+TEST_F(WorkingDirectory, TheFastenerListOfAnEditorAndTheRunsAfterItLeaveADesignersFileAtTheLocksName) {
+    launchPlainlev();
+    frame.choose("lbjsj");
+    takeRuns();
+    const std::string designers(777, 'd');
+    remove("run.lock");
+    putBytes("run.lock", designers);
+    frame.choose("join");
+    window("DPLink").type("Text(1)", "2.5").click("SSCommand1");
+    EXPECT_TRUE(linesOf("GPLink.txt").back().ends_with(",2.5"));
+    EXPECT_TRUE(bytesOf("run.lock") == designers);
+
+    frame.choose("nam41");
+    EXPECT_EQ(takeRuns(), (Texts{"ExchangerBaffle.exe", "Acad.exe"}));
+    EXPECT_TRUE(bytesOf("run.lock") == designers);
+}
+
+TEST_F(WorkingDirectory, TheEndOfALayoutEditWaitsOutAnotherProgramsRunAndAFileInTheWayOfTheNote) {
     // The first is the edit with nothing in its way. Another program's run is waited out without a word, a
-    // file of the designer's at the name of the lock or of its note once it has been named.
+    // file of the designer's at the name of the note once it has been named. One at the lock's name is no
+    // obstacle: the edit goes through at once, and the file keeps its bytes.
     std::string layout, project;
     for (const std::string way : {"", "another program's run", "RUN.LOCK", "run.last"}) {
         SCOPED_TRACE(way);
         launchWithProject(plainlevProfile);
         editLayoutInAcad(Answer::No);
-        if (!way.empty()) {
+        if (way == "RUN.LOCK") {
+            remove("run.lock"); // the empty one of the runs so far
+            putLines(way, {"a designer's"});
+        } else if (!way.empty()) {
             expectWaitedOut(
                 way, [&] { frame.tick("MarkerTimer"); },
                 [&] { return frame.enabled("MarkerTimer") && exists("etemphrq") && exists("number.txt"); });
@@ -195,6 +216,10 @@ TEST_F(WorkingDirectory, TheEndOfALayoutEditWaitsOutAnotherProgramsRunAndAFileIn
         } else {
             EXPECT_TRUE(bytesOf("E1.pat") == layout);
             EXPECT_TRUE(bytesOf("E1.05") == project);
+        }
+        if (way == "RUN.LOCK") {
+            EXPECT_EQ(linesOf(way), Texts{"a designer's"});
+            remove(way);
         }
     }
 }
@@ -250,24 +275,21 @@ TEST_F(WorkingDirectory, AConversionWaitsForAnotherProgramsRunAndNotesNoRunOfIts
     EXPECT_FALSE(RunLock::lastRunIsOurs(installation.WorkDir));
 }
 
-TEST_F(WorkingDirectory, AConversionIsRefusedNamingAFileInTheWayOfTheLock) {
+TEST_F(WorkingDirectory, AConversionGoesAheadOverADesignersFileAtTheLocksNameAndKeepsIt) {
     for (Profile (*make)() :
          {plainlevProfile, plainupProfile, fixlevProfile, fixupProfile, bendlevProfile, bendupProfile}) {
         launchWithProject(make);
         SCOPED_TRACE(profile.name);
-        const std::string old = "OLD" + profile.files.oldExtension,
-                          saved = bytesOf("E1" + profile.files.extension), caption = frame.caption();
+        const std::string old = "OLD" + profile.files.oldExtension, converted = "OLD" + profile.files.extension;
         putBytes(old, "old");
+        remove("run.lock");
         putLines("run.lock", {"a designer's"});
         open("C:\\ZqTemp\\" + old);
-        EXPECT_EQ(answer().text, inTheWay("run.lock"));
+        EXPECT_EQ(answer().text,
+                  fmt::format("文件 C:\\ZqTemp\\{} 没能转换为 C:\\ZqTemp\\{}。", old, converted));
+        EXPECT_EQ(takeRuns().size(), 1U); // the converter, which the stand-in is
         EXPECT_FALSE(hasMessage());
-        EXPECT_EQ(takeRuns(), Texts{});
-        EXPECT_EQ(frame.caption(), caption);
-        EXPECT_TRUE(bytesOf("E1" + profile.files.extension) == saved);
-        EXPECT_EQ(bytesOf(old), "old");
         EXPECT_EQ(linesOf("run.lock"), Texts{"a designer's"});
-        remove("run.lock");
     }
 }
 
