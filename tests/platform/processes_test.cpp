@@ -18,15 +18,6 @@ using Processes = OfficeTest;
 
 const Path workDir{"C:\\ZqTemp"};
 
-/// Whether the process is still there, and not only as a zombie that nobody has reaped.
-bool lives(const std::string& pid) {
-    QFile status{QString::fromStdString("/proc/" + pid + "/stat")};
-    if (!status.open(QIODevice::ReadOnly)) return false;
-    const QByteArray line = status.readAll();
-    const qsizetype state = line.lastIndexOf(')') + 2;
-    return state < line.size() && line[state] != 'Z' && line[state] != 'X';
-}
-
 /// Whether the next program's run can take the lock.
 bool nextRunTakes() {
     try {
@@ -62,14 +53,14 @@ TEST_F(Processes, AGeneratorEndsWithTheProgramThatWaitsForItWhenThatIsKilledAndW
         return QByteArray::fromStdString(bytesOf(file)).trimmed().toStdString();
     };
     const std::string generator = pid("generator.pid"), work = pid("work.pid");
-    EXPECT_TRUE(soon([&] { return !lives(generator); }));
+    EXPECT_TRUE(soon([&] { return !OfficeTest::lives(generator); }));
 
     // The work goes on, and while it does, the next program's run waits.
-    ASSERT_TRUE(lives(work));
+    ASSERT_TRUE(OfficeTest::lives(work));
     EXPECT_FALSE(nextRunTakes());
     EXPECT_FALSE(exists("work.txt"));
     putBytes("go", "");
-    EXPECT_TRUE(soon([&] { return !lives(work); }));
+    EXPECT_TRUE(soon([&] { return !OfficeTest::lives(work); }));
     EXPECT_TRUE(exists("work.txt"));
 
     EXPECT_FALSE(exists("late.txt"));
@@ -89,11 +80,11 @@ TEST_F(Processes, WhatAGeneratorLeftRunningHoldsTheLockAfterItsRunHasEnded) {
         runAndWait(workDir / "Generator.exe", {}, workDir);
     }
     const std::string work = QByteArray::fromStdString(bytesOf("work.pid")).trimmed().toStdString();
-    ASSERT_TRUE(lives(work));
+    ASSERT_TRUE(OfficeTest::lives(work));
     EXPECT_FALSE(nextRunTakes());
     EXPECT_FALSE(exists("work.txt"));
     putBytes("go", "");
-    EXPECT_TRUE(soon([&] { return !lives(work); }));
+    EXPECT_TRUE(soon([&] { return !OfficeTest::lives(work); }));
     EXPECT_TRUE(exists("work.txt"));
     EXPECT_TRUE(nextRunTakes());
 }

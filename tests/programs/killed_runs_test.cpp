@@ -16,15 +16,6 @@ namespace {
 
 constexpr auto plainlevCaption = "卧式固定管板不兼作法兰换热器";
 
-/// Whether the process is still there, and not only as a zombie that nobody has reaped.
-bool lives(const std::string& pid) {
-    QFile status{QString::fromStdString("/proc/" + pid + "/stat")};
-    if (!status.open(QIODevice::ReadOnly)) return false;
-    const QByteArray line = status.readAll();
-    const qsizetype state = line.lastIndexOf(')') + 2;
-    return state < line.size() && line[state] != 'Z' && line[state] != 'X';
-}
-
 /// Shell commands that wait, for half a minute at most, until the test has written `file`.
 std::string awaiting(std::string_view file) {
     return fmt::format("n=0; while [ ! -e {0} ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done", file);
@@ -104,13 +95,13 @@ protected:
     /// While the child lives, the lock is held and Trayla's run refused; once it has ended, they go ahead.
     void expectHeldUntilTheChildHasEnded() {
         const std::string child = pidIn("child.pid");
-        ASSERT_TRUE(lives(child));
+        ASSERT_TRUE(OfficeTest::lives(child));
         EXPECT_TRUE(lockHeld());
         expectTowerRefused();
         EXPECT_FALSE(exists("late.txt"));
 
         putLines("go", {});
-        EXPECT_TRUE(soon([&] { return !lives(child); }));
+        EXPECT_TRUE(soon([&] { return !OfficeTest::lives(child); }));
         EXPECT_TRUE(exists("late.txt"));
         EXPECT_FALSE(lockHeld());
         expectTowerRuns();
@@ -135,12 +126,12 @@ TEST_F(KilledRuns, TheLockLastsUntilAGeneratorsLingeringChildHasEndedAlsoWithIts
         if (killed) {
             awaitFile("child.pid");
             plainlev.kill();
-            EXPECT_TRUE(soon([&] { return !lives(generator); })); // it dies with its program
+            EXPECT_TRUE(soon([&] { return !OfficeTest::lives(generator); })); // it dies with its program
         } else {
             EXPECT_EQ(plainlev.awaitWindow(), "错误信息"); // the generator's failure, once the run has ended
             plainlev.settle();
             plainlev.press("Return");
-            EXPECT_TRUE(soon([&] { return !lives(generator); }));
+            EXPECT_TRUE(soon([&] { return !OfficeTest::lives(generator); }));
         }
         expectHeldUntilTheChildHasEnded();
     }
@@ -161,7 +152,7 @@ TEST_F(KilledRuns, TheLockLastsUntilTheChildOfAKilledProgramsConverterHasEnded) 
     const std::string converter = pidIn("converter.pid");
     awaitFile("child.pid");
     plainlev.kill(); // while it converts
-    EXPECT_TRUE(soon([&] { return !lives(converter); }));
+    EXPECT_TRUE(soon([&] { return !OfficeTest::lives(converter); }));
     expectHeldUntilTheChildHasEnded();
 }
 

@@ -9,6 +9,7 @@
 #include "support/gui_thread.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <array>
@@ -90,6 +91,14 @@ bool OfficeTest::soon(const std::function<bool()>& holds) {
         std::this_thread::sleep_for(std::chrono::milliseconds{50});
     }
     return true;
+}
+
+bool OfficeTest::lives(const std::string& pid) {
+    QFile status{QString::fromStdString("/proc/" + pid + "/stat")};
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = status.readAll();
+    const qsizetype state = line.lastIndexOf(')') + 2;
+    return state < line.size() && line[state] != 'Z' && line[state] != 'X';
 }
 
 bool OfficeTest::awaitFile(std::string_view file) const {

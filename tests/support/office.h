@@ -34,6 +34,8 @@ protected:
     /// Whether `holds` has come true, checked until it does or for half a minute: how a test waits for
     /// another program to get somewhere, since no fixed time is enough on a busy machine.
     static bool soon(const std::function<bool()>& holds);
+    /// Whether the process `pid` is still there, and not only as a zombie that nobody has reaped.
+    static bool lives(const std::string& pid);
     /// Whether `file` is there, once another program has made it.
     bool awaitFile(std::string_view file) const;
     /// Whether the run that another program has under way in the working directory has ended, and every
