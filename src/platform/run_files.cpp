@@ -45,7 +45,7 @@ std::string inTheWay(const std::string& host) {
 }
 
 std::string linkInTheWay(const std::string& host) {
-    return fmt::format("文件 {} 是一个链接，本套程序不经链接写入运行记录，\n请将它移走或改名后再试。",
+    return fmt::format("文件 {} 是一个链接，\n本套程序不经链接写入运行记录，\n请将它移走或改名后再试。",
                        fromHostPath(host).text());
 }
 

@@ -117,7 +117,7 @@ std::string OfficeTest::inTheWay(std::string_view name) {
 
 std::string OfficeTest::linkInTheWay(std::string_view name) {
     return fmt::format(
-        "文件 C:\\ZqTemp\\{} 是一个链接，本套程序不经链接写入运行记录，\n请将它移走或改名后再试。", name);
+        "文件 C:\\ZqTemp\\{} 是一个链接，\n本套程序不经链接写入运行记录，\n请将它移走或改名后再试。", name);
 }
 
 namespace {

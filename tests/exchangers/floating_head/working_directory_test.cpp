@@ -1,3 +1,4 @@
+#include "platform/drives.h"
 #include "platform/files.h"
 #include "platform/letters.h"
 #include "program_fixture.h"
@@ -99,18 +100,29 @@ TEST_F(FloatixWorkingDirectory, WhatGoesOnFromTheLastRunNamesAFileAtTheNameOfThe
     frame.choose("Asemble");
     takeRuns();
     const std::string copy = bytesOf("E1.w07"), caption = frame.caption();
-    putBytes("run.last", copy); // a project saved there, as an older installation let one be
-    for (const char* item : {"Asemble", "Q6803"}) {
-        SCOPED_TRACE(item);
-        frame.choose(item);
-        EXPECT_EQ(answer().text, inTheWay("run.last"));
-        EXPECT_FALSE(hasMessage());
-        EXPECT_EQ(takeRuns(), Texts{});
-        EXPECT_TRUE(bytesOf("run.last") == copy);
-        EXPECT_TRUE(bytesOf("E1.w07") == copy);
-        EXPECT_EQ(frame.caption(), caption);
-        EXPECT_FALSE(frame.checked("Q6803"));
+    const std::string othersNote = "Valvin1\r\n4194300\r\nC:\\ZqTemp\\VALVE.09\r\n";
+    putBytes("C:\\proj\\last.txt", othersNote);
+    // A project saved there, as an older installation let one be; a link to another program's note.
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link" : "a project");
+        remove("run.last");
+        link ? std::filesystem::create_symlink(hostPath(Path{"C:\\proj\\last.txt"}),
+                                               hostPath(installation.WorkDir / "run.last"))
+             : putBytes("run.last", copy);
+        for (const char* item : {"Asemble", "Q6803"}) {
+            SCOPED_TRACE(item);
+            frame.choose(item);
+            EXPECT_EQ(answer().text, link ? linkInTheWay("run.last") : inTheWay("run.last"));
+            EXPECT_FALSE(hasMessage());
+            EXPECT_EQ(takeRuns(), Texts{});
+            EXPECT_TRUE(bytesOf("run.last") == (link ? othersNote : copy));
+            EXPECT_EQ(std::filesystem::is_symlink(hostPath(installation.WorkDir / "run.last")), link);
+            EXPECT_TRUE(bytesOf("E1.w07") == copy);
+            EXPECT_EQ(frame.caption(), caption);
+            EXPECT_FALSE(frame.checked("Q6803"));
+        }
     }
+    EXPECT_TRUE(bytesOf("C:\\proj\\last.txt") == othersNote);
     remove("run.last");
     frame.choose("Q6803");
     EXPECT_EQ(takeRuns(), (Texts{"FloatixTubesheet.exe|f", "Acad.exe"}));
