@@ -44,7 +44,8 @@ private:
 /// The run lock of a working directory, one for every program of the suite and every copy of each. A
 /// command that starts generators holds it from the first file it writes for them until the last has
 /// ended, so that they read only what this program wrote. Holds within one program nest; the lock goes
-/// with the last. Writes for the generators outside a run leave the files alone while another program's
+/// with the last, once the programs that its runs waited for, and what they left behind, have let go of it
+/// too (`openings`). Writes for the generators outside a run leave the files alone while another program's
 /// run holds the lock, and the next run of this program writes them.
 class RunLock {
 public:
