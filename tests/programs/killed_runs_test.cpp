@@ -16,23 +16,19 @@ namespace {
 
 constexpr auto plainlevCaption = "卧式固定管板不兼作法兰换热器";
 
-/// Shell commands that wait, for half a minute at most, until the test has written `file`.
-std::string awaiting(std::string_view file) {
-    return fmt::format("n=0; while [ ! -e {0} ] && [ $n -lt 600 ]; do sleep 0.05; n=$((n+1)); done", file);
-}
-
-/// A child that a program started and left behind: it notes its process in "child.pid", waits until the
-/// test writes "go" and then writes "late.txt", as work that goes on after its program has ended. `start`
-/// puts it in a process group of its own ("setsid") or leaves it in its parent's.
-std::string lingeringChild(std::string_view start) {
-    return fmt::format("{} sh -c 'echo $$ > child.pid; {}; echo late > late.txt' </dev/null >/dev/null 2>&1 &\n"
-                       "while [ ! -s child.pid ]; do sleep 0.05; done",
-                       start, awaiting("go"));
-}
-
 /// Plainlev and Trayla on the same drives, while what a run of Plainlev's started outlives it.
 class KilledRuns : public OfficeTest {
 protected:
+    /// A child that a program started and left behind: it notes its process in "child.pid", waits until the
+    /// test writes "go" and then writes "late.txt", as work that goes on after its program has ended. `start`
+    /// puts it in a process group of its own ("setsid") or leaves it in its parent's.
+    static std::string lingeringChild(std::string_view start) {
+        return fmt::format(
+            "{} sh -c 'echo $$ > child.pid; {}; echo late > late.txt' </dev/null >/dev/null 2>&1 &\n"
+            "while [ ! -s child.pid ]; do sleep 0.05; done",
+            start, untilWritten("go"));
+    }
+
     KilledRuns() {
         installStandIns("Plainlev");
         installStandIns("Trayla");
@@ -118,7 +114,7 @@ TEST_F(KilledRuns, TheLockLastsUntilAGeneratorsLingeringChildHasEndedAlsoWithIts
         // program.
         standIn("Plainlev", "LayoutInput", killed ? Leaves{} : Leaves{{"error", {"无法布管"}}},
                 "echo $$ > generator.pid\n" + lingeringChild("setsid") + "\n" +
-                    (killed ? awaiting("never") : ""));
+                    (killed ? OfficeTest::untilWritten("never") : ""));
         openTrayla();
         openPlainlev("p1.05");
         chooseLayout();
