@@ -25,13 +25,6 @@
 
 namespace korvex::run_files {
 
-std::string ourProgram() {
-    const QString program = QCoreApplication::instance()
-                                ? QFileInfo{QCoreApplication::applicationFilePath()}.completeBaseName()
-                                : QString{};
-    return fromQt(program);
-}
-
 std::string faultOf(const Path& file, std::string_view action, std::string_view why) {
     return fmt::format("无法{}文件 {}：{}。", action, file.text(), why);
 }
@@ -40,16 +33,28 @@ std::string cause(std::error_code code, std::string_view action) {
     return code ? causeOf(code, action) : "原因不明";
 }
 
+namespace {
+
+/// This program, as the note names it.
+std::string ourProgram() {
+    const QString program = QCoreApplication::instance()
+                                ? QFileInfo{QCoreApplication::applicationFilePath()}.completeBaseName()
+                                : QString{};
+    return fromQt(program);
+}
+
+/// Why a file that is in the way of the note stays where it is: whatever is there may be a designer's, which
+/// no run may take. `host` is its name on this machine.
 std::string inTheWay(const std::string& host) {
     return fmt::format("文件 {} 不是本套程序的运行记录，\n请将它移走或改名后再试。", fromHostPath(host).text());
 }
 
+/// Why a link at the name of the note stays where it is: the note would be written into the file that it
+/// names.
 std::string linkInTheWay(const std::string& host) {
     return fmt::format("文件 {} 是一个链接，\n本套程序不经链接写入运行记录，\n请将它移走或改名后再试。",
                        fromHostPath(host).text());
 }
-
-namespace {
 
 #ifdef _WIN32
 using Handle = HANDLE;

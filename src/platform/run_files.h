@@ -12,20 +12,10 @@
 
 namespace korvex::run_files {
 
-/// This program, as the note names it.
-std::string ourProgram();
-
 /// Why a file of the lock's cannot be read or written (`action`), in the words of every other such file.
 std::string faultOf(const Path& file, std::string_view action, std::string_view why);
 /// Why, for the system's error `code`; "原因不明" where there is none.
 std::string cause(std::error_code code, std::string_view action);
-/// Why a file that is in the way of the note of the last run stays where it is: whatever is there may be a
-/// designer's, which no run may take. `host` is its name on this machine.
-std::string inTheWay(const std::string& host);
-/// Why a link at the name of the note of the last run stays where it is: the note would be written into
-/// the file that it names.
-std::string linkInTheWay(const std::string& host);
-
 #ifndef _WIN32
 /// Whether `file`, which is open, is still the file at the name `host`.
 bool named(int file, const std::string& host);
