@@ -74,9 +74,11 @@ protected:
         trayla.press("Return");
         EXPECT_FALSE(exists("tower.runs"));
     }
+    /// Trayla's 总图 runs, and the test waits until the run has let the lock go.
     void expectTowerRuns() {
         chooseInMenus(trayla, 1, 0);
         EXPECT_TRUE(awaitFile("tower.runs"));
+        EXPECT_TRUE(awaitEndOfRun());
     }
 
     /// Whether any program holds the lock of the working directory: this test can't take it.
@@ -115,8 +117,9 @@ TEST_F(KilledRuns, TheLockLastsUntilAGeneratorsLingeringChildHasEndedAlsoWithIts
         standIn("Plainlev", "LayoutInput", killed ? Leaves{} : Leaves{{"error", {"无法布管"}}},
                 "echo $$ > generator.pid\n" + lingeringChild("setsid") + "\n" +
                     (killed ? OfficeTest::untilWritten("never") : ""));
-        openTrayla();
+        // Plainlev first, so that it has settled on its project by the time its menu is chosen.
         openPlainlev("p1.05");
+        openTrayla();
         chooseLayout();
         const std::string generator = pidIn("generator.pid");
         if (killed) {
@@ -135,6 +138,7 @@ TEST_F(KilledRuns, TheLockLastsUntilAGeneratorsLingeringChildHasEndedAlsoWithIts
     // Nothing of the killed program's run is left in the way of any program: Plainlev runs again.
     standIn("Plainlev", "LayoutInput", {}, "echo run >> layout.runs");
     openPlainlev("p1.05");
+    openTrayla();
     chooseLayout();
     EXPECT_TRUE(awaitFile("layout.runs"));
     EXPECT_EQ(bytesOf("run.lock"), ""); // the lock's own file, which stays between runs
