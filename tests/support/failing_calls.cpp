@@ -62,13 +62,16 @@ int failWith(int error) {
     return -1;
 }
 
+/// Where a call on a watched file stands.
+enum class Moment { BeforeRead, AfterRead, AfterLock };
+
 /// A file whose reads are watched: each fails with `error`, or the first that returns is followed by `then`;
-/// or, where `locks`, the first lock taken on it is.
+/// or, where `step` says so, the first lock taken on it is.
 struct WatchedReads {
     std::filesystem::path file;
     int error = 0;
     std::function<void()> then;
-    bool locks = false;
+    Moment step = Moment::AfterRead;
 };
 
 std::mutex watching;
@@ -82,7 +85,7 @@ struct ReadFault {
     std::function<void()> then;
 };
 
-ReadFault readFaultFor(int fd, bool after, bool locking = false) {
+ReadFault readFaultFor(int fd, Moment moment) {
     if (!anyWatched) return {};
     const int saved = errno;
     std::error_code ignored;
@@ -90,19 +93,20 @@ ReadFault readFaultFor(int fd, bool after, bool locking = false) {
         std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored);
     errno = saved;
     const std::scoped_lock lock{watching};
-    if (!watched || path != watched->file || watched->locks != locking) return {};
-    if (!after) return {watched->error, {}};
+    if (!watched || path != watched->file) return {};
+    if (moment == Moment::BeforeRead) return {watched->step == Moment::AfterRead ? watched->error : 0, {}};
+    if (moment != watched->step) return {};
     return {0, std::exchange(watched->then, {})};
 }
 
 template <class Call>
 ssize_t watchedRead(int fd, Call call) {
-    if (const int error = readFaultFor(fd, false).error) return failWith(error);
+    if (const int error = readFaultFor(fd, Moment::BeforeRead).error) return failWith(error);
     const ssize_t size = call();
     if (size >= 0) {
         const int saved = errno;
         // Taken out before it runs: what it reads itself is let through.
-        if (const std::function<void()> then = readFaultFor(fd, true).then) then();
+        if (const std::function<void()> then = readFaultFor(fd, Moment::AfterRead).then) then();
         errno = saved;
     }
     return size;
@@ -138,7 +142,7 @@ void withStepAfterRead(const Path& file, const std::function<void()>& then,
 
 void withStepAfterLock(const Path& file, const std::function<void()>& then,
                        const std::function<void()>& action) {
-    withWatchedReads({hostPath(file), 0, then, true}, action);
+    withWatchedReads({hostPath(file), 0, then, Moment::AfterLock}, action);
 }
 
 void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::function<void()>& action) {
@@ -185,7 +189,7 @@ extern "C" int flock(int fd, int operation) {
     const int locked = real(fd, operation);
     if (locked == 0 && (operation & (LOCK_EX | LOCK_SH))) {
         const int saved = errno;
-        if (const std::function<void()> then = korvex::readFaultFor(fd, true, true).then) then();
+        if (const std::function<void()> then = korvex::readFaultFor(fd, korvex::Moment::AfterLock).then) then();
         errno = saved;
     }
     return locked;
