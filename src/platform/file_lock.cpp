@@ -11,7 +11,6 @@
 #include <fmt/core.h>
 
 #include <chrono>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <thread>
@@ -68,21 +67,36 @@ struct FileLock::Lock {
 
     Found attempt() {
         // Shared with nobody, the opening is the lock: nobody else opens the file, nor removes, renames or
-        // replaces it, until the last handle to it closes. It is made where nothing is at the name, and what
-        // is there is only opened, never read or written. A handle is inherited only where a run hands it
-        // to a program that it waits for.
+        // replaces it, until the last handle to it closes. What is at the name is only opened, never read or
+        // written, and through a link it is the file at the link's end. A handle is inherited only where a
+        // run hands it to a program that it waits for.
+        constexpr DWORD how = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS; // a directory opens too
         clearSystemError();
-        handle = CreateFileW(name(), GENERIC_READ, 0, nullptr, OPEN_ALWAYS,
-                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        handle = CreateFileW(name(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, how, nullptr);
         if (held()) return Found::Taken;
-        const std::error_code code = lastSystemError();
+        std::error_code code = lastSystemError();
         if (code.value() == ERROR_SHARING_VIOLATION) return Found::Held;
-        if (code.value() == ERROR_PATH_NOT_FOUND) return Found::Failed; // no directory
-        return fail("读取", cause(code, "读取"));
+        if (code.value() != ERROR_FILE_NOT_FOUND && code.value() != ERROR_PATH_NOT_FOUND)
+            return fail(cause(code, "读取"));
+        // Nothing could be opened there. Of a link, this is the link itself: one whose end cannot be reached
+        // is refused, and no file is made at its end, which may lie outside the working directory.
+        clearSystemError();
+        if (const DWORD attributes = GetFileAttributesW(name()); attributes != INVALID_FILE_ATTRIBUTES)
+            return attributes & FILE_ATTRIBUTE_REPARSE_POINT ? fail("路径不存在") : Found::Changed;
+        if (lastSystemError().value() == ERROR_PATH_NOT_FOUND) return Found::Failed; // no directory
+        clearSystemError();
+        handle = CreateFileW(name(), GENERIC_READ, 0, nullptr, CREATE_NEW, how | FILE_FLAG_OPEN_REPARSE_POINT,
+                             nullptr);
+        if (held()) return Found::Taken;
+        code = lastSystemError();
+        if (code.value() == ERROR_FILE_EXISTS || code.value() == ERROR_ALREADY_EXISTS) return Found::Changed;
+        if (code.value() == ERROR_SHARING_VIOLATION) return Found::Held;
+        if (code.value() == ERROR_PATH_NOT_FOUND) return Found::Failed;
+        return fail(cause(code, "写入"));
     }
 
-    Found fail(std::string_view action, std::string_view why) {
-        fault = faultOf(path, action, why);
+    Found fail(std::string_view why) {
+        fault = faultOf(path, "锁定", why);
         return Found::Failed;
     }
 };
@@ -111,37 +125,50 @@ struct FileLock::Lock {
     Found attempt() {
         struct stat found {};
         if (stat(host.c_str(), &found) != 0) {
-            if (errno != ENOENT && errno != ENOTDIR) return fail("读取", cause(lastSystemError(), "读取"));
+            if (errno != ENOENT && errno != ENOTDIR) return fail(cause(lastSystemError(), "读取"));
             struct stat link {};
-            if (lstat(host.c_str(), &link) == 0) return fail("写入", "路径不存在"); // a link to nothing
-            return make();
+            if (lstat(host.c_str(), &link) != 0) return make();
+            // A link to nothing, unless something has come to the name since the first look.
+            if (!S_ISLNK(link.st_mode) || stat(host.c_str(), &found) == 0) return Found::Changed;
+            return fail("路径不存在");
         }
         // Opening a FIFO would let go whoever waits at its other end, and a device may do anything.
-        if (!S_ISREG(found.st_mode) && !S_ISDIR(found.st_mode)) return fail("写入", notAnOrdinaryFile);
-        const int file = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (!S_ISREG(found.st_mode) && !S_ISDIR(found.st_mode)) return fail(notAnOrdinaryFile);
+        // For writing too where the file allows it, which changes nothing in it: NFS locks only such an
+        // opening.
+        constexpr int how = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int file = open(host.c_str(), O_RDWR | how);
+        if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == EISDIR ||
+                         errno == ETXTBSY))
+            file = open(host.c_str(), O_RDONLY | how);
         if (file < 0) {
             if (errno == ENOENT) return Found::Changed;
-            return fail("读取", cause(lastSystemError(), "读取"));
+            return fail(cause(lastSystemError(), "读取"));
         }
         return hold(file);
     }
 
     /// A new lock file, held.
     Found make() {
-        const int file = open(host.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        const int file = open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
         if (file < 0) {
             if (errno == EEXIST) return Found::Changed;
             if (errno == ENOENT || errno == ENOTDIR) return Found::Failed; // no directory
-            return fail("写入", cause(lastSystemError(), "写入"));
+            return fail(cause(lastSystemError(), "写入"));
         }
         return hold(file);
     }
 
     /// Locks `file`, just opened at the name. Where another file has taken the name meanwhile, the lock of
     /// this one keeps no run from that one, and the next try locks what is there now.
-    Found hold(int file) {
-        struct stat opened {};
-        if (fstat(file, &opened) != 0 || (!S_ISREG(opened.st_mode) && !S_ISDIR(opened.st_mode))) {
+    Found hold(int opened) {
+        // A program started without its standard files opens its first files there, and every program that
+        // a run starts gets those anew: the lock would reach none of them.
+        const int file = opened > STDERR_FILENO ? opened : fcntl(opened, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        if (file != opened) close(opened);
+        if (file < 0) return fail(cause(lastSystemError(), "读取"));
+        struct stat status {};
+        if (fstat(file, &status) != 0 || (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))) {
             close(file);
             return Found::Changed;
         }
@@ -149,7 +176,7 @@ struct FileLock::Lock {
             const std::error_code code = lastSystemError();
             close(file);
             if (code == std::errc::operation_would_block) return Found::Held;
-            return fail("锁定", cause(code, "锁定"));
+            return fail(lockingCause(code));
         }
         if (!run_files::named(file, host)) {
             close(file);
@@ -159,8 +186,19 @@ struct FileLock::Lock {
         return Found::Taken;
     }
 
-    Found fail(std::string_view action, std::string_view why) {
-        fault = faultOf(path, action, why);
+    /// Why the system would not lock an opening of the file.
+    static std::string lockingCause(std::error_code code) {
+        using std::errc;
+        // An opening that this file system does not lock, such as one for reading alone on NFS, or a file
+        // system that locks nothing.
+        if (code == errc::bad_file_descriptor || code == errc::no_lock_available ||
+            code == errc::operation_not_supported || code == errc::invalid_argument)
+            return "所在的文件系统不允许锁定该文件";
+        return cause(code, "锁定");
+    }
+
+    Found fail(std::string_view why) {
+        fault = faultOf(path, "锁定", why);
         return Found::Failed;
     }
 };
@@ -225,15 +263,6 @@ constexpr std::string_view lockName = "run.lock", lastRunName = "run.last";
 
 FileLock lockOf(const Path& directory) {
     return FileLock{directory / lockName};
-}
-
-/// Whether both name one directory, also where one is reached through a link to the other, or is spelt in
-/// letters that this machine finds at the same place.
-bool sameDirectory(const Path& one, const Path& other) {
-    if (one == other) return true;
-    std::error_code unknown;
-    return std::filesystem::equivalent(filesystemPath(toQt(hostPath(one))),
-                                       filesystemPath(toQt(hostPath(other))), unknown);
 }
 
 Path lastRunFile(const Path& directory) {

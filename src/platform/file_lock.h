@@ -17,7 +17,12 @@ namespace korvex {
 /// programs have inherited, however each ends. The file is made, empty, where nothing is at the name, and is
 /// otherwise only opened, whatever is there: a designer's file, the end of a link or a directory stays as it
 /// is, since the lock never reads, writes, removes or renames it, nor changes its rights. On POSIX it is
-/// `flock` on an opening for reading; on Windows an opening that shares nothing.
+/// `flock` on an opening for reading and writing, or for reading where the file allows no more; on Windows
+/// an opening that shares nothing.
+///
+/// On POSIX the name stands for the lock, as with any lock that a name holds: where a file is renamed onto
+/// it, or the file there removed, while a run holds the lock, another program's run takes the new file's lock
+/// at the same time. On Windows, nobody can do either while the opening lasts.
 class FileLock {
 public:
     explicit FileLock(const Path& file);

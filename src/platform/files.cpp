@@ -405,6 +405,12 @@ bool fileExists(const Path& file) {
     return info.exists() && !info.isDir();
 }
 
+bool sameDirectory(const Path& one, const Path& other) {
+    if (one == other) return true;
+    std::error_code unknown;
+    return std::filesystem::equivalent(filesystemPath(host(one)), filesystemPath(host(other)), unknown);
+}
+
 bool directoryExists(const Path& directory) {
     return QFileInfo{host(directory)}.isDir();
 }

@@ -55,6 +55,10 @@ void makeDirectory(const Path& directory);
 /// Where `directory`, or one above it, is a file: "C:\ZqTemp 是一个文件". Empty where none is.
 std::string fileInTheWay(const Path& directory);
 
+/// Whether both name one directory, as the file system finds them: also where one is reached through a link
+/// to the other, through "." or "..", or in other letters. Two missing directories are one only by name.
+bool sameDirectory(const Path& one, const Path& other);
+
 /// Sorted names. `patterns` is like "*.091" or "*.091;*.COL".
 std::vector<std::string> listFiles(const Path& directory, std::string_view patterns = "*");
 std::vector<std::string> listDirectories(const Path& directory);

@@ -159,13 +159,21 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
         if (handle == INVALID_HANDLE_VALUE) why = lastSystemError();
     }
     if (handle == INVALID_HANDLE_VALUE) {
-        if (!make && (why.value() == ERROR_FILE_NOT_FOUND || why.value() == ERROR_PATH_NOT_FOUND))
-            return std::nullopt;
+        const bool missing = why.value() == ERROR_FILE_NOT_FOUND || why.value() == ERROR_PATH_NOT_FOUND;
+        if (!make && missing) return std::nullopt;
+        // Where no note is, it could not be made: that is the fault, not the missing note.
+        if (unwritable && missing) throw Failure(faultOf(file, "写入", cause(unwritable, "写入")));
         throw Failure(faultOf(file, "读取", cause(why, "读取")));
     }
     if (FILE_ATTRIBUTE_TAG_INFO tag{};
         GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) &&
         (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        CloseHandle(handle);
+        throw Failure(linkInTheWay(hostPath(file)));
+    }
+    // A file of more names than this one is written under all of them, outside the working directory too.
+    if (BY_HANDLE_FILE_INFORMATION information{};
+        GetFileInformationByHandle(handle, &information) && information.nNumberOfLinks > 1) {
         CloseHandle(handle);
         throw Failure(linkInTheWay(hostPath(file)));
     }
@@ -237,7 +245,14 @@ Contents contentsOf(int file) {
 
 std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
     const std::string host = hostPath(file);
-    for (;;) {
+    for (int changes = 0; changes < 100; ++changes) {
+        // Looked at before it is opened: opening a FIFO would let go whoever waits at its other end, and a
+        // device may do anything.
+        if (struct stat found {}; lstat(host.c_str(), &found) == 0) {
+            if (S_ISLNK(found.st_mode)) throw Failure(linkInTheWay(host));
+            if (S_ISDIR(found.st_mode)) throw Failure(faultOf(file, "写入", "该名称是一个目录"));
+            if (!S_ISREG(found.st_mode)) throw Failure(faultOf(file, "读取", notAnOrdinaryFile));
+        }
         // Not through a link, whose file would be written; without waiting, should a FIFO have taken its
         // place meanwhile.
         constexpr int how = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -249,7 +264,7 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
             handle = ::open(host.c_str(), O_RDONLY | how);
         }
         if (handle < 0 && errno == ENOENT) {
-            if (struct stat link{}; lstat(host.c_str(), &link) == 0) throw Failure(linkInTheWay(host));
+            if (struct stat found {}; lstat(host.c_str(), &found) == 0) continue; // it has come meanwhile
             if (!make) return std::nullopt;
             handle = ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
             if (handle < 0 && errno == EEXIST) continue;
@@ -262,12 +277,20 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
             throw Failure(
                 faultOf(file, made ? "写入" : "读取", cause(lastSystemError(), made ? "写入" : "读取")));
         }
-        if (struct stat opened{}; fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        struct stat opened {};
+        if (fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             close(handle);
             throw Failure(faultOf(file, "读取", notAnOrdinaryFile));
         }
+        // A file of more names than this one is written under all of them, outside the working directory too.
+        if (opened.st_nlink > 1) {
+            close(handle);
+            throw Failure(linkInTheWay(host));
+        }
         return OpenNote{file, handle, made, unwritable};
     }
+    // Another file keeps taking its name.
+    throw Failure(inTheWay(host));
 }
 
 OpenNote::OpenNote(OpenNote&& other) noexcept
@@ -300,7 +323,7 @@ void OpenNote::refuseUnwritable() const {
 RunNote OpenNote::judge() const {
     const Contents contents = contentsOf(handle_);
     if (contents.fault) throw Failure(faultOf(file_, "读取", cause(contents.fault, "读取")));
-    const std::optional<RunNote> last = contents.text ? readNote(*contents.text) : std::nullopt;
+    const std::optional<RunNote> last = contents.text ? readNote(*contents.text, ourProgram()) : std::nullopt;
     if (!last) throw Failure(inTheWay(hostPath(file_)));
     return *last;
 }
@@ -310,7 +333,8 @@ namespace {
 /// This run, as its note says it once it has been written and read.
 RunNote thisRun(std::string_view project) {
     const RunNote run{ourProgram(), QCoreApplication::applicationPid(), std::string{project}};
-    return *readNote(noteText(run));
+    const std::optional<RunNote> read = readNote(noteText(run), run.program);
+    return read ? *read : run; // a program without a name notes nothing that it could read back
 }
 
 /// Whether the run that `last` notes was this program's: of this process, or, for a named `project`, of an

@@ -1,14 +1,19 @@
 #include "platform/run_notes.h"
 
+#include "platform/letters.h"
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <vector>
 
 namespace korvex {
 namespace {
 
-/// Longer than any program's name, which is that of a file: a longer first line is not a note's.
-constexpr std::size_t mostOfAProgram = 255;
+/// The programs of the suite, which are the only ones to write the note.
+constexpr std::array<std::string_view, 17> suitePrograms{
+    "Trayla",  "Valvin1", "Packon1", "Devarude", "Erecta",   "Dovi",   "ZUVUZ",   "Floatix", "Fixlev",
+    "Fixup",   "Plainlev", "Plainup", "Bendlev", "Bendup",   "Bundlook", "Partek", "Partova"};
 
 /// `text` on a line of its own.
 std::string lineOf(std::string_view text) {
@@ -56,12 +61,23 @@ std::string noteText(const RunNote& note) {
            "\r\n";
 }
 
-std::optional<RunNote> readNote(std::string_view text) {
+std::optional<RunNote> readNote(std::string_view text, std::string_view ourProgram) {
+    // A program's name as its note has it, whole or, where the note was cut inside it, its start. Names on
+    // Windows are spelt in any letter case.
+    const std::string ours = lineOf(ourProgram);
+    const auto isProgram = [&](std::string_view line, bool whole) {
+        const auto names = [&](std::string_view name) {
+            return whole ? equalIgnoringCase(line, name)
+                         : line.size() <= name.size() && equalIgnoringCase(line, name.substr(0, line.size()));
+        };
+        return std::any_of(suitePrograms.begin(), suitePrograms.end(), names) || (!ours.empty() && names(ours));
+    };
+
     if (text.size() > mostOfARunNote) return std::nullopt;
     // NUL stands in no name.
     if (const auto lines = linesOf(text, false); lines && lines->size() == 3)
         if (const auto process = numberIn((*lines)[1]);
-            process && (*lines)[0].size() <= mostOfAProgram && text.find('\0') == std::string_view::npos)
+            process && isProgram((*lines)[0], true) && text.find('\0') == std::string_view::npos)
             return RunNote{std::string{(*lines)[0]}, *process, std::string{(*lines)[2]}};
 
     // What a power loss leaves of a note being written: its start, then perhaps NUL bytes as far as the file
@@ -72,7 +88,8 @@ std::optional<RunNote> readNote(std::string_view text) {
     if (!lines || lines->size() > 3) return std::nullopt;
     const bool lastWhole = start.ends_with("\r\n");
     if (lines->size() == 3 && lastWhole && start.size() == text.size()) return std::nullopt; // whole, not ours
-    if (!lines->empty() && (*lines)[0].size() > mostOfAProgram) return std::nullopt;
+    if (!lines->empty() && !isProgram((*lines)[0], lines->size() > 1 || lastWhole || start.ends_with('\r')))
+        return std::nullopt;
     if (lines->size() > 1) {
         const std::string_view process = (*lines)[1];
         const bool whole = lines->size() > 2 || lastWhole;

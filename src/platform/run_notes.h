@@ -24,9 +24,10 @@ struct RunNote {
 };
 
 std::string noteText(const RunNote& note);
-/// What `noteText` wrote. What a power loss may leave of it names nobody (`process` 0): nothing, the note
-/// cut short anywhere, or either followed by NUL bytes up to the length that the file had reached. Nothing
-/// where `text` is anything else.
-std::optional<RunNote> readNote(std::string_view text);
+/// What `noteText` wrote for one of the suite's programs, or for `ourProgram`, this program's own name. What
+/// a power loss may leave of such a note names nobody (`process` 0): nothing, the note cut short anywhere,
+/// also inside the program's name, or either followed by NUL bytes up to the length that the file had
+/// reached. Nothing where `text` is anything else, which may be a designer's.
+std::optional<RunNote> readNote(std::string_view text, std::string_view ourProgram = {});
 
 } // namespace korvex

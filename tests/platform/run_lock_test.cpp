@@ -158,11 +158,11 @@ TEST_F(RunLocks, AreRefusedWithTheCauseWhereTheNameCannotBeOpenedAndLocked) {
     };
     const std::vector<Case> cases{
         {"none, where nothing can be made", [] {}, searchOnly,
-         "无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。"},
+         "无法锁定文件 C:\\ZqTemp\\run.lock：没有写入权限。"},
         {"a link to nothing", [&] { fs::create_symlink("nowhere", lock); }, perms::owner_all,
-         "无法写入文件 C:\\ZqTemp\\run.lock：路径不存在。"},
+         "无法锁定文件 C:\\ZqTemp\\run.lock：路径不存在。"},
         {"a file that cannot be read", [&] { putBytes("run.lock", "x"), fs::permissions(lock, perms::none); },
-         perms::owner_all, "无法读取文件 C:\\ZqTemp\\run.lock：没有读取权限。"},
+         perms::owner_all, "无法锁定文件 C:\\ZqTemp\\run.lock：没有读取权限。"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -340,7 +340,7 @@ TEST_F(RunLocks, ThatAreNoOrdinaryFileAreRefusedWithoutWaitingAndStay) {
                 (void)RunLock::take(workDir);
                 ADD_FAILURE() << "taken";
             } catch (const Failure& refused) {
-                EXPECT_STREQ(refused.what(), "无法写入文件 C:\\ZqTemp\\run.lock：该名称不是一个普通文件。");
+                EXPECT_STREQ(refused.what(), "无法锁定文件 C:\\ZqTemp\\run.lock：该名称不是一个普通文件。");
             }
             EXPECT_FALSE(RunLock::heldHere(workDir));
             // Nobody holds the directory, so a write outside a run goes ahead.

@@ -7,7 +7,7 @@ namespace {
 
 const std::vector<std::string> programNames{
     "Trayla",   "Valvin1", "Packon1", "Devarude", "Erecta",   "Dovi",   "ZUVUZ",   "Floatix", "Fixlev", "Fixup",
-    "Plainlev", "Plainup", "Bendlev", "Bendup",   "Bundlook", "Partek", "Partova", "塔 设计", ""};
+    "Plainlev", "Plainup", "Bendlev", "Bendup",   "Bundlook", "Partek", "Partova", "塔 设计"};
 
 TEST(RunNotes, ReadBackWhatTheyWriteForEveryProgramAndProject) {
     // Every path that a host lets a folder take, however unusual.
@@ -22,7 +22,8 @@ TEST(RunNotes, ReadBackWhatTheyWriteForEveryProgramAndProject) {
         for (const std::string& project : projects) {
             SCOPED_TRACE(project);
             const RunNote note{program, 4194304, project};
-            const auto read = readNote(noteText(note));
+            // The last is a program of another name, which reads its own note.
+            const auto read = readNote(noteText(note), program == "塔 设计" ? program : "Other");
             ASSERT_TRUE(read);
             EXPECT_EQ(read->program, program);
             EXPECT_EQ(read->process, 4194304);
@@ -32,7 +33,7 @@ TEST(RunNotes, ReadBackWhatTheyWriteForEveryProgramAndProject) {
 }
 
 TEST(RunNotes, WriteALineBreakInANameAsAQuestionMarkSoThatTheFormHolds) {
-    const auto note = readNote(noteText({"Tray\nla", 1, "C:\\a\r\nb\rc\\T.091"}));
+    const auto note = readNote(noteText({"Tray\nla", 1, "C:\\a\r\nb\rc\\T.091"}), "Tray\nla");
     ASSERT_TRUE(note);
     EXPECT_EQ(note->program, "Tray?la");
     EXPECT_EQ(note->project, "C:\\a??b?c\\T.091");
@@ -62,6 +63,27 @@ TEST(RunNotes, TakeWhatAPowerLossLeavesOfTheirsForANoteOfNobodysAndNothingElseFo
           std::string{"Trayla\r\n12\r\n"} + std::string(mostOfARunNote, 'a') + "\r\n",
           std::string{"Trayla\r\n12\r\nA"} + std::string(mostOfARunNote, '\0')})
         EXPECT_FALSE(readNote(text)) << text;
+}
+
+TEST(RunNotes, AreTheSuitesOnlyWhereTheyNameOneOfItsProgramsOrBeginAsSuchANote) {
+    // What a designer may keep at the name: GBK text from an editor, one line or three.
+    const std::string list = "\xc9\xe8\xb1\xb8\xc7\xe5\xb5\xa5 T-101"; // 设备清单 T-101
+    for (const std::string& text :
+         {list + "\r\n", list, std::string{"T-101 revised 2026-12-30"}, std::string{"1200"},
+          std::string{"to do\r\n12"}, std::string{"塔 T-101 设计\r\n2026\r\n修改\r\n"}, std::string{"T-101\r\n2026"},
+          std::string{"Traylax\r\n12\r\nA\r\n"}, std::string{"Traylax"}, std::string{"Tray\r\n12"},
+          std::string{"\r\n12\r\nA\r\n"}, std::string{"\r\n"}, std::string{"Other\r\n12\r\nA\r\n"}})
+        EXPECT_FALSE(readNote(text, "Floatix")) << text;
+
+    // Every program's note, cut inside its name, with NUL bytes after or none; in any letter case, as names
+    // on Windows are.
+    for (const std::string& text :
+         {std::string{"T"}, std::string{"Tray"}, std::string{"Trayla"}, std::string{"Trayla\r"},
+          std::string{"Trayla\r\n"}, std::string{"Partov"} + std::string(30, '\0'), std::string{"ZUVUZ\r\n41"},
+          std::string{"Oth"}, std::string{"Other\r\n"}})
+        EXPECT_TRUE(readNote(text, "Other")) << text;
+    EXPECT_EQ(readNote("TRAYLA\r\n12\r\nC:\\T.091\r\n")->process, 12);
+    EXPECT_EQ(readNote("Other\r\n12\r\nC:\\T.091\r\n", "Other")->process, 12);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST_P(EveryProgram, ARunRefusesALockThatIsNoOrdinaryFileWithoutWaitingAndKeepsT
         withFifo(fifo, [&] {
             if (fifo != std::string_view{"run.lock"}) fs::create_symlink(fifo, lock);
             chooseRun();
-            EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\run.lock：该名称不是一个普通文件。");
+            EXPECT_EQ(answer().text, "无法锁定文件 C:\\ZqTemp\\run.lock：该名称不是一个普通文件。");
             EXPECT_FALSE(hasMessage());
             EXPECT_TRUE(readBytes(project) == saved);
             if (program.saveItem != program.runItem) {
@@ -247,9 +247,9 @@ TEST_P(EveryProgram, ARunGoesAheadOnWhateverIsAtTheLocksNameAndIsRefusedOnlyWher
         {"a directory", "run.lock", [&] { makeDirectory(installation.WorkDir / "run.lock"); }},
         {"a file that cannot be read", "run.lock",
          [&] { putBytes("run.lock", "x"), fs::permissions(host("run.lock"), perms::none); },
-         "无法读取文件 C:\\ZqTemp\\run.lock：没有读取权限。", "run.lock"},
+         "无法锁定文件 C:\\ZqTemp\\run.lock：没有读取权限。", "run.lock"},
         {"nothing, where nothing can be made", "run.lock", [] {},
-         "无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。", "", false, perms::owner_read | perms::owner_exec},
+         "无法锁定文件 C:\\ZqTemp\\run.lock：没有写入权限。", "", false, perms::owner_read | perms::owner_exec},
         {"a project at the note's name", "run.last", [&] { putBytes("run.last", saved); }, inTheWay("run.last"),
          "run.last"},
         {"a note whose reads fail", "run.last", [&] { putBytes("run.last", std::string(3000, 'x')); },

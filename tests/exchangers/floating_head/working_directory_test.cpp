@@ -70,7 +70,7 @@ TEST_F(FloatixWorkingDirectory, ARunGoesAheadOverADirectoryAtTheLocksNameAndIsRe
     putLines("run.lock", {"a designer's"});
     withPermissions(installation.WorkDir / "run.lock", std::filesystem::perms::owner_write, [&] {
         frame.choose("Asemble");
-        EXPECT_EQ(answer().text, "无法读取文件 C:\\ZqTemp\\run.lock：没有读取权限。");
+        EXPECT_EQ(answer().text, "无法锁定文件 C:\\ZqTemp\\run.lock：没有读取权限。");
         EXPECT_EQ(takeRuns(), Texts{});
     });
     EXPECT_EQ(linesOf("run.lock"), Texts{"a designer's"});

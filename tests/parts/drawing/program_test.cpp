@@ -214,7 +214,7 @@ TEST_F(Partova, RunsWhateverIsAtTheLocksNameAndLeavesItOrSaysWhyNoLockCanBeMade)
     putBytes("run.lock", "x");
     std::filesystem::permissions(lock, perms::none);
     withPermissions(installation.WorkDir, perms::owner_all,
-                    [] { EXPECT_EQ(stopMessage().text, "无法读取文件 C:\\ZqTemp\\run.lock：没有读取权限。"); });
+                    [] { EXPECT_EQ(stopMessage().text, "无法锁定文件 C:\\ZqTemp\\run.lock：没有读取权限。"); });
     EXPECT_EQ(takeRuns(), Texts{});
     std::filesystem::permissions(lock, perms::owner_all);
     EXPECT_EQ(bytesOf("run.lock"), "x");
@@ -223,7 +223,7 @@ TEST_F(Partova, RunsWhateverIsAtTheLocksNameAndLeavesItOrSaysWhyNoLockCanBeMade)
     handOver(13);
     remove("run.lock");
     withPermissions(installation.WorkDir, perms::owner_read | perms::owner_exec,
-                    [] { EXPECT_EQ(stopMessage().text, "无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。"); });
+                    [] { EXPECT_EQ(stopMessage().text, "无法锁定文件 C:\\ZqTemp\\run.lock：没有写入权限。"); });
     EXPECT_EQ(takeRuns(), Texts{});
 }
 

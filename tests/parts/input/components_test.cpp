@@ -519,7 +519,7 @@ TEST_F(Components, RunWhateverIsAtTheLocksNameAndLeaveItOrSayWhyNoLockCanBeMade)
     const auto running = start(showingFailure(runPartek));
     withPermissions(installation.WorkDir, perms::owner_read | perms::owner_exec, [&] {
         window(item.dialog).click(item.buttons.ok);
-        EXPECT_EQ(answer(Answer::Cancel).text, "无法写入文件 C:\\ZqTemp\\run.lock：没有写入权限。");
+        EXPECT_EQ(answer(Answer::Cancel).text, "无法锁定文件 C:\\ZqTemp\\run.lock：没有写入权限。");
         // Given up, it says what it has run, where nothing can be written.
         EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\ViewNo.Txt：没有写入权限。");
         EXPECT_TRUE(running.ended());
