@@ -2,15 +2,18 @@
 #include "platform/failure.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/gbk.h"
 #include "support/failing_calls.h"
 #include "support/office.h"
 
+#include <QProcess>
 #include <fmt/core.h>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
 
@@ -245,6 +248,13 @@ TEST_F(RunLocks, LeaveAFileAtTheNameOfTheNoteThatIsNotOneOfOursAsItIsAndSayWhy) 
         {"a long file that starts as a note", "run.last", noteLike, inTheWay("run.last")},
         {"a file that cannot be read", "run.last", other, "无法读取文件 C:\\ZqTemp\\run.last：磁盘读写错误。",
          perms::owner_read | perms::owner_write, true},
+        // A designer's short texts, as an editor saves them: the first line names no program of ours.
+        {"a line of text", "run.last", toGbk("设备清单 T-101\r\n"), inTheWay("run.last")},
+        {"a line without a break", "run.last", "T-101 revised 2026-12-30", inTheWay("run.last")},
+        {"a number", "run.last", "1200", inTheWay("run.last")},
+        {"two lines, the second a number", "run.last", "to do\r\n12", inTheWay("run.last")},
+        {"three lines, the second a number", "run.last", toGbk("塔 T-101 设计\r\n2026\r\n修改\r\n"),
+         inTheWay("run.last")},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
@@ -295,6 +305,44 @@ TEST_F(RunLocks, LeaveAFileAtTheNameOfTheNoteThatIsNotOneOfOursAsItIsAndSayWhy) 
         EXPECT_FALSE(fs::exists("C:\\proj\\none.txt"));
         fs::remove(note);
     }
+
+    // Nor a file of two names, whose other name may lie outside the working directory.
+    for (const char* memo : {"T-101\r\n2026", "Valvin1\r\n4194300\r\nC:\\ZqTemp\\VALVE.09\r\n", ""}) {
+        SCOPED_TRACE(memo);
+        putBytes("C:\\proj\\memo.txt", memo);
+        const std::string end = hostPath(Path{"C:\\proj\\memo.txt"});
+        fs::create_hard_link(end, note);
+        const Kept was = keptOf(end);
+        EXPECT_EQ(tryToRun(), linkInTheWay("run.last"));
+        EXPECT_EQ(RunLock::obstacle(workDir), linkInTheWay("run.last"));
+        EXPECT_FALSE(RunLock::lastRunIsOurs(workDir));
+        expectKept(end, was);
+        expectKept(note, was);
+        fs::remove(note);
+    }
+}
+
+TEST_F(RunLocks, RefuseAFifoAtTheNameOfTheNoteWithoutOpeningIt) {
+    namespace fs = std::filesystem;
+    const std::string note = hostPath(workDir / "run.last");
+    ASSERT_EQ(mkfifo(note.c_str(), 0666), 0);
+    // A writer that waits at its other end goes on only once somebody opens it.
+    QProcess writer;
+    writer.setWorkingDirectory(QString::fromStdString(hostPath(workDir)));
+    writer.start("sh", {"-c", "printf x > run.last && : > went"});
+    ASSERT_TRUE(writer.waitForStarted());
+    ASSERT_TRUE(waitsAtFifo(std::to_string(writer.processId())));
+    const std::string said = "无法读取文件 C:\\ZqTemp\\run.last：该名称不是一个普通文件。";
+    EXPECT_EQ(tryToRun(), said);
+    EXPECT_EQ(RunLock::obstacle(workDir), said);
+    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir));
+    EXPECT_FALSE(writer.waitForFinished(500));
+    EXPECT_FALSE(exists("went"));
+    EXPECT_TRUE(fs::is_fifo(note));
+    // Let it go, if it still waits.
+    const int reader = ::open(note.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    EXPECT_TRUE(writer.waitForFinished());
+    ::close(reader);
 }
 
 TEST_F(RunLocks, TakeOverTheirNoteWholeOrAsAPowerLossLeftIt) {

@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace korvex::soundness {
@@ -43,12 +44,13 @@ protected:
     }
 };
 
-/// Whether one of `said` refuses `file` as no ordinary file, for either action, however the program spells
+/// Whether one of `said` refuses `file` as no ordinary file, for any action, however the program spells
 /// its name.
 bool refusedAmong(const Texts& said, const Path& file) {
     return std::ranges::any_of(said, [&](const std::string& message) {
-        return equalIgnoringCase(message, refusal("写入", file)) ||
-               equalIgnoringCase(message, refusal("读取", file));
+        return std::ranges::any_of(std::array{"写入", "读取", "锁定"}, [&](std::string_view action) {
+            return equalIgnoringCase(message, refusal(action, file));
+        });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/drives.h"
 #include "platform/files.h"
+#include "platform/gbk.h"
 #include "platform/letters.h"
 #include "platform/run_notes.h"
 #include "soundness/program_test.h"
@@ -9,6 +10,10 @@
 #include <fmt/core.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace korvex::soundness {
@@ -182,9 +187,11 @@ TEST_P(NamingTheProject, JudgesTheNameThatTheirOwnStepsMakeOfTheChosenOne) {
 INSTANTIATE_TEST_SUITE_P(, NamingTheProject, testing::ValuesIn(programsThatNameTheProject()),
                          testing::PrintToStringParamName());
 
-/// Whether the note of the last run is this program's, as a run writes it.
+/// Whether the note of the last run is this program's, as a run writes it. The programs run in this
+/// process, under its name.
 bool notedHere(const std::string& note) {
-    const std::optional<RunNote> read = readNote(note);
+    const std::optional<RunNote> read =
+        readNote(note, std::filesystem::read_symlink("/proc/self/exe").stem().string());
     return read && read->process == getpid();
 }
 
@@ -226,7 +233,7 @@ TEST_P(EveryProgram, ARunGoesAheadOnWhateverIsAtTheLocksNameAndIsRefusedOnlyWher
         /// What the working directory allows meanwhile.
         perms directory = perms::owner_all;
     };
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         {"a designer's file", "run.lock", [&] { putBytes("run.lock", std::string(777, 'd')); }, "", "run.lock"},
         {"a project in capitals", "RUN.LOCK", [&] { putBytes("RUN.LOCK", saved); }, "", "RUN.LOCK"},
         {"a long file that starts as a lock", "run.lock", [&] { putBytes("run.lock", lockLike); }, "",
@@ -261,7 +268,25 @@ TEST_P(EveryProgram, ARunGoesAheadOnWhateverIsAtTheLocksNameAndIsRefusedOnlyWher
         {"a link to another program's note", "run.last",
          [&] { linkTo("run.last", "C:\\proj\\last.txt", "Valvin1\r\n4194300\r\nC:\\ZqTemp\\VALVE.09\r\n"); },
          linkInTheWay("run.last"), "C:\\proj\\last.txt"},
+        {"a hard link to a designer's memo", "run.last",
+         [&] {
+             putBytes("C:\\proj\\memo.txt", "T-101\r\n2026");
+             fs::create_hard_link(hostPath(Path{"C:\\proj\\memo.txt"}), host("run.last"));
+         },
+         linkInTheWay("run.last"), "C:\\proj\\memo.txt"},
+        {"a hard link to another program's note", "run.last",
+         [&] {
+             putBytes("C:\\proj\\last.txt", "Valvin1\r\n4194300\r\nC:\\ZqTemp\\VALVE.09\r\n");
+             fs::create_hard_link(hostPath(Path{"C:\\proj\\last.txt"}), host("run.last"));
+         },
+         linkInTheWay("run.last"), "C:\\proj\\last.txt"},
     };
+    // A designer's short texts at the note's name, as an editor saves them.
+    for (const std::string& text :
+         {toGbk("设备清单 T-101\r\n"), std::string{"T-101 revised 2026-12-30"}, std::string{"1200"},
+          std::string{"to do\r\n12"}, toGbk("塔 T-101 设计\r\n2026\r\n修改\r\n")})
+        cases.push_back({"a designer's text", "run.last", [&, text] { putBytes("run.last", text); },
+                         inTheWay("run.last"), "run.last"});
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
         launch();
@@ -323,6 +348,37 @@ TEST_P(EveryProgram, ARunGoesAheadOnWhateverIsAtTheLocksNameAndIsRefusedOnlyWher
              {"run.lock", "RUN.LOCK", "run.last", "C:\\proj\\memo.txt", "C:\\proj\\last.txt"})
             remove(name);
     }
+}
+
+TEST_P(EveryProgram, ARunRefusesAFifoAtTheNotesNameWithoutLettingGoTheWriterThatWaitsAtItsOtherEnd) {
+    namespace fs = std::filesystem;
+    sample();
+    launch();
+    installStandIns(program.name);
+    const std::string note = hostPath(installation.WorkDir / "run.last");
+    remove("run.last");
+    ASSERT_EQ(mkfifo(note.c_str(), 0666), 0);
+    // A writer that waits at its other end goes on only once somebody opens it.
+    const std::string script = fmt::format("printf x > '{}' && : > '{}'", note, note + ".went");
+    const char* words[] = {"sh", "-c", script.c_str(), nullptr};
+    pid_t writer = 0;
+    ASSERT_EQ(posix_spawnp(&writer, "sh", nullptr, nullptr, const_cast<char**>(words), environ), 0);
+    ASSERT_TRUE(waitsAtFifo(std::to_string(writer)));
+
+    chooseRun();
+    EXPECT_EQ(dismissMessages(Answer::No),
+              Texts{"无法读取文件 C:\\ZqTemp\\run.last：该名称不是一个普通文件。"});
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_TRUE(waitsAtFifo(std::to_string(writer)));
+    EXPECT_FALSE(exists("run.last.went"));
+    EXPECT_TRUE(fs::is_fifo(note));
+
+    // Let it go, if it still waits.
+    const int reader = ::open(note.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    EXPECT_TRUE(soon([&] { return waitpid(writer, nullptr, WNOHANG) == writer; }));
+    ::close(reader);
+    remove("run.last");
+    remove("run.last.went");
 }
 
 TEST_P(EveryProgram, ARunNotesAProjectInAFolderWhoseNameHoldsATabAndReadsItBack) {

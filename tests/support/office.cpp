@@ -101,6 +101,13 @@ bool OfficeTest::lives(const std::string& pid) {
     return state < line.size() && line[state] != 'Z' && line[state] != 'X';
 }
 
+bool OfficeTest::waitsAtFifo(const std::string& pid) {
+    return soon([&] {
+        QFile waits{QString::fromStdString("/proc/" + pid + "/wchan")};
+        return waits.open(QIODevice::ReadOnly) && waits.readAll() == "wait_for_partner";
+    });
+}
+
 bool OfficeTest::awaitFile(std::string_view file) const {
     return soon([&] { return exists(file); });
 }

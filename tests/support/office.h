@@ -36,6 +36,9 @@ protected:
     static bool soon(const std::function<bool()>& holds);
     /// Whether the process `pid` is still there, and not only as a zombie that nobody has reaped.
     static bool lives(const std::string& pid);
+    /// Whether the process waits, within a few seconds, to open a FIFO that nobody has opened at its other
+    /// end.
+    static bool waitsAtFifo(const std::string& pid);
     /// Whether `file` is there, once another program has made it.
     bool awaitFile(std::string_view file) const;
     /// Whether the run that another program has under way in the working directory has ended, and every
