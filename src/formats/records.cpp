@@ -72,8 +72,10 @@ RunLock RecordFile::holdForRun(const Path& copy) const {
 }
 
 void RecordFile::writeThrough(const std::function<void()>& write) const {
-    // No generator reads a copy outside the working directory, and no run would write it afterwards.
-    if (workDir_ / workingCopy_.name() != workingCopy_) return write();
+    // No generator reads a copy outside the working directory, and no run would write it afterwards. The
+    // file system tells where it lies: through a link to the working directory, or a name with "." or "..",
+    // it is the copy that the generators read.
+    if (!sameDirectory(workingCopy_.directory(), workDir_)) return write();
     RunLock::unlessOtherRun(workDir_, write); // else this program's next run writes it whole
 }
 

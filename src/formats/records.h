@@ -58,7 +58,8 @@ struct FieldAt {
 /// Copies of a program on the same drives share the working copy. So it is written whole under the
 /// working directory's run lock, and while another program's run holds that lock, writes and openings
 /// leave it alone. A working copy outside the working directory, beside a project that works in place,
-/// is read by no generator: it is written at once whatever runs, and no lock is taken beside it.
+/// is read by no generator: it is written at once whatever runs, and no lock is taken beside it. Which
+/// directory a copy lies in the file system tells, whatever other name it is reached by.
 class RecordFile {
 public:
     using Changes = std::vector<std::pair<int, ProjRec>>;

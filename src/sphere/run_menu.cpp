@@ -33,8 +33,21 @@ void RunMenu::HidePartMenus() {
 }
 
 RunLock RunMenu::holdForRun() const {
-    RunLock held = generators_.holdForRun();
-    (void)records_.holdForRun(); // writes the work file; the lock stays with the hold above
+    return writeForRun(generators_.holdForRun());
+}
+
+RunLock RunMenu::holdForDrawing() const {
+    // What this copy keeps of the general run it writes back. What it keeps none of is as the last run left
+    // it, which after another program's run may be another project's: then nothing runs, and the note of
+    // that run stays, until the general run has been made again.
+    if (!runFiles_.intermediates.empty()) return holdForRun();
+    std::optional<RunLock> held = generators_.holdForResumedRun();
+    if (!held) throw Failure("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+    return writeForRun(std::move(*held));
+}
+
+RunLock RunMenu::writeForRun(RunLock held) const {
+    (void)records_.holdForRun(); // writes the work file; the lock stays with the hold given
     runFiles_.writeForRun();
     if (!runFiles_.fastenerList.bytes())
         if (const std::string stored = storedFastenerList(records_); !stored.empty())
@@ -49,10 +62,7 @@ void RunMenu::drawAssembly() {
 
 void RunMenu::draw(const Drawing& drawing) {
     if (drawing.kind == Drawing::Idle) return;
-    const RunLock held = holdForRun();
-    // What the general run left, if this copy keeps none of it, may now be another project's.
-    if (!held.followsOurs() && runFiles_.intermediates.empty())
-        throw Failure("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+    const RunLock held = holdForDrawing();
     if (drawing.kind != Drawing::Part && counted_.insert(drawing.name).second) ++RunCount;
     if (drawing.kind == Drawing::PolePlate) return runChecked(drawing.generator, drawing.arguments);
 

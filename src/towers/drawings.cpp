@@ -91,10 +91,10 @@ MenuRows ComponentDrawings::menuRows() {
         for (const Drawing& drawing : sequence.drawings) {
             const auto position = static_cast<int>(items.size());
             items.push_back(command(drawing.name, drawing.caption, [this, &sequence, position] {
-                const RunLock run = generators_.holdForRun();
-                // They read what the first stage left, which another program's run may have replaced.
-                if (!run.followsOurs())
-                    throw Failure("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+                // They read what the first stage left, which another program's run may have replaced: then
+                // nothing runs, and the note of that run stays, until the first stage has run again.
+                const std::optional<RunLock> run = generators_.holdForResumedRun();
+                if (!run) throw Failure("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
                 const auto held = tower_.records.holdForRun(tower_.generatorsCopy);
                 writeFastenerListForRun(tower_);
                 DrawingStep step{tower_, generators_, menus_, status_, sequence, position, plates_[&sequence]};

@@ -1,7 +1,10 @@
 #include "formats/records.h"
 #include "keyboard.h"
+#include "platform/drives.h"
 #include "platform/files.h"
 #include "support/office.h"
+
+#include <filesystem>
 
 namespace korvex {
 namespace {
@@ -37,9 +40,10 @@ protected:
         answerFileDialog(screen, "打开数据文件", file);
     }
 
-    void openTower(VirtualScreen& screen, const std::string& file) const {
-        screen.start("Trayla");
-        EXPECT_EQ(screen.awaitWindow(), "筛板塔");
+    void openTower(VirtualScreen& screen, const std::string& file, const std::string& program = "Trayla",
+                   const std::string& title = "筛板塔") const {
+        screen.start(program);
+        EXPECT_EQ(screen.awaitWindow(), title);
         chooseInMenus(screen, 0, 1);
         answerFileDialog(screen, "打开数据文件", file);
     }
@@ -130,6 +134,52 @@ TEST_F(TwoCopies, AHorizontalVesselsAutoCadShowsItsOwnRunWhateverTheOtherCopyTri
 
     first.press("Return"); // 是
     EXPECT_EQ(seen("seen.01", {{10, 1}, {30, 1}}), (Texts{"1400", "甲"}));
+}
+
+TEST_F(TwoCopies, ARecentTowerProjectThroughAnotherNameOfTheWorkingDirectoryWaitsForTheOtherCopysRun) {
+    const std::filesystem::path c = hostPath(Path{"C:\\"});
+    std::filesystem::create_directory_symlink(c / "ZqTemp", c / "ZqAlias");
+    const struct {
+        std::string program, title, extension;
+    } towers[] = {{"Trayla", "筛板塔", ".091"}, {"Valvin1", "浮阀塔", ".09"}};
+    for (const auto& [program, title, extension] : towers)
+        for (const std::string recent : {"C:\\ZQALIAS\\U", "C:\\ZQTEMP\\.\\U"}) {
+            SCOPED_TRACE(recent + extension);
+            for (const char* file : {"go", "start.seen", "end.seen"}) remove(file);
+            installStandIns(program);
+            // It reads the working copy at its start, and again once the test lets it go on.
+            const std::string copy = extension.substr(1);
+            standIn(program, "SecondStageProgram", {},
+                    "cp " + copy + " start.part && mv start.part start.seen; " + untilWritten("go") + "; cp " +
+                        copy + " end.part && mv end.part end.seen");
+            putProject("t" + extension, 500, {{{7, 1}, "650"}, {{192, 1}, "T"}});
+            putProject("u" + extension, 500, {{{7, 1}, "1200"}, {{192, 1}, "U"}});
+            putLines("TaqFile.Lst", {recent + extension});
+            second.start(program);
+            EXPECT_EQ(second.awaitWindow(), title);
+
+            openTower(first, "t" + extension, program, title);
+            chooseInMenus(first, 1, 0);
+            EXPECT_EQ(seen("start.seen", {{192, 1}}), Texts{"T"});
+            // The file menu ends in the recent project.
+            second.backToFirst();
+            second.click(12, 10);
+            second.awaitWindow();
+            second.press("Up");
+            second.press("Return");
+            second.backToFirst();
+            second.settle();
+
+            putBytes("go", "");
+            EXPECT_EQ(seen("end.seen", {{192, 1}}), Texts{"T"});
+            ASSERT_TRUE(awaitEndOfRun());
+
+            // Its own run hands its generators its project.
+            for (const char* file : {"start.seen", "end.seen"}) remove(file);
+            chooseInMenus(second, 1, 0);
+            EXPECT_EQ(seen("end.seen", {{192, 1}}), Texts{"U"});
+            ASSERT_TRUE(awaitEndOfRun());
+        }
 }
 
 /// A stand-in's commands that keep a copy of what it reads as "seen.txt", which appears whole.

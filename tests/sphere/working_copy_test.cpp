@@ -80,5 +80,38 @@ TEST_F(SphereWorkingCopy, ARunHandsItsGeneratorsTheFastenerListThatTheProjectSto
               (Texts{"0", "'GB','六角螺栓','BM'", "'NS','NC','NM'", "'GS','GN','MC','TC','GC',3"}));
 }
 
+TEST_F(SphereWorkingCopy, ADrawingAfterAnotherProgramsRunGoesOnlyOnWhatThisCopyKeepsOfTheGeneralRun) {
+    standIn("ZUVUZ", "AssemblyGen", {{"jt.inf", {"97 1", " 1001,rib"}}, {"curno", {"mine"}}});
+    standIn("ZUVUZ", "ColumnPartsGen", {}, "cp curno parts.seen");
+    const std::string otherRun = "Erecta\r\n1\r\nC:\\V.02\r\n";
+    open(complete(), "c:\\zqtemp\\other.10");
+    open(complete());
+    answer(Answer::No);
+    edit("Assemble", "CheckForm").click("Command1");
+    takeRuns();
+
+    // What it keeps it writes back.
+    putBytes("run.last", otherRun);
+    putLines("curno", {"other's"});
+    main.choose("Q10011");
+    EXPECT_EQ(takeRuns(), (Texts{"SphereColumnParts.exe|1", "Acad.exe"}));
+    EXPECT_EQ(linesOf("parts.seen"), Texts{"mine"});
+
+    // With another project, it keeps nothing of the run, and what is there may be the other program's.
+    main.choose("mnuFileArray(1)");
+    EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
+    putBytes("run.last", otherRun);
+    for (int click = 1; click <= 2; ++click) {
+        main.choose("Q10011");
+        EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。") << click;
+        EXPECT_EQ(takeRuns(), Texts{}) << click;
+        EXPECT_TRUE(bytesOf("run.last") == otherRun) << click;
+    }
+
+    edit("Assemble", "CheckForm").click("Command1");
+    main.choose("Q10011");
+    EXPECT_EQ(takeRuns(), (Texts{"SphereAssembly.exe", "Acad.exe", "SphereColumnParts.exe|1", "Acad.exe"}));
+}
+
 } // namespace
 } // namespace korvex::sphere

@@ -159,20 +159,44 @@ TEST_F(TowerWorkingCopy, EachRunHandsItsGeneratorsTheFastenerListOfItsProject) {
 }
 
 TEST_F(TowerWorkingCopy, AComponentDrawingAfterAnotherProgramsRunAsksForTheGeneralRunAgain) {
-    installStandIns("Trayla");
-    launchWith({{{7, 1}, "650"}, {{7, 4}, "1"}});
-    main.choose("Asemble");
-    takeRuns();
+    const struct {
+        Profile chosen;
+        Contents contents;
+        const char *firstStage, *drawing;
+        Texts runs;
+    } cases[] = {
+        {traylaProfile(),
+         {{{7, 1}, "650"}, {{7, 4}, "1"}},
+         "Asemble",
+         "QUZO_Bjt",
+         {"TraylaStage2.exe", "Acad.exe", "SkirtAssembly.exe", "Acad.exe"}},
+        {packon1Profile(),
+         {{{7, 1}, "2401"}, {{9, 9}, "1"}},
+         "Assemble_Lbj_Dat",
+         "Bwb_Bjt",
+         {"Packon1Stage2.exe", "InjectionPlateAssembly.exe", "Acad.exe"}},
+    };
+    for (const auto& [chosen, contents, firstStage, drawing, runs] : cases) {
+        SCOPED_TRACE(chosen.program);
+        installStandIns(chosen.program);
+        launchWith(contents, chosen);
+        main.choose(firstStage);
+        takeRuns();
 
-    putBytes("run.last", "Erecta\r\n1\r\nC:\\V.02\r\n");
-    main.choose("QUZO_Bjt");
-    EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
-    EXPECT_EQ(takeRuns(), Texts{});
-    EXPECT_TRUE(main.enabled("QUZO_Bjt"));
+        const std::string otherRun = "Erecta\r\n1\r\nC:\\V.02\r\n";
+        putBytes("run.last", otherRun);
+        for (int click = 1; click <= 2; ++click) {
+            main.choose(drawing);
+            EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。") << click;
+            EXPECT_EQ(takeRuns(), Texts{}) << click;
+            EXPECT_TRUE(bytesOf("run.last") == otherRun) << click;
+            EXPECT_TRUE(main.enabled(drawing)) << click;
+        }
 
-    main.choose("Asemble");
-    main.choose("QUZO_Bjt");
-    EXPECT_EQ(takeRuns(), (Texts{"TraylaStage2.exe", "Acad.exe", "SkirtAssembly.exe", "Acad.exe"}));
+        main.choose(firstStage);
+        main.choose(drawing);
+        EXPECT_EQ(takeRuns(), runs);
+    }
 }
 
 } // namespace
