@@ -64,11 +64,12 @@ public:
     /// "另一个程序正在使用工作目录 …，请稍候再试。"
     static std::string refusal(const Path& directory);
     /// Before a project takes the name `file`, whose file the next run would take for its lock or replace
-    /// with its note: fails where the file that a save to `file` writes, at the end of its links, is the
-    /// lock or the note of the last run of `directory`, in any letter case and also through another name
+    /// with its note: fails where `file` is the name of the lock or of the note of the last run of
+    /// `directory`, whatever is there (nothing, a file, a directory, or a link to anything or to nothing),
+    /// or where its links lead through one of those names; in any letter case and also through another name
     /// of the directory, such as a link to it. Below the name as it is given it says
     /// "该文件名由本套程序留作运行锁，请另选文件名。" ("…运行记录…" for the note), or where the name links
-    /// to one of them, which file that is.
+    /// to one of them, which name that is. It only looks: nothing at the names, or where they lead, changes.
     static void refuseReservedName(const Path& directory, const Path& file);
     /// Whether a file named `name` in any directory would be its lock or its note, in any letter case.
     static bool reservesName(std::string_view name);

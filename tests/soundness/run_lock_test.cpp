@@ -84,13 +84,38 @@ TEST_P(EveryProgramWithFiles, NamesNoProjectAfterTheRunLockOrItsNoteAndKeepsEver
     Texts items{program.saveAsItem};
     if (program.wrongSuffix.empty()) items.insert(items.end(), {program.newItem, program.openItem});
 
-    // With no lock there, as on a new machine, and with the text that an older program left in its lock.
-    for (const bool locked : {false, true}) {
-        SCOPED_TRACE(locked ? "a lock is there" : "no lock is there");
-        locked ? putBytes("run.lock", "2026\nTrayla\n") : remove("run.lock");
-        const std::string lockBytes = locked ? bytesOf("run.lock") : "";
-        const std::optional<std::string> noteBytes =
-            exists("run.last") ? std::optional{bytesOf("run.last")} : std::nullopt;
+    // What lies at the names: nothing, as on a new machine; a link at either to a designer's file outside
+    // the working directory, or to nothing there; and the text that an older program left in its lock.
+    makeDirectory(Path{"C:\\Keep"});
+    const Path designers{"C:\\Keep\\K" + extension}, nowhere{"C:\\Keep\\gone" + extension};
+    putBytes(designers.text(), saved);
+    struct AtName {
+        std::string_view what, name;
+        std::optional<Path> aim; // a link, or else a file of these bytes
+        std::string_view bytes;
+    };
+    const std::vector<AtName> lying{
+        {"nothing", "", {}, ""},
+        {"a link at the lock to a designer's file", "run.lock", designers, ""},
+        {"a link at the note to a designer's file", "run.last", designers, ""},
+        {"a link at the lock to nothing", "run.lock", nowhere, ""},
+        {"a link at the note to nothing", "run.last", nowhere, ""},
+        {"a lock that an older program left", "run.lock", {}, "2026\nTrayla\n"},
+    };
+    const auto host = [this](std::string_view name) { return hostPath(installation.WorkDir / name); };
+    const std::optional<std::string> noteBytes =
+        exists("run.last") ? std::optional{bytesOf("run.last")} : std::nullopt;
+    for (const AtName& at : lying) {
+        SCOPED_TRACE(at.what);
+        remove("run.lock");
+        remove("run.last");
+        if (noteBytes) putBytes("run.last", *noteBytes);
+        if (at.aim) {
+            remove(at.name);
+            fs::create_symlink(hostPath(*at.aim), host(at.name));
+        } else if (!at.name.empty()) {
+            putBytes(at.name, at.bytes);
+        }
         for (const auto& [name, said] : names) {
             SCOPED_TRACE(name);
             for (const std::string& item : items) {
@@ -99,19 +124,29 @@ TEST_P(EveryProgramWithFiles, NamesNoProjectAfterTheRunLockOrItsNoteAndKeepsEver
                 main.choose(item);
                 dismissMessages(Answer::No); // Dovi asks whether to save even what is saved
                 answerFileDialog(name);
+                // Refused as it is typed, and never asked whether to replace what is there.
                 EXPECT_EQ(dismissMessages(Answer::No), Texts{name + said});
                 cancelFileDialog(); // it has come again
                 EXPECT_EQ(dismissMessages(Answer::No), Texts{});
                 EXPECT_EQ(main.caption(), caption);
             }
         }
+        // A link stays the link it was, and nothing is written where it leads.
+        if (at.aim) {
+            EXPECT_TRUE(fs::is_symlink(host(at.name)));
+            EXPECT_EQ(fs::read_symlink(host(at.name)), fs::path{hostPath(*at.aim)});
+        }
+        EXPECT_TRUE(readBytes(designers) == saved);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(hostPath(nowhere))));
         // The lock that was left, or the empty one that a write outside a run may make.
         const Texts locks = lockNamesIn(installation.WorkDir);
         EXPECT_TRUE(locks.empty() || locks == Texts{"run.lock"}) << locks.size();
-        if (!locks.empty()) {
-            EXPECT_EQ(bytesOf("run.lock"), locked ? lockBytes : "");
+        if (!at.aim && !locks.empty()) {
+            EXPECT_EQ(bytesOf("run.lock"), at.name == "run.lock" ? at.bytes : "");
         }
-        EXPECT_EQ(exists("run.last") ? std::optional{bytesOf("run.last")} : std::nullopt, noteBytes);
+        if (at.name != "run.last") {
+            EXPECT_EQ(exists("run.last") ? std::optional{bytesOf("run.last")} : std::nullopt, noteBytes);
+        }
     }
 
     // The project kept its name.
