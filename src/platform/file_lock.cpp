@@ -292,7 +292,6 @@ std::string RunLock::refusal(const Path& directory) {
 }
 
 void RunLock::refuseReservedName(const Path& directory, const Path& file) {
-    namespace fs = std::filesystem;
     const auto roleOf = [&directory](const Path& name) -> const char* {
         for (const auto& [reserved, role] : {std::pair{lockName, "运行锁"}, std::pair{lastRunName, "运行记录"}})
             if (equalIgnoringCase(name.name(), reserved) && sameDirectory(name.directory(), directory))
@@ -304,25 +303,16 @@ void RunLock::refuseReservedName(const Path& directory, const Path& file) {
     };
     // The name as given, whatever is there: nothing, a file, a directory, or a link to anything or nowhere.
     if (const char* role = roleOf(file)) refuse("该文件名", role);
-
-    // Each name that its links lead through, named in the folder where it really lies, up to the file that
-    // a save writes. Links that go round are told where the file is read or written.
-    constexpr int linkLevels = 40;
-    fs::path next = filesystemPath(toQt(hostPath(file)));
-    for (int level = 0; level < linkLevels; ++level) {
-        std::error_code code;
-        const fs::path folder = fs::canonical(next.parent_path(), code);
-        if (code) return;
-        const fs::path here = folder / next.filename();
-        if (level > 0) {
-            const Path name = fromHostPath(fromQt(fromFilesystemPath(here)));
-            if (const char* role = roleOf(name)) refuse(fmt::format("它链接到的 {}\n", name.text()), role);
-        }
-        if (!fs::is_symlink(fs::symlink_status(here, code))) return;
-        const fs::path aim = fs::read_symlink(here, code);
-        if (code) return;
-        next = aim.is_absolute() ? aim : folder / aim;
+    // Each name that its links lead through, up to the file that a save writes.
+    std::vector<Path> names;
+    try {
+        names = namesThroughLinks(file);
+    } catch (const Failure&) {
+        return; // links that go round are told where the file is read or written
     }
+    for (std::size_t step = 1; step < names.size(); ++step)
+        if (const char* role = roleOf(names[step]))
+            refuse(fmt::format("它链接到的 {}\n", names[step].text()), role);
 }
 
 bool RunLock::reservesName(std::string_view name) {

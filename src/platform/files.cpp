@@ -333,25 +333,34 @@ void removeLeftovers(const QString& directory) {
 /// As many links as the system follows in one name.
 constexpr int linkLevels = 40;
 
-/// The file that the system finds at the end of the links of `file`, in the folder where it really lies:
-/// what a save replaces, so that every link on the way stays a link. Each link that is relative is read
-/// from the folder in which it lies, which may itself be reached through links. Where a link leads
-/// nowhere, the name that it gives, for the save to make; where its folder is not there either, that
-/// name as it stands, which the save then fails to write.
-QString endOfLinks(const Path& file) {
+/// The names that the links of `file` lead through, each in the folder where it really lies, up to the file
+/// that the system finds at their end: what a save replaces, so that every link on the way stays a link.
+/// Each link that is relative is read from the folder in which it lies, which may itself be reached through
+/// links. Where a link leads nowhere, the last is the name that it gives, for the save to make; where its
+/// folder is not there either, that name as it stands, which the save then fails to write.
+std::vector<QString> namesOnTheWay(const Path& file) {
     namespace fs = std::filesystem;
+    std::vector<QString> names;
     fs::path name = filesystemPath(host(file));
     for (int level = 0;; ++level) {
         std::error_code code;
         const fs::path folder = fs::canonical(name.parent_path(), code);
-        if (code) return fromFilesystemPath(name);
+        if (code) {
+            names.push_back(fromFilesystemPath(name));
+            return names;
+        }
         const fs::path here = folder / name.filename();
-        if (!fs::is_symlink(fs::symlink_status(here, code))) return fromFilesystemPath(here);
+        names.push_back(fromFilesystemPath(here));
+        if (!fs::is_symlink(fs::symlink_status(here, code))) return names;
         const fs::path aim = fs::read_symlink(here, code);
         if (!code && level == linkLevels) code = std::make_error_code(std::errc::too_many_symbolic_link_levels);
         if (code) fail("写入", file, causeOf(code, "写入"));
         name = aim.is_absolute() ? aim : folder / aim;
     }
+}
+
+QString endOfLinks(const Path& file) {
+    return namesOnTheWay(file).back();
 }
 
 std::vector<std::string> entries(const Path& directory, const QStringList& patterns, QDir::Filters kinds) {
@@ -394,6 +403,12 @@ std::string causeOf(std::error_code code, std::string_view action) {
 
 Path fileAtEndOfLinks(const Path& file) {
     return fromHostPath(fromQt(endOfLinks(file)));
+}
+
+std::vector<Path> namesThroughLinks(const Path& file) {
+    std::vector<Path> names;
+    for (const QString& name : namesOnTheWay(file)) names.push_back(fromHostPath(fromQt(name)));
+    return names;
 }
 
 void refuseNoOrdinaryFile(const Path& file, std::string_view action) {

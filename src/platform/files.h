@@ -40,6 +40,9 @@ bool isBesideName(std::string_view name, std::string_view replaced = {});
 /// The file that a save to `file` writes: the one that the system finds at the end of its links, named in
 /// the folder where it really lies. Fails where the links go round.
 Path fileAtEndOfLinks(const Path& file);
+/// Every name that a save to `file` passes through, each in the folder where it really lies: first `file`'s
+/// own, last the one that `fileAtEndOfLinks` gives. Fails where the links go round.
+std::vector<Path> namesThroughLinks(const Path& file);
 /// As replaceFile, but what an existing file holds beyond the new bytes stays.
 void replaceFileStart(const Path& file, std::string_view bytes);
 

@@ -397,7 +397,12 @@ TEST_P(EveryProgram, ARunRefusesAFifoAtTheNotesNameWithoutLettingGoTheWriterThat
     const std::string script = fmt::format("printf x > '{}' && : > '{}'", note, note + ".went");
     const char* words[] = {"sh", "-c", script.c_str(), nullptr};
     pid_t writer = 0;
-    ASSERT_EQ(posix_spawnp(&writer, "sh", nullptr, nullptr, const_cast<char**>(words), environ), 0);
+    // With none of ours open, so that it is no program of the run that the tests wait for.
+    posix_spawn_file_actions_t only{};
+    posix_spawn_file_actions_init(&only);
+    posix_spawn_file_actions_addclosefrom_np(&only, 3);
+    ASSERT_EQ(posix_spawnp(&writer, "sh", &only, nullptr, const_cast<char**>(words), environ), 0);
+    posix_spawn_file_actions_destroy(&only);
     ASSERT_TRUE(waitsAtFifo(std::to_string(writer)));
 
     chooseRun();
