@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -12,7 +13,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -129,6 +132,59 @@ void withWatchedReads(WatchedReads reads, const std::function<void()>& action) {
     action();
 }
 
+/// The directory whose files are locked as on NFS, where any is.
+std::mutex sharing;
+std::optional<std::filesystem::path> shared;
+std::atomic<bool> anyShared{false};
+
+/// Whether `flock` with `operation` must fail on `fd`, as NFS fails an exclusive lock on an opening for
+/// reading alone.
+bool refusedAsOnNfs(int fd, int operation) {
+    if (!anyShared || !(operation & LOCK_EX)) return false;
+    const int saved = errno;
+    const int flags = fcntl(fd, F_GETFL);
+    std::error_code ignored;
+    const std::filesystem::path path =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored);
+    errno = saved;
+    if (flags < 0 || (flags & O_ACCMODE) != O_RDONLY) return false;
+    const std::scoped_lock lock{sharing};
+    return shared && path.parent_path() == *shared;
+}
+
+/// A name at which a file comes after a program's look has found nothing there.
+struct Arrival {
+    std::string host;
+    std::filesystem::path canonical;
+    int look = 1;
+    int nothingFound = 0;
+    std::function<void()> then;
+};
+
+std::mutex arriving;
+std::optional<Arrival> arrival;
+std::atomic<bool> anyArrival{false};
+
+/// What runs after a look at `path` that found nothing, taken so that it runs once.
+std::function<void()> arrivalAfter(std::string_view path) {
+    const std::scoped_lock lock{arriving};
+    if (!arrival || !arrival->then || (path != arrival->host && path != arrival->canonical.string())) return {};
+    if (++arrival->nothingFound < arrival->look) return {};
+    return std::exchange(arrival->then, {});
+}
+
+/// A look at `path` through `call`, which is followed by the arrival where it finds nothing.
+template <class Call>
+int look(const char* path, Call call) {
+    const int result = call();
+    if (result < 0 && errno == ENOENT && anyArrival && path) {
+        const int saved = errno;
+        if (const std::function<void()> then = arrivalAfter(path)) then();
+        errno = saved;
+    }
+    return result;
+}
+
 } // namespace
 
 void withFailingReads(int error, const Path& file, const std::function<void()>& action) {
@@ -143,6 +199,40 @@ void withStepAfterRead(const Path& file, const std::function<void()>& then,
 void withStepAfterLock(const Path& file, const std::function<void()>& then,
                        const std::function<void()>& action) {
     withWatchedReads({hostPath(file), 0, then, Moment::AfterLock}, action);
+}
+
+void withLocksOnlyForWriting(const Path& directory, const std::function<void()>& action) {
+    struct Disarm {
+        ~Disarm() {
+            const std::scoped_lock lock{sharing};
+            shared.reset();
+            anyShared = false;
+        }
+    } disarm;
+    {
+        const std::scoped_lock lock{sharing};
+        shared = std::filesystem::weakly_canonical(hostPath(directory));
+        anyShared = true;
+    }
+    action();
+}
+
+void withArrivalAfterLook(int look, const Path& file, const std::function<void()>& then,
+                          const std::function<void()>& action) {
+    struct Disarm {
+        ~Disarm() {
+            const std::scoped_lock lock{arriving};
+            arrival.reset();
+            anyArrival = false;
+        }
+    } disarm;
+    {
+        Arrival comes{hostPath(file), std::filesystem::weakly_canonical(hostPath(file)), look, 0, then};
+        const std::scoped_lock lock{arriving};
+        arrival = std::move(comes);
+        anyArrival = true;
+    }
+    action();
 }
 
 void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::function<void()>& action) {
@@ -186,6 +276,7 @@ extern "C" int close(int fd) {
 
 extern "C" int flock(int fd, int operation) {
     static auto* const real = korvex::next<int(int, int)>("flock");
+    if (korvex::refusedAsOnNfs(fd, operation)) return korvex::failWith(EBADF);
     const int locked = real(fd, operation);
     if (locked == 0 && (operation & (LOCK_EX | LOCK_SH))) {
         const int saved = errno;
@@ -208,4 +299,26 @@ extern "C" ssize_t pread(int fd, void* buffer, size_t size, off_t offset) {
 extern "C" ssize_t pread64(int fd, void* buffer, size_t size, off64_t offset) {
     static auto* const real = korvex::next<ssize_t(int, void*, size_t, off64_t)>("pread64");
     return korvex::watchedRead(fd, [&] { return real(fd, buffer, size, offset); });
+}
+
+extern "C" int stat(const char* path, struct stat* status) {
+    static auto* const real = korvex::next<int(const char*, struct stat*)>("stat");
+    return korvex::look(path, [&] { return real(path, status); });
+}
+
+extern "C" int lstat(const char* path, struct stat* status) {
+    static auto* const real = korvex::next<int(const char*, struct stat*)>("lstat");
+    return korvex::look(path, [&] { return real(path, status); });
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+    static auto* const real = korvex::next<int(const char*, int, ...)>("open");
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    return korvex::look(path, [&] { return real(path, flags, mode); });
 }
