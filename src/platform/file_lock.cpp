@@ -138,8 +138,8 @@ struct FileLock::Lock {
         // opening.
         constexpr int how = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
         int file = open(host.c_str(), O_RDWR | how);
-        if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == EISDIR ||
-                         errno == ETXTBSY))
+        if (file < 0 &&
+            (errno == EACCES || errno == EPERM || errno == EROFS || errno == EISDIR || errno == ETXTBSY))
             file = open(host.c_str(), O_RDONLY | how);
         if (file < 0) {
             if (errno == ENOENT) return Found::Changed;

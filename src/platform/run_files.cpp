@@ -248,7 +248,7 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
     for (int changes = 0; changes < 100; ++changes) {
         // Looked at before it is opened: opening a FIFO would let go whoever waits at its other end, and a
         // device may do anything.
-        if (struct stat found {}; lstat(host.c_str(), &found) == 0) {
+        if (struct stat found{}; lstat(host.c_str(), &found) == 0) {
             if (S_ISLNK(found.st_mode)) throw Failure(linkInTheWay(host));
             if (S_ISDIR(found.st_mode)) throw Failure(faultOf(file, "写入", "该名称是一个目录"));
             if (!S_ISREG(found.st_mode)) throw Failure(faultOf(file, "读取", notAnOrdinaryFile));
@@ -264,7 +264,7 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
             handle = ::open(host.c_str(), O_RDONLY | how);
         }
         if (handle < 0 && errno == ENOENT) {
-            if (struct stat found {}; lstat(host.c_str(), &found) == 0) continue; // it has come meanwhile
+            if (struct stat found{}; lstat(host.c_str(), &found) == 0) continue; // it has come meanwhile
             if (!make) return std::nullopt;
             handle = ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
             if (handle < 0 && errno == EEXIST) continue;

@@ -12,8 +12,8 @@ namespace {
 
 /// The programs of the suite, which are the only ones to write the note.
 constexpr std::array<std::string_view, 17> suitePrograms{
-    "Trayla",  "Valvin1", "Packon1", "Devarude", "Erecta",   "Dovi",   "ZUVUZ",   "Floatix", "Fixlev",
-    "Fixup",   "Plainlev", "Plainup", "Bendlev", "Bendup",   "Bundlook", "Partek", "Partova"};
+    "Trayla", "Valvin1",  "Packon1", "Devarude", "Erecta", "Dovi",     "ZUVUZ",  "Floatix", "Fixlev",
+    "Fixup",  "Plainlev", "Plainup", "Bendlev",  "Bendup", "Bundlook", "Partek", "Partova"};
 
 /// `text` on a line of its own.
 std::string lineOf(std::string_view text) {

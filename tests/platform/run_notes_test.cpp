@@ -6,8 +6,8 @@ namespace korvex {
 namespace {
 
 const std::vector<std::string> programNames{
-    "Trayla",   "Valvin1", "Packon1", "Devarude", "Erecta",   "Dovi",   "ZUVUZ",   "Floatix", "Fixlev", "Fixup",
-    "Plainlev", "Plainup", "Bendlev", "Bendup",   "Bundlook", "Partek", "Partova", "塔 设计"};
+    "Trayla", "Valvin1",  "Packon1", "Devarude", "Erecta", "Dovi",     "ZUVUZ",  "Floatix", "Fixlev",
+    "Fixup",  "Plainlev", "Plainup", "Bendlev",  "Bendup", "Bundlook", "Partek", "Partova", "塔 设计"};
 
 TEST(RunNotes, ReadBackWhatTheyWriteForEveryProgramAndProject) {
     // Every path that a host lets a folder take, however unusual.
@@ -70,9 +70,10 @@ TEST(RunNotes, AreTheSuitesOnlyWhereTheyNameOneOfItsProgramsOrBeginAsSuchANote) 
     const std::string list = "\xc9\xe8\xb1\xb8\xc7\xe5\xb5\xa5 T-101"; // 设备清单 T-101
     for (const std::string& text :
          {list + "\r\n", list, std::string{"T-101 revised 2026-12-30"}, std::string{"1200"},
-          std::string{"to do\r\n12"}, std::string{"塔 T-101 设计\r\n2026\r\n修改\r\n"}, std::string{"T-101\r\n2026"},
-          std::string{"Traylax\r\n12\r\nA\r\n"}, std::string{"Traylax"}, std::string{"Tray\r\n12"},
-          std::string{"\r\n12\r\nA\r\n"}, std::string{"\r\n"}, std::string{"Other\r\n12\r\nA\r\n"}})
+          std::string{"to do\r\n12"}, std::string{"塔 T-101 设计\r\n2026\r\n修改\r\n"},
+          std::string{"T-101\r\n2026"}, std::string{"Traylax\r\n12\r\nA\r\n"}, std::string{"Traylax"},
+          std::string{"Tray\r\n12"}, std::string{"\r\n12\r\nA\r\n"}, std::string{"\r\n"},
+          std::string{"Other\r\n12\r\nA\r\n"}})
         EXPECT_FALSE(readNote(text, "Floatix")) << text;
 
     // Every program's note, cut inside its name, with NUL bytes after or none; in any letter case, as names
