@@ -65,6 +65,29 @@ int failWith(int error) {
     return -1;
 }
 
+/// Runs `action` while a seam is armed with `value`, under `guard`, and disarms it however `action` ends.
+/// `any` tells at a glance whether it is armed, so that a call costs nothing more while it is not.
+template <class Value>
+void withArmed(std::mutex& guard, std::optional<Value>& armedWith, std::atomic<bool>& any, Value value,
+               const std::function<void()>& action) {
+    struct Disarm {
+        std::mutex& guard;
+        std::optional<Value>& armedWith;
+        std::atomic<bool>& any;
+        ~Disarm() {
+            const std::scoped_lock lock{guard};
+            armedWith.reset();
+            any = false;
+        }
+    } disarm{guard, armedWith, any};
+    {
+        const std::scoped_lock lock{guard};
+        armedWith = std::move(value);
+        any = true;
+    }
+    action();
+}
+
 /// Where a call on a watched file stands.
 enum class Moment { BeforeRead, AfterRead, AfterLock };
 
@@ -116,20 +139,8 @@ ssize_t watchedRead(int fd, Call call) {
 }
 
 void withWatchedReads(WatchedReads reads, const std::function<void()>& action) {
-    struct Disarm {
-        ~Disarm() {
-            const std::scoped_lock lock{watching};
-            watched.reset();
-            anyWatched = false;
-        }
-    } disarm;
-    {
-        reads.file = std::filesystem::weakly_canonical(reads.file);
-        const std::scoped_lock lock{watching};
-        watched = std::move(reads);
-        anyWatched = true;
-    }
-    action();
+    reads.file = std::filesystem::weakly_canonical(reads.file);
+    withArmed(watching, watched, anyWatched, std::move(reads), action);
 }
 
 /// The directory whose files are locked as on NFS, where any is.
@@ -202,53 +213,19 @@ void withStepAfterLock(const Path& file, const std::function<void()>& then,
 }
 
 void withLocksOnlyForWriting(const Path& directory, const std::function<void()>& action) {
-    struct Disarm {
-        ~Disarm() {
-            const std::scoped_lock lock{sharing};
-            shared.reset();
-            anyShared = false;
-        }
-    } disarm;
-    {
-        const std::scoped_lock lock{sharing};
-        shared = std::filesystem::weakly_canonical(hostPath(directory));
-        anyShared = true;
-    }
-    action();
+    withArmed(sharing, shared, anyShared, std::filesystem::weakly_canonical(hostPath(directory)), action);
 }
 
 void withArrivalAfterLook(int look, const Path& file, const std::function<void()>& then,
                           const std::function<void()>& action) {
-    struct Disarm {
-        ~Disarm() {
-            const std::scoped_lock lock{arriving};
-            arrival.reset();
-            anyArrival = false;
-        }
-    } disarm;
-    {
-        Arrival comes{hostPath(file), std::filesystem::weakly_canonical(hostPath(file)), look, 0, then};
-        const std::scoped_lock lock{arriving};
-        arrival = std::move(comes);
-        anyArrival = true;
-    }
-    action();
+    withArmed(arriving, arrival, anyArrival,
+              Arrival{hostPath(file), std::filesystem::weakly_canonical(hostPath(file)), look, 0, then},
+              action);
 }
 
 void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::function<void()>& action) {
-    struct Disarm {
-        ~Disarm() {
-            const std::scoped_lock lock{armed};
-            fault.reset();
-            anyFault = false;
-        }
-    } disarm;
-    {
-        const std::scoped_lock lock{armed};
-        fault = Fault{call, error, std::filesystem::weakly_canonical(hostPath(file))};
-        anyFault = true;
-    }
-    action();
+    withArmed(armed, fault, anyFault, Fault{call, error, std::filesystem::weakly_canonical(hostPath(file))},
+              action);
 }
 
 } // namespace korvex
