@@ -96,7 +96,9 @@ TEST_F(LockOpenings, OfAProgramStartedWithoutItsStandardFilesLastUntilWhatItsRun
         fs::permissions(generator, fs::perms::owner_all);
 
         // A program that takes the run lock and waits for the generator, started as some launchers start a
-        // program: with its standard input, output and error closed.
+        // program: with its standard input, output and error closed. Having no window, it opens its lock among
+        // its first files; a program with windows has given those descriptors to its display's connection and
+        // its event wakeups by then.
         QProcess program;
         program.start("/bin/sh", {"-c", "exec 0<&- 1>&- 2>&-; exec \"$0\" \"$@\"", WAITING_RUN,
                                   QString::fromStdString(workDir.text()),
