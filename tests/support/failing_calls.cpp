@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -12,7 +13,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -60,6 +63,29 @@ int errorFor(EndOfWrite call, int fd) {
 int failWith(int error) {
     errno = error;
     return -1;
+}
+
+/// Runs `action` while a seam is armed with `value`, under `guard`, and disarms it however `action` ends.
+/// `any` tells at a glance whether it is armed, so that a call costs nothing more while it is not.
+template <class Value>
+void withArmed(std::mutex& guard, std::optional<Value>& armedWith, std::atomic<bool>& any, Value value,
+               const std::function<void()>& action) {
+    struct Disarm {
+        std::mutex& guard;
+        std::optional<Value>& armedWith;
+        std::atomic<bool>& any;
+        ~Disarm() {
+            const std::scoped_lock lock{guard};
+            armedWith.reset();
+            any = false;
+        }
+    } disarm{guard, armedWith, any};
+    {
+        const std::scoped_lock lock{guard};
+        armedWith = std::move(value);
+        any = true;
+    }
+    action();
 }
 
 /// Where a call on a watched file stands.
@@ -113,20 +139,61 @@ ssize_t watchedRead(int fd, Call call) {
 }
 
 void withWatchedReads(WatchedReads reads, const std::function<void()>& action) {
-    struct Disarm {
-        ~Disarm() {
-            const std::scoped_lock lock{watching};
-            watched.reset();
-            anyWatched = false;
-        }
-    } disarm;
-    {
-        reads.file = std::filesystem::weakly_canonical(reads.file);
-        const std::scoped_lock lock{watching};
-        watched = std::move(reads);
-        anyWatched = true;
+    reads.file = std::filesystem::weakly_canonical(reads.file);
+    withArmed(watching, watched, anyWatched, std::move(reads), action);
+}
+
+/// The directory whose files are locked as on NFS, where any is.
+std::mutex sharing;
+std::optional<std::filesystem::path> shared;
+std::atomic<bool> anyShared{false};
+
+/// Whether `flock` with `operation` must fail on `fd`, as NFS fails an exclusive lock on an opening for
+/// reading alone.
+bool refusedAsOnNfs(int fd, int operation) {
+    if (!anyShared || !(operation & LOCK_EX)) return false;
+    const int saved = errno;
+    const int flags = fcntl(fd, F_GETFL);
+    std::error_code ignored;
+    const std::filesystem::path path =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored);
+    errno = saved;
+    if (flags < 0 || (flags & O_ACCMODE) != O_RDONLY) return false;
+    const std::scoped_lock lock{sharing};
+    return shared && path.parent_path() == *shared;
+}
+
+/// A name at which a file comes after a program's look has found nothing there.
+struct Arrival {
+    std::string host;
+    std::filesystem::path canonical;
+    int look = 1;
+    int nothingFound = 0;
+    std::function<void()> then;
+};
+
+std::mutex arriving;
+std::optional<Arrival> arrival;
+std::atomic<bool> anyArrival{false};
+
+/// What runs after a look at `path` that found nothing, taken so that it runs once.
+std::function<void()> arrivalAfter(std::string_view path) {
+    const std::scoped_lock lock{arriving};
+    if (!arrival || !arrival->then || (path != arrival->host && path != arrival->canonical.string())) return {};
+    if (++arrival->nothingFound < arrival->look) return {};
+    return std::exchange(arrival->then, {});
+}
+
+/// A look at `path` through `call`, which is followed by the arrival where it finds nothing.
+template <class Call>
+int look(const char* path, Call call) {
+    const int result = call();
+    if (result < 0 && errno == ENOENT && anyArrival && path) {
+        const int saved = errno;
+        if (const std::function<void()> then = arrivalAfter(path)) then();
+        errno = saved;
     }
-    action();
+    return result;
 }
 
 } // namespace
@@ -145,20 +212,20 @@ void withStepAfterLock(const Path& file, const std::function<void()>& then,
     withWatchedReads({hostPath(file), 0, then, Moment::AfterLock}, action);
 }
 
+void withLocksOnlyForWriting(const Path& directory, const std::function<void()>& action) {
+    withArmed(sharing, shared, anyShared, std::filesystem::weakly_canonical(hostPath(directory)), action);
+}
+
+void withArrivalAfterLook(int look, const Path& file, const std::function<void()>& then,
+                          const std::function<void()>& action) {
+    withArmed(arriving, arrival, anyArrival,
+              Arrival{hostPath(file), std::filesystem::weakly_canonical(hostPath(file)), look, 0, then},
+              action);
+}
+
 void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::function<void()>& action) {
-    struct Disarm {
-        ~Disarm() {
-            const std::scoped_lock lock{armed};
-            fault.reset();
-            anyFault = false;
-        }
-    } disarm;
-    {
-        const std::scoped_lock lock{armed};
-        fault = Fault{call, error, std::filesystem::weakly_canonical(hostPath(file))};
-        anyFault = true;
-    }
-    action();
+    withArmed(armed, fault, anyFault, Fault{call, error, std::filesystem::weakly_canonical(hostPath(file))},
+              action);
 }
 
 } // namespace korvex
@@ -186,6 +253,7 @@ extern "C" int close(int fd) {
 
 extern "C" int flock(int fd, int operation) {
     static auto* const real = korvex::next<int(int, int)>("flock");
+    if (korvex::refusedAsOnNfs(fd, operation)) return korvex::failWith(EBADF);
     const int locked = real(fd, operation);
     if (locked == 0 && (operation & (LOCK_EX | LOCK_SH))) {
         const int saved = errno;
@@ -208,4 +276,26 @@ extern "C" ssize_t pread(int fd, void* buffer, size_t size, off_t offset) {
 extern "C" ssize_t pread64(int fd, void* buffer, size_t size, off64_t offset) {
     static auto* const real = korvex::next<ssize_t(int, void*, size_t, off64_t)>("pread64");
     return korvex::watchedRead(fd, [&] { return real(fd, buffer, size, offset); });
+}
+
+extern "C" int stat(const char* path, struct stat* status) {
+    static auto* const real = korvex::next<int(const char*, struct stat*)>("stat");
+    return korvex::look(path, [&] { return real(path, status); });
+}
+
+extern "C" int lstat(const char* path, struct stat* status) {
+    static auto* const real = korvex::next<int(const char*, struct stat*)>("lstat");
+    return korvex::look(path, [&] { return real(path, status); });
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+    static auto* const real = korvex::next<int(const char*, int, ...)>("open");
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    return korvex::look(path, [&] { return real(path, flags, mode); });
 }

@@ -29,4 +29,14 @@ void withStepAfterRead(const Path& file, const std::function<void()>& then,
 void withStepAfterLock(const Path& file, const std::function<void()>& then,
                        const std::function<void()>& action);
 
+/// Runs `action` while `flock` refuses an exclusive lock, with EBADF, on every opening for reading alone of a
+/// file in `directory`, as a Linux NFS client refuses it; an opening for writing is locked as always.
+void withLocksOnlyForWriting(const Path& directory, const std::function<void()>& action);
+
+/// Runs `action`; once the `look`th look at the name `file` meanwhile, through `stat`, `lstat` or `open`,
+/// has found nothing there, `then` runs before the caller goes on: as another program makes a file at a
+/// name between a program's looks at it.
+void withArrivalAfterLook(int look, const Path& file, const std::function<void()>& then,
+                          const std::function<void()>& action);
+
 } // namespace korvex
