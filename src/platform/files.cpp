@@ -398,6 +398,10 @@ std::string causeOf(std::error_code code, std::string_view action) {
     if (code == errc::no_such_file_or_directory || code == errc::not_a_directory) return "路径不存在";
     if (code == errc::filename_too_long) return "路径太长";
     if (code == errc::too_many_symbolic_link_levels) return "路径中的符号链接层数过多";
+    if (code == errc::too_many_files_open || code == errc::too_many_files_open_in_system)
+        return "打开的文件过多";
+    if (code == errc::not_enough_memory) return "内存不足";
+    if (code == errc::value_too_large) return "文件超过系统允许的大小";
     return fmt::format("系统错误 {}", code.value());
 }
 

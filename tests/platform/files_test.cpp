@@ -439,6 +439,10 @@ TEST(FileFailures, NameTheCauseByTheSystemsCode) {
                                                           {EFBIG, "文件超过系统允许的大小"},
                                                           {ENOENT, "路径不存在"},
                                                           {ELOOP, "路径中的符号链接层数过多"},
+                                                          {EMFILE, "打开的文件过多"},
+                                                          {ENFILE, "打开的文件过多"},
+                                                          {ENOMEM, "内存不足"},
+                                                          {EOVERFLOW, "文件超过系统允许的大小"},
                                                           {9999, "系统错误 9999"}};
     for (const auto& [code, cause] : causes)
         EXPECT_EQ(causeOf({code, std::generic_category()}, "写入"), cause) << code;
