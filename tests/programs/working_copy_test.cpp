@@ -159,6 +159,7 @@ TEST_F(TwoCopies, ARecentTowerProjectThroughAnotherNameOfTheWorkingDirectoryWait
             EXPECT_EQ(second.awaitWindow(), title);
 
             openTower(first, "t" + extension, program, title);
+            first.settle(); // on its project, before its menu is chosen
             chooseInMenus(first, 1, 0);
             EXPECT_EQ(seen("start.seen", {{192, 1}}), Texts{"T"});
             // The file menu ends in the recent project.

@@ -46,18 +46,29 @@ Function* next(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
+/// What the opening `fd` is: how it was opened (-1 where it is none), and the file's name. The caller's
+/// errno stays.
+struct Opening {
+    int flags = -1;
+    std::filesystem::path path;
+};
+
+Opening openingOf(int fd) {
+    const int saved = errno;
+    Opening opening{fcntl(fd, F_GETFL), {}};
+    std::error_code ignored;
+    opening.path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored);
+    errno = saved;
+    return opening;
+}
+
 /// The error with which this call on `fd` must fail, or 0.
 int errorFor(EndOfWrite call, int fd) {
     if (!anyFault) return 0;
-    const int saved = errno;
-    const int flags = fcntl(fd, F_GETFL);
-    std::error_code ignored;
-    const std::filesystem::path path =
-        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored);
-    errno = saved;
-    if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) return 0;
+    const Opening opening = openingOf(fd);
+    if (opening.flags < 0 || (opening.flags & O_ACCMODE) == O_RDONLY) return 0;
     const std::scoped_lock lock{armed};
-    return fault && fault->call == call && fault->meets(path) ? fault->error : 0;
+    return fault && fault->call == call && fault->meets(opening.path) ? fault->error : 0;
 }
 
 int failWith(int error) {
@@ -152,15 +163,10 @@ std::atomic<bool> anyShared{false};
 /// reading alone.
 bool refusedAsOnNfs(int fd, int operation) {
     if (!anyShared || !(operation & LOCK_EX)) return false;
-    const int saved = errno;
-    const int flags = fcntl(fd, F_GETFL);
-    std::error_code ignored;
-    const std::filesystem::path path =
-        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ignored);
-    errno = saved;
-    if (flags < 0 || (flags & O_ACCMODE) != O_RDONLY) return false;
+    const Opening opening = openingOf(fd);
+    if (opening.flags < 0 || (opening.flags & O_ACCMODE) != O_RDONLY) return false;
     const std::scoped_lock lock{sharing};
-    return shared && path.parent_path() == *shared;
+    return shared && opening.path.parent_path() == *shared;
 }
 
 /// A name at which a file comes after a program's look has found nothing there.
