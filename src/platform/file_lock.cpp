@@ -193,7 +193,7 @@ struct FileLock::Lock {
         // system that locks nothing.
         if (code == errc::bad_file_descriptor || code == errc::no_lock_available ||
             code == errc::operation_not_supported || code == errc::invalid_argument)
-            return "所在的文件系统不允许锁定该文件";
+            return "文件系统不允许锁定";
         return cause(code, "锁定");
     }
 

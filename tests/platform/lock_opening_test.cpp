@@ -116,7 +116,7 @@ TEST_F(LockOpenings, OfAProgramStartedWithoutItsStandardFilesLastUntilWhatItsRun
     }
 }
 
-constexpr auto notLockable = "无法锁定文件 C:\\ZqTemp\\run.lock：所在的文件系统不允许锁定该文件。";
+constexpr auto notLockable = "无法锁定文件 C:\\ZqTemp\\run.lock：文件系统不允许锁定。";
 
 TEST_F(LockOpenings, OnAFileSystemThatLocksOnlyOpeningsForWritingAreForWritingWhereTheFileAllowsIt) {
     const std::string lock = hostPath(lockFile);

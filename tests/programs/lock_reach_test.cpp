@@ -111,7 +111,7 @@ TEST_F(ClosedStandardFiles, TheLockLastsUntilAGeneratorsLingeringChildHasEndedAl
 namespace towers {
 namespace {
 
-constexpr auto notLockable = "无法锁定文件 C:\\ZqTemp\\run.lock：所在的文件系统不允许锁定该文件。";
+constexpr auto notLockable = "无法锁定文件 C:\\ZqTemp\\run.lock：文件系统不允许锁定。";
 
 /// Trayla, whose 总图 takes the run lock.
 using TowerLock = TowerTest;
