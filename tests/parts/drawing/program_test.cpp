@@ -2,11 +2,15 @@
 #include "platform/drives.h"
 
 #include "platform/file_lock.h"
+#include "platform/files.h"
+#include "platform/gbk.h"
 #include "shared/suite/pub_data.h"
 #include "support/driver.h"
 #include "support/showing_failure.h"
 
 #include <fmt/core.h>
+
+#include <filesystem>
 
 namespace korvex::parts {
 namespace {
@@ -225,6 +229,38 @@ TEST_F(Partova, RunsWhateverIsAtTheLocksNameAndLeavesItOrSaysWhyNoLockCanBeMade)
     withPermissions(installation.WorkDir, perms::owner_read | perms::owner_exec,
                     [] { EXPECT_EQ(stopMessage().text, "无法锁定文件 C:\\ZqTemp\\run.lock：没有写入权限。"); });
     EXPECT_EQ(takeRuns(), Texts{});
+}
+
+TEST_F(Partova, LeavesADesignersTextOrAHardLinkAtTheNotesNameAndSaysWhy) {
+    namespace fs = std::filesystem;
+    makeDirectory(Path{"C:\\proj"});
+    const std::string memo = hostPath(Path{"C:\\proj\\memo.txt"}),
+                      note = hostPath(installation.WorkDir / "run.last");
+    const struct {
+        std::string bytes;
+        bool linked;
+    } cases[] = {{toGbk("设备清单 T-101\r\n"), false},
+                 {"T-101 revised 2026-12-30", false},
+                 {toGbk("塔 T-101 设计\r\n2026\r\n修改\r\n"), false},
+                 {"T-101\r\n2026", true}};
+    for (const auto& [bytes, linked] : cases) {
+        SCOPED_TRACE(bytes);
+        handOver(13);
+        if (linked) {
+            putBytes("C:\\proj\\memo.txt", bytes);
+            fs::create_hard_link(memo, note);
+        } else {
+            putBytes("run.last", bytes);
+        }
+        EXPECT_EQ(stopMessage().text, linked ? linkInTheWay("run.last") : inTheWay("run.last"));
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_TRUE(bytesOf("run.last") == bytes);
+        if (linked) {
+            EXPECT_TRUE(bytesOf("C:\\proj\\memo.txt") == bytes);
+        }
+        remove("run.last");
+    }
+    EXPECT_EQ(draw(13), "BentSprayer *"); // once the name is free
 }
 
 } // namespace
