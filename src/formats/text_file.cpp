@@ -10,19 +10,26 @@
 namespace korvex {
 namespace {
 
-std::string readText(const Path& file) {
-    const std::string bytes = readBytes(file);
-    std::string text = fromGbk(std::string_view{bytes}.substr(0, bytes.find('\x1A')));
+std::string decodeText(std::string_view bytes) {
+    std::string text = fromGbk(bytes.substr(0, bytes.find('\x1A')));
     std::erase(text, '\r');
     return text;
 }
 
+std::string readText(const Path& file) {
+    return decodeText(readBytes(file));
+}
+
 } // namespace
 
-Texts readLines(const Path& file) {
-    Texts lines = split(readText(file), '\n');
+Texts decodeLines(std::string_view bytes) {
+    Texts lines = split(decodeText(bytes), '\n');
     if (lines.back().empty()) lines.pop_back();
     return lines;
+}
+
+Texts readLines(const Path& file) {
+    return decodeLines(readBytes(file));
 }
 
 std::string encodeLines(const Texts& lines) {
@@ -34,6 +41,8 @@ void writeLines(const Path& file, const Texts& lines) {
 }
 
 ItemReader::ItemReader(const Path& file) : file_(file), content_(readText(file)) {}
+
+ItemReader::ItemReader(const Path& file, std::string_view bytes) : file_(file), content_(decodeText(bytes)) {}
 
 bool ItemReader::atEnd() const {
     return content_.find_first_not_of(" \t\n", at_) == std::string::npos;

@@ -15,6 +15,8 @@ public:
 // Text files are GBK with CR LF. A lone LF also ends a line, and Ctrl+Z ends the file.
 
 Texts readLines(const Path& file);
+/// The lines of a text file's bytes.
+Texts decodeLines(std::string_view bytes);
 void writeLines(const Path& file, const Texts& lines);
 /// The bytes of a file of these lines.
 std::string encodeLines(const Texts& lines);
@@ -24,6 +26,8 @@ std::string encodeLines(const Texts& lines);
 class ItemReader {
 public:
     explicit ItemReader(const Path& file);
+    /// Reads `bytes` as those of `file`, which a failure names.
+    ItemReader(const Path& file, std::string_view bytes);
 
     /// Whether nothing but blanks and line ends is left.
     bool atEnd() const;

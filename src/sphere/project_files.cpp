@@ -121,13 +121,19 @@ Path ProjectFiles::progressFile() const {
 }
 
 bool ProjectFiles::saveProgress() const {
+    // What the working directory holds may be another project's, whoever ran last.
+    if (runFiles_.intermediates.empty()) {
+        tell("当前项目没有可保存的进度。", {.icon = Icon::Information});
+        return true;
+    }
     const auto fault = runFiles_.intermediates.save(progressFile());
     if (fault) warn("当前进度没有保存。\n" + *fault);
     return !fault;
 }
 
 bool ProjectFiles::restoreProgress() const {
-    return runFiles_.intermediates.restore(progressFile());
+    const Path snapshot = progressFile();
+    return fileExists(snapshot) && runFiles_.intermediates.restore(snapshot);
 }
 
 } // namespace korvex::sphere

@@ -26,9 +26,11 @@ public:
 
     bool save();
     bool saveAs() { return saveUnderNewName(ResultDir); }
-    /// Keeps the generators' intermediate files beside the project. False, after a message, if it could not.
+    /// Keeps the intermediate files of the project's own runs beside it. False, after a message, if it could
+    /// not. Where there are none, says so and writes nothing.
     bool saveProgress() const;
-    /// Whether progress had been kept and is back in the working directory.
+    /// Whether progress had been kept and is back in the working directory. Where none had, what this copy
+    /// keeps of the project's runs stays.
     bool restoreProgress() const;
 
 private:

@@ -33,26 +33,21 @@ void RunMenu::HidePartMenus() {
 }
 
 RunLock RunMenu::holdForRun() const {
-    return writeForRun(generators_.holdForRun());
-}
-
-RunLock RunMenu::holdForDrawing() const {
-    // What this copy keeps of the general run it writes back. What it keeps none of is as the last run left
-    // it, which after another program's run may be another project's: then nothing runs, and the note of
-    // that run stays, until the general run has been made again.
-    if (!runFiles_.intermediates.empty()) return holdForRun();
-    std::optional<RunLock> held = generators_.holdForResumedRun();
-    if (!held) throw Failure("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
-    return writeForRun(std::move(*held));
-}
-
-RunLock RunMenu::writeForRun(RunLock held) const {
-    (void)records_.holdForRun(); // writes the work file; the lock stays with the hold given
+    RunLock held = generators_.holdForRun();
+    (void)records_.holdForRun(); // writes the work file; the lock stays with the hold above
     runFiles_.writeForRun();
     if (!runFiles_.fastenerList.bytes())
         if (const std::string stored = storedFastenerList(records_); !stored.empty())
             writeBytes(runFiles_.fastenerList.file(), stored);
     return held;
+}
+
+RunLock RunMenu::holdForDrawing() const {
+    // A drawing goes on from the open project's general run, as this copy made or restored it. Whatever
+    // else the working directory holds is the last run's, of whichever project or program.
+    if (runFiles_.intermediates.empty())
+        throw Failure("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+    return holdForRun();
 }
 
 void RunMenu::drawAssembly() {

@@ -31,11 +31,9 @@ private:
     void draw(const Drawing& drawing);
     /// Takes the run lock and writes the work file and what this copy keeps for its generators.
     [[nodiscard]] RunLock holdForRun() const;
-    /// `holdForRun` for a component drawing, which goes on from what the general run left. Fails where
-    /// that may be another program's and this copy keeps none of it.
+    /// `holdForRun` for a component drawing, which goes on from the general run. Fails where this copy keeps
+    /// nothing of the open project's.
     [[nodiscard]] RunLock holdForDrawing() const;
-    /// Under `held`: writes what `holdForRun` writes.
-    RunLock writeForRun(RunLock held) const;
     void runChecked(std::string_view generator, const Texts& arguments);
     void RunGenerator(std::string_view generator, const Texts& arguments) const;
     void StartAcad();

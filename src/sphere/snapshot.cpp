@@ -76,13 +76,15 @@ Texts readValues(ItemReader& in, const ValueLines& shape) {
     return lines;
 }
 
-Texts groupOf(const Intermediate& intermediate, const Path& file) {
+Texts groupOf(const Intermediate& intermediate, const RunFile& file) {
+    const std::optional<std::string>& bytes = file.bytes();
+    if (!bytes && intermediate.kind != Intermediate::OptionalLines)
+        throw Failure("上次运行没有留下文件 " + file.file().text() + "。");
     if (intermediate.values) {
-        ItemReader in{file};
+        ItemReader in{file.file(), *bytes};
         return readValues(in, *intermediate.values);
     }
-    Texts lines;
-    if (intermediate.kind != Intermediate::OptionalLines || fileExists(file)) lines = readLines(file);
+    Texts lines = bytes ? decodeLines(*bytes) : Texts{};
     lines.emplace_back(endOfGroup);
     return lines;
 }
@@ -113,19 +115,7 @@ Path snapshotOf(const Path& project) {
     return project.directory() / (name.substr(0, name.find('.')) + ".env");
 }
 
-std::optional<std::string> SaveSnapshot(const Path& workDir, const Path& snapshot) {
-    std::string bytes;
-    try {
-        for (const Intermediate& intermediate : intermediates)
-            bytes += encodeLines(groupOf(intermediate, workDir / intermediate.name));
-        replaceFile(snapshot, bytes);
-    } catch (const Failure& failure) {
-        return failure.what();
-    }
-    return std::nullopt;
-}
-
-Intermediates::Intermediates(const Path& workDir) : workDir_(workDir) {
+Intermediates::Intermediates(const Path& workDir) {
     for (const Intermediate& intermediate : intermediates) files_.emplace_back(workDir / intermediate.name);
 }
 
@@ -137,7 +127,8 @@ bool Intermediates::restore(const Path& snapshot) {
             files_[i].write(restored(intermediates[i], in, files_[i].file()));
         return true;
     } catch (const Failure&) {
-        return false; // the next assembly run makes these files again
+        forget(); // the next assembly run makes these files again
+        return false;
     }
 }
 
@@ -154,14 +145,15 @@ void Intermediates::keepWhatTheRunLeft() {
 }
 
 std::optional<std::string> Intermediates::save(const Path& snapshot) const {
-    std::optional<std::string> fault;
-    // In the place of what another copy may have left there since.
-    if (!RunLock::unlessOtherRun(workDir_, [&] {
-            writeForRun();
-            fault = SaveSnapshot(workDir_, snapshot);
-        }))
-        return RunLock::refusal(workDir_);
-    return fault;
+    std::string bytes;
+    try {
+        for (std::size_t i = 0; i < files_.size(); ++i)
+            bytes += encodeLines(groupOf(intermediates[i], files_[i]));
+        replaceFile(snapshot, bytes);
+    } catch (const Failure& failure) {
+        return failure.what();
+    }
+    return std::nullopt;
 }
 
 bool Intermediates::empty() const {

@@ -12,30 +12,30 @@ namespace korvex::sphere {
 /// `C:\P\tank.10` has the snapshot `C:\P\tank.env`.
 Path snapshotOf(const Path& project);
 
-/// If an intermediate file is missing or short, or the snapshot cannot be written, says why and leaves the
-/// old snapshot alone.
-std::optional<std::string> SaveSnapshot(const Path& workDir, const Path& snapshot);
-
-/// The intermediate files as this copy last restored them or its runs left them. Another copy or program
-/// may write the same names in the working directory, so each run hands these to the generators again.
+/// The intermediate files of the open project: as this copy's runs of it left them, or as its snapshot
+/// restored them. Another copy or program may write the same names in the working directory, so each run
+/// hands these to the generators again, and the snapshot is made of these alone.
 class Intermediates {
 public:
     explicit Intermediates(const Path& workDir);
 
-    /// Writes the files unless another program's run holds the working directory, and keeps them. False
-    /// if the snapshot is missing or ends early; the files restored up to there stay.
+    /// Writes the files unless another program's run holds the working directory, and keeps them. False,
+    /// keeping none, if the snapshot is missing or ends early; the files written up to there stay.
     bool restore(const Path& snapshot);
     /// Under the run lock, before the first generator: the files as kept.
     void writeForRun() const;
     /// Under the run lock, once the generators have ended.
     void keepWhatTheRunLeft();
-    /// As `SaveSnapshot`, of the files as kept where this copy keeps them.
+    /// Writes the snapshot of the files as kept, whatever the working directory holds now. If a file that it
+    /// needs was not left by the last run, or the snapshot cannot be written, says why and leaves the old
+    /// snapshot alone. Only where the copy keeps some.
     std::optional<std::string> save(const Path& snapshot) const;
+    /// Nothing has been run or restored since the project was opened.
     bool empty() const;
+    /// Once another project is open.
     void forget();
 
 private:
-    Path workDir_;
     std::vector<RunFile> files_;
 };
 

@@ -97,13 +97,15 @@ TEST_F(SphereFiles, TheVortexBreakerFollowsTheProject) {
 TEST_F(SphereFiles, ProgressIsKeptBesideTheProjectAndComesBack) {
     Texts values(94, "1");
     values[0] = "16MnR", values[1] = "\"12\"", values[2] = "", values[9] = "12.5", values[93] = "1.23456789";
-    putLines("zmv.dat", values);
-    putLines("jt.inf", {"97 column"});
-    putLines("weight", {"1,2,3,4", "5,6,7,8,9"});
-    putLines("curno", {"twelve chars"});
-    putLines("record1", {"longer than ten"});
-    putLines("record2", {});
-    open();
+    standIn("ZUVUZ", "AssemblyGen",
+            {{"zmv.dat", values},
+             {"jt.inf", {"97 column"}},
+             {"weight", {"1,2,3,4", "5,6,7,8,9"}},
+             {"curno", {"twelve chars"}},
+             {"record1", {"longer than ten"}},
+             {"record2", {}}});
+    open(complete());
+    edit("Assemble", "CheckForm").click("Command1");
     open(RecordFile{68}, "other.10");
     answer(Answer::Yes);
 
@@ -118,7 +120,9 @@ TEST_F(SphereFiles, ProgressIsKeptBesideTheProjectAndComesBack) {
     remove("weight");
     remove("jt.inf");
     putLines("record1", {"first     ", "second    "});
-    EXPECT_TRUE(SaveSnapshot(installation.WorkDir, Path{"C:\\ZqTemp\\tank.env"}));
+    Intermediates left{installation.WorkDir};
+    left.keepWhatTheRunLeft();
+    EXPECT_EQ(left.save(Path{"C:\\ZqTemp\\tank.env"}), "上次运行没有留下文件 C:\\ZqTemp\\weight。");
     EXPECT_EQ(linesOf("tank.env"), kept);
 
     open();
@@ -134,7 +138,7 @@ TEST_F(SphereFiles, AProgressThatCannotBeSavedStopsTheOpenAndTheExit) {
     edit("Assemble", "CheckForm").click("Command1");
     takeRuns();
     main.choose("VortexItem(0)");
-    constexpr auto notSaved = "当前进度没有保存。\n无法读取文件 C:\\ZqTemp\\zmv.dat：文件不存在。";
+    constexpr auto notSaved = "当前进度没有保存。\n上次运行没有留下文件 C:\\ZqTemp\\zmv.dat。";
 
     open(RecordFile{68}, "other.10");
     EXPECT_EQ(answer(Answer::Yes).text, "当前文件还没存盘,是否存盘?");

@@ -113,5 +113,133 @@ TEST_F(SphereWorkingCopy, ADrawingAfterAnotherProgramsRunGoesOnlyOnWhatThisCopyK
     EXPECT_EQ(takeRuns(), (Texts{"SphereAssembly.exe", "Acad.exe", "SphereColumnParts.exe|1", "Acad.exe"}));
 }
 
+/// Where the copy's intermediate files come from decides whose drawing is made and whose progress is kept.
+class SphereProjects : public SphereTest {
+protected:
+    static constexpr const char* other = "c:\\zqtemp\\other.10";
+    static constexpr const char* third = "c:\\zqtemp\\third.10";
+    static constexpr const char* fourth = "c:\\zqtemp\\fourth.10";
+    static constexpr const char* refusal = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
+    static constexpr const char* nothingToSave = "当前项目没有可保存的进度。";
+
+    /// What a general run of the project `mark` leaves: every file of its progress, each telling whose it is.
+    static std::map<std::string, Texts> runOf(const std::string& mark) {
+        Texts values(94, "1");
+        values[0] = mark;
+        return {{"zmv.dat", values}, {"jt.inf", {"97 1"}}, {"weight", {"1,2,3", "4,5,6", "7", "8", "9"}},
+                {"curno", {mark}},   {"record1", {mark}},  {"record2", {mark}}};
+    }
+
+    void generalRun(const std::string& mark) const {
+        standIn("ZUVUZ", "AssemblyGen", runOf(mark));
+        edit("Assemble", "CheckForm").click("Command1");
+        EXPECT_EQ(takeRuns(), (Texts{"SphereAssembly.exe", "Acad.exe"}));
+    }
+
+    /// As another copy's or another program's general run leaves the working directory.
+    void anotherRunLeaves(const std::string& mark) const {
+        for (const auto& [name, lines] : runOf(mark)) putLines(name, lines);
+        putBytes("run.last", "Erecta\r\n1\r\nC:\\V.02\r\n");
+    }
+
+    /// The bytes of the files that a drawing reads besides the work file, and of the note of the last run.
+    std::string leftByRuns() const {
+        std::string bytes;
+        for (const char* name : {"zmv.dat", "jt.inf", "weight", "curno", "record1", "record2", "run.last"})
+            bytes += bytesOf(name) + '|';
+        return bytes;
+    }
+
+    bool holds(std::string_view snapshot, const std::string& line) const {
+        const Texts lines = linesOf(snapshot);
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+};
+
+TEST_F(SphereProjects, ADrawingAfterARecentItemOrNewIsRefusedUntilTheProjectsOwnGeneralRun) {
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "cp curno petal.seen");
+    RecordFile projectB = complete();
+    projectB.set({1, 1}, "B");
+    open(projectB, other);
+    open(complete());
+    answer(Answer::No);
+    generalRun("TankA");
+
+    main.choose("mnuFileArray(1)");
+    EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
+    const std::string before = leftByRuns();
+    for (const char* item : {"Q1030", "Q1040"}) {
+        main.choose(item);
+        EXPECT_EQ(answer().text, refusal) << item;
+    }
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_TRUE(leftByRuns() == before);
+    EXPECT_TRUE(main.visible("Component") && main.visible("Q9700"));
+
+    generalRun("OtherB");
+    main.choose("Q1030");
+    EXPECT_EQ(linesOf("petal.seen"), Texts{"OtherB"});
+    takeRuns();
+
+    main.choose("mnuFileItem(0)");
+    EXPECT_EQ(answer(Answer::No).text, "当前文件还没存盘,是否存盘?");
+    const std::string beforeNew = leftByRuns();
+    main.choose("Q1030");
+    EXPECT_EQ(answer().text, refusal);
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_TRUE(leftByRuns() == beforeNew);
+}
+
+TEST_F(SphereProjects, ProgressIsSavedOnlyFromWhatThisCopyKeepsOfTheProjectItLeaves) {
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "cp curno petal.seen");
+    open(complete());
+    generalRun("TankA");
+    open(complete(), other);
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    EXPECT_TRUE(holds("tank.env", "TankA"));
+
+    // Nothing of B has been run or restored here: what the working directory holds is A's.
+    open(complete(), third);
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    const Message told = answer();
+    EXPECT_EQ(told.text, nothingToSave);
+    EXPECT_EQ(told.icon, Icon::Information);
+    EXPECT_FALSE(exists("other.env"));
+    EXPECT_EQ(main.caption(), std::string{"球罐设备 "} + third);
+
+    open(complete(), other);
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    EXPECT_EQ(answer().text, nothingToSave);
+    EXPECT_FALSE(main.visible("Component"));
+
+    // Another copy's run of C, while this copy has D open.
+    open(complete(), fourth);
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    EXPECT_EQ(answer().text, nothingToSave);
+    anotherRunLeaves("OtherC");
+    open(complete());
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    EXPECT_EQ(answer().text, nothingToSave);
+    EXPECT_FALSE(exists("fourth.env"));
+
+    // A's own progress comes back in the place of C's files.
+    EXPECT_TRUE(main.visible("Component") && main.visible("Q9700"));
+    main.choose("Q1030");
+    EXPECT_EQ(linesOf("petal.seen"), Texts{"TankA"});
+    EXPECT_EQ(takeRuns(), (Texts{"SpherePetalDivision.exe", "Acad.exe"}));
+
+    // A snapshot made earlier stays as it was, also on leaving.
+    const std::string earlier = "B's own progress\r\n";
+    putBytes("other.env", earlier);
+    main.choose("mnuFileArray(2)");
+    EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
+    main.choose("mnuFileItem(5)");
+    EXPECT_EQ(answer(Answer::No).text, "文件还没有保存,是否存盘?");
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    EXPECT_EQ(answer().text, nothingToSave);
+    EXPECT_TRUE(program.ended());
+    EXPECT_EQ(bytesOf("other.env"), earlier);
+}
+
 } // namespace
 } // namespace korvex::sphere
