@@ -138,14 +138,17 @@ struct FileLock::Lock {
         // opening.
         constexpr int how = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
         int file = open(host.c_str(), O_RDWR | how);
+        std::error_code unwritable;
         if (file < 0 &&
-            (errno == EACCES || errno == EPERM || errno == EROFS || errno == EISDIR || errno == ETXTBSY))
+            (errno == EACCES || errno == EPERM || errno == EROFS || errno == EISDIR || errno == ETXTBSY)) {
+            unwritable = lastSystemError();
             file = open(host.c_str(), O_RDONLY | how);
+        }
         if (file < 0) {
             if (errno == ENOENT) return Found::Changed;
             return fail(cause(lastSystemError(), "读取"));
         }
-        return hold(file);
+        return hold(file, unwritable);
     }
 
     /// A new lock file, held.
@@ -159,9 +162,10 @@ struct FileLock::Lock {
         return hold(file);
     }
 
-    /// Locks `file`, just opened at the name. Where another file has taken the name meanwhile, the lock of
-    /// this one keeps no run from that one, and the next try locks what is there now.
-    Found hold(int opened) {
+    /// Locks `file`, just opened at the name; `unwritable` is why it could not be opened for writing too,
+    /// where it could not. Where another file has taken the name meanwhile, the lock of this one keeps no
+    /// run from that one, and the next try locks what is there now.
+    Found hold(int opened, std::error_code unwritable = {}) {
         // A program started without its standard files opens its first files there, and every program that
         // a run starts gets those anew: the lock would reach none of them.
         const int file = opened > STDERR_FILENO ? opened : fcntl(opened, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
@@ -176,7 +180,7 @@ struct FileLock::Lock {
             const std::error_code code = lastSystemError();
             close(file);
             if (code == std::errc::operation_would_block) return Found::Held;
-            return fail(lockingCause(code));
+            return fail(lockingCause(code, unwritable));
         }
         if (!run_files::named(file, host)) {
             close(file);
@@ -186,11 +190,13 @@ struct FileLock::Lock {
         return Found::Taken;
     }
 
-    /// Why the system would not lock an opening of the file.
-    static std::string lockingCause(std::error_code code) {
+    /// Why the system would not lock an opening of the file, opened for reading alone where `unwritable`
+    /// says why not for writing too.
+    static std::string lockingCause(std::error_code code, std::error_code unwritable) {
         using std::errc;
-        // An opening that this file system does not lock, such as one for reading alone on NFS, or a file
-        // system that locks nothing.
+        // NFS locks only an opening for writing: what kept the file from being opened so is the cause.
+        if (code == errc::bad_file_descriptor && unwritable) return cause(unwritable, "写入");
+        // An opening that this file system does not lock, or a file system that locks nothing.
         if (code == errc::bad_file_descriptor || code == errc::no_lock_available ||
             code == errc::operation_not_supported || code == errc::invalid_argument)
             return "文件系统不允许锁定";
@@ -293,9 +299,14 @@ std::string RunLock::refusal(const Path& directory) {
 
 void RunLock::refuseReservedName(const Path& directory, const Path& file) {
     const auto roleOf = [&directory](const Path& name) -> const char* {
+#ifdef Q_OS_WIN
+        // Windows drops the dots and blanks that end a name: there "run.lock." is the lock.
+        const std::string named = nameAsWindowsKeepsIt(name.name());
+#else
+        const std::string named = name.name();
+#endif
         for (const auto& [reserved, role] : {std::pair{lockName, "运行锁"}, std::pair{lastRunName, "运行记录"}})
-            if (equalIgnoringCase(name.name(), reserved) && sameDirectory(name.directory(), directory))
-                return role;
+            if (equalIgnoringCase(named, reserved) && sameDirectory(name.directory(), directory)) return role;
         return nullptr;
     };
     const auto refuse = [&file](std::string_view said, const char* role) {

@@ -34,7 +34,7 @@ public:
     /// can be made at all, nobody holds it: true, `held` false, and `fault` says why.
     bool tryLock(std::chrono::milliseconds wait = {});
     bool held() const;
-    /// Why the last `tryLock` could neither make nor open a lock, as "无法读取文件 …：没有读取权限。",
+    /// Why the last `tryLock` could neither make nor open a lock, as "无法锁定文件 …：没有读取权限。",
     /// which waiting does not mend; empty where its directory does not exist, which the first file written
     /// there will tell.
     const std::string& fault() const;
@@ -66,10 +66,11 @@ public:
     /// Before a project takes the name `file`, whose file the next run would take for its lock or replace
     /// with its note: fails where `file` is the name of the lock or of the note of the last run of
     /// `directory`, whatever is there (nothing, a file, a directory, or a link to anything or to nothing),
-    /// or where its links lead through one of those names; in any letter case and also through another name
-    /// of the directory, such as a link to it. Below the name as it is given it says
-    /// "该文件名由本套程序留作运行锁，请另选文件名。" ("…运行记录…" for the note), or where the name links
-    /// to one of them, which name that is. It only looks: nothing at the names, or where they lead, changes.
+    /// or where its links lead through one of those names; in any letter case, on Windows also with the dots
+    /// and blanks that end a name there, and also through another name of the directory, such as a link to it.
+    /// Below the name as it is given it says "该文件名由本套程序留作运行锁，请另选文件名。" ("…运行记录…" for
+    /// the note), or where the name links to one of them, which name that is. It only looks: nothing at the
+    /// names, or where they lead, changes.
     static void refuseReservedName(const Path& directory, const Path& file);
     /// Whether a file named `name` in any directory would be its lock or its note, in any letter case.
     static bool reservesName(std::string_view name);

@@ -402,6 +402,14 @@ std::string causeOf(std::error_code code, std::string_view action) {
         return "打开的文件过多";
     if (code == errc::not_enough_memory) return "内存不足";
     if (code == errc::value_too_large) return "文件超过系统允许的大小";
+    if (code == errc::is_a_directory) return "该名称是一个目录";
+#ifdef ESTALE
+    // NFS: the file that was opened has gone from the server meanwhile.
+    if (code == std::error_condition{ESTALE, std::generic_category()}) return "网络上的文件已被移走或替换";
+#endif
+    if (code == errc::device_or_resource_busy) return "文件正被使用";
+    if (code == errc::text_file_busy) return "文件正被执行";
+    if (code == errc::no_lock_available) return "文件系统不允许锁定";
     return fmt::format("系统错误 {}", code.value());
 }
 

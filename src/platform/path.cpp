@@ -62,4 +62,9 @@ bool Path::operator==(const Path& other) const {
     return equalIgnoringCase(text_, other.text_);
 }
 
+std::string nameAsWindowsKeepsIt(std::string_view name) {
+    const std::size_t kept = name.find_last_not_of(". ");
+    return std::string{kept == std::string_view::npos ? name : name.substr(0, kept + 1)};
+}
+
 } // namespace korvex

@@ -37,4 +37,8 @@ private:
     std::string text_;
 };
 
+/// A file's name as Windows keeps it, which drops the dots and blanks that end the name as it is given:
+/// "run.lock. " names the file "run.lock" there. A name of dots and blanks alone, which names no file, stays.
+std::string nameAsWindowsKeepsIt(std::string_view name);
+
 } // namespace korvex

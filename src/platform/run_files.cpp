@@ -43,6 +43,12 @@ std::string ourProgram() {
     return fromQt(program);
 }
 
+/// Why a run cannot note itself at `file`. Each such refusal says that the note could not be written, also
+/// where reading it failed, as each at the lock says that it could not be locked.
+std::string noteFault(const Path& file, std::string_view why) {
+    return faultOf(file, "写入", why);
+}
+
 /// Why a file that is in the way of the note stays where it is: whatever is there may be a designer's, which
 /// no run may take. `host` is its name on this machine.
 std::string inTheWay(const std::string& host) {
@@ -142,8 +148,8 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         throw Failure(linkInTheWay(hostPath(file)));
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        throw Failure(faultOf(file, "写入", "该名称是一个目录"));
-    refuseNoOrdinaryFile(file, "读取");
+        throw Failure(noteFault(file, "该名称是一个目录"));
+    refuseNoOrdinaryFile(file, "写入");
     // Shared for reading alone, so that nobody replaces it while it is judged and written; the link that
     // may have taken its name meanwhile is opened itself, and refused below.
     const DWORD flags = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
@@ -162,8 +168,8 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
         const bool missing = why.value() == ERROR_FILE_NOT_FOUND || why.value() == ERROR_PATH_NOT_FOUND;
         if (!make && missing) return std::nullopt;
         // Where no note is, it could not be made: that is the fault, not the missing note.
-        if (unwritable && missing) throw Failure(faultOf(file, "写入", cause(unwritable, "写入")));
-        throw Failure(faultOf(file, "读取", cause(why, "读取")));
+        if (unwritable && missing) throw Failure(noteFault(file, cause(unwritable, "写入")));
+        throw Failure(noteFault(file, cause(why, "读取")));
     }
     if (FILE_ATTRIBUTE_TAG_INFO tag{};
         GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) &&
@@ -199,7 +205,7 @@ bool OpenNote::replace(std::string_view text) {
         const std::error_code why = lastSystemError();
         SetFilePointerEx(handle_, start, nullptr, FILE_BEGIN);
         SetEndOfFile(handle_);
-        throw Failure(faultOf(file_, "写入", cause(why, "写入")));
+        throw Failure(noteFault(file_, cause(why, "写入")));
     }
     return true; // nobody could replace it while it was open
 }
@@ -250,8 +256,8 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
         // device may do anything.
         if (struct stat found{}; lstat(host.c_str(), &found) == 0) {
             if (S_ISLNK(found.st_mode)) throw Failure(linkInTheWay(host));
-            if (S_ISDIR(found.st_mode)) throw Failure(faultOf(file, "写入", "该名称是一个目录"));
-            if (!S_ISREG(found.st_mode)) throw Failure(faultOf(file, "读取", notAnOrdinaryFile));
+            if (S_ISDIR(found.st_mode)) throw Failure(noteFault(file, "该名称是一个目录"));
+            if (!S_ISREG(found.st_mode)) throw Failure(noteFault(file, notAnOrdinaryFile));
         }
         // Not through a link, whose file would be written; without waiting, should a FIFO have taken its
         // place meanwhile.
@@ -272,15 +278,14 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
         }
         if (handle < 0) {
             if (errno == ELOOP) throw Failure(linkInTheWay(host));
-            if (errno == EISDIR) throw Failure(faultOf(file, "写入", "该名称是一个目录"));
+            if (errno == EISDIR) throw Failure(noteFault(file, "该名称是一个目录"));
             if (errno == ENOTDIR && !make) return std::nullopt;
-            throw Failure(
-                faultOf(file, made ? "写入" : "读取", cause(lastSystemError(), made ? "写入" : "读取")));
+            throw Failure(noteFault(file, cause(lastSystemError(), made ? "写入" : "读取")));
         }
         struct stat opened {};
         if (fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             close(handle);
-            throw Failure(faultOf(file, "读取", notAnOrdinaryFile));
+            throw Failure(noteFault(file, notAnOrdinaryFile));
         }
         // A file of more names than this one is written under all of them, outside the working directory too.
         if (opened.st_nlink > 1) {
@@ -309,7 +314,7 @@ bool OpenNote::replace(std::string_view text) {
         pwrite(handle_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
         const std::error_code why = lastSystemError();
         [[maybe_unused]] const int emptied = ftruncate(handle_, 0);
-        throw Failure(faultOf(file_, "写入", cause(why, "写入")));
+        throw Failure(noteFault(file_, cause(why, "写入")));
     }
     return named(handle_, hostPath(file_));
 }
@@ -317,12 +322,12 @@ bool OpenNote::replace(std::string_view text) {
 #endif
 
 void OpenNote::refuseUnwritable() const {
-    if (unwritable_) throw Failure(faultOf(file_, "写入", cause(unwritable_, "写入")));
+    if (unwritable_) throw Failure(noteFault(file_, cause(unwritable_, "写入")));
 }
 
 RunNote OpenNote::judge() const {
     const Contents contents = contentsOf(handle_);
-    if (contents.fault) throw Failure(faultOf(file_, "读取", cause(contents.fault, "读取")));
+    if (contents.fault) throw Failure(noteFault(file_, cause(contents.fault, "读取")));
     const std::optional<RunNote> last = contents.text ? readNote(*contents.text, ourProgram()) : std::nullopt;
     if (!last) throw Failure(inTheWay(hostPath(file_)));
     return *last;
@@ -342,7 +347,12 @@ RunNote thisRun(std::string_view project) {
 /// last run left them.
 bool isOurs(const RunNote& last, std::string_view project) {
     const RunNote ours = thisRun(project);
+#ifdef Q_OS_WIN
+    // As the judge of the note takes it: Windows starts a program by its name in any letter case.
+    if (!equalIgnoringCase(last.program, ours.program)) return false;
+#else
     if (last.program != ours.program) return false;
+#endif
     return last.process == ours.process || (!project.empty() && equalIgnoringCase(last.project, ours.project));
 }
 

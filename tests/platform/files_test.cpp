@@ -28,6 +28,21 @@ TEST(Paths, TakeTheExtensionFromTheNameAlone) {
     EXPECT_EQ(file, Path{"c:\\A.091\\B"});
 }
 
+TEST(Paths, NameAFileAsWindowsKeepsItWithoutTheDotsAndBlanksThatEndIt) {
+    const std::pair<const char*, const char*> names[] = {
+        {"run.lock", "run.lock"},
+        {"run.lock.", "run.lock"},
+        {"run.lock ", "run.lock"},
+        {"RUN.LAST. . ", "RUN.LAST"},
+        {" run.lock", " run.lock"},
+        {"run. lock", "run. lock"},
+        {"..", ".."},
+        {". .", ". ."},
+        {"", ""},
+    };
+    for (const auto& [given, kept] : names) EXPECT_EQ(nameAsWindowsKeepsIt(given), kept) << '"' << given << '"';
+}
+
 TEST(Gbk, NeverCutsInsideACharacter) {
     EXPECT_EQ(toGbk("a塔φ"), "a\xCB\xFE\xA6\xD5");
     EXPECT_EQ(toGbk("a塔φ", 4), "a\xCB\xFE");
@@ -443,6 +458,11 @@ TEST(FileFailures, NameTheCauseByTheSystemsCode) {
                                                           {ENFILE, "打开的文件过多"},
                                                           {ENOMEM, "内存不足"},
                                                           {EOVERFLOW, "文件超过系统允许的大小"},
+                                                          {EISDIR, "该名称是一个目录"},
+                                                          {ESTALE, "网络上的文件已被移走或替换"},
+                                                          {EBUSY, "文件正被使用"},
+                                                          {ETXTBSY, "文件正被执行"},
+                                                          {ENOLCK, "文件系统不允许锁定"},
                                                           {9999, "系统错误 9999"}};
     for (const auto& [code, cause] : causes)
         EXPECT_EQ(causeOf({code, std::generic_category()}, "写入"), cause) << code;

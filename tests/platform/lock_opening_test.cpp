@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvex {
@@ -116,8 +117,6 @@ TEST_F(LockOpenings, OfAProgramStartedWithoutItsStandardFilesLastUntilWhatItsRun
     }
 }
 
-constexpr auto notLockable = "无法锁定文件 C:\\ZqTemp\\run.lock：文件系统不允许锁定。";
-
 TEST_F(LockOpenings, OnAFileSystemThatLocksOnlyOpeningsForWritingAreForWritingWhereTheFileAllowsIt) {
     const std::string lock = hostPath(lockFile);
     const struct {
@@ -140,22 +139,72 @@ TEST_F(LockOpenings, OnAFileSystemThatLocksOnlyOpeningsForWritingAreForWritingWh
         EXPECT_EQ(fs::status(lock).permissions() & fs::perms::owner_write, fs::perms::owner_write);
     }
 
-    // One that cannot be opened for writing there is told in words, and stays as it is.
-    putBytes("run.lock", "kept");
-    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    fs::last_write_time(lock, fs::file_time_type::clock::now() - std::chrono::hours{24});
-    const fs::file_time_type written = fs::last_write_time(lock);
-    // As the designer, whom the rights of files bind.
-    withPermissions(lockFile, readOnly, [&] {
-        withLocksOnlyForWriting(workDir, [&] {
-            EXPECT_EQ(tryToRun(), notLockable);
-            EXPECT_EQ(RunLock::obstacle(workDir), notLockable);
+    // Where no opening for writing can be had, what keeps it from being had is told, and the name stays as
+    // it is. The rights bind as they bind the designer.
+    using fs::perms;
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    const auto withRights = [](const Path& path, perms rights) {
+        return [=](const std::function<void()>& action) { withPermissions(path, rights, action); };
+    };
+    const auto asItIs = [](const std::function<void()>& action) { action(); };
+    const auto onAReadOnlyDisk = [](const std::function<void()>& action) { withReadOnlyDisk(workDir, action); };
+    const struct {
+        const char* what;
+        /// What is at the name: a file of these bytes, of another user where `others` is set, or a directory.
+        std::optional<std::string> there;
+        std::function<void(const std::function<void()>&)> within;
+        std::string said;
+        bool others = false;
+        bool directory = false;
+    } refusals[] = {
+        {"a read-only lock", "kept", withRights(lockFile, readOnly), "没有写入权限"},
+        {"another designer's lock", "kept", withRights(lockFile, readOnly | perms::owner_write), "没有写入权限",
+         true},
+        {"a directory", std::nullopt, asItIs, "该名称是一个目录", false, true},
+        {"the lock of an earlier run on a read-only disk", "", onAReadOnlyDisk, "磁盘只读"},
+        {"nothing, on a read-only disk", std::nullopt, onAReadOnlyDisk, "磁盘只读"},
+        {"nothing, in a directory that cannot be written", std::nullopt,
+         withRights(workDir, perms::owner_read | perms::owner_exec), "没有写入权限"},
+    };
+    for (const auto& [what, there, within, cause, others, directory] : refusals) {
+        SCOPED_TRACE(what);
+        remove("run.lock");
+        if (there) putBytes("run.lock", *there);
+        if (directory) fs::create_directory(lock);
+        if (others) {
+            ASSERT_EQ(chown(lock.c_str(), 1000, 1000), 0);
+        }
+        const bool anything = there || directory;
+        const fs::file_time_type written =
+            anything ? fs::last_write_time(lock) - std::chrono::hours{24} : fs::file_time_type{};
+        if (anything) fs::last_write_time(lock, written);
+        const std::string said = fmt::format("无法锁定文件 C:\\ZqTemp\\run.lock：{}。", cause);
+        within([&] {
+            const perms rights = fs::status(lock).permissions();
+            withLocksOnlyForWriting(workDir, [&] {
+                EXPECT_EQ(tryToRun(), said);
+                EXPECT_EQ(RunLock::obstacle(workDir), said);
+            });
+            EXPECT_EQ(fs::status(lock).permissions(), rights);
         });
-        EXPECT_EQ(fs::status(lock).permissions(), readOnly);
-    });
-    EXPECT_FALSE(RunLock::heldHere(workDir));
-    EXPECT_EQ(bytesOf("run.lock"), "kept");
-    EXPECT_EQ(fs::last_write_time(lock), written);
+        EXPECT_FALSE(RunLock::heldHere(workDir));
+        EXPECT_EQ(fs::exists(lock), anything);
+        if (there) {
+            EXPECT_EQ(bytesOf("run.lock"), *there);
+        }
+        if (directory) {
+            EXPECT_TRUE(fs::is_empty(lock));
+        }
+        if (anything) {
+            EXPECT_EQ(fs::last_write_time(lock), written);
+        }
+        if (others) {
+            struct stat owned {};
+            ASSERT_EQ(::stat(lock.c_str(), &owned), 0);
+            EXPECT_EQ(owned.st_uid, 1000U);
+        }
+        fs::remove_all(lock);
+    }
 }
 
 TEST_F(LockOpenings, ANameThatAFileTakesBetweenTheLooksOfATakeIsTakenForThatFile) {

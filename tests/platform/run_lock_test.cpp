@@ -240,13 +240,13 @@ TEST_F(RunLocks, LeaveAFileAtTheNameOfTheNoteThatIsNotOneOfOursAsItIsAndSayWhy) 
         {"a project in capitals", "RUN.LAST", project, inTheWay("RUN.LAST")},
         {"a read-only project", "run.last", project, inTheWay("run.last"), perms::owner_read},
         {"a project that nobody can read", "run.last", project,
-         "无法读取文件 C:\\ZqTemp\\run.last：没有读取权限。", perms::none},
+         "无法写入文件 C:\\ZqTemp\\run.last：没有读取权限。", perms::none},
         {"a note of ours that cannot be written", "run.last", "Erecta\r\n1\r\nA\r\n",
          "无法写入文件 C:\\ZqTemp\\run.last：没有写入权限。", perms::owner_read},
         {"an older program's lock", "run.last", "12\nTrayla\n", inTheWay("run.last")},
         {"a note with a fourth line", "run.last", "Trayla\r\n12\r\nA\r\nB\r\n", inTheWay("run.last")},
         {"a long file that starts as a note", "run.last", noteLike, inTheWay("run.last")},
-        {"a file that cannot be read", "run.last", other, "无法读取文件 C:\\ZqTemp\\run.last：磁盘读写错误。",
+        {"a file that cannot be read", "run.last", other, "无法写入文件 C:\\ZqTemp\\run.last：磁盘读写错误。",
          perms::owner_read | perms::owner_write, true},
         // A designer's short texts, as an editor saves them: the first line names no program of ours.
         {"a line of text", "run.last", toGbk("设备清单 T-101\r\n"), inTheWay("run.last")},
@@ -320,6 +320,13 @@ TEST_F(RunLocks, LeaveAFileAtTheNameOfTheNoteThatIsNotOneOfOursAsItIsAndSayWhy) 
         expectKept(note, was);
         fs::remove(note);
     }
+
+    // A directory, told in the words of every other note that cannot be written, and kept.
+    fs::create_directory(note);
+    EXPECT_EQ(tryToRun(), "无法写入文件 C:\\ZqTemp\\run.last：该名称是一个目录。");
+    EXPECT_EQ(RunLock::obstacle(workDir), "无法写入文件 C:\\ZqTemp\\run.last：该名称是一个目录。");
+    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir));
+    EXPECT_TRUE(fs::is_directory(note));
 }
 
 TEST_F(RunLocks, RefuseAFifoAtTheNameOfTheNoteWithoutOpeningIt) {
@@ -332,7 +339,7 @@ TEST_F(RunLocks, RefuseAFifoAtTheNameOfTheNoteWithoutOpeningIt) {
     writer.start("sh", {"-c", "printf x > run.last && : > went"});
     ASSERT_TRUE(writer.waitForStarted());
     ASSERT_TRUE(waitsAtFifo(std::to_string(writer.processId())));
-    const std::string said = "无法读取文件 C:\\ZqTemp\\run.last：该名称不是一个普通文件。";
+    const std::string said = "无法写入文件 C:\\ZqTemp\\run.last：该名称不是一个普通文件。";
     EXPECT_EQ(tryToRun(), said);
     EXPECT_EQ(RunLock::obstacle(workDir), said);
     EXPECT_FALSE(RunLock::lastRunIsOurs(workDir));

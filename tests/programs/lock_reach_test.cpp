@@ -111,8 +111,6 @@ TEST_F(ClosedStandardFiles, TheLockLastsUntilAGeneratorsLingeringChildHasEndedAl
 namespace towers {
 namespace {
 
-constexpr auto notLockable = "无法锁定文件 C:\\ZqTemp\\run.lock：文件系统不允许锁定。";
-
 /// Trayla, whose 总图 takes the run lock.
 using TowerLock = TowerTest;
 
@@ -130,13 +128,14 @@ TEST_F(TowerLock, OnAFileSystemThatLocksOnlyOpeningsForWritingTheGeneralDrawingR
         EXPECT_EQ(bytesOf("run.lock"), there.value_or(""));
     }
 
-    // A lock that cannot be opened for writing there is told in words, and stays as it is.
+    // A lock that cannot be opened for writing there is refused for what keeps it from being opened so, and
+    // stays as it is.
     putBytes("run.lock", "kept");
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     withPermissions(lockFile, readOnly, [&] {
         withLocksOnlyForWriting(installation.WorkDir, [&] {
             main.choose("Asemble");
-            EXPECT_EQ(answer().text, notLockable);
+            EXPECT_EQ(answer().text, "无法锁定文件 C:\\ZqTemp\\run.lock：没有写入权限。");
         });
         EXPECT_EQ(fs::status(lock).permissions(), readOnly);
     });

@@ -295,7 +295,7 @@ TEST_P(EveryProgram, ARunGoesAheadOnWhateverIsAtTheLocksNameAndIsRefusedOnlyWher
         {"a project at the note's name", "run.last", [&] { putBytes("run.last", saved); }, inTheWay("run.last"),
          "run.last"},
         {"a note whose reads fail", "run.last", [&] { putBytes("run.last", std::string(3000, 'x')); },
-         "无法读取文件 C:\\ZqTemp\\run.last：磁盘读写错误。", "run.last", true},
+         "无法写入文件 C:\\ZqTemp\\run.last：磁盘读写错误。", "run.last", true},
         {"another program's note as a power loss left it", "run.last",
          [&] { putBytes("run.last", cutNote), dayOld("run.last"); }},
         {"a note of NULs, an hour old", "run.last",
@@ -407,7 +407,7 @@ TEST_P(EveryProgram, ARunRefusesAFifoAtTheNotesNameWithoutLettingGoTheWriterThat
 
     chooseRun();
     EXPECT_EQ(dismissMessages(Answer::No),
-              Texts{"无法读取文件 C:\\ZqTemp\\run.last：该名称不是一个普通文件。"});
+              Texts{"无法写入文件 C:\\ZqTemp\\run.last：该名称不是一个普通文件。"});
     EXPECT_EQ(takeRuns(), Texts{});
     EXPECT_TRUE(waitsAtFifo(std::to_string(writer)));
     EXPECT_FALSE(exists("run.last.went"));

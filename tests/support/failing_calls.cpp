@@ -169,6 +169,24 @@ bool refusedAsOnNfs(int fd, int operation) {
     return shared && opening.path.parent_path() == *shared;
 }
 
+/// The directory whose files cannot be written or made, as on a read-only disk, where any is.
+std::mutex readingOnly;
+std::optional<std::filesystem::path> readOnly;
+std::atomic<bool> anyReadOnly{false};
+
+/// Whether an opening of `path` with `flags` must fail as on a read-only disk.
+bool refusedAsReadOnly(const char* path, int flags) {
+    if (!anyReadOnly || !path || ((flags & O_ACCMODE) == O_RDONLY && !(flags & (O_CREAT | O_TRUNC))))
+        return false;
+    const int saved = errno;
+    std::error_code ignored;
+    const std::filesystem::path folder =
+        std::filesystem::weakly_canonical(std::filesystem::path{path}.parent_path(), ignored);
+    errno = saved;
+    const std::scoped_lock lock{readingOnly};
+    return readOnly && folder == *readOnly;
+}
+
 /// A name at which a file comes after a program's look has found nothing there.
 struct Arrival {
     std::string host;
@@ -220,6 +238,11 @@ void withStepAfterLock(const Path& file, const std::function<void()>& then,
 
 void withLocksOnlyForWriting(const Path& directory, const std::function<void()>& action) {
     withArmed(sharing, shared, anyShared, std::filesystem::weakly_canonical(hostPath(directory)), action);
+}
+
+void withReadOnlyDisk(const Path& directory, const std::function<void()>& action) {
+    withArmed(readingOnly, readOnly, anyReadOnly, std::filesystem::weakly_canonical(hostPath(directory)),
+              action);
 }
 
 void withArrivalAfterLook(int look, const Path& file, const std::function<void()>& then,
@@ -303,5 +326,6 @@ extern "C" int open(const char* path, int flags, ...) {
         mode = va_arg(arguments, mode_t);
         va_end(arguments);
     }
+    if (korvex::refusedAsReadOnly(path, flags)) return korvex::failWith(EROFS);
     return korvex::look(path, [&] { return real(path, flags, mode); });
 }

@@ -33,6 +33,10 @@ void withStepAfterLock(const Path& file, const std::function<void()>& then,
 /// file in `directory`, as a Linux NFS client refuses it; an opening for writing is locked as always.
 void withLocksOnlyForWriting(const Path& directory, const std::function<void()>& action);
 
+/// Runs `action` while every `open` of a file in `directory` that would write or make it fails with EROFS, as
+/// on a disk that is read-only; an opening for reading alone goes on as always.
+void withReadOnlyDisk(const Path& directory, const std::function<void()>& action);
+
 /// Runs `action`; once the `look`th look at the name `file` meanwhile, through `stat`, `lstat` or `open`,
 /// has found nothing there, `then` runs before the caller goes on: as another program makes a file at a
 /// name between a program's looks at it.
