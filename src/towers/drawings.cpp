@@ -3,6 +3,7 @@
 #include "forms/picture_box.h"
 #include "platform/failure.h"
 #include "towers/flange_commands.h"
+#include "towers/project_files.h"
 
 namespace korvex::towers {
 namespace {
@@ -16,6 +17,10 @@ void baseRingStep(DrawingStep& step) {
     const int type = step.tower.records.integer(at::baseRingType);
     runByCode(step, type);
     step.advance(type == 1); // bolts on the wall's centre line have no cover plate and no pad
+}
+
+Failure rerunNeeded() {
+    return Failure("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
 }
 
 void coverPlateStep(DrawingStep& step) {
@@ -81,8 +86,10 @@ void DrawingStep::advance(bool goesOn) {
 }
 
 ComponentDrawings::ComponentDrawings(const std::vector<DrawingSequence>& sequences, const Tower& tower,
-                                     const Generators& generators, MenuBar& menus, PictureBox& status)
-    : sequences_(sequences), tower_(tower), generators_(generators), menus_(menus), status_(status) {}
+                                     const ProjectFiles& files, const Generators& generators, MenuBar& menus,
+                                     PictureBox& status)
+    : sequences_(sequences), tower_(tower), files_(files), generators_(generators), menus_(menus),
+      status_(status) {}
 
 MenuRows ComponentDrawings::menuRows() {
     MenuRows rows;
@@ -91,10 +98,13 @@ MenuRows ComponentDrawings::menuRows() {
         for (const Drawing& drawing : sequence.drawings) {
             const auto position = static_cast<int>(items.size());
             items.push_back(command(drawing.name, drawing.caption, [this, &sequence, position] {
-                // They read what the first stage left, which another program's run may have replaced: then
-                // nothing runs, and the note of that run stays, until the first stage has run again.
+                // They read what the first stage left, which is another project's once another has been
+                // opened, made or named here, and which another program's run may have replaced: then
+                // nothing runs, and the note of the last run stays, until the first stage has run again.
+                if (firstStageProject_.empty() || firstStageProject_ != files_.ProjectFileName())
+                    throw rerunNeeded();
                 const std::optional<RunLock> run = generators_.holdForResumedRun();
-                if (!run) throw Failure("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+                if (!run) throw rerunNeeded();
                 const auto held = tower_.records.holdForRun(tower_.generatorsCopy);
                 writeFastenerListForRun(tower_);
                 DrawingStep step{tower_, generators_, menus_, status_, sequence, position, plates_[&sequence]};
@@ -109,6 +119,7 @@ MenuRows ComponentDrawings::menuRows() {
 }
 
 void ComponentDrawings::restart() {
+    firstStageProject_ = files_.ProjectFileName();
     for (const DrawingSequence& sequence : sequences_) {
         const bool present = sequence.present(tower_);
         if (!sequence.submenu.empty()) menus_[sequence.submenu].setEnabled(present);

@@ -11,6 +11,7 @@ class PictureBox;
 namespace korvex::towers {
 
 struct DrawingStep;
+class ProjectFiles;
 
 /// Runs the drawing's generator and goes on to the next drawing.
 void plainStep(DrawingStep& step);
@@ -71,23 +72,30 @@ struct DrawingStep {
     void advance(bool goesOn = true);
 };
 
-/// The items of the component-drawing menu.
+/// The items of the component-drawing menu. They go on from what the first stage left in the working
+/// directory, so they draw only the project of this copy's last first stage while it is open, and only
+/// while no other program or copy has run there since.
 class ComponentDrawings {
 public:
     ComponentDrawings(const std::vector<DrawingSequence>& sequences, const Tower& tower,
-                      const Generators& generators, MenuBar& menus, PictureBox& status);
+                      const ProjectFiles& files, const Generators& generators, MenuBar& menus,
+                      PictureBox& status);
 
     MenuRows menuRows();
-    /// Offers the first drawing of each component that the tower has.
+    /// Once the first stage has run for the open project: offers the first drawing of each component that
+    /// the tower has.
     void restart();
 
 private:
     const std::vector<DrawingSequence>& sequences_;
     const Tower& tower_;
+    const ProjectFiles& files_;
     const Generators& generators_;
     MenuBar& menus_;
     PictureBox& status_;
     std::map<const DrawingSequence*, TpValues> plates_;
+    /// The project that the first stage last ran for in this copy; empty before the first.
+    Path firstStageProject_;
 };
 
 } // namespace korvex::towers

@@ -162,7 +162,7 @@ private:
     MenuBar menus{this};
     Label title{this, "Title"};
     PictureBox status{this, "Picture3", 400, 260};
-    ComponentDrawings drawings{profile.drawings, tower, generators, menus, status};
+    ComponentDrawings drawings{profile.drawings, tower, files, generators, menus, status};
 };
 
 } // namespace

@@ -1,6 +1,9 @@
+#include "platform/drives.h"
 #include "platform/file_lock.h"
 #include "platform/gbk.h"
 #include "towers/tower_test.h"
+
+#include <filesystem>
 
 namespace korvex::towers {
 namespace {
@@ -19,6 +22,17 @@ protected:
     Texts projectIn(std::string_view file) const {
         const RecordFile records{installation.WorkDir / file};
         return {records.text({7, 1}), records.text({192, 1}), records.text({130, 3})};
+    }
+
+    /// Every file of the working directory, with its bytes.
+    std::map<std::string, std::string> workDirFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator{hostPath(installation.WorkDir)})
+            if (entry.is_regular_file()) {
+                const std::string name = entry.path().filename().string();
+                files[name] = bytesOf(name);
+            }
+        return files;
     }
 
     /// The generator of this key keeps what it read of the working copy.
@@ -197,6 +211,85 @@ TEST_F(TowerWorkingCopy, AComponentDrawingAfterAnotherProgramsRunAsksForTheGener
         main.choose(drawing);
         EXPECT_EQ(takeRuns(), runs);
     }
+}
+
+TEST_F(TowerWorkingCopy, AComponentDrawingGoesOnOnlyFromTheFirstStageOfTheOpenProject) {
+    const struct {
+        Profile chosen;
+        FieldAt vortexBreakers;
+        const char* firstStage;
+    } programs[] = {
+        {traylaProfile(), {9, 6}, "Asemble"},
+        {valvin1Profile(), {9, 6}, "Asemble"},
+        {packon1Profile(), {9, 12}, "Assemble_Lbj_Dat"},
+    };
+    const auto openFile = [this](const char* name) {
+        main.choose("OpenFile");
+        answerFileDialog(name);
+    };
+    // What the designer does after the first stage of T. B and T both have a vortex breaker.
+    const struct {
+        const char* done;
+        std::function<void()> act;
+        bool refused;
+    } ways[] = {
+        {"another project opened", [&] { openFile("B"); }, true},
+        {"another opened from the recent files", [this] { main.choose("AppName(1)"); }, true},
+        {"a new project made",
+         [this] {
+             main.choose("AddFile");
+             answerFileDialog("N");
+             answer(Answer::Yes); // to make it
+             main.choose("Dfwldb");
+             window("GFwdb_Form").pick("Combo1", 0).type("Text1", "1200").type("Text6", "60");
+             window("GFwdb_Form").type("Text3", "80.5").click("Command1");
+         },
+         true},
+        {"the project saved as another",
+         [this] {
+             main.choose("SaveFileAs");
+             answerFileDialog("S");
+         },
+         true},
+        {"the project saved", [this] { main.choose("SaveFile"); }, false},
+        {"another project opened, and then this one again",
+         [&] {
+             openFile("B");
+             openFile("T");
+         },
+         false},
+    };
+    const Texts drawn{"VortexBreaker.exe", "Acad.exe"};
+    for (const auto& [chosen, vortexBreakers, firstStage] : programs)
+        for (const auto& [done, act, refused] : ways) {
+            SCOPED_TRACE(chosen.program + ", " + done);
+            installStandIns(chosen.program);
+            RecordFile other{chosen.recordCount};
+            other.set({7, 1}, "1200");
+            other.set(vortexBreakers, "1");
+            putBytes("B" + chosen.extension, other.bytes());
+            putLines("TaqFile.Lst", {"C:\\ZQTEMP\\B" + chosen.extension});
+            launchWith({{{7, 1}, "800"}, {vortexBreakers, "1"}}, chosen);
+            main.choose(firstStage);
+            takeRuns();
+
+            act();
+            if (refused) {
+                const auto files = workDirFiles();
+                main.choose("FWLDB_Ljt");
+                EXPECT_EQ(hasMessage() ? answer().text : "",
+                          "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+                EXPECT_EQ(takeRuns(), Texts{});
+                EXPECT_TRUE(main.enabled("FWLDB_Ljt"));
+                EXPECT_TRUE(workDirFiles() == files);
+                main.choose(firstStage);
+                takeRuns();
+            }
+            main.choose("FWLDB_Ljt");
+            EXPECT_EQ(takeRuns(), drawn);
+            EXPECT_FALSE(main.enabled("FWLDB_Ljt"));
+            for (const char* name : {"B", "N", "S"}) remove(name + chosen.extension);
+        }
 }
 
 } // namespace
