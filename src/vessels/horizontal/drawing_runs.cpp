@@ -46,6 +46,7 @@ void DrawingRuns::drawGeneral() {
     project_.saveTo(project_.ProjectFileName);
     writePubData(workDir, component);
     generate("  正在形成卧式容器总图,请稍候......", "GeneralDrawing", {project_.ProjectFileName.text()});
+    drawn_ = project_.ProjectFileName;
     onGenerated();
     if (listFailures()) return;
 
@@ -56,7 +57,8 @@ void DrawingRuns::drawGeneral() {
 }
 
 void DrawingRuns::drawComponent(const ComponentDrawing& drawing) {
-    const RunLock held = holdForRun();
+    // Its generator is named no project: it goes on from what the last general drawing left.
+    const RunLock held = holdForRun(true);
     writePubData(project_.installation.WorkDir,
                  componentRecordOf(project_.main(), loadConnectionParts(project_.records)));
     const std::string name = std::string{drawing.nameInMessages} + "零部件图";
@@ -65,12 +67,18 @@ void DrawingRuns::drawComponent(const ComponentDrawing& drawing) {
     if (!listFailures()) startAcad(name);
 }
 
-RunLock DrawingRuns::holdForRun() const {
-    RunLock held = generators_.holdForRun(project_.ProjectFileName.text());
+RunLock DrawingRuns::holdForRun(bool resumes) const {
+    const std::string project = project_.ProjectFileName.text();
+    std::optional<RunLock> held;
+    if (!resumes)
+        held = generators_.holdForRun(project);
+    else if (!drawn_.empty() && drawn_ == project_.ProjectFileName)
+        held = generators_.holdForResumedRun(project);
+    if (!held) throw Failure("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
     (void)project_.records.holdForRun(); // writes the working copy; the lock stays with the hold above
     PipeLinkRec link = loadConnectionParts(project_.records);
     WriteBoltList(project_.installation.WorkDir, link, project_.main().series);
-    return held;
+    return std::move(*held);
 }
 
 void DrawingRuns::generate(const std::string& progress, std::string_view generator, const Texts& arguments) {

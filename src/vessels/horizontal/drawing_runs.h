@@ -31,8 +31,10 @@ public:
     void drawComponent(const ComponentDrawing& drawing);
 
 private:
-    /// Takes the run lock and writes, from this copy's project, the working copy and the fastener list.
-    [[nodiscard]] RunLock holdForRun() const;
+    /// Takes the run lock and writes, from this copy's project, the working copy and the fastener list. A run
+    /// that `resumes` from the general drawing fails first, writing nothing, unless this copy's last general
+    /// drawing was of the open project under its present name and no other program has run there since.
+    [[nodiscard]] RunLock holdForRun(bool resumes = false) const;
     void generate(const std::string& progress, std::string_view generator, const Texts& arguments);
     /// False if the generator has left no failure file.
     bool listFailures();
@@ -44,6 +46,8 @@ private:
     Window& window_;
     LogBox& log_;
     Generators generators_;
+    /// The project of this copy's last general drawing, once its generator has run.
+    Path drawn_;
 };
 
 } // namespace korvex::dovi

@@ -184,6 +184,39 @@ TEST_F(FloatixWorkingDirectory, AComponentDrawingFindsThisCopysFilesAsItsLastRun
     EXPECT_TRUE(linesOf("seen.txt").back().ends_with(",2.5"));
 }
 
+TEST_F(FloatixWorkingDirectory, TheLayoutOfAProjectOpenedAfterAnothersAssemblyRunsOnItsOwnInputs) {
+    // It writes every input of its generators from the open project, and the assembly comes after it.
+    standIn("Floatix", "LayoutReader", {}, "cat gs.in pgsc.da zlhb1.da > inputs.seen");
+    const Path other{"C:\\ZqTemp\\E2.w07"};
+    FtHrqRecord data = sampleProject();
+    data.patFileName = "C:\\ZqTemp\\E2.pat";
+    data.mainPara.diameter = 800;
+    data.body.bundle.tubes.count = 200;
+    writeProject(other, data);
+    putLines("E2.pat", {"'TUBE_PATTERN' 2"});
+    const auto layOut = [this] {
+        frame.choose("createTubeMap");
+        EXPECT_EQ(answer(Answer::Yes).text, "布管数据文件已生成，要修改吗？\n\n选‘是’修改，‘否’重新生成。");
+        EXPECT_EQ(takeRuns(), (Texts{"FloatixLayoutConverter.exe|C:\\ZqTemp\\E2.pat|f",
+                                     "FloatixLayoutReader.exe|C:\\ZqTemp\\E2.pat|f"}));
+        EXPECT_FALSE(hasMessage());
+        window("BeforeSheet").click("Command1");
+        EXPECT_EQ(takeRuns(), Texts{"Acad.exe"});
+    };
+    launch();
+    open(other.text());
+    layOut();
+    const std::string own = bytesOf("inputs.seen"); // as a copy that has run nothing else makes them
+
+    launchWith();
+    frame.choose("Asemble");
+    takeRuns();
+    open(other.text());
+    remove("inputs.seen");
+    layOut();
+    EXPECT_TRUE(bytesOf("inputs.seen") == own);
+}
+
 TEST_F(FloatixWorkingDirectory, TheFastenerListOfAnEditorAndTheRunsAfterItLeaveADesignersFileAtTheLocksName) {
     FtHrqRecord data = sampleProject();
     data.body.nozzles.entry[0].pairing = 2; // a flanged nozzle, which has connection parts

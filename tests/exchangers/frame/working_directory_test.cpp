@@ -152,6 +152,45 @@ TEST_F(WorkingDirectory, AComponentDrawingHandsItsGeneratorThisCopysOwnInputs) {
     EXPECT_EQ(bytesOf("seen.txt"), fasteners);
 }
 
+TEST_F(WorkingDirectory, TheComponentDataAndTheLayoutOfAProjectOpenedAfterAnothersAssemblyRunOnItsOwnInputs) {
+    // Both write every input of their generators from the open project and need no assembly before them.
+    const auto keepInputs = [this] {
+        const std::string script = "cat shuru.da lm.da GPLink.?xt > inputs.seen";
+        standIn("Plainlev", "Assembly", {{"jt.inf", {"41 折流板"}}}, script);
+        standIn("Plainlev", "LayoutInput", {}, script);
+    };
+    launch(plainlevProfile);
+    put("E2.05", profile.data, [](Project& project) {
+        project.params.ConnectionPartsFlag = 1;
+        project.params.NominalDiameter = 800;
+    });
+    keepInputs();
+    open("C:\\ZqTemp\\E2.05");
+    frame.choose("lbjsj");
+    const std::string own = bytesOf("inputs.seen"); // as a copy that has run nothing else makes them
+
+    launchPlainlev();
+    keepInputs();
+    frame.choose("Asemble");
+    takeRuns();
+    const std::string record = bytesOf("CLbjxx.Pub");
+    open("C:\\ZqTemp\\E2.05");
+    remove("inputs.seen");
+    frame.choose("lbjsj");
+    EXPECT_FALSE(hasMessage());
+    EXPECT_EQ(takeRuns(), Texts{"PlainAssembly.exe|C:\\ZqTemp\\E2.pat"});
+    EXPECT_TRUE(bytesOf("inputs.seen") == own);
+
+    remove("inputs.seen");
+    frame.choose("tube_pattern");
+    EXPECT_EQ(answer(Answer::Yes).text, "布管数据文件已生成，要修改吗？\n\n选‘是’修改，‘否’重新生成。");
+    EXPECT_EQ(takeRuns(),
+              (Texts{"ExchangerLayoutInput.exe", "ExchangerLayoutReader.exe|C:\\ZqTemp\\E2.pat|g"}));
+    EXPECT_TRUE(bytesOf("inputs.seen") == own);
+    window("beforesheetZY").click("Command2");
+    EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record); // for the single-component programs, as the assembly left it
+}
+
 TEST_F(WorkingDirectory, TheFastenerListOfAnEditorWaitsForTheNextRunWhileAnotherProgramRuns) {
     launchPlainlev();
     keepsWhatItReads("Baffle");

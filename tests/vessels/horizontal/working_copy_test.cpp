@@ -74,5 +74,65 @@ TEST_F(DoviWorkingCopy, AComponentRunHandsItsGeneratorsItsOwnFiles) {
     EXPECT_TRUE(bytesOf("pub.seen") == record);
 }
 
+TEST_F(DoviWorkingCopy, AComponentDrawingGoesOnOnlyFromTheGeneralDrawingOfTheOpenProjectInThisCopy) {
+    installStandIns("Dovi");
+    const Records inlets{{13, row("0,0,0,0,0,0,0,1,0,1")}};
+    putProject("u.01", inlets);
+    struct Case {
+        const char* name;
+        std::function<void()> since;
+        const char* project;
+    };
+    const Case cases[] = {{"another project opened",
+                           [this] {
+                               main.choose("OpenFile");
+                               answer(Answer::No); // to saving t.01, which the general drawing has saved
+                               answerFileDialog("C:\\ZqTemp\\u.01");
+                           },
+                           "c:\\zqtemp\\u.01"}, // as opening names it
+                          {"saved under another name",
+                           [this] {
+                               main.choose("SaveFileAs");
+                               answerFileDialog("C:\\ZqTemp\\v.01");
+                           },
+                           "C:\\ZqTemp\\v.01"},
+                          {"another program's run",
+                           [this] {
+                               putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"});
+                           },
+                           "c:\\zqtemp\\t.01"}};
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        launchWith(inlets);
+        main.choose("LBJ_dwg0");
+        answer(Answer::No);
+        takeRuns();
+        tried.since();
+        EXPECT_TRUE(main.enabled("LBJ_dwg(0)")); // as ever once a general drawing has been made
+
+        // Its generator is named no project: it would draw the one of the general drawing.
+        const std::string record = bytesOf("CLbjxx.Pub"), list = bytesOf("GPLink.txt"),
+                          copy = bytesOf("$$$.01"), note = bytesOf("run.last");
+        const Texts log = main.items("Run_Info");
+        const Path project{tried.project};
+        const std::string saved = bytesOf(project.text());
+        for (int click = 0; click < 2; ++click) {
+            main.choose("LBJ_dwg(0)");
+            EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+            EXPECT_EQ(takeRuns(), Texts{});
+            EXPECT_EQ(main.items("Run_Info"), log);
+            EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record && bytesOf("GPLink.txt") == list &&
+                        bytesOf("$$$.01") == copy && bytesOf(project.text()) == saved &&
+                        bytesOf("run.last") == note);
+        }
+
+        main.choose("LBJ_dwg0");
+        answer(Answer::No);
+        main.choose("LBJ_dwg(0)");
+        EXPECT_FALSE(hasMessage());
+        EXPECT_EQ(takeRuns(), (Texts{"DoviGeneral.exe|" + project.text(), "DoviInletPipe.exe", "Acad.exe"}));
+    }
+}
+
 } // namespace
 } // namespace korvex::dovi

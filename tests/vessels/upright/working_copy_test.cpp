@@ -113,5 +113,27 @@ TEST_F(StirrerRuns, EachRunHandsItsGeneratorsTheStirrerInputAsThisCopyLastWroteI
     EXPECT_TRUE(linesOf("stirrer.seen").at(0).starts_with(" 1200 "));
 }
 
+TEST_F(StirrerRuns, TheStirrerDrawingOfAProjectOpenedAfterAnothersGeneralRunGoesOnFromTheOpenProjectsOwnFiles) {
+    installStandIns("Devarude");
+    standIn("Devarude", "Assembly3", {{"hh.dat", {"10"}}});
+    standIn("Devarude", "Stirrer1", {}, "cp sb8.08 copy.seen; cp jbq2.in stirrer.seen");
+    launchWith(devarudeProfile(), {{{11, 7}, "2"}, {{12, 1}, "1000"}, {{12, 12}, "1"}});
+    main.choose("Asemble");
+    takeRuns();
+    const std::string record = bytesOf("CLbjxx.Pub");
+
+    openWith("W", {{{11, 7}, "2"}, {{12, 1}, "1200"}, {{12, 12}, "1"}});
+    // It runs without a general run: its generators read the working copy and the stirrer's input, which
+    // each run writes from the open project.
+    main.choose("Devarude_Exe");
+    EXPECT_FALSE(hasMessage());
+    EXPECT_EQ(takeRuns(), (Texts{"DevarudeStirrer1.exe", "DevarudeStirrer2.exe", "DevarudeStirrer3.exe",
+                                 "DevarudeStirrer4.exe", "DevarudeStirrer5.exe", "Acad.exe"}));
+    EXPECT_TRUE(bytesOf("copy.seen") == bytesOf("W.08"));
+    EXPECT_TRUE(linesOf("stirrer.seen").at(0).starts_with(" 1200 "));
+    EXPECT_TRUE(bytesOf("CLbjxx.Pub") ==
+                record); // for the single-component programs, as the general run left it
+}
+
 } // namespace
 } // namespace korvex::vessels
