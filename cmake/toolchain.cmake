@@ -9,13 +9,17 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
+# The tests build with warnings as errors. A build of one's own is not stopped by a warning that another
+# compiler or another level of optimisation raises.
+set(CMAKE_COMPILE_WARNING_AS_ERROR ${KORVEX_WERROR})
+
 if(MSVC)
     add_compile_options(/utf-8 /W4)
     return()
 endif()
 
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers
                     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> # GCC 12 raises it falsely on std::string
                     -ffp-contract=off)                      # the generators see every rounding
 

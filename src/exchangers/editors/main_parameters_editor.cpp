@@ -60,23 +60,25 @@ public:
     }
 
 private:
+    Fields sizes() {
+        if (project.hasUTubes())
+            return {{"公称直径     mm", diameter},
+                    {"壳侧筒体长度 mm", Item{length}.onlyIf(!options.bundleOnly)},
+                    {"换热管直径   mm", tubeDiameter}};
+        return {{"公称直径    mm", diameter},
+                {"换热管长度  mm", length},
+                {project.construction.body == Body::Plain ? "管  程   数" : "管程数", passes},
+                {"换热管直径  mm", tubeDiameter}};
+    }
+
     void arrange() {
-        const Fields sizes =
-            project.hasUTubes()
-                ? Fields{{"公称直径     mm", diameter},
-                         {"壳侧筒体长度 mm", Item{length}.onlyIf(!options.bundleOnly)},
-                         {"换热管直径   mm", tubeDiameter}}
-                : Fields{{"公称直径    mm", diameter},
-                         {"换热管长度  mm", length},
-                         {project.construction.body == Body::Plain ? "管  程   数" : "管程数", passes},
-                         {"换热管直径  mm", tubeDiameter}};
         const Column features{Item{supports}.onlyIf(!options.bundleOnly),
                               Item{impingementPlate}.onlyIf(!options.bundleOnly),
                               Item{expansionJoint}.onlyIf(!project.hasUTubes()),
                               Item{slideWays}.onlyIf(options.offersSlideWays),
                               connectionParts,
                               feedSide};
-        layout(Column{Row{Group{"", sizes},
+        layout(Column{Row{Group{"", sizes()},
                           Column{Group{"换热器等级", grade.across()}, Group{"接管尺寸类型", series.across()}}},
                       Row{Group{"", features}, Group{"换热管与管板连接结构", tubeJoint.down()},
                           Group{"小接管支撑节点图", nozzleSupport.down()}},

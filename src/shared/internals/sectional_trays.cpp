@@ -14,18 +14,13 @@ struct Variant {
     std::string traysHint, spacingHint;
 };
 
+const DiameterSeries singlePassDiameters{" 800 1000 1200 1400 1600 1800 2000 2200 2400 2600 "};
 const DiameterSeries doublePassDiameters{"1800 2000 2200 2400 2600 2800 3000 3200 3400 3600 3800 4000 "};
 
 /// In the order of TrayFlow.
 const Variant variants[] = {
-    {"CLbj49",
-     "单溢流分块式塔盘",
-     "CLbj49.Bmp",
-     {" 800 1000 1200 1400 1600 1800 2000 2200 2400 2600 "},
-     800,
-     10,
-     "连续安装的塔盘参数和间距相同的塔盘块数",
-     "相邻两块塔盘之间的距离"},
+    {"CLbj49", "单溢流分块式塔盘", "CLbj49.Bmp", singlePassDiameters, 800, 10,
+     "连续安装的塔盘参数和间距相同的塔盘块数", "相邻两块塔盘之间的距离"},
     {"CLbj47", "双溢流两侧降液塔盘", "CLbj47.Bmp", doublePassDiameters, 700, 50,
      "连续安装且其塔盘参数和间距相同的塔盘块数", "相邻两块塔盘（另一块塔盘为双溢流中间降液塔盘）之间的距离"},
     {"CLbj47", "双溢流中间降液塔盘", "CLbj48.Bmp", doublePassDiameters, 700, 50,
