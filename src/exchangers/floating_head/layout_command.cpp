@@ -84,11 +84,10 @@ bool prepareLayout(MainWindow& frame) {
     return true;
 }
 
-/// `ownCounts` where the counts that the layout generators may have left are the open project's.
-void writeScript(MainWindow& frame, bool ownCounts) {
+void writeScript(MainWindow& frame) {
     const Path& workDir = frame.installation.WorkDir;
     const int initialTubes = readInitialTubeCount(workDir);
-    const Warning warning = ownCounts && fileExists(layoutCountsFile(workDir)) ? takeCounts(frame) : Warning{};
+    const Warning warning = fileExists(layoutCountsFile(workDir)) ? takeCounts(frame) : Warning{};
     writeLines(workDir / "tzq.scr", layoutScript(frame.FtHrqData, initialTubes));
     // The lock is kept until AutoCAD has started on this script, or the designer has declined it.
     warn(frame, warning);
@@ -178,17 +177,18 @@ void editTubeLayout(MainWindow& frame) {
     const RunMenuLock lock{frame};
     frame.messages.clear();
     frame.enterWorkDir();
-    // Counts left by another project's layout, or by another program, would pass for the open project's and
-    // be saved with it: they are taken only from this project's own, as if there were none.
     const bool ownCounts = frame.ownsTubeLayout() &&
                            RunLock::lastRunIsOurs(frame.installation.WorkDir, frame.ProjectFileName.text());
     frame.messages.addMessage("修改布管数据");
     frame.startRun();
+    // Counts that another project's layout or another program left would pass for the open project's, here
+    // and, once this run has noted the project, for the assembly, also after a restart: they go.
+    if (!ownCounts) removeFile(layoutCountsFile(frame.installation.WorkDir));
     frame.writeInputs();
     frame.runs.end();
     frame.messages.addMessage("准备布管参数...");
     if (!prepareLayout(frame)) return;
-    writeScript(frame, ownCounts);
+    writeScript(frame);
 
     frame.messages.setClosable(false);
     addMessages(frame, {"处理布管参数...", "由于数据量较大,这个过程可能需要几分钟或更长",

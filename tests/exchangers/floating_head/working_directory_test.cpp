@@ -223,14 +223,21 @@ protected:
     const Path other{"C:\\ZqTemp\\E2.w07"};
 
     FloatixTwoProjects() {
-        // The processing leaves the counts of the layout as the generators left them.
-        standIn("Floatix", "LayoutPostProcessor", {{"zlhb1.da", {"125"}}});
+        standIn("Floatix", "LayoutPostProcessor",
+                {{"zlhb1.da", {"125"}}, {"lgshj.da", {"2", "0.5,-250", "-96,250", "188"}}});
         FtHrqRecord data = sampleProject();
         data.patFileName = "C:\\ZqTemp\\E2.pat";
         data.body.bundle.tieRods.count = 3;
         writeProject(other, data);
         putLines("E2.pat", {"'TUBE_PATTERN' 2"});
         putLines("memfile.nam", {other.text()});
+    }
+
+    /// The note of the last run as an earlier copy would have left it, before this one ran anything.
+    void notedByAnEarlierCopy() const {
+        Texts note = linesOf("run.last");
+        note.at(1) = "1";
+        putLines("run.last", note);
     }
 
     /// The open project's layout, modified and processed without AutoCAD.
@@ -309,21 +316,30 @@ TEST_F(FloatixTwoProjects, ANewLayoutTakesNoCountsThatAnotherProjectsLayoutLeft)
 }
 
 TEST_F(FloatixTwoProjects, AStartedCopyGoesOnFromTheLayoutThatTheNoteNames) {
-    // As an earlier copy would have left it, before this one ran anything.
-    const auto notedByAnEarlierCopy = [this](const Path& file) {
-        noteRunOf(file);
-        Texts note = linesOf("run.last");
-        note.at(1) = "1";
-        putLines("run.last", note);
-    };
     launchWith();
-    notedByAnEarlierCopy(project);
+    notedByAnEarlierCopy();
     expectAssemblyRuns();
 
     launch();
-    notedByAnEarlierCopy(project);
+    notedByAnEarlierCopy();
     open(other.text());
     expectAssemblyRefused();
+}
+
+TEST_F(FloatixTwoProjects, ALayoutGivenUpBeforeItsGeneratorLeavesNothingForTheAssemblyAfterARestart) {
+    launchWith();
+    layOut();
+    open(other.text());
+    frame.choose("createTubeMap");
+    answer(Answer::Cancel); // the run is noted on this project, and A's counts are still there
+    EXPECT_EQ(takeRuns(), Texts{"FloatixLayoutConverter.exe|C:\\ZqTemp\\E2.pat|f"});
+
+    launch();
+    notedByAnEarlierCopy();
+    open(other.text());
+    frame.choose("Asemble");
+    EXPECT_EQ(answer().text, "请先运行[生成布管图文件]!");
+    EXPECT_EQ(takeRuns(), (Texts{"FloatixLayoutConverter.exe|C:\\ZqTemp\\E2.pat|f"}));
 }
 
 TEST_F(FloatixWorkingDirectory, TheFastenerListOfAnEditorAndTheRunsAfterItLeaveADesignersFileAtTheLocksName) {
