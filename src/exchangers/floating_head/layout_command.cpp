@@ -177,6 +177,7 @@ void editTubeLayout(MainWindow& frame) {
     const RunMenuLock lock{frame};
     frame.messages.clear();
     frame.enterWorkDir();
+    // Judged before this run notes itself.
     const bool ownCounts = frame.ownsTubeLayout() &&
                            RunLock::lastRunIsOurs(frame.installation.WorkDir, frame.ProjectFileName.text());
     frame.messages.addMessage("修改布管数据");
