@@ -57,6 +57,7 @@ void newProject(MainWindow& frame) {
     FtHrqRecord data = InitNewProject(fmt::format("Floatix {}", suiteVersion()));
     nameLayoutFile(data, *file);
     removeFile(layoutFile(data));
+    frame.tubeLayoutReplaced(*file);
     replaceProject(frame, *file, data);
 }
 
@@ -90,7 +91,12 @@ void chooseAndOpen(MainWindow& frame) {
                                                  .filter = "浮头式换热器(*.w07;*.vtz)|*.w07;*.vtz",
                                                  .directory = frame.installation.WorkDir,
                                                  .workDir = frame.installation.WorkDir});
-    if (file) openProject(frame, file->hasExtension(".vtz") ? convertVtzFile(frame, *file) : *file);
+    if (!file) return;
+    if (!file->hasExtension(".vtz")) return openProject(frame, *file);
+    const Path converted = convertVtzFile(frame, *file);
+    // A new conversion, whatever layout was made under that name.
+    frame.tubeLayoutReplaced(converted);
+    openProject(frame, converted);
 }
 
 void saveAs(MainWindow& frame) {
@@ -112,6 +118,8 @@ void saveAs(MainWindow& frame) {
     writeProject(*file, data);
     if (copies) replaceFile(layoutFile(data), layout);
 
+    // The layout in the working directory is still this project's, now under the new name.
+    frame.tubeLayoutRenamed(*file);
     adopt(frame, *file, data);
     frame.recentFiles.writeMemFile(*file);
     if (hasLayout) return;

@@ -2,6 +2,7 @@
 
 #include "exchangers/floating_head/dialogs/layout_instructions.h"
 #include "exchangers/floating_head/inputs/layout_script.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "shared/tube_layout/pattern_file.h"
 #include "shared/tube_layout/results.h"
@@ -79,6 +80,7 @@ bool prepareLayout(MainWindow& frame) {
         return false;
     }
     if (modify == Answer::No) removeFile(layout);
+    frame.tubeLayoutMade();
     return true;
 }
 
@@ -175,8 +177,14 @@ void editTubeLayout(MainWindow& frame) {
     const RunMenuLock lock{frame};
     frame.messages.clear();
     frame.enterWorkDir();
+    // Judged before this run notes itself.
+    const bool ownCounts = frame.ownsTubeLayout() &&
+                           RunLock::lastRunIsOurs(frame.installation.WorkDir, frame.ProjectFileName.text());
     frame.messages.addMessage("修改布管数据");
     frame.startRun();
+    // Counts that another project's layout or another program left would pass for the open project's, here
+    // and, once this run has noted the project, for the assembly, also after a restart: they go.
+    if (!ownCounts) removeFile(layoutCountsFile(frame.installation.WorkDir));
     frame.writeInputs();
     frame.runs.end();
     frame.messages.addMessage("准备布管参数...");

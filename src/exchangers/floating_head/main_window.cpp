@@ -8,6 +8,7 @@
 #include "exchangers/floating_head/layout_command.h"
 #include "forms/desktop.h"
 #include "platform/drives.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "shared/suite/about.h"
 
@@ -82,6 +83,39 @@ void MainWindow::withdrawDrawings() {
 void MainWindow::enterWorkDir() const {
     makeDirectory(installation.WorkDir);
     setCurrentDirectory(installation.WorkDir);
+}
+
+void MainWindow::startRun() {
+    // The first run of this copy takes the note's place as the judge of whose layout is there: the note is
+    // this copy's after it, whatever project is open.
+    const bool known = layoutProject_.has_value();
+    const bool ours = known || RunLock::lastRunIsOurs(installation.WorkDir, ProjectFileName.text());
+    runs.start(ProjectFileName.text());
+    if (!known) layoutProject_ = ours ? ProjectFileName : Path{};
+}
+
+bool MainWindow::resumeRun() {
+    if (!runs.resume(ProjectFileName.text())) return false;
+    // Before this copy's first run, only a note on the open project lets it go on.
+    if (!layoutProject_) layoutProject_ = ProjectFileName;
+    return true;
+}
+
+void MainWindow::resumeRun(std::string_view rerun) {
+    if (!resumeRun()) throw exchangers::WorkDirRuns::rerunNeeded(rerun);
+}
+
+void MainWindow::tubeLayoutReplaced(const Path& file) {
+    // Where the note still tells, it tells by the project's name.
+    if (layoutProject_ ? *layoutProject_ == file : RunLock::lastRunIsOurs(installation.WorkDir, file.text()))
+        layoutProject_ = Path{};
+}
+
+void MainWindow::tubeLayoutRenamed(const Path& renamed) {
+    if (layoutProject_ && *layoutProject_ == ProjectFileName)
+        layoutProject_ = renamed;
+    else
+        tubeLayoutReplaced(renamed);
 }
 
 void MainWindow::writeInputs() {

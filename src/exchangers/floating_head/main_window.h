@@ -60,12 +60,23 @@ public:
     /// Before anything that runs a generator.
     void enterWorkDir() const;
     /// Before the first file that the command writes for its generators. The run lies on the open project.
-    void startRun() { runs.start(ProjectFileName.text()); }
+    void startRun();
     /// For a command that goes on from what this copy's last run left: false, holding nothing, if another
     /// program has run there since.
-    bool resumeRun() { return runs.resume(ProjectFileName.text()); }
+    bool resumeRun();
     /// The same, failing if another program has run since; `rerun` is the command to run again.
-    void resumeRun(std::string_view rerun) { runs.resume(ProjectFileName.text(), rerun); }
+    void resumeRun(std::string_view rerun);
+
+    /// Whether the tube layout that the layout generators last left in the working directory for this copy
+    /// is the open project's. Until this copy has run anything there, the note of the last run tells, since
+    /// it names the project; the run's own resume judges it.
+    bool ownsTubeLayout() const { return !layoutProject_ || *layoutProject_ == ProjectFileName; }
+    /// Once the layout generators have run for the open project.
+    void tubeLayoutMade() { layoutProject_ = ProjectFileName; }
+    /// Once the project file `file` holds other data than a layout made under its name was made for.
+    void tubeLayoutReplaced(const Path& file);
+    /// Once the open project has been saved under the name `renamed`: its layout goes with it.
+    void tubeLayoutRenamed(const Path& renamed);
     void writeInputs();
     /// Starts AutoCAD on what the generators have just drawn.
     void showDrawing() const;
@@ -73,6 +84,9 @@ public:
 private:
     Label title_{this, "Label1", programTitle};
     bool busy_ = false;
+    /// The project of the tube layout that this copy's layout generators last made, an empty path for none
+    /// that a project could use. Nothing while the note of the last run still tells.
+    std::optional<Path> layoutProject_;
 };
 
 /// Shows the messages of a failed check, one box after the other. False if there were none.

@@ -217,6 +217,131 @@ TEST_F(FloatixWorkingDirectory, TheLayoutOfAProjectOpenedAfterAnothersAssemblyRu
     EXPECT_TRUE(bytesOf("inputs.seen") == own);
 }
 
+/// Two projects in one copy: the open one, and another with its own tube layout.
+class FloatixTwoProjects : public FloatixWorkingDirectory {
+protected:
+    const Path other{"C:\\ZqTemp\\E2.w07"};
+
+    FloatixTwoProjects() {
+        standIn("Floatix", "LayoutPostProcessor",
+                {{"zlhb1.da", {"125"}}, {"lgshj.da", {"2", "0.5,-250", "-96,250", "188"}}});
+        FtHrqRecord data = sampleProject();
+        data.patFileName = "C:\\ZqTemp\\E2.pat";
+        data.body.bundle.tieRods.count = 3;
+        writeProject(other, data);
+        putLines("E2.pat", {"'TUBE_PATTERN' 2"});
+        putLines("memfile.nam", {other.text()});
+    }
+
+    /// The note of the last run as an earlier copy would have left it, before this one ran anything.
+    void notedByAnEarlierCopy() const {
+        Texts note = linesOf("run.last");
+        note.at(1) = "1";
+        putLines("run.last", note);
+    }
+
+    /// The open project's layout, modified and processed without AutoCAD.
+    void layOut() const {
+        frame.choose("createTubeMap");
+        answer(Answer::Yes);
+        window("BeforeSheet").click("Command2");
+        EXPECT_EQ(answer().text, "当前换热管数为188根，拉杆数为2根。");
+        takeRuns();
+    }
+    void expectAssemblyRuns() const {
+        frame.choose("Asemble");
+        EXPECT_FALSE(hasMessage()) << answer().text;
+        EXPECT_EQ(takeRuns().size(), 7U); // the whole chain
+    }
+    /// Refused as another program's run is, before anything is written.
+    void expectAssemblyRefused() const {
+        const std::string project = bytesOf(frame.caption().substr(frame.caption().find("C:"))),
+                          inputs = bytesOf("gs.in"), note = bytesOf("run.last");
+        frame.choose("Asemble");
+        EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行[生成/修改布管图]。");
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_TRUE(bytesOf(frame.caption().substr(frame.caption().find("C:"))) == project);
+        EXPECT_TRUE(bytesOf("gs.in") == inputs);
+        EXPECT_TRUE(bytesOf("run.last") == note);
+        EXPECT_TRUE(frame.enabled("Asemble"));
+        EXPECT_FALSE(frame.enabled("Component"));
+    }
+};
+
+TEST_F(FloatixTwoProjects, TheAssemblyOfAProjectOpenedAfterAnothersLayoutWaitsForItsOwn) {
+    launchWith();
+    layOut();
+    expectAssemblyRuns();
+    for (const std::string way : {"OpenFile", "MenuFile(1)"}) {
+        SCOPED_TRACE(way);
+        way == "OpenFile" ? open(other.text()) : (void)frame.choose(way);
+        expectAssemblyRefused();
+        open(project.text()); // the layout there is still its own
+        expectAssemblyRuns();
+    }
+
+    open(other.text());
+    layOut();
+    expectAssemblyRuns();
+    open(project.text());
+    expectAssemblyRefused();
+}
+
+TEST_F(FloatixTwoProjects, AProjectSavedUnderAnotherNameKeepsItsLayoutAndOneSavedOverAnothersDoesNot) {
+    launchWith();
+    layOut();
+    frame.choose("SaveFileAs");
+    answerFileDialog("C:\\ZqTemp\\E3");
+    expectAssemblyRuns();
+
+    open(other.text());
+    frame.choose("SaveFileAs");
+    answerFileDialog("C:\\ZqTemp\\E3"); // its data under the name of the project of the layout
+    answer(Answer::Yes);
+    expectAssemblyRefused();
+}
+
+TEST_F(FloatixTwoProjects, ANewLayoutTakesNoCountsThatAnotherProjectsLayoutLeft) {
+    standIn("Floatix", "LayoutGenerator", {{"pgsc.da", {"188"}}});
+    launchWith();
+    layOut();
+    open(other.text());
+    frame.choose("createTubeMap");
+    answer(Answer::No);
+    EXPECT_EQ(linesOf("tzq.scr").at(6), "text  初始拉杆数量: 3"); // its own, as if there were none
+    window("BeforeSheet").click("Command2");
+    EXPECT_EQ(answer().text, "找不到C:\\ZqTemp\\E2.pat文件!");
+    frame.choose("SaveFile");
+    EXPECT_EQ(readProject(other).body.bundle.tieRods.count, 3);
+}
+
+TEST_F(FloatixTwoProjects, AStartedCopyGoesOnFromTheLayoutThatTheNoteNames) {
+    launchWith();
+    notedByAnEarlierCopy();
+    expectAssemblyRuns();
+
+    launch();
+    notedByAnEarlierCopy();
+    open(other.text());
+    expectAssemblyRefused();
+}
+
+TEST_F(FloatixTwoProjects, ALayoutGivenUpBeforeItsGeneratorLeavesNothingForTheAssemblyAfterARestart) {
+    launchWith();
+    layOut();
+    open(other.text());
+    frame.choose("createTubeMap");
+    answer(Answer::Cancel); // the run is noted on this project, and A's counts are still there
+    EXPECT_EQ(takeRuns(), Texts{"FloatixLayoutConverter.exe|C:\\ZqTemp\\E2.pat|f"});
+
+    launch();
+    notedByAnEarlierCopy();
+    open(other.text());
+    frame.choose("Asemble");
+    EXPECT_EQ(answer().text, "请先运行[生成布管图文件]!");
+    EXPECT_EQ(takeRuns(), (Texts{"FloatixLayoutConverter.exe|C:\\ZqTemp\\E2.pat|f"}));
+}
+
 TEST_F(FloatixWorkingDirectory, TheFastenerListOfAnEditorAndTheRunsAfterItLeaveADesignersFileAtTheLocksName) {
     FtHrqRecord data = sampleProject();
     data.body.nozzles.entry[0].pairing = 2; // a flanged nozzle, which has connection parts
