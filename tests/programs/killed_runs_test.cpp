@@ -45,11 +45,16 @@ protected:
         putLines("p1.pat", {"'TUBE_PATTERN' 2"});
     }
 
-    void openPlainlev(const std::string& file) {
+    /// Chooses the file in Plainlev's Open, and waits until it is the open project unless it is to be
+    /// converted first.
+    void openPlainlev(const std::string& file, bool converted = false) {
         plainlev.start("Plainlev");
         EXPECT_EQ(plainlev.awaitWindow(), plainlevCaption);
         chooseInMenus(plainlev, 0, 1);
-        answerFileDialog(plainlev, "打开原有数据文件", file);
+        if (converted)
+            answerFileDialog(plainlev, "打开原有数据文件", file);
+        else
+            openInFileDialog(plainlev, "打开原有数据文件", file);
     }
     /// 运行 ▸ 布管图文件, which asks whether to change the layout or make it anew: either starts with the same
     /// generator.
@@ -64,7 +69,7 @@ protected:
         trayla.start("Trayla");
         EXPECT_EQ(trayla.awaitWindow(), "筛板塔");
         chooseInMenus(trayla, 0, 1);
-        answerFileDialog(trayla, "打开数据文件", "t1.091");
+        openInFileDialog(trayla, "打开数据文件", "t1.091");
     }
     /// Trayla's 总图 is refused, with a warning that is put away, and runs nothing.
     void expectTowerRefused() {
@@ -117,7 +122,6 @@ TEST_F(KilledRuns, TheLockLastsUntilAGeneratorsLingeringChildHasEndedAlsoWithIts
         standIn("Plainlev", "LayoutInput", killed ? Leaves{} : Leaves{{"error", {"无法布管"}}},
                 "echo $$ > generator.pid\n" + lingeringChild("setsid") + "\n" +
                     (killed ? OfficeTest::untilWritten("never") : ""));
-        // Plainlev first, so that it has settled on its project by the time its menu is chosen.
         openPlainlev("p1.05");
         openTrayla();
         chooseLayout();
@@ -148,7 +152,7 @@ TEST_F(KilledRuns, TheLockLastsUntilTheChildOfAKilledProgramsConverterHasEnded) 
     putBytes("OLD.fix", "old");
     standIn("Plainlev", "Converter", {}, "echo $$ > converter.pid\n" + lingeringChild("") + "\nwait");
     openTrayla();
-    openPlainlev("OLD.fix");
+    openPlainlev("OLD.fix", true);
     const std::string converter = pidIn("converter.pid");
     awaitFile("child.pid");
     plainlev.kill(); // while it converts

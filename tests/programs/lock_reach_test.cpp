@@ -39,7 +39,7 @@ protected:
         screen.start(program);
         EXPECT_EQ(screen.awaitWindow(), "筛板塔");
         chooseInMenus(screen, 0, 1);
-        answerFileDialog(screen, "打开数据文件", file);
+        openInFileDialog(screen, "打开数据文件", file);
     }
 
     /// Whether any program holds the lock of the working directory: this test can't take it.
