@@ -3,7 +3,6 @@
 #include "exchangers/project/project_file.h"
 #include "formats/records.h"
 #include "keyboard.h"
-#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "support/office.h"
 
@@ -86,11 +85,6 @@ protected:
         EXPECT_TRUE(awaitEndOfRun());
     }
 
-    /// Whether any program holds the lock of the working directory: this test can't take it.
-    static bool lockHeld() {
-        FileLock probe{Path{"C:\\ZqTemp\\run.lock"}};
-        return !probe.tryLock();
-    }
     std::string pidIn(std::string_view file) const {
         return awaitFile(file) ? QByteArray::fromStdString(bytesOf(file)).trimmed().toStdString() : "0";
     }
@@ -99,14 +93,14 @@ protected:
     void expectHeldUntilTheChildHasEnded() {
         const std::string child = pidIn("child.pid");
         ASSERT_TRUE(OfficeTest::lives(child));
-        EXPECT_TRUE(lockHeld());
+        EXPECT_TRUE(runUnderWay());
         expectTowerRefused();
         EXPECT_FALSE(exists("late.txt"));
 
         putLines("go", {});
         EXPECT_TRUE(soon([&] { return !OfficeTest::lives(child); }));
         EXPECT_TRUE(exists("late.txt"));
-        EXPECT_FALSE(lockHeld());
+        EXPECT_FALSE(runUnderWay());
         expectTowerRuns();
     }
 

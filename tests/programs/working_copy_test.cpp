@@ -166,6 +166,7 @@ TEST_F(TwoCopies, ARecentTowerProjectThroughAnotherNameOfTheWorkingDirectoryWait
             second.press("Up");
             second.press("Return");
             second.awaitCaption("U" + extension);
+            ASSERT_TRUE(runUnderWay()); // the first copy's, still under way as the second opens U
 
             putBytes("go", "");
             EXPECT_EQ(seen("end.seen", {{192, 1}}), Texts{"T"});
