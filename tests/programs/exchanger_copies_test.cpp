@@ -35,7 +35,7 @@ protected:
         screen.start(program);
         EXPECT_EQ(screen.awaitWindow(), caption);
         chooseInMenus(screen, 0, 1);
-        answerFileDialog(screen, "打开原有数据文件", file);
+        openInFileDialog(screen, "打开原有数据文件", file);
     }
     /// An item of the Run menu, from 0. That menu opens by a key, with its first item selected.
     static void chooseRun(VirtualScreen& screen, int item) { chooseInMenus(screen, 1, item - 1); }

@@ -19,12 +19,22 @@ inline void chooseInMenus(VirtualScreen& screen, int menu, int item) {
     screen.press("Return");
 }
 
-/// Types the name of a project into the file dialog that has opened.
+/// Types the name of a file into the file dialog that has opened, presses Return and waits until the dialog
+/// has gone, with the list in which it may have offered the name.
 inline void answerFileDialog(VirtualScreen& screen, const std::string& title, const std::string& file) {
     EXPECT_EQ(screen.awaitWindow(), title);
+    screen.settle();
     screen.type(file);
     screen.press("Return");
+    screen.awaitGone(title);
     screen.backToFirst();
+}
+
+/// Opens the project of that name by the file dialog that has opened, and waits until the program's caption
+/// names it.
+inline void openInFileDialog(VirtualScreen& screen, const std::string& title, const std::string& file) {
+    answerFileDialog(screen, title, file);
+    screen.awaitCaption(file);
 }
 
 } // namespace korvex

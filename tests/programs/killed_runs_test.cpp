@@ -3,7 +3,6 @@
 #include "exchangers/project/project_file.h"
 #include "formats/records.h"
 #include "keyboard.h"
-#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "support/office.h"
 
@@ -45,11 +44,16 @@ protected:
         putLines("p1.pat", {"'TUBE_PATTERN' 2"});
     }
 
-    void openPlainlev(const std::string& file) {
+    /// Chooses the file in Plainlev's Open, and waits until it is the open project unless it is to be
+    /// converted first.
+    void openPlainlev(const std::string& file, bool converted = false) {
         plainlev.start("Plainlev");
         EXPECT_EQ(plainlev.awaitWindow(), plainlevCaption);
         chooseInMenus(plainlev, 0, 1);
-        answerFileDialog(plainlev, "打开原有数据文件", file);
+        if (converted)
+            answerFileDialog(plainlev, "打开原有数据文件", file);
+        else
+            openInFileDialog(plainlev, "打开原有数据文件", file);
     }
     /// 运行 ▸ 布管图文件, which asks whether to change the layout or make it anew: either starts with the same
     /// generator.
@@ -64,7 +68,7 @@ protected:
         trayla.start("Trayla");
         EXPECT_EQ(trayla.awaitWindow(), "筛板塔");
         chooseInMenus(trayla, 0, 1);
-        answerFileDialog(trayla, "打开数据文件", "t1.091");
+        openInFileDialog(trayla, "打开数据文件", "t1.091");
     }
     /// Trayla's 总图 is refused, with a warning that is put away, and runs nothing.
     void expectTowerRefused() {
@@ -81,11 +85,6 @@ protected:
         EXPECT_TRUE(awaitEndOfRun());
     }
 
-    /// Whether any program holds the lock of the working directory: this test can't take it.
-    static bool lockHeld() {
-        FileLock probe{Path{"C:\\ZqTemp\\run.lock"}};
-        return !probe.tryLock();
-    }
     std::string pidIn(std::string_view file) const {
         return awaitFile(file) ? QByteArray::fromStdString(bytesOf(file)).trimmed().toStdString() : "0";
     }
@@ -94,14 +93,14 @@ protected:
     void expectHeldUntilTheChildHasEnded() {
         const std::string child = pidIn("child.pid");
         ASSERT_TRUE(OfficeTest::lives(child));
-        EXPECT_TRUE(lockHeld());
+        EXPECT_TRUE(runUnderWay());
         expectTowerRefused();
         EXPECT_FALSE(exists("late.txt"));
 
         putLines("go", {});
         EXPECT_TRUE(soon([&] { return !OfficeTest::lives(child); }));
         EXPECT_TRUE(exists("late.txt"));
-        EXPECT_FALSE(lockHeld());
+        EXPECT_FALSE(runUnderWay());
         expectTowerRuns();
     }
 
@@ -117,7 +116,6 @@ TEST_F(KilledRuns, TheLockLastsUntilAGeneratorsLingeringChildHasEndedAlsoWithIts
         standIn("Plainlev", "LayoutInput", killed ? Leaves{} : Leaves{{"error", {"无法布管"}}},
                 "echo $$ > generator.pid\n" + lingeringChild("setsid") + "\n" +
                     (killed ? OfficeTest::untilWritten("never") : ""));
-        // Plainlev first, so that it has settled on its project by the time its menu is chosen.
         openPlainlev("p1.05");
         openTrayla();
         chooseLayout();
@@ -148,7 +146,7 @@ TEST_F(KilledRuns, TheLockLastsUntilTheChildOfAKilledProgramsConverterHasEnded) 
     putBytes("OLD.fix", "old");
     standIn("Plainlev", "Converter", {}, "echo $$ > converter.pid\n" + lingeringChild("") + "\nwait");
     openTrayla();
-    openPlainlev("OLD.fix");
+    openPlainlev("OLD.fix", true);
     const std::string converter = pidIn("converter.pid");
     awaitFile("child.pid");
     plainlev.kill(); // while it converts

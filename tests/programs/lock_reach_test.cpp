@@ -1,7 +1,6 @@
 #include "formats/records.h"
 #include "keyboard.h"
 #include "platform/drives.h"
-#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "support/failing_calls.h"
 #include "support/office.h"
@@ -39,14 +38,9 @@ protected:
         screen.start(program);
         EXPECT_EQ(screen.awaitWindow(), "筛板塔");
         chooseInMenus(screen, 0, 1);
-        answerFileDialog(screen, "打开数据文件", file);
+        openInFileDialog(screen, "打开数据文件", file);
     }
 
-    /// Whether any program holds the lock of the working directory: this test can't take it.
-    static bool lockHeld() {
-        FileLock probe{lockFile};
-        return !probe.tryLock();
-    }
     std::string pidIn(std::string_view file) const {
         return awaitFile(file) ? QByteArray::fromStdString(bytesOf(file)).trimmed().toStdString() : "0";
     }
@@ -86,7 +80,7 @@ TEST_F(ClosedStandardFiles, TheLockLastsUntilAGeneratorsLingeringChildHasEndedAl
 
         // While the child lives, the lock is held, and the other copy's 总图 is refused and runs nothing.
         ASSERT_TRUE(OfficeTest::lives(child));
-        EXPECT_TRUE(lockHeld());
+        EXPECT_TRUE(runUnderWay());
         chooseInMenus(usual, 1, 0);
         EXPECT_EQ(usual.awaitWindow(), "警告");
         usual.settle();
@@ -97,7 +91,7 @@ TEST_F(ClosedStandardFiles, TheLockLastsUntilAGeneratorsLingeringChildHasEndedAl
         putLines("go", {});
         EXPECT_TRUE(soon([&] { return !OfficeTest::lives(child); }));
         EXPECT_TRUE(exists("late.txt"));
-        EXPECT_FALSE(lockHeld());
+        EXPECT_FALSE(runUnderWay());
         usual.backToFirst();
         chooseInMenus(usual, 1, 0);
         EXPECT_TRUE(soon([&] { return bytesOf("tower.runs") == "run\nrun\n"; }));

@@ -36,8 +36,9 @@ protected:
                     const std::string& file) const {
         screen.start(program);
         EXPECT_EQ(screen.awaitWindow(), title);
+        screen.settle();
         screen.press("ctrl+o");
-        answerFileDialog(screen, "打开数据文件", file);
+        openInFileDialog(screen, "打开数据文件", file);
     }
 
     void openTower(VirtualScreen& screen, const std::string& file, const std::string& program = "Trayla",
@@ -45,7 +46,7 @@ protected:
         screen.start(program);
         EXPECT_EQ(screen.awaitWindow(), title);
         chooseInMenus(screen, 0, 1);
-        answerFileDialog(screen, "打开数据文件", file);
+        openInFileDialog(screen, "打开数据文件", file);
     }
 
     VirtualScreen first, second;
@@ -95,12 +96,8 @@ TEST_F(TwoCopies, EachVesselProgramsRunSeesItsOwnProject) {
     };
     putProject("v1.02", 200, drawable("650", "V1"));
     putProject("v2.02", 200, drawable("1200", "V2"));
-    for (auto [screen, file] : {std::pair{&first, "v1.02"}, std::pair{&second, "v2.02"}}) {
-        screen->start("Erecta");
-        EXPECT_EQ(screen->awaitWindow(), "立式容器");
-        screen->press("ctrl+o");
-        answerFileDialog(*screen, "打开数据文件", file);
-    }
+    openVessel(first, "Erecta", "立式容器", "v1.02");
+    openVessel(second, "Erecta", "立式容器", "v2.02");
     first.press("ctrl+a");
     EXPECT_EQ(seen("seen.02", {{11, 1}, {10, 1}}), (Texts{"650", "V1"}));
 }
@@ -121,7 +118,7 @@ TEST_F(TwoCopies, AHorizontalVesselsAutoCadShowsItsOwnRunWhateverTheOtherCopyTri
         screen->start("Dovi");
         EXPECT_EQ(screen->awaitWindow(), "卧式容器绘图程序");
         chooseInMenus(*screen, 0, 1);
-        answerFileDialog(*screen, "打开原有数据文件", file);
+        openInFileDialog(*screen, "打开原有数据文件", file);
     }
 
     // 卧式容器总图, the first item of the menu, which ends at "…现在是否进入AutoCAD ?"
@@ -132,6 +129,7 @@ TEST_F(TwoCopies, AHorizontalVesselsAutoCadShowsItsOwnRunWhateverTheOtherCopyTri
     second.settle();
     second.press("Return");
 
+    first.settle();
     first.press("Return"); // 是
     EXPECT_EQ(seen("seen.01", {{10, 1}, {30, 1}}), (Texts{"1400", "甲"}));
 }
@@ -159,7 +157,6 @@ TEST_F(TwoCopies, ARecentTowerProjectThroughAnotherNameOfTheWorkingDirectoryWait
             EXPECT_EQ(second.awaitWindow(), title);
 
             openTower(first, "t" + extension, program, title);
-            first.settle(); // on its project, before its menu is chosen
             chooseInMenus(first, 1, 0);
             EXPECT_EQ(seen("start.seen", {{192, 1}}), Texts{"T"});
             // The file menu ends in the recent project.
@@ -168,8 +165,8 @@ TEST_F(TwoCopies, ARecentTowerProjectThroughAnotherNameOfTheWorkingDirectoryWait
             second.awaitWindow();
             second.press("Up");
             second.press("Return");
-            second.backToFirst();
-            second.settle();
+            second.awaitCaption("U" + extension);
+            ASSERT_TRUE(runUnderWay()); // the first copy's, still under way as the second opens U
 
             putBytes("go", "");
             EXPECT_EQ(seen("end.seen", {{192, 1}}), Texts{"T"});

@@ -147,6 +147,10 @@ bool OfficeTest::awaitEndOfRun() const {
     return soon([&] { return !lockHeld(lock); });
 }
 
+bool OfficeTest::runUnderWay() const {
+    return lockHeld(hostPath(pathOf("run.lock")));
+}
+
 std::string OfficeTest::untilWritten(std::string_view file) {
     return fmt::format("waited=0; while [ ! -e {} ] && [ $waited -lt 600 ]; do sleep 0.05; "
                        "waited=$((waited + 1)); done",

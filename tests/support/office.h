@@ -45,6 +45,8 @@ protected:
     /// program that it waits for with it: nobody then holds its lock. This asks by taking the lock for an
     /// instant, so a program that tried it at that very instant without waiting would find it held.
     bool awaitEndOfRun() const;
+    /// Whether a run holds the lock of the working directory now, so that this test cannot take it.
+    bool runUnderWay() const;
     /// Shell commands for a stand-in that hold its run open until the test has written `file`, a plain
     /// name in the working directory, or for half a minute, so that a test that fails does not hang. They
     /// quote nothing, so they may stand within quotes.

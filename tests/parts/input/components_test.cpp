@@ -382,18 +382,19 @@ TEST_F(Components, EveryJoinedLineHoldsItsLongTextsWhole) {
     }
 }
 
-TEST_F(Components, EveryNumberBoxRefusesANumberBeyondASingleAndStoresNothing) {
-    const std::pair<std::string, std::string> typed[] = {
-        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
+/// A dialog of a component and the number boxes in it.
+struct NumberBoxes {
+    int type;
+    std::string boxes;
+    std::int16_t ShellDN = 2000;
+    /// The box of a whole number, the sprayers' count of holes.
+    std::string whole{};
+};
+
+std::vector<NumberBoxes> numberBoxes() {
     const std::string pipe = "Cmb2 Cmb3 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text9",
                       tray = "H TPn HT T1 Alf Ct H1(0) H1(1) H1(2) H1(3) S1(0) S1(1) S1(2) S1(3) S1(4) S1(5)";
-    const struct {
-        int type;
-        std::string boxes;
-        std::int16_t ShellDN = 2000;
-        /// The box of a whole number, the sprayers' count of holes.
-        std::string whole{};
-    } rows[] = {
+    return {
         {13, pipe},
         {15, pipe + " Text10 Text11", 2000, "Text6"},
         {16, "HT Alf HL N A Phi Dist Dh1 S1 Dh2 S2 BqqDg BqqS"},
@@ -417,48 +418,60 @@ TEST_F(Components, EveryNumberBoxRefusesANumberBeyondASingleAndStoresNothing) {
         {57, "Combo1 Text1 Combo2 Combo3 Text2"},
         {58, pipe + " Text10"},
     };
-    const std::vector<Case> all = cases();
-    for (const auto& row : rows) {
-        const Case& item = *std::find_if(all.begin(), all.end(), [&](const Case& one) {
-            return one.type == row.type && one.ShellDN == row.ShellDN;
-        });
-        shared.PubDN = row.ShellDN;
-        const std::string dataFile = fmt::format("CLbjxx.{}", item.type);
-        putLines(dataFile, split(item.data, '|'));
-        const auto running = request(item.type);
-        if (item.type >= 54 && item.type <= 56) window("CTFpqxx").click("my_Ok");
-        const Shown dialog = window(item.dialog);
-        for (const std::string& box : split(row.boxes, ' ')) {
-            SCOPED_TRACE(fmt::format("{} {}", item.type, box));
-            const bool cell = box.starts_with("TlybGrid1");
-            const Cell at{1, cell ? box[12] - '0' : 0};
-            const auto enter = [&](const std::string& text) {
-                if (cell)
-                    dialog.typeCell("TlybGrid1", at, text);
-                else
-                    dialog.type(box, text);
-            };
-            const std::string shown = cell ? dialog.cell("TlybGrid1", at) : dialog.text(box);
-            for (auto [text, number] : typed) {
-                enter(text);
-                // A cell takes 255 characters. The pad's diameter empties itself at a minus sign.
-                if (cell && number == "1E+500") number = "1E+255";
-                if (box == "BqqDg" && number.starts_with('-')) number.erase(0, 1);
-                dialog.click(item.buttons.ok);
-                const char* range = box == row.whole ? "-32768～32767" : "-3.402823E+38～3.402823E+38";
-                EXPECT_EQ(answer().text, fmt::format("数值 {} 超出范围（{}）！", number, range));
-            }
-            enter(shown);
-        }
-        EXPECT_EQ(join(linesOf(dataFile), "|"), item.data);
-        dialog.click(item.buttons.cancel);
-        if (hasMessage()) {
-            EXPECT_EQ(answer(Answer::Yes).text, "您要取消这次数据输入吗？");
-        }
-        EXPECT_TRUE(running.ended());
-        expectFiles(item, dataFile);
-    }
 }
+
+/// One dialog to a test, so that the dialogs are walked beside each other.
+class BeyondASingle : public Components, public testing::WithParamInterface<NumberBoxes> {};
+
+TEST_P(BeyondASingle, EveryNumberBoxRefusesANumberBeyondASingleAndStoresNothing) {
+    const std::pair<std::string, std::string> typed[] = {
+        {"1e40", "1E+40"}, {"1e400", "1E+400"}, {"-1e400", "-1E+400"}, {std::string(500, '9'), "1E+500"}};
+    const NumberBoxes& row = GetParam();
+    const std::vector<Case> all = cases();
+    const Case& item = *std::find_if(all.begin(), all.end(), [&](const Case& one) {
+        return one.type == row.type && one.ShellDN == row.ShellDN;
+    });
+    shared.PubDN = row.ShellDN;
+    const std::string dataFile = fmt::format("CLbjxx.{}", item.type);
+    putLines(dataFile, split(item.data, '|'));
+    const auto running = request(item.type);
+    if (item.type >= 54 && item.type <= 56) window("CTFpqxx").click("my_Ok");
+    const Shown dialog = window(item.dialog);
+    for (const std::string& box : split(row.boxes, ' ')) {
+        SCOPED_TRACE(fmt::format("{} {}", item.type, box));
+        const bool cell = box.starts_with("TlybGrid1");
+        const Cell at{1, cell ? box[12] - '0' : 0};
+        const auto enter = [&](const std::string& text) {
+            if (cell)
+                dialog.typeCell("TlybGrid1", at, text);
+            else
+                dialog.type(box, text);
+        };
+        const std::string shown = cell ? dialog.cell("TlybGrid1", at) : dialog.text(box);
+        for (auto [text, number] : typed) {
+            enter(text);
+            // A cell takes 255 characters. The pad's diameter empties itself at a minus sign.
+            if (cell && number == "1E+500") number = "1E+255";
+            if (box == "BqqDg" && number.starts_with('-')) number.erase(0, 1);
+            dialog.click(item.buttons.ok);
+            const char* range = box == row.whole ? "-32768～32767" : "-3.402823E+38～3.402823E+38";
+            EXPECT_EQ(answer().text, fmt::format("数值 {} 超出范围（{}）！", number, range));
+        }
+        enter(shown);
+    }
+    EXPECT_EQ(join(linesOf(dataFile), "|"), item.data);
+    dialog.click(item.buttons.cancel);
+    if (hasMessage()) {
+        EXPECT_EQ(answer(Answer::Yes).text, "您要取消这次数据输入吗？");
+    }
+    EXPECT_TRUE(running.ended());
+    expectFiles(item, dataFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BeyondASingle, testing::ValuesIn(numberBoxes()),
+                         [](const testing::TestParamInfo<NumberBoxes>& row) {
+                             return fmt::format("Type{}At{}", row.param.type, row.param.ShellDN);
+                         });
 
 TEST_F(Components, WriteNothingAfterCancelWithoutAStoredItem) {
     for (const Case& item : cases()) {

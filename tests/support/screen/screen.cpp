@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -12,6 +14,11 @@
 
 namespace korvex {
 namespace {
+
+using Texts = std::vector<std::string>;
+
+/// How `Connection::shown` names a menu or list that pops up, which takes the program's caption.
+constexpr auto popup = "(popup)";
 
 constexpr int patience = 30'000;
 
@@ -34,12 +41,36 @@ struct VirtualScreen::Connection {
         XFlush(display);
     }
 
-    std::string caption() const {
+    std::string caption() const { return caption(front); }
+    std::string caption(Window window) const {
         XTextProperty property{};
-        if (!XGetTextProperty(display, front, &property, atom("_NET_WM_NAME"))) return {};
+        if (!XGetTextProperty(display, window, &property, atom("_NET_WM_NAME"))) return {};
         std::string text{reinterpret_cast<const char*>(property.value), property.nitems};
         XFree(property.value);
         return text;
+    }
+
+    /// The captions of the windows on the screen, in quotes, from the back; `popup` for a menu or list.
+    Texts shown() const {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        Texts captions;
+        if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+            return captions;
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes{};
+            if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+                continue;
+            captions.push_back(attributes.override_redirect ? popup : '"' + caption(children[i]) + '"');
+        }
+        if (children) XFree(children);
+        return captions;
+    }
+    std::string onScreen() const {
+        const Texts captions = shown();
+        std::string text = captions.empty() ? "nothing" : captions.front();
+        for (std::size_t i = 1; i < captions.size(); ++i) text += ", " + captions[i];
+        return "; on the screen: " + text;
     }
 };
 
@@ -92,7 +123,28 @@ std::string VirtualScreen::awaitWindow() {
         pollfd connection{ConnectionNumber(x_->display), POLLIN, 0};
         poll(&connection, 1, static_cast<int>(deadline.remainingTime()));
     }
-    throw std::runtime_error("no window appeared");
+    throw std::runtime_error("no window appeared" + x_->onScreen());
+}
+
+void VirtualScreen::awaitGone(const std::string& caption) {
+    for (const QDeadlineTimer deadline{patience}; !deadline.hasExpired(); poll(nullptr, 0, 5)) {
+        const Texts shown = x_->shown();
+        if (std::ranges::none_of(shown, [&](const std::string& window) {
+                return window == '"' + caption + '"' || window == popup;
+            }))
+            return;
+    }
+    throw std::runtime_error("\"" + caption + "\" did not close" + x_->onScreen());
+}
+
+std::string VirtualScreen::awaitCaption(const std::string& part) {
+    std::string caption;
+    for (const QDeadlineTimer deadline{patience}; !deadline.hasExpired(); poll(nullptr, 0, 20)) {
+        caption = first_ == 0 ? std::string{} : x_->caption(first_);
+        if (QString::fromStdString(caption).contains(QString::fromStdString(part), Qt::CaseInsensitive))
+            return caption;
+    }
+    throw std::runtime_error("the caption \"" + caption + "\" does not name " + part + x_->onScreen());
 }
 
 void VirtualScreen::backToFirst() {
@@ -126,7 +178,7 @@ void VirtualScreen::settle() {
             XEvent answer;
             // Other events stay queued, for `awaitWindow`.
             if (XCheckIfEvent(x_->display, &answer, isAnswer, reinterpret_cast<XPointer>(&awaited))) break;
-            if (deadline.hasExpired()) throw std::runtime_error("the program does not answer");
+            if (deadline.hasExpired()) throw std::runtime_error("the program does not answer" + x_->onScreen());
             pollfd connection{ConnectionNumber(x_->display), POLLIN, 0};
             poll(&connection, 1, 50);
         }

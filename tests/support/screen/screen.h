@@ -18,6 +18,12 @@ public:
     void start(const std::string& program);
     /// The caption of the next window to appear, which becomes the front window.
     std::string awaitWindow();
+    /// Waits until no window of this caption, and no menu or list that pops up, is on the screen: a dialog
+    /// that has been answered may take a moment to close.
+    void awaitGone(const std::string& caption);
+    /// The caption of the program's first window, once it holds `part` in letters of either case: how a
+    /// test knows that the program has opened a project, whose name its caption shows.
+    std::string awaitCaption(const std::string& part);
     /// Makes the program's first window the front window again, once what it was given has been done.
     void backToFirst();
     /// Waits until the program has handled everything that it was given and come back to waiting for
