@@ -42,8 +42,7 @@ protected:
     /// The refusal, or any other warning, is there and is put away.
     static void expectWarning(VirtualScreen& screen) {
         EXPECT_EQ(screen.awaitWindow(), "警告");
-        screen.settle();
-        screen.press("Return");
+        answerBox(screen, "警告");
     }
 
     VirtualScreen first, second;

@@ -19,6 +19,14 @@ inline void chooseInMenus(VirtualScreen& screen, int menu, int item) {
     screen.press("Return");
 }
 
+/// Answers the message box of this caption, which is showing, by a key, and waits until it has closed: a key
+/// or click that came at once could reach the box instead of the window meant.
+inline void answerBox(VirtualScreen& screen, const std::string& caption, const std::string& key = "Return") {
+    screen.settle();
+    screen.press(key);
+    screen.awaitGone(caption);
+}
+
 /// Types the name of a file into the file dialog that has opened, presses Return and waits until the dialog
 /// has gone, with the list in which it may have offered the name.
 inline void answerFileDialog(VirtualScreen& screen, const std::string& title, const std::string& file) {

@@ -74,8 +74,7 @@ protected:
     void expectTowerRefused() {
         chooseInMenus(trayla, 1, 0);
         EXPECT_EQ(trayla.awaitWindow(), "警告");
-        trayla.settle();
-        trayla.press("Return");
+        answerBox(trayla, "警告");
         EXPECT_FALSE(exists("tower.runs"));
     }
     /// Trayla's 总图 runs, and the test waits until the run has let the lock go.

@@ -83,8 +83,7 @@ TEST_F(ClosedStandardFiles, TheLockLastsUntilAGeneratorsLingeringChildHasEndedAl
         EXPECT_TRUE(runUnderWay());
         chooseInMenus(usual, 1, 0);
         EXPECT_EQ(usual.awaitWindow(), "警告");
-        usual.settle();
-        usual.press("Return");
+        answerBox(usual, "警告");
         EXPECT_EQ(bytesOf("tower.runs"), "run\n");
 
         // Once it has ended, the next run goes.

@@ -68,8 +68,7 @@ TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaitsUntilTheF
     chooseInMenus(second, 1, 0);
     EXPECT_EQ(second.awaitWindow(), "警告"); // the refusal, while the first copy's run is under way
     EXPECT_EQ(bytesOf("runs.seen"), "run\n");
-    second.settle();
-    second.press("Return");
+    answerBox(second, "警告");
 
     first.kill(); // in the middle of its run, so its lock stays behind
     EXPECT_TRUE(exists("run.lock"));
@@ -77,8 +76,7 @@ TEST_F(TwoCopies, EachTowerProgramsRunSeesItsOwnProjectAndTheOtherWaitsUntilTheF
     chooseInMenus(second, 1, 0);
     EXPECT_EQ(second.awaitWindow(), "警告"); // while what its generator started still works
     EXPECT_FALSE(exists("work.ended"));
-    second.settle();
-    second.press("Return");
+    answerBox(second, "警告");
 
     putBytes("go", "");
     EXPECT_EQ(seenLines("work.ended"), Texts{});
@@ -126,8 +124,7 @@ TEST_F(TwoCopies, AHorizontalVesselsAutoCadShowsItsOwnRunWhateverTheOtherCopyTri
     EXPECT_EQ(first.awaitWindow(), "卧式容器绘图程序");
     chooseInMenus(second, 1, -1);
     EXPECT_EQ(second.awaitWindow(), "警告"); // refused while the first copy's question waits
-    second.settle();
-    second.press("Return");
+    answerBox(second, "警告");
 
     first.settle();
     first.press("Return"); // 是
@@ -244,8 +241,7 @@ TEST_F(TwoCopies, ATowerAndAVesselTakeTurnsInOneWorkingDirectory) {
     EXPECT_EQ(seenLines("seen.txt").back(), "'','','','','01273000',1.5");
     EXPECT_FALSE(exists("erecta.runs"));
 
-    second.settle();
-    second.press("Return");
+    answerBox(second, "警告");
     ASSERT_TRUE(awaitEndOfRun()); // the tower's
     second.backToFirst();
     second.press("ctrl+a");
