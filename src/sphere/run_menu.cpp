@@ -45,8 +45,7 @@ RunLock RunMenu::holdForRun() const {
 RunLock RunMenu::holdForDrawing() const {
     // A drawing goes on from the open project's general run, as this copy made or restored it. Whatever
     // else the working directory holds is the last run's, of whichever project or program.
-    if (runFiles_.intermediates.empty())
-        throw Failure("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+    if (runFiles_.intermediates.empty()) throw rerunNeeded();
     return holdForRun();
 }
 

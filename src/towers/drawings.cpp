@@ -19,10 +19,6 @@ void baseRingStep(DrawingStep& step) {
     step.advance(type == 1); // bolts on the wall's centre line have no cover plate and no pad
 }
 
-Failure rerunNeeded() {
-    return Failure("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
-}
-
 void coverPlateStep(DrawingStep& step) {
     runByCode(step, step.tower.records.integer(at::coverType));
     step.advance();

@@ -25,7 +25,7 @@ void runAssembly(MainWindow& frame) {
     frame.enterWorkDir();
     // The assembly goes on from what the tube layout has left: in this copy only from the open project's
     // own, whatever the note says, since the note is this copy's whichever project it ran for.
-    if (!frame.ownsTubeLayout()) throw exchangers::WorkDirRuns::rerunNeeded(layoutCommand);
+    if (!frame.ownsTubeLayout()) throw rerunNeeded(layoutCommand);
     frame.resumeRun(layoutCommand);
     frame.saveProject();
     frame.writeInputs();

@@ -102,7 +102,7 @@ bool MainWindow::resumeRun() {
 }
 
 void MainWindow::resumeRun(std::string_view rerun) {
-    if (!resumeRun()) throw exchangers::WorkDirRuns::rerunNeeded(rerun);
+    if (!resumeRun()) throw rerunNeeded(rerun);
 }
 
 void MainWindow::tubeLayoutReplaced(const Path& file) {

@@ -37,7 +37,7 @@ void finishEdit(MainWindow& frame, Edit edit) {
     readBackLayout(workDir, edit.project);
     if (!resumes) {
         removeMarker(workDir);
-        throw WorkDirRuns::rerunNeeded("布管图文件");
+        throw rerunNeeded("布管图文件");
     }
     if (!frame.RunAndWait("LayoutProcessor", {patFile(frame.project).text(), modeLetter(frame)})) return;
     takeLayoutResults(workDir, frame.project);

@@ -4,8 +4,6 @@
 #include "platform/files.h"
 #include "platform/scratch_directory.h"
 
-#include <fmt/core.h>
-
 namespace korvex::exchangers {
 
 void WorkDirRuns::writeInputs(const std::function<void(const Stage&)>& make) {
@@ -32,10 +30,6 @@ bool WorkDirRuns::resume(std::string_view project) {
 
 void WorkDirRuns::resume(std::string_view project, std::string_view rerun) {
     if (!resume(project)) throw rerunNeeded(rerun);
-}
-
-Failure WorkDirRuns::rerunNeeded(std::string_view rerun) {
-    return Failure(fmt::format("工作目录中的中间文件已被另一个程序改写，请先重新运行{}。", rerun));
 }
 
 void WorkDirRuns::end() {

@@ -16,6 +16,10 @@ Path settingsFile(const Installation& installation) {
 
 } // namespace
 
+Failure rerunNeeded(std::string_view rerun) {
+    return Failure(fmt::format("工作目录中的中间文件已被另一个程序改写，请先重新运行{}。", rerun));
+}
+
 std::string programSetting(const Installation& installation, std::string_view section, std::string_view key) {
     const std::string heading = fmt::format("[{}]", section);
     bool inSection = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/failure.h"
 #include "platform/file_lock.h"
 #include "shared/suite/installation.h"
 
@@ -44,6 +45,10 @@ private:
     const Installation& installation_;
     std::string section_;
 };
+
+/// Why a command that goes on from what this program's last run left cannot: the run `rerun` must be made
+/// again first.
+Failure rerunNeeded(std::string_view rerun = "总图");
 
 /// The value of a key in a section of the installation's Programs.ini.
 std::string programSetting(const Installation& installation, std::string_view section, std::string_view key);

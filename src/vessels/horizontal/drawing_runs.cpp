@@ -74,7 +74,7 @@ RunLock DrawingRuns::holdForRun(bool resumes) const {
         held = generators_.holdForRun(project);
     else if (!drawn_.empty() && drawn_ == project_.ProjectFileName)
         held = generators_.holdForResumedRun(project);
-    if (!held) throw Failure("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+    if (!held) throw rerunNeeded();
     (void)project_.records.holdForRun(); // writes the working copy; the lock stays with the hold above
     PipeLinkRec link = loadConnectionParts(project_.records);
     WriteBoltList(project_.installation.WorkDir, link, project_.main().series);
