@@ -3,7 +3,9 @@
 #include "soundness/program_test.h"
 #include "support/walk.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -17,6 +19,26 @@ ino_t fileNumber(const fs::path& name) {
     struct stat status {};
     return ::stat(name.c_str(), &status) == 0 ? status.st_ino : 0;
 }
+
+/// The file that a name holds now, kept open so that the file system cannot hand its number to a
+/// file written later: a list written twice would otherwise come back to the number it started with.
+class HeldFile {
+public:
+    explicit HeldFile(const fs::path& name) : descriptor_{::open(name.c_str(), O_RDONLY | O_CLOEXEC)} {}
+    ~HeldFile() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    ino_t number() const {
+        struct stat status {};
+        return descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0 ? status.st_ino : 0;
+    }
+
+private:
+    int descriptor_;
+};
 
 class LinkedNames : public EveryProgram {
 protected:
@@ -58,9 +80,10 @@ TEST_P(LinkedNames, ASaveThroughLinksWritesTheFileThatTheSystemFindsAtTheirEnd) 
         SCOPED_TRACE("opened through the chain and saved");
         start();
         open(chained);
-        const ino_t before = fileNumber(c / ("real/R" + ext));
+        const HeldFile before{c / ("real/R" + ext)};
+        ASSERT_NE(before.number(), 0u);
         EXPECT_EQ(save(), Texts{});
-        EXPECT_NE(fileNumber(c / ("real/R" + ext)), before);
+        EXPECT_NE(fileNumber(c / ("real/R" + ext)), before.number());
         expectLinks({("ZqTemp/B" + ext).c_str(), ("l2" + ext).c_str()});
     }
 
@@ -74,9 +97,10 @@ TEST_P(LinkedNames, ASaveThroughLinksWritesTheFileThatTheSystemFindsAtTheirEnd) 
         SCOPED_TRACE("a relative link in a linked folder");
         start();
         open(Path{"C:\\PQ\\B" + ext});
-        const ino_t before = fileNumber(c / ("deep/x/B" + ext));
+        const HeldFile before{c / ("deep/x/B" + ext)};
+        ASSERT_NE(before.number(), 0u);
         EXPECT_EQ(save(), Texts{});
-        EXPECT_NE(fileNumber(c / ("deep/x/B" + ext)), before);
+        EXPECT_NE(fileNumber(c / ("deep/x/B" + ext)), before.number());
         EXPECT_FALSE(fs::exists(fs::symlink_status(c / ("x/B" + ext))));
         expectLinks({"PQ", ("deep/P/B" + ext).c_str()});
     }
@@ -93,7 +117,8 @@ TEST_P(LinkedRecentList, ARecentListReachedThroughLinksIsWrittenWhereTheyLeadAnd
     fs::rename(listed, c / "real" / list.name());
     fs::create_symlink(c / "l2.lst", listed);
     link("l2.lst", "real/" + list.name());
-    const ino_t before = fileNumber(c / "real" / list.name());
+    const HeldFile before{c / "real" / list.name()};
+    ASSERT_NE(before.number(), 0u);
 
     Texts said = start();
     for (const Texts& more : {open(project), save()}) said.insert(said.end(), more.begin(), more.end());
@@ -104,7 +129,7 @@ TEST_P(LinkedRecentList, ARecentListReachedThroughLinksIsWrittenWhereTheyLeadAnd
     }
     for (const std::string& message : said)
         EXPECT_FALSE(contains(upper(message), upper(list.name()))) << message;
-    EXPECT_NE(fileNumber(c / "real" / list.name()), before);
+    EXPECT_NE(fileNumber(c / "real" / list.name()), before.number());
     EXPECT_TRUE(fs::is_symlink(listed));
     expectLinks({"l2.lst"});
 }
