@@ -159,7 +159,7 @@ std::optional<Path> findProgram(const std::string& name, const Path& directory) 
     return std::nullopt;
 }
 
-void runAndWait(const Path& program, const std::vector<std::string>& arguments, const Path& directory) {
+Ending runAndWait(const Path& program, const std::vector<std::string>& arguments, const Path& directory) {
     QEventLoop waiting;
     QProcess process{QAbstractEventDispatcher::instance()}; // there, others can see that we are waiting
     prepare(process, program, arguments, directory);
@@ -180,6 +180,7 @@ void runAndWait(const Path& program, const std::vector<std::string>& arguments, 
     if (!process.waitForStarted(-1)) failToStart(program);
     joinUs(process);
     if (process.state() != QProcess::NotRunning) waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    return process.exitStatus() == QProcess::CrashExit ? Ending::Killed : Ending::ByItself;
 }
 
 void startProgram(const Path& program, const std::vector<std::string>& arguments, const Path& directory) {

@@ -13,10 +13,15 @@ Path programDirectory();
 /// A bare name is looked for beside our executable, in `directory`, then on PATH; ".exe" is optional.
 std::optional<Path> findProgram(const std::string& name, const Path& directory);
 
-/// Runs a program hidden and returns when it has ended. Meanwhile our windows repaint and our timers
-/// run, but no input is taken. Fails if the program cannot be started; its exit status means nothing.
-/// The program ends with ours, also where ours is killed.
-void runAndWait(const Path& program, const std::vector<std::string>& arguments, const Path& directory);
+/// How a program that we waited for ended. Its exit code means nothing: the generators report through
+/// their files.
+enum class Ending { ByItself, Killed };
+
+/// Runs a program hidden and returns when it has ended: `Killed` where a signal ended it or it crashed.
+/// Meanwhile our windows repaint and our timers run, but no input is taken. Fails if the program cannot be
+/// started. The program ends with ours, also where ours is killed.
+[[nodiscard]] Ending runAndWait(const Path& program, const std::vector<std::string>& arguments,
+                                const Path& directory);
 
 /// Starts a program that goes on beside ours, also after ours has ended.
 void startProgram(const Path& program, const std::vector<std::string>& arguments, const Path& directory);

@@ -70,7 +70,7 @@ TEST_F(LockOpenings, AreNoneOfTheStandardFilesSoThatEveryProgramThatARunWaitsFor
                 EXPECT_GT(opening, STDERR_FILENO);
                 EXPECT_TRUE(fcntl(opening, F_GETFD) & FD_CLOEXEC); // nothing but a run's programs get it
             }
-            runAndWait(workDir / "Generator.exe", {}, workDir);
+            (void)runAndWait(workDir / "Generator.exe", {}, workDir);
         });
         EXPECT_TRUE(contains(bytesOf("held.txt"), lock + "\n")) << bytesOf("held.txt");
         EXPECT_EQ(bytesOf("run.lock"), made ? "" : "a designer's");

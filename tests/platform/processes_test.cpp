@@ -77,7 +77,7 @@ TEST_F(Processes, WhatAGeneratorLeftRunningHoldsTheLockAfterItsRunHasEnded) {
     std::filesystem::permissions(hostPath(workDir / "Generator.exe"), std::filesystem::perms::owner_all);
     {
         const RunLock run = RunLock::take(workDir);
-        runAndWait(workDir / "Generator.exe", {}, workDir);
+        (void)runAndWait(workDir / "Generator.exe", {}, workDir);
     }
     const std::string work = QByteArray::fromStdString(bytesOf("work.pid")).trimmed().toStdString();
     ASSERT_TRUE(OfficeTest::lives(work));

@@ -17,7 +17,7 @@ void DrawingRun::draw(const Drawing& drawing, Closing closing) const {
 
     removeFile(Path{name + ".Dwg"}); // the name may be a path; a bare one lies in the working directory
     showWhatWaits();                 // not behind the run
-    runAndWait(installation.AcadDir / "Acad.exe", {}, installation.WorkDir);
+    (void)runAndWait(installation.AcadDir / "Acad.exe", {}, installation.WorkDir); // AutoCAD is the designer's
 }
 
 void DrawingRun::drawAll(const std::vector<Drawing>& drawings) const {

@@ -16,6 +16,9 @@ Path settingsFile(const Installation& installation) {
 
 } // namespace
 
+KilledGenerator::KilledGenerator(std::string program)
+    : Failure(fmt::format("程序 {} 异常终止，运行没有完成。", program)), program(std::move(program)) {}
+
 Failure rerunNeeded(std::string_view rerun) {
     return Failure(fmt::format("工作目录中的中间文件已被另一个程序改写，请先重新运行{}。", rerun));
 }
@@ -50,7 +53,7 @@ void Generators::run(std::string_view key, const Texts& arguments) const {
         throw Failure(fmt::format("找不到程序 {}。\n请安装该程序，或修改 {} 中 [{}] 的 {}。", name,
                                   settingsFile(installation_).text(), section_, key));
     showWhatWaits(); // not behind the run
-    runAndWait(*program, arguments, installation_.WorkDir);
+    if (runAndWait(*program, arguments, installation_.WorkDir) == Ending::Killed) throw KilledGenerator(name);
 }
 
 void Generators::startAcad() const {

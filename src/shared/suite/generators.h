@@ -31,7 +31,8 @@ public:
     std::string setting(std::string_view key) const;
 
     /// Runs the program of this key hidden, and waits for it. Each argument that is a path with a drive is
-    /// refused first where it holds no file's bytes (refuseToHandOver).
+    /// refused first where it holds no file's bytes (refuseToHandOver). Fails with `KilledGenerator` where
+    /// a signal ended the program.
     void run(std::string_view key, const Texts& arguments = {}) const;
     /// Starts AutoCAD without waiting.
     void startAcad() const;
@@ -46,8 +47,16 @@ private:
     std::string section_;
 };
 
-/// Why a command that goes on from what this program's last run left cannot: the run `rerun` must be made
-/// again first.
+/// A generator that a signal ended, or that crashed: its run has failed, whatever it left. The message
+/// names the program, as Programs.ini does.
+class KilledGenerator : public Failure {
+public:
+    explicit KilledGenerator(std::string program);
+    const std::string program;
+};
+
+/// Why a command that goes on from what this program's last run left cannot, since another program or copy
+/// has run there since: the run `rerun` must be made again first.
 Failure rerunNeeded(std::string_view rerun = "总图");
 
 /// The value of a key in a section of the installation's Programs.ini.

@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
     const QCoreApplication application{argc, argv};
     const korvex::Path directory{argv[1]};
     const korvex::RunLock run = korvex::RunLock::take(directory);
-    korvex::runAndWait(korvex::Path{argv[2]}, {}, directory);
+    (void)korvex::runAndWait(korvex::Path{argv[2]}, {}, directory);
     return 0;
 }
