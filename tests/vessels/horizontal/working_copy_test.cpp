@@ -111,12 +111,35 @@ TEST_F(DoviWorkingCopy, AComponentDrawingGoesOnOnlyFromTheGeneralDrawingOfTheOpe
                                answerFileDialog("C:\\ZqTemp\\v.01");
                            },
                            "C:\\ZqTemp\\v.01", notRun},
+                          {"another project saved under its name",
+                           [&] {
+                               openU();
+                               main.choose("SaveFileAs");
+                               answerFileDialog("C:\\ZqTemp\\t.01");
+                               EXPECT_TRUE(contains(answer(Answer::Yes).text, "是否要替换它?"));
+                           },
+                           "C:\\ZqTemp\\t.01", notRun},
                           {"a new project",
                            [&] {
                                makeNew("C:\\ZqTemp\\n.01");
                                EXPECT_TRUE(contains(answer(Answer::Yes).text, "是否创建该文件?"));
                            },
                            "C:\\ZqTemp\\n.01", notRun},
+                          {"a new project under its name",
+                           [&] {
+                               makeNew("C:\\ZqTemp\\t.01");
+                               EXPECT_TRUE(contains(answer(Answer::Yes).text, "是否要覆盖该文件?"));
+                           },
+                           "C:\\ZqTemp\\t.01", notRun},
+                          {"an older project converted under its name",
+                           [this] {
+                               putBytes("t.lyd", "older");
+                               standIn("Dovi", "Converter", {}, "cp u.01 t.01");
+                               main.choose("OpenFile");
+                               answer(Answer::No);
+                               answerFileDialog("C:\\ZqTemp\\t.lyd");
+                           },
+                           "c:\\zqtemp\\t.01", notRun},
                           {"another program's run",
                            [this] {
                                putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"});
@@ -156,6 +179,8 @@ TEST_F(DoviWorkingCopy, AComponentDrawingGoesOnOnlyFromTheGeneralDrawingOfTheOpe
         main.choose("LBJ_dwg(0)");
         EXPECT_FALSE(hasMessage());
         EXPECT_EQ(takeRuns(), (Texts{"DoviGeneral.exe|" + project.text(), "DoviInletPipe.exe", "Acad.exe"}));
+        remove("t.lyd");
+        putProject("u.01", inlets);
     }
 }
 
