@@ -9,8 +9,8 @@
 namespace korvex::dovi {
 namespace {
 
-const std::string indent(12, ' '), spacer(6, ' ');
-constexpr auto errorFile = "error", datumFile = "errid";
+const std::string indent(12, ' '), spacer(6, ' '), failed = "数据错误：";
+constexpr auto errorFile = "error", datumFile = "errid", runLog = "runinfo";
 
 PubDataRecord componentRecordOf(const MainData& main, const PipeLinkRec& link) {
     // Scale, sheet and pipe series are the same for every vessel; the generators expect them so.
@@ -45,11 +45,12 @@ void DrawingRuns::drawGeneral() {
 
     project_.saveTo(project_.ProjectFileName);
     writePubData(workDir, component);
-    generate("  正在形成卧式容器总图,请稍候......", "GeneralDrawing", {project_.ProjectFileName.text()});
-    drawn_ = project_.ProjectFileName;
+    const bool ended =
+        generate("  正在形成卧式容器总图,请稍候......", "GeneralDrawing", {project_.ProjectFileName.text()});
     onGenerated();
-    if (listFailures()) return;
+    if (!ended || listFailures()) return;
 
+    project_.drawn.succeed();
     listRunLog();
     // The lock is kept while the question waits, so that AutoCAD finds what this run made.
     if (ask("卧式容器总图数据处理已完成，现在是否进入AutoCAD ?", Choices::YesNo) == Answer::Yes)
@@ -63,25 +64,31 @@ void DrawingRuns::drawComponent(const ComponentDrawing& drawing) {
                  componentRecordOf(project_.main(), loadConnectionParts(project_.records)));
     const std::string name = std::string{drawing.nameInMessages} + "零部件图";
     project_.saveTo(project_.ProjectFileName);
-    generate(indent + "正在形成" + name + ",请稍候......", drawing.generator, {});
-    if (!listFailures()) startAcad(name);
+    if (generate(indent + "正在形成" + name + ",请稍候......", drawing.generator, {}) && !listFailures())
+        startAcad(name);
 }
 
-RunLock DrawingRuns::holdForRun(bool resumes) const {
+RunLock DrawingRuns::holdForRun(bool resumes) {
     const std::string project = project_.ProjectFileName.text();
     std::optional<RunLock> held;
-    if (!resumes)
-        held = generators_.holdForRun(project);
-    else if (!drawn_.empty() && drawn_ == project_.ProjectFileName)
+    if (resumes) {
+        project_.drawn.require(project_.ProjectFileName);
         held = generators_.holdForResumedRun(project);
-    if (!held) throw rerunNeeded();
+        if (!held) throw rerunNeeded();
+    } else {
+        held = generators_.holdForRun(project);
+        project_.drawn.begin(project_.ProjectFileName);
+        // Only a general drawing writes its log, which is read after a success; one that writes none then
+        // lists nothing, not the log of another project's drawing.
+        removeFile(project_.installation.WorkDir / runLog);
+    }
     (void)project_.records.holdForRun(); // writes the working copy; the lock stays with the hold above
     PipeLinkRec link = loadConnectionParts(project_.records);
     WriteBoltList(project_.installation.WorkDir, link, project_.main().series);
     return std::move(*held);
 }
 
-void DrawingRuns::generate(const std::string& progress, std::string_view generator, const Texts& arguments) {
+bool DrawingRuns::generate(const std::string& progress, std::string_view generator, const Texts& arguments) {
     generators_.removeErrorFile(errorFile);
     generators_.removeErrorFile(datumFile);
     project_.state = FileState::Opened;
@@ -91,10 +98,14 @@ void DrawingRuns::generate(const std::string& progress, std::string_view generat
     window_.repaint();
     try {
         generators_.run(generator, arguments);
+    } catch (const KilledGenerator& killed) {
+        log_.add(failed + killed.what()); // as the failures that the generators report themselves
+        return false;
     } catch (const Failure&) {
         log_.setVisible(false);
         throw;
     }
+    return true;
 }
 
 bool DrawingRuns::listFailures() {
@@ -102,7 +113,7 @@ bool DrawingRuns::listFailures() {
                datum = project_.installation.WorkDir / datumFile;
     if (!fileExists(errors) && !fileExists(datum)) return false;
 
-    std::string heading = "数据错误：";
+    std::string heading = failed;
     if (fileExists(datum))
         if (ItemReader reader{datum}; !reader.atEnd()) heading += reader.text();
     log_.add(heading);
@@ -116,7 +127,7 @@ void DrawingRuns::listItems(const Path& file) {
 }
 
 void DrawingRuns::listRunLog() {
-    listItems(project_.installation.WorkDir / "runinfo");
+    listItems(project_.installation.WorkDir / runLog);
     for (int line = 0; line < log_.count(); ++line)
         if (!log_.item(line).empty()) log_.highlight(line);
 }

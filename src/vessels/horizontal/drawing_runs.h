@@ -33,9 +33,11 @@ public:
 private:
     /// Takes the run lock and writes, from this copy's project, the working copy and the fastener list. A run
     /// that `resumes` from the general drawing fails first, writing nothing, unless this copy's last general
-    /// drawing was of the open project under its present name and no other program has run there since.
-    [[nodiscard]] RunLock holdForRun(bool resumes = false) const;
-    void generate(const std::string& progress, std::string_view generator, const Texts& arguments);
+    /// drawing succeeded for the open project under its present name and no other program has run there
+    /// since. Any other run is a general drawing, which begins here.
+    [[nodiscard]] RunLock holdForRun(bool resumes = false);
+    /// False if the generator did not end by itself, which the list then tells.
+    bool generate(const std::string& progress, std::string_view generator, const Texts& arguments);
     /// False if the generator has left no failure file.
     bool listFailures();
     void listItems(const Path& file);
@@ -46,8 +48,6 @@ private:
     Window& window_;
     LogBox& log_;
     Generators generators_;
-    /// The project of this copy's last general drawing, once its generator has run.
-    Path drawn_;
 };
 
 } // namespace korvex::dovi

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/record_list.h"
+#include "shared/suite/project_run.h"
 #include "vessels/horizontal/main_data.h"
 
 namespace korvex::dovi {
@@ -77,6 +78,9 @@ struct Project {
     RecordFile records{0};
     ZoneCounts counts;
     Flags DoneFlags{};
+    /// The project of this copy's last general drawing that succeeded, from whose files the component
+    /// drawings go on, since their generators are named no project.
+    ProjectRun drawn;
 
     MainData main() const { return GetMainData(records); }
     /// Sets all flags but the three that only the list of recent files remembers.

@@ -73,7 +73,9 @@ void ProjectFiles::saveAs() {
                                     .directory = project_.ProjectFileName.directory(),
                                     .workDir = project_.installation.WorkDir});
     if (!chosen) return;
+    const Path from = project_.ProjectFileName;
     project_.saveTo(*chosen);
+    project_.drawn.savedAs(from, *chosen);
     onNamed(*chosen);
 }
 
@@ -97,6 +99,7 @@ void ProjectFiles::CreatDataFile(const Path& file) {
     const Path model = project_.installation.file("wq\\zzz");
     const bool hasModel = fileExists(model);
     adopt(file, hasModel ? RecordFile{model} : RecordFile{}, FileState::New, {});
+    project_.drawn.madeAs(file);
     onNamed(file);
     if (!hasModel) // the first record that is written replaces it
         RunLock::unlessOtherRun(ScratchFile().directory(), [this] { writeLines(ScratchFile(), {"XXXX"}); });
@@ -107,6 +110,7 @@ bool ProjectFiles::OpenDataFile(const Path& chosen) {
     if (chosen.hasExtension(oldExtension)) {
         const Generators generators{project_.installation, "Dovi"};
         const RunLock held = generators.holdForRun(file.text());
+        project_.drawn.madeAs(file); // whatever the converter then leaves there
         generators.run("Converter", {chosen.lower().text(), extension});
         if (!fileExists(file))
             throw Failure(fmt::format("文件 {} 转换失败，没有生成 {}。", chosen.text(), file.text()));

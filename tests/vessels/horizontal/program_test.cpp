@@ -234,6 +234,15 @@ TEST_F(Dovi, RunsReportTheirLogOrTheirFailureFiles) {
     main.choose("LBJ_dwg(0)");
     EXPECT_FALSE(main.visible("Run_Info"));
     EXPECT_EQ(stored(13, 10), "0,0,0,0,0,0,0,1,0,1");
+
+    takeRuns();
+    standIn("Dovi", "InletPipeDrawing", {}, "kill -KILL $$");
+    main.choose("LBJ_dwg(0)");
+    EXPECT_FALSE(hasMessage());
+    EXPECT_EQ(takeRuns(), Texts{"DoviInletPipe.exe"});
+    EXPECT_EQ(main.items("Run_Info"),
+              (Texts{spacer, std::string(12, ' ') + "正在形成筒体上部进料管零部件图,请稍候......", spacer,
+                     "数据错误：程序 DoviInletPipe.exe 异常终止，运行没有完成。"}));
 }
 
 TEST_F(Dovi, WorksInTheDirectoryThatTheInstallationNames) {

@@ -1,4 +1,5 @@
 #include "platform/file_lock.h"
+#include "shared/suite/pub_data.h"
 #include "vessels/horizontal/dovi_test.h"
 
 namespace korvex::dovi {
@@ -78,29 +79,72 @@ TEST_F(DoviWorkingCopy, AComponentDrawingGoesOnOnlyFromTheGeneralDrawingOfTheOpe
     installStandIns("Dovi");
     const Records inlets{{13, row("0,0,0,0,0,0,0,1,0,1")}};
     putProject("u.01", inlets);
+    putLines("Dovi.ini", {"\"C:\\ZqTemp\\u.01\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"});
+    const std::string notRun = "当前项目还没有运行总图，请先运行总图。",
+                      otherRun = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
+    const auto openU = [this] {
+        main.choose("OpenFile");
+        answer(Answer::No); // to saving t.01, which the general drawing has saved
+        answerFileDialog("C:\\ZqTemp\\u.01");
+    };
+    const auto makeNew = [this](std::string_view name) {
+        main.choose("AddFile");
+        answer(Answer::No);
+        answerFileDialog(name);
+    };
     struct Case {
         const char* name;
         std::function<void()> since;
         const char* project;
+        std::string refusal;
     };
-    const Case cases[] = {{"another project opened",
+    const Case cases[] = {{"another project opened", openU, "c:\\zqtemp\\u.01", notRun}, // as opening names it
+                          {"another project's recent item",
                            [this] {
-                               main.choose("OpenFile");
-                               answer(Answer::No); // to saving t.01, which the general drawing has saved
-                               answerFileDialog("C:\\ZqTemp\\u.01");
+                               main.choose("AppName(0)");
+                               answer(Answer::No);
                            },
-                           "c:\\zqtemp\\u.01"}, // as opening names it
+                           "C:\\ZqTemp\\u.01", notRun},
                           {"saved under another name",
                            [this] {
                                main.choose("SaveFileAs");
                                answerFileDialog("C:\\ZqTemp\\v.01");
                            },
-                           "C:\\ZqTemp\\v.01"},
+                           "C:\\ZqTemp\\v.01", notRun},
+                          {"another project saved under its name",
+                           [&] {
+                               openU();
+                               main.choose("SaveFileAs");
+                               answerFileDialog("C:\\ZqTemp\\t.01");
+                               EXPECT_TRUE(contains(answer(Answer::Yes).text, "是否要替换它?"));
+                           },
+                           "C:\\ZqTemp\\t.01", notRun},
+                          {"a new project",
+                           [&] {
+                               makeNew("C:\\ZqTemp\\n.01");
+                               EXPECT_TRUE(contains(answer(Answer::Yes).text, "是否创建该文件?"));
+                           },
+                           "C:\\ZqTemp\\n.01", notRun},
+                          {"a new project under its name",
+                           [&] {
+                               makeNew("C:\\ZqTemp\\t.01");
+                               EXPECT_TRUE(contains(answer(Answer::Yes).text, "是否要覆盖该文件?"));
+                           },
+                           "C:\\ZqTemp\\t.01", notRun},
+                          {"an older project converted under its name",
+                           [this] {
+                               putBytes("t.lyd", "older");
+                               standIn("Dovi", "Converter", {}, "cp u.01 t.01");
+                               main.choose("OpenFile");
+                               answer(Answer::No);
+                               answerFileDialog("C:\\ZqTemp\\t.lyd");
+                           },
+                           "c:\\zqtemp\\t.01", notRun},
                           {"another program's run",
                            [this] {
                                putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"});
                            },
-                           "c:\\zqtemp\\t.01"}};
+                           "c:\\zqtemp\\t.01", otherRun}};
     for (const Case& tried : cases) {
         SCOPED_TRACE(tried.name);
         launchWith(inlets);
@@ -108,22 +152,26 @@ TEST_F(DoviWorkingCopy, AComponentDrawingGoesOnOnlyFromTheGeneralDrawingOfTheOpe
         answer(Answer::No);
         takeRuns();
         tried.since();
+        takeRuns();
         EXPECT_TRUE(main.enabled("LBJ_dwg(0)")); // as ever once a general drawing has been made
 
         // Its generator is named no project: it would draw the one of the general drawing.
-        const std::string record = bytesOf("CLbjxx.Pub"), list = bytesOf("GPLink.txt"),
-                          copy = bytesOf("$$$.01"), note = bytesOf("run.last");
-        const Texts log = main.items("Run_Info");
         const Path project{tried.project};
-        const std::string saved = bytesOf(project.text());
+        const auto bytesIfAny = [this](const std::string& file) {
+            return exists(file) ? bytesOf(file) : "none";
+        };
+        const std::string record = bytesOf("CLbjxx.Pub"), list = bytesOf("GPLink.txt"),
+                          copy = bytesOf("$$$.01"), note = bytesIfAny("run.last"),
+                          saved = bytesIfAny(project.text());
+        const Texts log = main.items("Run_Info");
         for (int click = 0; click < 2; ++click) {
             main.choose("LBJ_dwg(0)");
-            EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+            EXPECT_EQ(answer().text, tried.refusal);
             EXPECT_EQ(takeRuns(), Texts{});
             EXPECT_EQ(main.items("Run_Info"), log);
             EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record && bytesOf("GPLink.txt") == list &&
-                        bytesOf("$$$.01") == copy && bytesOf(project.text()) == saved &&
-                        bytesOf("run.last") == note);
+                        bytesOf("$$$.01") == copy && bytesIfAny(project.text()) == saved &&
+                        bytesIfAny("run.last") == note);
         }
 
         main.choose("LBJ_dwg0");
@@ -131,6 +179,86 @@ TEST_F(DoviWorkingCopy, AComponentDrawingGoesOnOnlyFromTheGeneralDrawingOfTheOpe
         main.choose("LBJ_dwg(0)");
         EXPECT_FALSE(hasMessage());
         EXPECT_EQ(takeRuns(), (Texts{"DoviGeneral.exe|" + project.text(), "DoviInletPipe.exe", "Acad.exe"}));
+        remove("t.lyd");
+        putProject("u.01", inlets);
+    }
+}
+
+TEST_F(DoviWorkingCopy, AGeneralDrawingThatFailsIsNoDrawingOfTheOpenProject) {
+    installStandIns("Dovi");
+    const Records inlets{{13, row("0,0,0,0,0,0,0,1,0,1")}};
+    const std::string spacer(6, ' '), progress = "  正在形成卧式容器总图,请稍候......";
+    struct Case {
+        const char* name;
+        OfficeTest::Leaves leaves;
+        const char* script;
+        /// What the run list says after the progress lines.
+        Texts told;
+        bool fails = true;
+    };
+    const Case cases[] = {{"an error file", {{"error", {"鞍座位置不对"}}}, "", {"数据错误：", "鞍座位置不对"}},
+                          {"a wrong datum", {{"errid", {"筒体长度,3"}}}, "", {"数据错误：筒体长度"}},
+                          {"a generator killed",
+                           {},
+                           "kill -KILL $$",
+                           {"数据错误：程序 DoviGeneral.exe 异常终止，运行没有完成。"}},
+                          // Not a failure: the log is left out, and no other project's log is listed for it.
+                          {"no run log", {}, "", {}, false}};
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        putProject("u.01", inlets);
+        RecordFile other{installation.WorkDir / "u.01"};
+        other.set({10, 1}, "2400");
+        putBytes("u.01", other.bytes());
+        standIn("Dovi", "GeneralDrawing", {{"runinfo", {"t的日志"}}});
+        launchWith(inlets);
+        main.choose("LBJ_dwg0");
+        answer(Answer::No);
+        main.choose("OpenFile");
+        answer(Answer::No);
+        answerFileDialog("C:\\ZqTemp\\u.01");
+        takeRuns();
+
+        standIn("Dovi", "GeneralDrawing", tried.leaves, tried.script);
+        main.choose("LBJ_dwg0");
+        Texts told{spacer, progress, spacer};
+        told.insert(told.end(), tried.told.begin(), tried.told.end());
+        if (!tried.fails) {
+            EXPECT_TRUE(contains(answer(Answer::No).text, "现在是否进入AutoCAD ?"));
+            EXPECT_EQ(main.items("Run_Info"), told);
+            EXPECT_EQ(takeRuns(), Texts{"DoviGeneral.exe|c:\\zqtemp\\u.01"});
+            main.choose("LBJ_dwg(0)");
+            EXPECT_FALSE(hasMessage());
+            EXPECT_EQ(takeRuns(), (Texts{"DoviInletPipe.exe", "Acad.exe"}));
+            continue;
+        }
+        EXPECT_FALSE(hasMessage()); // no question of AutoCAD
+        main.shoot(tried.name);
+        EXPECT_EQ(takeRuns(), Texts{"DoviGeneral.exe|c:\\zqtemp\\u.01"});
+        EXPECT_TRUE(main.visible("Run_Info"));
+        EXPECT_EQ(main.items("Run_Info"), told);
+        main.doubleClick("Run_Info"); // lists no log of the failed drawing, and none of t's
+        EXPECT_EQ(main.items("Run_Info"), told);
+        EXPECT_TRUE(main.enabled("LBJ_dwg(0)")); // as the inlet pipes have it, whatever the outcome
+        EXPECT_EQ(readPubData(installation.WorkDir).PubDN, 2400); // u's own, as every general drawing writes it
+
+        const std::string record = bytesOf("CLbjxx.Pub"), list = bytesOf("GPLink.txt"),
+                          copy = bytesOf("$$$.01"), note = bytesOf("run.last"), saved = bytesOf("u.01");
+        main.choose("LBJ_dwg(0)");
+        EXPECT_EQ(answer().text, "当前项目上次运行总图没有成功，请先重新运行总图。");
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_EQ(main.items("Run_Info"), told);
+        EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record && bytesOf("GPLink.txt") == list &&
+                    bytesOf("$$$.01") == copy && bytesOf("u.01") == saved && bytesOf("run.last") == note);
+
+        standIn("Dovi", "GeneralDrawing", {{"runinfo", {"u的日志"}}});
+        main.choose("LBJ_dwg0");
+        answer(Answer::No);
+        EXPECT_EQ(main.items("Run_Info"), (Texts{spacer, progress, spacer, "u的日志"}));
+        EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record);
+        main.choose("LBJ_dwg(0)");
+        EXPECT_FALSE(hasMessage());
+        EXPECT_EQ(takeRuns(), (Texts{"DoviGeneral.exe|c:\\zqtemp\\u.01", "DoviInletPipe.exe", "Acad.exe"}));
     }
 }
 
