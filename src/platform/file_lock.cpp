@@ -83,7 +83,10 @@ struct FileLock::Lock {
         clearSystemError();
         if (const DWORD attributes = GetFileAttributesW(name()); attributes != INVALID_FILE_ATTRIBUTES)
             return attributes & FILE_ATTRIBUTE_REPARSE_POINT ? fail("路径不存在") : Found::Changed;
-        if (lastSystemError().value() == ERROR_PATH_NOT_FOUND) return Found::Failed; // no directory
+        code = lastSystemError();
+        if (code.value() == ERROR_PATH_NOT_FOUND) return Found::Failed; // no directory
+        // A look that fails has not found that nothing is there.
+        if (code.value() != ERROR_FILE_NOT_FOUND) return fail(cause(code, "读取"));
         clearSystemError();
         handle = CreateFileW(name(), GENERIC_READ, 0, nullptr, CREATE_NEW, how | FILE_FLAG_OPEN_REPARSE_POINT,
                              nullptr);
@@ -113,6 +116,9 @@ struct FileLock::Lock {
 
     bool held() const { return handle >= 0; }
 
+    /// Whether a look that failed with `error` found nothing there, rather than failing to look.
+    static bool isMissing(int error) { return error == ENOENT || error == ENOTDIR; }
+
     /// The lock goes with the last opening of it, here and in what our runs started, whose copies stay
     /// theirs. The file stays as it is.
     void release() {
@@ -125,12 +131,13 @@ struct FileLock::Lock {
     Found attempt() {
         struct stat found {};
         if (stat(host.c_str(), &found) != 0) {
-            if (errno != ENOENT && errno != ENOTDIR) return fail(cause(lastSystemError(), "读取"));
+            if (!isMissing(errno)) return fail(cause(lastSystemError(), "读取"));
             struct stat link {};
-            if (lstat(host.c_str(), &link) != 0) return make();
+            if (lstat(host.c_str(), &link) != 0)
+                return isMissing(errno) ? make() : fail(cause(lastSystemError(), "读取"));
             // A link to nothing, unless something has come to the name since the first look.
             if (!S_ISLNK(link.st_mode) || stat(host.c_str(), &found) == 0) return Found::Changed;
-            return fail("路径不存在");
+            return fail(isMissing(errno) ? "路径不存在" : cause(lastSystemError(), "读取"));
         }
         // Opening a FIFO would let go whoever waits at its other end, and a device may do anything.
         if (!S_ISREG(found.st_mode) && !S_ISDIR(found.st_mode)) return fail(notAnOrdinaryFile);
@@ -171,8 +178,11 @@ struct FileLock::Lock {
         const int file = opened > STDERR_FILENO ? opened : fcntl(opened, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
         if (file != opened) close(opened);
         if (file < 0) return fail(cause(lastSystemError(), "读取"));
+        // Where the system cannot tell what the opening is, as of a file that the server of a share has
+        // replaced, that is the cause, not another file that has taken the name meanwhile.
         struct stat status {};
-        if (fstat(file, &status) != 0 || (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))) {
+        if (fstat(file, &status) != 0) return failClosing(file, lastSystemError());
+        if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
             close(file);
             return Found::Changed;
         }
@@ -182,12 +192,20 @@ struct FileLock::Lock {
             if (code == std::errc::operation_would_block) return Found::Held;
             return fail(lockingCause(code, unwritable));
         }
-        if (!run_files::named(file, host)) {
+        const run_files::Naming naming = run_files::namingOf(file, host);
+        if (naming.fault) return failClosing(file, naming.fault);
+        if (!naming.same) {
             close(file);
             return Found::Changed;
         }
         handle = file;
         return Found::Taken;
+    }
+
+    /// Fails with the system's error `code` of `file`, which it closes.
+    Found failClosing(int file, std::error_code code) {
+        close(file);
+        return fail(cause(code, "读取"));
     }
 
     /// Why the system would not lock an opening of the file, opened for reading alone where `unwritable`

@@ -144,7 +144,12 @@ const wchar_t* wide(const QString& text) {
 
 std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
     const QString host = toQt(hostPath(file));
+    clearSystemError();
     const DWORD attributes = GetFileAttributesW(wide(host));
+    if (const std::error_code looked = lastSystemError(); attributes == INVALID_FILE_ATTRIBUTES &&
+                                                          looked.value() != ERROR_FILE_NOT_FOUND &&
+                                                          looked.value() != ERROR_PATH_NOT_FOUND)
+        throw Failure(noteFault(file, cause(looked, "读取"))); // not that nothing is there
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         throw Failure(linkInTheWay(hostPath(file)));
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -171,15 +176,25 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
         if (unwritable && missing) throw Failure(noteFault(file, cause(unwritable, "写入")));
         throw Failure(noteFault(file, cause(why, "读取")));
     }
-    if (FILE_ATTRIBUTE_TAG_INFO tag{};
-        GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) &&
-        (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    // What the opening is, as the system tells it; where it cannot tell, why.
+    const auto refuseUntold = [&](bool told) {
+        if (told) return;
+        const std::error_code untold = lastSystemError();
+        CloseHandle(handle);
+        throw Failure(noteFault(file, cause(untold, "读取")));
+    };
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    clearSystemError();
+    refuseUntold(GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) != 0);
+    if (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
         CloseHandle(handle);
         throw Failure(linkInTheWay(hostPath(file)));
     }
     // A file of more names than this one is written under all of them, outside the working directory too.
-    if (BY_HANDLE_FILE_INFORMATION information{};
-        GetFileInformationByHandle(handle, &information) && information.nNumberOfLinks > 1) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    clearSystemError();
+    refuseUntold(GetFileInformationByHandle(handle, &information) != 0);
+    if (information.nNumberOfLinks > 1) {
         CloseHandle(handle);
         throw Failure(linkInTheWay(hostPath(file)));
     }
@@ -220,11 +235,13 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 
 } // namespace
 
-/// Whether `file`, which is open, is still the file at the name `host`.
-bool named(int file, const std::string& host) {
+Naming namingOf(int file, const std::string& host) {
     struct stat opened {
     }, now{};
-    return fstat(file, &opened) == 0 && stat(host.c_str(), &now) == 0 && sameFile(opened, now);
+    if (fstat(file, &opened) != 0) return {false, lastSystemError()};
+    if (stat(host.c_str(), &now) != 0)
+        return {false, errno == ENOENT || errno == ENOTDIR ? std::error_code{} : lastSystemError()}; // gone
+    return {sameFile(opened, now), {}};
 }
 
 namespace {
@@ -258,6 +275,8 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
             if (S_ISLNK(found.st_mode)) throw Failure(linkInTheWay(host));
             if (S_ISDIR(found.st_mode)) throw Failure(noteFault(file, "该名称是一个目录"));
             if (!S_ISREG(found.st_mode)) throw Failure(noteFault(file, notAnOrdinaryFile));
+        } else if (errno != ENOENT && errno != ENOTDIR) {
+            throw Failure(noteFault(file, cause(lastSystemError(), "读取"))); // not that nothing is there
         }
         // Not through a link, whose file would be written; without waiting, should a FIFO have taken its
         // place meanwhile.
@@ -271,6 +290,8 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
         }
         if (handle < 0 && errno == ENOENT) {
             if (struct stat found{}; lstat(host.c_str(), &found) == 0) continue; // it has come meanwhile
+            if (errno != ENOENT && errno != ENOTDIR)
+                throw Failure(noteFault(file, cause(lastSystemError(), "读取")));
             if (!make) return std::nullopt;
             handle = ::open(host.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
             if (handle < 0 && errno == EEXIST) continue;
@@ -283,7 +304,12 @@ std::optional<OpenNote> OpenNote::open(const Path& file, bool make) {
             throw Failure(noteFault(file, cause(lastSystemError(), made ? "写入" : "读取")));
         }
         struct stat opened {};
-        if (fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        if (fstat(handle, &opened) != 0) {
+            const std::error_code why = lastSystemError();
+            close(handle);
+            throw Failure(noteFault(file, cause(why, "读取")));
+        }
+        if (!S_ISREG(opened.st_mode)) {
             close(handle);
             throw Failure(noteFault(file, notAnOrdinaryFile));
         }
@@ -307,16 +333,24 @@ OpenNote::~OpenNote() {
 }
 
 bool OpenNote::replace(std::string_view text) {
-    if (!named(handle_, hostPath(file_))) return false;
+    const auto named = [this] {
+        const Naming naming = namingOf(handle_, hostPath(file_));
+        if (naming.fault) throw Failure(noteFault(file_, cause(naming.fault, "读取")));
+        return naming.same;
+    };
+    if (!named()) return false;
     refuseUnwritable();
     clearSystemError();
-    if (ftruncate(handle_, 0) != 0 ||
-        pwrite(handle_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size())) {
-        const std::error_code why = lastSystemError();
+    try {
+        if (ftruncate(handle_, 0) != 0 ||
+            pwrite(handle_, text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()))
+            throw Failure(noteFault(file_, cause(lastSystemError(), "写入")));
+        return named();
+    } catch (const Failure&) {
+        // A note that was not written whole, or whose name can no longer be told, names nobody.
         [[maybe_unused]] const int emptied = ftruncate(handle_, 0);
-        throw Failure(noteFault(file_, cause(why, "写入")));
+        throw;
     }
-    return named(handle_, hostPath(file_));
 }
 
 #endif

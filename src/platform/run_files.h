@@ -17,8 +17,13 @@ std::string faultOf(const Path& file, std::string_view action, std::string_view 
 /// Why, for the system's error `code`; "原因不明" where there is none.
 std::string cause(std::error_code code, std::string_view action);
 #ifndef _WIN32
-/// Whether `file`, which is open, is still the file at the name `host`.
-bool named(int file, const std::string& host);
+/// Whether `file`, which is open, is still the file at the name `host`; where that cannot be told, as where
+/// the system cannot tell what the opening is, why.
+struct Naming {
+    bool same = false;
+    std::error_code fault;
+};
+Naming namingOf(int file, const std::string& host);
 #endif
 
 /// Notes this run on `project` in the note of the last run at `file`, which replaces only a note of ours,

@@ -11,6 +11,7 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -205,6 +206,57 @@ TEST_F(LockOpenings, OnAFileSystemThatLocksOnlyOpeningsForWritingAreForWritingWh
         }
         fs::remove_all(lock);
     }
+}
+
+TEST_F(LockOpenings, WhereTheStatusOfAnOpeningOfTheLockOrTheNoteFailsTheRunIsRefusedWithItsCause) {
+    const std::string othersNote = "Valvin1\r\n4194300\r\nC:\\ZqTemp\\VALVE.09\r\n";
+    const struct {
+        Path file;
+        std::string refused;
+    } files[] = {{lockFile, "无法锁定文件 C:\\ZqTemp\\run.lock：{}。"},
+                 {noteFile, "无法写入文件 C:\\ZqTemp\\run.last：{}。"}};
+    const std::pair<int, const char*> errors[] = {{ESTALE, "网络上的文件已被移走或替换"},
+                                                  {EIO, "磁盘读写错误"}};
+    const auto leaveFiles = [&] {
+        putBytes("run.lock", "");
+        putBytes("run.last", othersNote);
+    };
+    for (const auto& [file, refused] : files)
+        for (const auto& [error, cause] : errors) {
+            // Each look at an opening, the first that fails, whatever the others would have told.
+            int from = 1;
+            for (;; ++from) {
+                SCOPED_TRACE(fmt::format("{}, error {}, from look {}", file.text(), error, from));
+                leaveFiles();
+                std::optional<RunLock> run;
+                std::string said;
+                const bool failed = withFailingStatus(error, file, from, [&] {
+                    try {
+                        run = RunLock::take(workDir, "C:\\ZqTemp\\B.091");
+                    } catch (const Failure& refusal) {
+                        said = refusal.what();
+                    }
+                });
+                if (!failed) {
+                    EXPECT_TRUE(run && RunLock::heldHere(workDir));
+                    break;
+                }
+                EXPECT_FALSE(run);
+                EXPECT_EQ(said, fmt::format(fmt::runtime(refused), cause));
+                EXPECT_FALSE(RunLock::heldHere(workDir));
+                EXPECT_EQ(bytesOf("run.lock"), "");
+                // The other program's note stays, or names nobody: a run that was refused is not ours.
+                EXPECT_TRUE(bytesOf("run.last") == othersNote || bytesOf("run.last").empty());
+                EXPECT_FALSE(RunLock::lastRunIsOurs(workDir, "C:\\ZqTemp\\B.091"));
+            }
+            EXPECT_GE(from, file == lockFile ? 3 : 5);
+
+            leaveFiles();
+            EXPECT_TRUE(withFailingStatus(error, file, 1, [&] {
+                EXPECT_EQ(RunLock::obstacle(workDir), fmt::format(fmt::runtime(refused), cause));
+            }));
+            EXPECT_TRUE(bytesOf("run.last") == othersNote);
+        }
 }
 
 TEST_F(LockOpenings, ANameThatAFileTakesBetweenTheLooksOfATakeIsTakenForThatFile) {

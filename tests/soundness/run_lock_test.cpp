@@ -267,6 +267,8 @@ TEST_P(EveryProgram, ARunGoesAheadOnWhateverIsAtTheLocksNameAndIsRefusedOnlyWher
         bool failingReads = false;
         /// What the working directory allows meanwhile.
         perms directory = perms::owner_all;
+        /// The error with which the system fails to tell what an opening of it is, meanwhile.
+        int failingStatus = 0;
     };
     std::vector<Case> cases{
         {"a designer's file", "run.lock", [&] { putBytes("run.lock", std::string(777, 'd')); }, "", "run.lock"},
@@ -296,6 +298,18 @@ TEST_P(EveryProgram, ARunGoesAheadOnWhateverIsAtTheLocksNameAndIsRefusedOnlyWher
          "run.last"},
         {"a note whose reads fail", "run.last", [&] { putBytes("run.last", std::string(3000, 'x')); },
          "无法写入文件 C:\\ZqTemp\\run.last：磁盘读写错误。", "run.last", true},
+        {.what = "a lock that the server of a share has replaced",
+         .name = "run.lock",
+         .leave = [&] { putBytes("run.lock", ""); },
+         .said = "无法锁定文件 C:\\ZqTemp\\run.lock：网络上的文件已被移走或替换。",
+         .kept = "run.lock",
+         .failingStatus = ESTALE},
+        {.what = "another program's note on a disk that fails to tell what it is",
+         .name = "run.last",
+         .leave = [&] { putBytes("run.last", "Valvin1\r\n4194300\r\nC:\\ZqTemp\\VALVE.09\r\n"); },
+         .said = "无法写入文件 C:\\ZqTemp\\run.last：磁盘读写错误。",
+         .kept = "run.last",
+         .failingStatus = EIO},
         {"another program's note as a power loss left it", "run.last",
          [&] { putBytes("run.last", cutNote), dayOld("run.last"); }},
         {"a note of NULs, an hour old", "run.last",
@@ -362,7 +376,13 @@ TEST_P(EveryProgram, ARunGoesAheadOnWhateverIsAtTheLocksNameAndIsRefusedOnlyWher
                 EXPECT_EQ(takeRuns(), Texts{});
                 EXPECT_EQ(main.caption(), caption);
             };
-            row.failingReads ? withFailingReads(EIO, installation.WorkDir / row.name, once) : once();
+            const Path file = installation.WorkDir / row.name;
+            if (row.failingReads)
+                withFailingReads(EIO, file, once);
+            else if (row.failingStatus)
+                EXPECT_TRUE(withFailingStatus(row.failingStatus, file, 1, once));
+            else
+                once();
         });
         expectKept();
 

@@ -187,6 +187,30 @@ bool refusedAsReadOnly(const char* path, int flags) {
     return readOnly && folder == *readOnly;
 }
 
+/// A file whose status, as `fstat` tells it of an opening, fails from the `from`th call on.
+struct FailingStatus {
+    std::filesystem::path file;
+    int error = 0;
+    int from = 1;
+    int calls = 0;
+    bool failed = false;
+};
+
+std::mutex statusGuard;
+std::optional<FailingStatus> failingStatus;
+std::atomic<bool> anyFailingStatus{false};
+
+/// The error with which this `fstat` of `fd` must fail, or 0.
+int statusErrorFor(int fd) {
+    if (!anyFailingStatus) return 0;
+    const Opening opening = openingOf(fd);
+    const std::scoped_lock lock{statusGuard};
+    if (!failingStatus || opening.path != failingStatus->file || ++failingStatus->calls < failingStatus->from)
+        return 0;
+    failingStatus->failed = true;
+    return failingStatus->error;
+}
+
 /// A name at which a file comes after a program's look has found nothing there.
 struct Arrival {
     std::string host;
@@ -252,6 +276,17 @@ void withArrivalAfterLook(int look, const Path& file, const std::function<void()
               action);
 }
 
+bool withFailingStatus(int error, const Path& file, int from, const std::function<void()>& action) {
+    bool failed = false;
+    withArmed(statusGuard, failingStatus, anyFailingStatus,
+              FailingStatus{std::filesystem::weakly_canonical(hostPath(file)), error, from}, [&] {
+                  action();
+                  const std::scoped_lock lock{statusGuard};
+                  failed = failingStatus->failed;
+              });
+    return failed;
+}
+
 void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::function<void()>& action) {
     withArmed(armed, fault, anyFault, Fault{call, error, std::filesystem::weakly_canonical(hostPath(file))},
               action);
@@ -315,6 +350,18 @@ extern "C" int stat(const char* path, struct stat* status) {
 extern "C" int lstat(const char* path, struct stat* status) {
     static auto* const real = korvex::next<int(const char*, struct stat*)>("lstat");
     return korvex::look(path, [&] { return real(path, status); });
+}
+
+extern "C" int fstat(int fd, struct stat* status) {
+    static auto* const real = korvex::next<int(int, struct stat*)>("fstat");
+    if (const int error = korvex::statusErrorFor(fd)) return korvex::failWith(error);
+    return real(fd, status);
+}
+
+extern "C" int fstat64(int fd, struct stat64* status) {
+    static auto* const real = korvex::next<int(int, struct stat64*)>("fstat64");
+    if (const int error = korvex::statusErrorFor(fd)) return korvex::failWith(error);
+    return real(fd, status);
 }
 
 extern "C" int open(const char* path, int flags, ...) {

@@ -19,6 +19,11 @@ void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::fun
 /// error `error`, as a disk that is going bad fails it.
 void withFailingReads(int error, const Path& file, const std::function<void()>& action);
 
+/// Runs `action` while every `fstat` of an opening of the file at `file`, from the `from`th on, fails with
+/// the system's error `error`, as on a share whose server has replaced the file (ESTALE) or on a disk that
+/// is going bad (EIO). Whether any of them failed.
+bool withFailingStatus(int error, const Path& file, int from, const std::function<void()>& action);
+
 /// Runs `action`; once a read of the file at `file` has returned meanwhile, `then` runs, before the caller
 /// of the read goes on: as another program acts between a program's look at a file and what it does next.
 void withStepAfterRead(const Path& file, const std::function<void()>& then,

@@ -151,6 +151,17 @@ bool OfficeTest::runUnderWay() const {
     return lockHeld(hostPath(pathOf("run.lock")));
 }
 
+Texts OfficeTest::heldOpen() const {
+    const fs::path directory = fs::canonical(hostPath(installation.WorkDir));
+    Texts names;
+    for (const auto& opening : fs::directory_iterator{"/proc/self/fd"}) {
+        std::error_code gone; // the iterator's own opening among them
+        const fs::path file = fs::read_symlink(opening.path(), gone);
+        if (!gone && file.parent_path() == directory) names.push_back(file.filename().string());
+    }
+    return names;
+}
+
 std::string OfficeTest::untilWritten(std::string_view file) {
     return fmt::format("waited=0; while [ ! -e {} ] && [ $waited -lt 600 ]; do sleep 0.05; "
                        "waited=$((waited + 1)); done",

@@ -47,6 +47,9 @@ protected:
     bool awaitEndOfRun() const;
     /// Whether a run holds the lock of the working directory now, so that this test cannot take it.
     bool runUnderWay() const;
+    /// The names of the files in the working directory that this process holds open: none once a command
+    /// has ended, however it ended.
+    Texts heldOpen() const;
     /// Shell commands for a stand-in that hold its run open until the test has written `file`, a plain
     /// name in the working directory, or for half a minute, so that a test that fails does not hang. They
     /// quote nothing, so they may stand within quotes.

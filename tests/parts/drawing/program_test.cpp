@@ -166,6 +166,50 @@ TEST_F(Partova, StopsAtTheFirstThingThatIsMissing) {
     EXPECT_EQ(stopMessage().text, "\n系统文件 C:\\ZqDrive 不存在！\n\n程序无法运行。");
 }
 
+TEST_F(Partova, AProgramThatASignalEndsStopsTheRunNamingItAsAMissingOneDoesAndStartsNoAutoCadForIt) {
+    handOver(13);
+    remove("BentSprayer.exe");
+    const Message missing = stopMessage();
+    EXPECT_TRUE(contains(missing.text, "BentSprayer.exe")) << missing.text;
+
+    const struct {
+        int type;
+        std::string key, program;
+        /// The programs that ran, with "*" for AutoCAD; what the script then holds; the earlier drawing that
+        /// is not drawn again, which stays.
+        std::string runs, script, kept;
+    } cases[] = {
+        {13, "BentSprayerAssembly", "BentSprayer.exe", "BentSprayer", "none", "T01.Dwg"},
+        {16, "MultiPipeSprayerCalculation", "MultiPipeCalculation.exe", trim(calculation("MultiPipe")), "none",
+         "T01.Dwg"},
+        {16, "MultiPipeSprayerParts", "MultiPipeParts.exe",
+         calculation("MultiPipe") + "MultiPipeAssembly * MultiPipeParts", "Save T01/End/", "T02.Dwg"},
+        {47, "SideTrayFirstStage", "SideTray.exe", "SideTray", "none", "T01.Dwg"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.key);
+        installStandIns("Partek");
+        standIn("Partek", row.key, {}, "kill -KILL $$");
+        handOver(row.type);
+        putLines("Lbj47.Qzl", {"1,1,7"}); // an earlier tray's, which the first stage has not rewritten
+        putLines(row.kept, {});
+        (void)takeRuns();
+
+        const Message said = stopMessage();
+        EXPECT_EQ(said.text, fmt::format("程序 {} 异常终止，运行没有完成。", row.program));
+        EXPECT_EQ(said.title, missing.title);
+        EXPECT_EQ(said.icon, missing.icon);
+        EXPECT_EQ(replaceAll(replaceAll(join(takeRuns(), " "), ".exe", ""), "Acad", "*"), row.runs);
+        EXPECT_EQ(script(), row.script);
+        EXPECT_TRUE(exists(row.kept));
+        EXPECT_FALSE(runUnderWay());
+        EXPECT_EQ(heldOpen(), Texts{});
+    }
+
+    installStandIns("Partek");
+    EXPECT_EQ(draw(13), "BentSprayer *");
+}
+
 TEST_F(Partova, RefusesATypeBeyondSixteenBitsAndDrawsNothing) {
     const auto refusal = [](std::string_view file, std::string_view type) {
         return fmt::format("文件 C:\\ZqTemp\\{} 的零部件类型号 {} 超出范围（-32768～32767）。", file, type);

@@ -136,6 +136,62 @@ TEST_F(Partek, ADiskThatFailsTheViewNumbersLeavesNoOutcomeBesideThePreviousRunsN
     EXPECT_EQ(outcome(), "112/1000");
 }
 
+TEST_F(Partek, AProgramThatASignalEndsIsToldByNameAsAMissingOneIsAndLeavesNoOutcome) {
+    const auto tryRun = [&](int type, const std::string& dialog) {
+        putLines("Temp.Txt", {numberText(type), "T1"});
+        writePubData(installation.WorkDir, shared);
+        const auto running = start(showingFailure(runPartek));
+        window(dialog).closeBox(); // the stored item stands, and is calculated again
+        const Message said = answer();
+        EXPECT_TRUE(running.ended());
+        return said;
+    };
+    putLines("CLbjxx.12", {"DU1", "8", "0", "0", ""});
+    remove("WeldDetail.exe");
+    const Message missing = tryRun(12, "CDug");
+    EXPECT_TRUE(contains(missing.text, "WeldDetail.exe")) << missing.text;
+
+    const std::string tray = "0.600|3000|9|450|90|.1|3|4|5|6|7|8|30|50|40|250||TM|75|F1|10|21|22|23";
+    const std::string sideCalculation =
+        "SideCalculation.exe|SideCalculation1.In|SideCalculation1.Out|_SideCalculation1.Tdk";
+    const struct {
+        int type;
+        std::string dialog, data, key, program;
+        Texts runs;
+    } cases[] = {
+        {12, "CDug", "DU1|8|0|0|", "WeldDetailCalculation", "WeldDetail.exe", {"WeldDetail.exe"}},
+        {47, "CLbj47", tray, "SideTrayFirstStage", "SideTray.exe", {"SideTray.exe"}},
+        {47, "CLbj47", tray, "SideTrayCalculation", "SideCalculation.exe", {"SideTray.exe", sideCalculation}},
+    };
+    const Texts previousView{"1", "0", "0", "1"};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.key);
+        installStandIns("Partek");
+        standIn("Partek", row.key, {}, "kill -KILL $$");
+        putLines(fmt::format("CLbjxx.{}", row.type), split(row.data, '|'));
+        putLines("CLbjxx.ok", {" 1             13 "});
+        putLines("ViewNo.Txt", previousView);
+        (void)takeRuns();
+
+        const Message said = tryRun(row.type, row.dialog);
+        EXPECT_EQ(said.text, fmt::format("程序 {} 异常终止，运行没有完成。", row.program));
+        EXPECT_EQ(said.title, missing.title);
+        EXPECT_EQ(said.icon, missing.icon);
+        EXPECT_EQ(takeRuns(), row.runs); // nothing after it
+        EXPECT_FALSE(exists("CLbjxx.ok"));
+        EXPECT_EQ(linesOf("ViewNo.Txt"), previousView);
+        EXPECT_FALSE(runUnderWay());
+        EXPECT_EQ(heldOpen(), Texts{});
+    }
+
+    // Once it ends by itself, the run goes through.
+    installStandIns("Partek");
+    const auto running = request(47);
+    window("CLbj47").closeBox();
+    EXPECT_TRUE(running.ended());
+    EXPECT_EQ(outcome(), "147/0000");
+}
+
 TEST_F(Partek, AsksForTheConnectionPartsOfAFlangedComponentOnce) {
     remove("GPLink.Txt");
     shared.PubPipeSeries = 1;
