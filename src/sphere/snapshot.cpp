@@ -151,7 +151,7 @@ void Intermediates::keepTheGeneralRun(std::string_view generator) {
         else if (intermediates[i].kind == Intermediate::OptionalLines)
             left.emplace_back(); // and so no drawing is offered
         else
-            throw Failure(fmt::format("程序 {} 没有留下文件 {}，运行没有完成。", generator, file.text()));
+            throw Failure(fmt::format("程序 {} 没有留下文件\n{}，运行没有完成。", generator, file.text()));
     }
     for (std::size_t i = 0; i < files_.size(); ++i)
         if (left[i]) files_[i].keep(std::move(*left[i]));

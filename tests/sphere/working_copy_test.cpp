@@ -252,11 +252,11 @@ TEST_F(SphereProjects, AFailedGeneralRunIsNoneOfTheProjectsAndLeavesItsEarlierPr
         {"error file", failedRun(nullptr, "error"), "", ""},
         {"killed", failedRun(nullptr), "kill -KILL $$", "程序 SphereAssembly.exe 异常终止，运行没有完成。"},
         {"a file left out", failedRun("weight"), "",
-         "程序 SphereAssembly.exe 没有留下文件 C:\\ZqTemp\\weight，运行没有完成。"},
+         "程序 SphereAssembly.exe 没有留下文件\nC:\\ZqTemp\\weight，运行没有完成。"},
         {"nothing left",
          {},
          "exit 3",
-         "程序 SphereAssembly.exe 没有留下文件 C:\\ZqTemp\\zmv.dat，运行没有完成。"},
+         "程序 SphereAssembly.exe 没有留下文件\nC:\\ZqTemp\\zmv.dat，运行没有完成。"},
     };
 
     // B's own progress, kept beside it.
