@@ -352,5 +352,16 @@ TEST_F(SphereProjects, ARunThatListsNoDrawingTakesNoOtherProjectsList) {
     EXPECT_FALSE(main.visible("Q10011"));
 }
 
+TEST_F(SphereProjects, ADrawingGoesOnFromTheProjectsRunUnderTheNameItIsSavedAs) {
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "cp curno petal.seen");
+    open(complete());
+    generalRun("TankA");
+    main.choose("mnuFileItem(3)");
+    answerFileDialog(other);
+    main.choose("Q1030");
+    EXPECT_EQ(linesOf("petal.seen"), Texts{"TankA"});
+    EXPECT_EQ(takeRuns(), (Texts{"SpherePetalDivision.exe", "Acad.exe"}));
+}
+
 } // namespace
 } // namespace korvex::sphere
