@@ -37,7 +37,7 @@ private:
     [[nodiscard]] RunLock holdForDrawing() const;
     /// Whether the generator has ended without the error file.
     bool runChecked(std::string_view generator, const Texts& arguments) const;
-    /// Fails where a signal ended the generator.
+    /// Fails where the generator cannot start, or where a signal ended it.
     void RunGenerator(std::string_view generator, const Texts& arguments) const;
     void StartAcad();
 
