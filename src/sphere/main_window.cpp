@@ -225,7 +225,7 @@ private:
     std::vector<Path> recentFiles;
 
     MenuBar menus{this};
-    RunMenu runs{menus, installation, generators, project.records, runFiles};
+    RunMenu runs{menus, installation, generators, project, runFiles};
     Panel toolbar{this, "Picture1"}, hintPanel{this, "SSPanel1"};
     ToolButton newButton{this, "FileButton(0)", "新建"}, openButton{this, "FileButton(1)", "打开"},
         saveButton{this, "FileButton(2)", "存盘"}, exitButton{this, "CloseFileButton", "退出"};

@@ -99,6 +99,7 @@ bool ProjectFiles::saveUnderNewName(const Path& directory) {
                                   .workDir = installation_.WorkDir});
     if (!file || (fileExists(*file) && !agrees("是否覆盖已有的文件?", Answer::No))) return false;
     if (!SaveSphereFile(*file)) return false;
+    runFiles_.intermediates.savedAs(project_.ProjectFileName, *file);
     project_.ProjectFileName = *file;
     return true;
 }
@@ -133,7 +134,7 @@ bool ProjectFiles::saveProgress() const {
 
 bool ProjectFiles::restoreProgress() const {
     const Path snapshot = progressFile();
-    return fileExists(snapshot) && runFiles_.intermediates.restore(snapshot);
+    return fileExists(snapshot) && runFiles_.intermediates.restore(snapshot, project_.ProjectFileName);
 }
 
 } // namespace korvex::sphere

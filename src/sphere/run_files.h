@@ -12,10 +12,15 @@ struct RunFiles {
     RunFile fastenerList;
     Intermediates intermediates;
 
-    /// Under the run lock, before the first generator.
+    /// Under the run lock, before the first generator of a drawing that goes on from the general run.
     void writeForRun() const {
         fastenerList.writeForRun();
         intermediates.writeForRun();
+    }
+    /// Under the run lock, before the general run of `project`.
+    void beginGeneralRun(const Path& project) {
+        fastenerList.writeForRun();
+        intermediates.beginGeneralRun(project);
     }
     /// Once another project is open.
     void forget() {

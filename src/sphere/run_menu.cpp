@@ -35,7 +35,6 @@ void RunMenu::HidePartMenus() {
 RunLock RunMenu::holdForRun() const {
     RunLock held = generators_.holdForRun();
     (void)records_.holdForRun(); // writes the work file; the lock stays with the hold above
-    runFiles_.writeForRun();
     if (!runFiles_.fastenerList.bytes())
         if (const std::string stored = storedFastenerList(records_); !stored.empty())
             writeBytes(runFiles_.fastenerList.file(), stored);
@@ -45,35 +44,42 @@ RunLock RunMenu::holdForRun() const {
 RunLock RunMenu::holdForDrawing() const {
     // A drawing goes on from the open project's general run, as this copy made or restored it. Whatever
     // else the working directory holds is the last run's, of whichever project or program.
-    if (runFiles_.intermediates.empty()) throw rerunNeeded();
-    return holdForRun();
+    runFiles_.intermediates.require(project_.ProjectFileName);
+    RunLock held = holdForRun();
+    runFiles_.writeForRun();
+    return held;
 }
 
 void RunMenu::drawAssembly() {
     const RunLock held = holdForRun();
-    runChecked("AssemblyGen", {});
+    runFiles_.beginGeneralRun(project_.ProjectFileName);
+    // A failed run is none of the project's: nothing of it is kept, and no drawing goes on from it.
+    if (!runChecked("AssemblyGen", {})) return;
+    runFiles_.intermediates.keepTheGeneralRun(generators_.setting("AssemblyGen"));
+    StartAcad();
 }
 
 void RunMenu::draw(const Drawing& drawing) {
     if (drawing.kind == Drawing::Idle) return;
     const RunLock held = holdForDrawing();
     if (drawing.kind != Drawing::Part && counted_.insert(drawing.name).second) ++RunCount;
-    if (drawing.kind == Drawing::PolePlate) return runChecked(drawing.generator, drawing.arguments);
-
-    RunGenerator(drawing.generator, drawing.arguments);
+    if (drawing.kind != Drawing::PolePlate)
+        RunGenerator(drawing.generator, drawing.arguments);
+    else if (!runChecked(drawing.generator, drawing.arguments))
+        return; // what it left stays unkept
+    runFiles_.intermediates.keepWhatTheRunLeft();
     StartAcad();
 }
 
-void RunMenu::runChecked(std::string_view generator, const Texts& arguments) {
+bool RunMenu::runChecked(std::string_view generator, const Texts& arguments) const {
     generators_.removeErrorFile();
     RunGenerator(generator, arguments);
-    if (!generators_.errorLines()) StartAcad();
+    return !generators_.errorLines();
 }
 
 void RunMenu::RunGenerator(std::string_view generator, const Texts& arguments) const {
     const BusyPointer busy;
     generators_.run(generator, arguments);
-    runFiles_.intermediates.keepWhatTheRunLeft();
 }
 
 void RunMenu::StartAcad() {

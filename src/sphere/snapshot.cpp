@@ -5,6 +5,8 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -119,21 +121,49 @@ Intermediates::Intermediates(const Path& workDir) {
     for (const Intermediate& intermediate : intermediates) files_.emplace_back(workDir / intermediate.name);
 }
 
-bool Intermediates::restore(const Path& snapshot) {
+bool Intermediates::restore(const Path& snapshot, const Path& project) {
     forget();
     try {
         ItemReader in{snapshot};
         for (std::size_t i = 0; i < files_.size(); ++i)
             files_[i].write(restored(intermediates[i], in, files_[i].file()));
-        return true;
     } catch (const Failure&) {
         forget(); // the next assembly run makes these files again
         return false;
     }
+    run_.begin(project);
+    run_.succeed();
+    return true;
+}
+
+void Intermediates::beginGeneralRun(const Path& project) {
+    for (const RunFile& file : files_) removeFile(file.file());
+    forget();
+    run_.begin(project);
+}
+
+void Intermediates::keepTheGeneralRun(std::string_view generator) {
+    std::vector<std::optional<std::string>> left;
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        const Path& file = files_[i].file();
+        if (fileExists(file))
+            left.emplace_back(readBytes(file));
+        else if (intermediates[i].kind == Intermediate::OptionalLines)
+            left.emplace_back(); // and so no drawing is offered
+        else
+            throw Failure(fmt::format("程序 {} 没有留下文件\n{}，运行没有完成。", generator, file.text()));
+    }
+    for (std::size_t i = 0; i < files_.size(); ++i)
+        if (left[i]) files_[i].keep(std::move(*left[i]));
+    run_.succeed();
 }
 
 void Intermediates::writeForRun() const {
-    for (const RunFile& file : files_) file.writeForRun();
+    for (const RunFile& file : files_)
+        if (file.bytes())
+            file.writeForRun();
+        else
+            removeFile(file.file()); // whoever left it, it is not the open project's
 }
 
 void Intermediates::keepWhatTheRunLeft() {
@@ -142,6 +172,10 @@ void Intermediates::keepWhatTheRunLeft() {
             file.keep(readBytes(file.file()));
         else
             file.forget();
+}
+
+void Intermediates::require(const Path& project) const {
+    run_.require(project);
 }
 
 std::optional<std::string> Intermediates::save(const Path& snapshot) const {
@@ -162,6 +196,7 @@ bool Intermediates::empty() const {
 
 void Intermediates::forget() {
     for (RunFile& file : files_) file.forget();
+    run_.forget();
 }
 
 } // namespace korvex::sphere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_lock.h"
+#include "shared/suite/project_run.h"
 
 #include <optional>
 
@@ -19,24 +20,39 @@ class Intermediates {
 public:
     explicit Intermediates(const Path& workDir);
 
-    /// Writes the files unless another program's run holds the working directory, and keeps them. False,
-    /// keeping none, if the snapshot is missing or ends early; the files written up to there stay.
-    bool restore(const Path& snapshot);
-    /// Under the run lock, before the first generator: the files as kept.
+    /// Writes the files unless another program's run holds the working directory, and keeps them as
+    /// `project`'s. False, keeping none, if the snapshot is missing or ends early; the files written up to
+    /// there stay.
+    bool restore(const Path& snapshot, const Path& project);
+
+    /// Under the run lock, before the general run of `project`, which makes every one of the files: they are
+    /// removed, so that one that the run leaves out is missing, and none is kept until the run has ended
+    /// well. Where one cannot be removed, fails and keeps what it kept.
+    void beginGeneralRun(const Path& project);
+    /// The general run that `generator` made has ended well: keeps what it left. Fails, naming the first file
+    /// that it should have left and did not, and keeps none.
+    void keepTheGeneralRun(std::string_view generator);
+    /// Under the run lock, before any other run: the files as kept, and none where none is kept.
     void writeForRun() const;
-    /// Under the run lock, once the generators have ended.
+    /// Under the run lock, once a run other than the general run has ended well.
     void keepWhatTheRunLeft();
+
+    /// Fails, saying why, unless the files kept are those of the open `project`: a drawing goes on from them.
+    void require(const Path& project) const;
     /// Writes the snapshot of the files as kept, whatever the working directory holds now. If a file that it
     /// needs was not left by the last run, or the snapshot cannot be written, says why and leaves the old
     /// snapshot alone. Only where the copy keeps some.
     std::optional<std::string> save(const Path& snapshot) const;
-    /// Nothing has been run or restored since the project was opened.
+    /// Nothing has been run or restored since the project was opened, or its last general run failed.
     bool empty() const;
     /// Once another project is open.
     void forget();
+    /// The open project has been saved as `to`: the files kept are still its own.
+    void savedAs(const Path& from, const Path& to) { run_.savedAs(from, to, true); }
 
 private:
     std::vector<RunFile> files_;
+    ProjectRun run_;
 };
 
 } // namespace korvex::sphere

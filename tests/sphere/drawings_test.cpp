@@ -7,7 +7,7 @@ using SphereDrawings = SphereTest;
 
 TEST_F(SphereDrawings, TheAssemblyRunOffersWhatTheGeneratorLists) {
     standIn("ZUVUZ", "AssemblyGen",
-            {{"jt.inf", {"97 1", " 1001,rib", "9513 x", "9537 x", "9555 x", "9525 x"}}});
+            generalRunOf("tank", {"97 1", " 1001,rib", "9513 x", "9537 x", "9555 x", "9525 x"}));
     open(complete());
     putLines("error", {"stale"});
     edit("Assemble", "CheckForm").click("Command1");

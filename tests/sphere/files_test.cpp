@@ -133,9 +133,11 @@ TEST_F(SphereFiles, ProgressIsKeptBesideTheProjectAndComesBack) {
 }
 
 TEST_F(SphereFiles, AProgressThatCannotBeSavedStopsTheOpenAndTheExit) {
-    standIn("ZUVUZ", "AssemblyGen", {{"jt.inf", {"97 1"}}}); // and no other intermediate file
+    standIn("ZUVUZ", "AssemblyGen", generalRunOf("tank"));
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "rm zmv.dat");
     open(complete());
     edit("Assemble", "CheckForm").click("Command1");
+    main.choose("Q1030"); // whose generator takes the tank's values away
     takeRuns();
     main.choose("VortexItem(0)");
     constexpr auto notSaved = "当前进度没有保存。\n上次运行没有留下文件 C:\\ZqTemp\\zmv.dat。";

@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(FirstTank, IsEnteredCheckedSavedReopenedAndDrawn) {
-    standIn("ZUVUZ", "AssemblyGen", {{"jt.inf", {"97 x", "1001 x"}}});
+    standIn("ZUVUZ", "AssemblyGen", generalRunOf("tank", {"97 x", "1001 x"}));
     main.choose("mnuFileItem(0)");
     enterShell();
     enterColumnsAndTieRods();

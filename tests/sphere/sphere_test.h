@@ -45,6 +45,15 @@ protected:
         return records;
     }
 
+    /// What a general run leaves: every intermediate file, each telling whose it is, and the drawing codes
+    /// `codes` in "jt.inf".
+    static Leaves generalRunOf(const std::string& mark, const Texts& codes = {"97 1"}) {
+        Texts values(94, "1");
+        values[0] = mark;
+        return {{"zmv.dat", values}, {"jt.inf", codes},   {"weight", {"1,2,3", "4,5,6", "7", "8", "9"}},
+                {"curno", {mark}},   {"record1", {mark}}, {"record2", {mark}}};
+    }
+
     const Running<bool> program = start([this] { runSphere(installation); });
     const Shown main{"Sphere"};
 };

@@ -8,7 +8,7 @@ namespace {
 using SphereWorkingCopy = SphereTest;
 
 TEST_F(SphereWorkingCopy, ARunWritesTheWholeWorkFileOrDoesNotStartWhileAnotherCopyHoldsIt) {
-    standIn("ZUVUZ", "AssemblyGen", {{"jt.inf", {"97 1", " 1001,rib"}}}, "cp desdata assembly.seen");
+    standIn("ZUVUZ", "AssemblyGen", generalRunOf("tank", {"97 1", " 1001,rib"}), "cp desdata assembly.seen");
     standIn("ZUVUZ", "ColumnPartsGen", {}, "cp desdata parts.seen");
     open(complete());
     const auto otherCopyWrites = [this] { putBytes("desdata", RecordFile{68}.bytes()); };
@@ -65,7 +65,7 @@ TEST_F(SphereWorkingCopy, EveryRunHandsItsGeneratorsTheIntermediateFilesAsThisCo
 }
 
 TEST_F(SphereWorkingCopy, ARunHandsItsGeneratorsTheFastenerListThatTheProjectStores) {
-    standIn("ZUVUZ", "AssemblyGen", {}, "cp GPLink.txt fasteners.seen");
+    standIn("ZUVUZ", "AssemblyGen", generalRunOf("tank"), "cp GPLink.txt fasteners.seen");
     RecordFile project = complete();
     project.set(at::hasConnectionParts, "1");
     const std::pair<int, const char*> fields[] = {
@@ -81,7 +81,7 @@ TEST_F(SphereWorkingCopy, ARunHandsItsGeneratorsTheFastenerListThatTheProjectSto
 }
 
 TEST_F(SphereWorkingCopy, ADrawingAfterAnotherProgramsRunGoesOnlyOnWhatThisCopyKeepsOfTheGeneralRun) {
-    standIn("ZUVUZ", "AssemblyGen", {{"jt.inf", {"97 1", " 1001,rib"}}, {"curno", {"mine"}}});
+    standIn("ZUVUZ", "AssemblyGen", generalRunOf("mine", {"97 1", " 1001,rib"}));
     standIn("ZUVUZ", "ColumnPartsGen", {}, "cp curno parts.seen");
     const std::string otherRun = "Erecta\r\n1\r\nC:\\V.02\r\n";
     open(complete(), "c:\\zqtemp\\other.10");
@@ -103,7 +103,7 @@ TEST_F(SphereWorkingCopy, ADrawingAfterAnotherProgramsRunGoesOnlyOnWhatThisCopyK
     putBytes("run.last", otherRun);
     for (int click = 1; click <= 2; ++click) {
         main.choose("Q10011");
-        EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。") << click;
+        EXPECT_EQ(answer().text, "当前项目还没有运行总图，请先运行总图。") << click;
         EXPECT_EQ(takeRuns(), Texts{}) << click;
         EXPECT_TRUE(bytesOf("run.last") == otherRun) << click;
     }
@@ -119,26 +119,19 @@ protected:
     static constexpr const char* other = "c:\\zqtemp\\other.10";
     static constexpr const char* third = "c:\\zqtemp\\third.10";
     static constexpr const char* fourth = "c:\\zqtemp\\fourth.10";
-    static constexpr const char* refusal = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
+    static constexpr const char* notRunYet = "当前项目还没有运行总图，请先运行总图。";
+    static constexpr const char* lastRunFailed = "当前项目上次运行总图没有成功，请先重新运行总图。";
     static constexpr const char* nothingToSave = "当前项目没有可保存的进度。";
 
-    /// What a general run of the project `mark` leaves: every file of its progress, each telling whose it is.
-    static std::map<std::string, Texts> runOf(const std::string& mark) {
-        Texts values(94, "1");
-        values[0] = mark;
-        return {{"zmv.dat", values}, {"jt.inf", {"97 1"}}, {"weight", {"1,2,3", "4,5,6", "7", "8", "9"}},
-                {"curno", {mark}},   {"record1", {mark}},  {"record2", {mark}}};
-    }
-
     void generalRun(const std::string& mark) const {
-        standIn("ZUVUZ", "AssemblyGen", runOf(mark));
+        standIn("ZUVUZ", "AssemblyGen", generalRunOf(mark));
         edit("Assemble", "CheckForm").click("Command1");
         EXPECT_EQ(takeRuns(), (Texts{"SphereAssembly.exe", "Acad.exe"}));
     }
 
     /// As another copy's or another program's general run leaves the working directory.
     void anotherRunLeaves(const std::string& mark) const {
-        for (const auto& [name, lines] : runOf(mark)) putLines(name, lines);
+        for (const auto& [name, lines] : generalRunOf(mark)) putLines(name, lines);
         putBytes("run.last", "Erecta\r\n1\r\nC:\\V.02\r\n");
     }
 
@@ -146,7 +139,7 @@ protected:
     std::string leftByRuns() const {
         std::string bytes;
         for (const char* name : {"zmv.dat", "jt.inf", "weight", "curno", "record1", "record2", "run.last"})
-            bytes += bytesOf(name) + '|';
+            bytes += (exists(name) ? bytesOf(name) : "missing") + '|';
         return bytes;
     }
 
@@ -170,7 +163,7 @@ TEST_F(SphereProjects, ADrawingAfterARecentItemOrNewIsRefusedUntilTheProjectsOwn
     const std::string before = leftByRuns();
     for (const char* item : {"Q1030", "Q1040"}) {
         main.choose(item);
-        EXPECT_EQ(answer().text, refusal) << item;
+        EXPECT_EQ(answer().text, notRunYet) << item;
     }
     EXPECT_EQ(takeRuns(), Texts{});
     EXPECT_TRUE(leftByRuns() == before);
@@ -185,7 +178,7 @@ TEST_F(SphereProjects, ADrawingAfterARecentItemOrNewIsRefusedUntilTheProjectsOwn
     EXPECT_EQ(answer(Answer::No).text, "当前文件还没存盘,是否存盘?");
     const std::string beforeNew = leftByRuns();
     main.choose("Q1030");
-    EXPECT_EQ(answer().text, refusal);
+    EXPECT_EQ(answer().text, notRunYet);
     EXPECT_EQ(takeRuns(), Texts{});
     EXPECT_TRUE(leftByRuns() == beforeNew);
 }
@@ -239,6 +232,135 @@ TEST_F(SphereProjects, ProgressIsSavedOnlyFromWhatThisCopyKeepsOfTheProjectItLea
     EXPECT_EQ(answer().text, nothingToSave);
     EXPECT_TRUE(program.ended());
     EXPECT_EQ(bytesOf("other.env"), earlier);
+}
+
+TEST_F(SphereProjects, AFailedGeneralRunIsNoneOfTheProjectsAndLeavesItsEarlierProgressAsItWas) {
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "cp curno petal.seen");
+    const Texts moreDrawings{"97 1", "1001 1"};
+    const auto failedRun = [&](const char* leftOut, const char* alsoLeft = nullptr) {
+        Leaves left = generalRunOf("FailedB", moreDrawings);
+        if (leftOut) left.erase(leftOut);
+        if (alsoLeft) left[alsoLeft] = {"failed"};
+        return left;
+    };
+    const struct {
+        const char* what;
+        Leaves leaves;
+        const char* script;
+        std::string told; // nothing, where the run ends without a word
+    } cases[] = {
+        {"error file", failedRun(nullptr, "error"), "", ""},
+        {"killed", failedRun(nullptr), "kill -KILL $$", "程序 SphereAssembly.exe 异常终止，运行没有完成。"},
+        {"a file left out", failedRun("weight"), "",
+         "程序 SphereAssembly.exe 没有留下文件\nC:\\ZqTemp\\weight，运行没有完成。"},
+        {"nothing left",
+         {},
+         "exit 3",
+         "程序 SphereAssembly.exe 没有留下文件\nC:\\ZqTemp\\zmv.dat，运行没有完成。"},
+    };
+
+    // B's own progress, kept beside it.
+    RecordFile projectB = complete();
+    projectB.set({1, 1}, "B");
+    open(projectB, other);
+    generalRun("OwnB");
+    open(complete());
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    const std::string ownProgress = bytesOf("other.env");
+    ASSERT_TRUE(holds("other.env", "OwnB"));
+
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        generalRun("TankA");
+        open(projectB, other);
+        EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
+
+        standIn("ZUVUZ", "AssemblyGen", row.leaves, row.script);
+        edit("Assemble", "CheckForm").click("Command1");
+        if (!row.told.empty()) {
+            EXPECT_EQ(answer().text, row.told);
+        }
+        EXPECT_EQ(takeRuns(), Texts{"SphereAssembly.exe"});
+
+        // The items stay as B's progress offered them, and none goes on.
+        EXPECT_TRUE(main.visible("Component") && main.visible("Q9700"));
+        EXPECT_FALSE(main.visible("Q10011"));
+        const std::string before = leftByRuns();
+        main.choose("Q1030");
+        EXPECT_EQ(answer().text, lastRunFailed);
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_TRUE(leftByRuns() == before);
+
+        open(complete(), third);
+        EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+        EXPECT_EQ(answer().text, nothingToSave);
+        EXPECT_EQ(bytesOf("other.env"), ownProgress);
+
+        open(projectB, other);
+        EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
+        main.choose("Q1030");
+        EXPECT_EQ(linesOf("petal.seen"), Texts{"OwnB"});
+        EXPECT_EQ(takeRuns(), (Texts{"SpherePetalDivision.exe", "Acad.exe"}));
+
+        open(complete());
+        EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
+    }
+}
+
+TEST_F(SphereProjects, AFailedDrawingLeavesWhatTheGeneralRunLeft) {
+    standIn("ZUVUZ", "PetalDivisionGen", generalRunOf("Petal"), "kill -KILL $$");
+    standIn("ZUVUZ", "PolePlateGen", [] {
+        Leaves left = generalRunOf("Pole");
+        left["error"] = {"failed"};
+        return left;
+    }());
+    standIn("ZUVUZ", "NozzleOrientationGen", {}, "cp curno nozzles.seen");
+    open(complete());
+    generalRun("TankA");
+
+    main.choose("Q1030");
+    EXPECT_EQ(answer().text, "程序 SpherePetalDivision.exe 异常终止，运行没有完成。");
+    main.choose("Q9601");
+    EXPECT_EQ(takeRuns(), (Texts{"SpherePetalDivision.exe", "SpherePolePlate.exe|1"}));
+
+    main.choose("Q1040");
+    EXPECT_EQ(linesOf("nozzles.seen"), Texts{"TankA"});
+    open(complete(), other);
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    EXPECT_TRUE(holds("tank.env", "TankA"));
+    EXPECT_FALSE(holds("tank.env", "Pole") || holds("tank.env", "Petal"));
+}
+
+TEST_F(SphereProjects, ARunThatListsNoDrawingTakesNoOtherProjectsList) {
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "test -e jt.inf || cp curno petal.seen");
+    open(complete(), other);
+    open(complete());
+    answer(Answer::No);
+    generalRun("TankA");
+
+    main.choose("mnuFileArray(1)");
+    EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
+    Leaves noList = generalRunOf("OtherB");
+    noList.erase("jt.inf");
+    standIn("ZUVUZ", "AssemblyGen", noList);
+    edit("Assemble", "CheckForm").click("Command1");
+    EXPECT_EQ(takeRuns(), (Texts{"SphereAssembly.exe", "Acad.exe"}));
+
+    putLines("jt.inf", {"1001 1"}); // another program's
+    main.choose("Q1030");
+    EXPECT_EQ(linesOf("petal.seen"), Texts{"OtherB"});
+    EXPECT_FALSE(main.visible("Q10011"));
+}
+
+TEST_F(SphereProjects, ADrawingGoesOnFromTheProjectsRunUnderTheNameItIsSavedAs) {
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "cp curno petal.seen");
+    open(complete());
+    generalRun("TankA");
+    main.choose("mnuFileItem(3)");
+    answerFileDialog(other);
+    main.choose("Q1030");
+    EXPECT_EQ(linesOf("petal.seen"), Texts{"TankA"});
+    EXPECT_EQ(takeRuns(), (Texts{"SpherePetalDivision.exe", "Acad.exe"}));
 }
 
 } // namespace
