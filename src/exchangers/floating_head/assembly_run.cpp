@@ -4,6 +4,7 @@
 #include "exchangers/floating_head/inputs/generator_inputs.h"
 #include "exchangers/floating_head/layout_command.h"
 #include "exchangers/floating_head/record/checks.h"
+#include "platform/files.h"
 
 namespace korvex::floating_head {
 namespace {
@@ -18,16 +19,14 @@ constexpr struct {
     {"AssemblyDrawing", "处理总图模块..."},
 };
 
-} // namespace
+constexpr const char* resultFiles[] = {"sbfl1.sj", "fbjl.tmp"};
 
-void runAssembly(MainWindow& frame) {
+void assemble(MainWindow& frame) {
     const Path& workDir = frame.installation.WorkDir;
-    frame.enterWorkDir();
-    // The assembly goes on from what the tube layout has left: in this copy only from the open project's
-    // own, whatever the note says, since the note is this copy's whichever project it ran for.
-    if (!frame.ownsTubeLayout()) throw rerunNeeded(layoutCommand);
-    frame.resumeRun(layoutCommand);
     frame.saveProject();
+    // From here on what the last assembly left is being replaced, and counts for no project until this
+    // one has succeeded.
+    frame.assembly.begin(frame.ProjectFileName);
     frame.writeInputs();
 
     unCheckedMenu(frame.menus);
@@ -40,6 +39,9 @@ void runAssembly(MainWindow& frame) {
     }
 
     frame.generators.removeErrorFile();
+    // What only the chain leaves, for the shared record: a file that a run of it leaves out is then
+    // missing, not another run's.
+    for (const char* result : resultFiles) removeFile(workDir / result);
     frame.messages.clear();
     frame.messages.addLine("");
     frame.messages.addMessage("正在运行总图程序");
@@ -51,8 +53,26 @@ void runAssembly(MainWindow& frame) {
 
     frame.menus["Component"].setEnabled(true);
     writeComponentRecord(frame.FtHrqData, workDir);
+    frame.assembly.succeed();
     frame.showDrawing();
     frame.runs.end();
+}
+
+} // namespace
+
+void runAssembly(MainWindow& frame) {
+    frame.enterWorkDir();
+    // The assembly goes on from what the tube layout has left: in this copy only from the open project's
+    // own, whatever the note says, since the note is this copy's whichever project it ran for.
+    frame.requireOwnTubeLayout(layoutCommand);
+    frame.resumeRun(layoutCommand);
+    try {
+        assemble(frame);
+    } catch (const KilledGenerator& killed) {
+        frame.runs.end();
+        frame.messages.show();
+        frame.messages.showErrorFile({killed.what()});
+    }
 }
 
 } // namespace korvex::floating_head

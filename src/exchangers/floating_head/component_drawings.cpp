@@ -123,24 +123,38 @@ std::string inOneLine(const Texts& report) {
     return joined;
 }
 
+/// Runs the drawing's generator: the report of its failure, if it has failed as far as the drawing heeds.
+std::optional<Texts> runGenerator(MainWindow& frame, const Drawing& drawing) {
+    const Particulars& particulars = drawing.particulars;
+    try {
+        frame.generators.run(drawing.generator, particulars.argument ? Texts{particulars.argument} : Texts{});
+    } catch (const KilledGenerator& killed) {
+        return Texts{killed.what()};
+    }
+    return particulars.errors == Errors::Ignored ? std::nullopt : frame.generators.errorLines();
+}
+
 void draw(MainWindow& frame, const Drawing& drawing) {
     const Particulars& particulars = drawing.particulars;
-    const bool heedsErrors = particulars.errors != Errors::Ignored;
     frame.enterWorkDir();
+    // Only from the open project's own assembly in this copy, and only while no other program has run.
+    frame.assembly.require(frame.ProjectFileName);
     frame.resumeRun("总图");
     frame.menus[drawing.item].setChecked(true);
-    if (heedsErrors) frame.generators.removeErrorFile();
+    if (particulars.errors != Errors::Ignored) frame.generators.removeErrorFile();
 
     frame.messages.clear();
     frame.messages.addMessage(fmt::format("处理{}{}...", drawing.part, particulars.stage));
-    frame.generators.run(drawing.generator, particulars.argument ? Texts{particulars.argument} : Texts{});
-
-    const std::optional<Texts> report = heedsErrors ? frame.generators.errorLines() : std::nullopt;
+    const std::optional<Texts> report = runGenerator(frame, drawing);
     if (!report) return frame.showDrawing(); // under the lock, which the command's end lets go
     frame.runs.end();
-    if (particulars.errors == Errors::Listed) return frame.messages.showErrorFile(*report);
-    frame.messages.clear();
-    frame.messages.addLine(inOneLine(*report));
+    switch (particulars.errors) {
+    case Errors::Listed: return frame.messages.showErrorFile(*report);
+    case Errors::OneLine: frame.messages.clear(); return frame.messages.addLine(inOneLine(*report));
+    case Errors::Ignored:
+        // Only a generator that did not end by itself is told here, as a report of its own.
+        return frame.messages.showReport(*report);
+    }
 }
 
 void offerListedDrawings(MainWindow& frame) {

@@ -57,7 +57,7 @@ void newProject(MainWindow& frame) {
     FtHrqRecord data = InitNewProject(fmt::format("Floatix {}", suiteVersion()));
     nameLayoutFile(data, *file);
     removeFile(layoutFile(data));
-    frame.tubeLayoutReplaced(*file);
+    frame.forgetRunsOf(*file);
     replaceProject(frame, *file, data);
 }
 
@@ -93,9 +93,16 @@ void chooseAndOpen(MainWindow& frame) {
                                                  .workDir = frame.installation.WorkDir});
     if (!file) return;
     if (!file->hasExtension(".vtz")) return openProject(frame, *file);
-    const Path converted = convertVtzFile(frame, *file);
-    // A new conversion, whatever layout was made under that name.
-    frame.tubeLayoutReplaced(converted);
+    Path converted;
+    try {
+        converted = convertVtzFile(frame, *file);
+    } catch (const KilledGenerator& killed) {
+        // What it left is no conversion: nothing opens.
+        frame.messages.clear();
+        return frame.messages.showReport({killed.what()});
+    }
+    // A new conversion, whatever was run under that name.
+    frame.forgetRunsOf(converted);
     openProject(frame, converted);
 }
 
@@ -118,8 +125,8 @@ void saveAs(MainWindow& frame) {
     writeProject(*file, data);
     if (copies) replaceFile(layoutFile(data), layout);
 
-    // The layout in the working directory is still this project's, now under the new name.
-    frame.tubeLayoutRenamed(*file);
+    // What this project's runs left in the working directory is still its own, now under the new name.
+    frame.runsFollow(*file);
     adopt(frame, *file, data);
     frame.recentFiles.writeMemFile(*file);
     if (hasLayout) return;

@@ -68,6 +68,7 @@ bool prepareLayout(MainWindow& frame) {
 
     // While the question waited, another program may have run.
     frame.startRun();
+    frame.beginTubeLayout();
     frame.generators.removeErrorFile("information.txt");
     if (modify == Answer::Yes)
         frame.generators.run("LayoutReader", {layout.text(), "f"});
@@ -131,6 +132,18 @@ void postProcess(MainWindow& frame) {
     frame.menus["Component"].setEnabled(false);
 }
 
+/// A generator of the layout that did not end by itself fails it, and is told as the layout's other
+/// failures are.
+void tellIfKilled(MainWindow& frame, const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const KilledGenerator& killed) {
+        frame.runs.end();
+        frame.beginTubeLayout();
+        frame.messages.showReport({killed.what()});
+    }
+}
+
 /// `told` once a file in the way of the lock has been named.
 void awaitEdit(MainWindow& frame, const LayoutParams& params, bool told = false) {
     frame.layoutWait.start(frame.installation.WorkDir, [&frame, params, told] {
@@ -154,7 +167,7 @@ void awaitEdit(MainWindow& frame, const LayoutParams& params, bool told = false)
             removeMarker(window.installation.WorkDir);
             window.runs.end();
             tell("布管图文件已经形成");
-            postProcess(window);
+            tellIfKilled(window, [&window] { postProcess(window); });
         });
     });
 }
@@ -171,10 +184,7 @@ void handToAcad(MainWindow& frame) {
                       bundle.tubesheet.pattern, bundle.tieRods.diam});
 }
 
-} // namespace
-
-void editTubeLayout(MainWindow& frame) {
-    const RunMenuLock lock{frame};
+void layOut(MainWindow& frame) {
     frame.messages.clear();
     frame.enterWorkDir();
     // Judged before this run notes itself.
@@ -201,6 +211,13 @@ void editTubeLayout(MainWindow& frame) {
         handToAcad(frame);
     else
         postProcess(frame);
+}
+
+} // namespace
+
+void editTubeLayout(MainWindow& frame) {
+    const RunMenuLock lock{frame};
+    tellIfKilled(frame, [&frame] { layOut(frame); });
 }
 
 } // namespace korvex::floating_head

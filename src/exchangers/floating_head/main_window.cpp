@@ -88,16 +88,15 @@ void MainWindow::enterWorkDir() const {
 void MainWindow::startRun() {
     // The first run of this copy takes the note's place as the judge of whose layout is there: the note is
     // this copy's after it, whatever project is open.
-    const bool known = layoutProject_.has_value();
-    const bool ours = known || RunLock::lastRunIsOurs(installation.WorkDir, ProjectFileName.text());
+    const bool ours = layoutKnown_ || RunLock::lastRunIsOurs(installation.WorkDir, ProjectFileName.text());
     runs.start(ProjectFileName.text());
-    if (!known) layoutProject_ = ours ? ProjectFileName : Path{};
+    if (!layoutKnown_) takeOverFromNote(ours);
 }
 
 bool MainWindow::resumeRun() {
     if (!runs.resume(ProjectFileName.text())) return false;
     // Before this copy's first run, only a note on the open project lets it go on.
-    if (!layoutProject_) layoutProject_ = ProjectFileName;
+    if (!layoutKnown_) takeOverFromNote(true);
     return true;
 }
 
@@ -105,17 +104,41 @@ void MainWindow::resumeRun(std::string_view rerun) {
     if (!resumeRun()) throw rerunNeeded(rerun);
 }
 
-void MainWindow::tubeLayoutReplaced(const Path& file) {
-    // Where the note still tells, it tells by the project's name.
-    if (layoutProject_ ? *layoutProject_ == file : RunLock::lastRunIsOurs(installation.WorkDir, file.text()))
-        layoutProject_ = Path{};
+void MainWindow::requireOwnTubeLayout(std::string_view rerun) const {
+    if (layoutKnown_) layout_.require(ProjectFileName, rerun);
 }
 
-void MainWindow::tubeLayoutRenamed(const Path& renamed) {
-    if (layoutProject_ && *layoutProject_ == ProjectFileName)
-        layoutProject_ = renamed;
+void MainWindow::beginTubeLayout() {
+    layoutKnown_ = true;
+    layout_.begin(ProjectFileName);
+}
+
+void MainWindow::takeOverFromNote(bool ours) {
+    layoutKnown_ = true;
+    if (!ours) return;
+    layout_.begin(ProjectFileName);
+    layout_.succeed();
+}
+
+void MainWindow::forgetRunsOf(const Path& file) {
+    assembly.madeAs(file);
+    forgetTubeLayoutOf(file);
+}
+
+void MainWindow::runsFollow(const Path& renamed) {
+    assembly.savedAs(ProjectFileName, renamed, true);
+    if (layoutKnown_)
+        layout_.savedAs(ProjectFileName, renamed, true);
     else
-        tubeLayoutReplaced(renamed);
+        forgetTubeLayoutOf(renamed);
+}
+
+void MainWindow::forgetTubeLayoutOf(const Path& file) {
+    // Where the note still tells, it tells by the project's name.
+    if (layoutKnown_)
+        layout_.madeAs(file);
+    else if (RunLock::lastRunIsOurs(installation.WorkDir, file.text()))
+        layoutKnown_ = true;
 }
 
 void MainWindow::writeInputs() {

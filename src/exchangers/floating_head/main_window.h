@@ -9,6 +9,7 @@
 #include "forms/window.h"
 #include "shared/pipes/pipe_tables.h"
 #include "shared/suite/generators.h"
+#include "shared/suite/project_run.h"
 #include "shared/tube_layout/hand_off.h"
 
 namespace korvex::floating_head {
@@ -67,16 +68,26 @@ public:
     /// The same, failing if another program has run since; `rerun` is the command to run again.
     void resumeRun(std::string_view rerun);
 
+    /// The project of this copy's last assembly that succeeded, from whose leftovers the component drawings
+    /// go on.
+    ProjectRun assembly;
+
     /// Whether the tube layout that the layout generators last left in the working directory for this copy
     /// is the open project's. Until this copy has run anything there, the note of the last run tells, since
     /// it names the project; the run's own resume judges it.
-    bool ownsTubeLayout() const { return !layoutProject_ || *layoutProject_ == ProjectFileName; }
-    /// Once the layout generators have run for the open project.
-    void tubeLayoutMade() { layoutProject_ = ProjectFileName; }
-    /// Once the project file `file` holds other data than a layout made under its name was made for.
-    void tubeLayoutReplaced(const Path& file);
-    /// Once the open project has been saved under the name `renamed`: its layout goes with it.
-    void tubeLayoutRenamed(const Path& renamed);
+    bool ownsTubeLayout() const { return !layoutKnown_ || layout_.isFor(ProjectFileName); }
+    /// Fails, saying why, where this copy's last layout was another project's or did not succeed: the
+    /// command `rerun` is to be run first.
+    void requireOwnTubeLayout(std::string_view rerun) const;
+    /// Under the run lock, before a layout generator runs for the open project, and where one of them has
+    /// failed: until `tubeLayoutMade`, the layout there is no project's.
+    void beginTubeLayout();
+    /// Once the layout generators have made the open project's layout.
+    void tubeLayoutMade() { layout_.succeed(); }
+    /// Once the project file `file` holds other data than what the runs under its name were made for.
+    void forgetRunsOf(const Path& file);
+    /// Once the open project has been saved under the name `renamed`: what its runs left goes with it.
+    void runsFollow(const Path& renamed);
     void writeInputs();
     /// Starts AutoCAD on what the generators have just drawn.
     void showDrawing() const;
@@ -84,9 +95,14 @@ public:
 private:
     Label title_{this, "Label1", programTitle};
     bool busy_ = false;
-    /// The project of the tube layout that this copy's layout generators last made, an empty path for none
-    /// that a project could use. Nothing while the note of the last run still tells.
-    std::optional<Path> layoutProject_;
+    /// The project of the tube layout that this copy's layout generators last made. Until `layoutKnown_`,
+    /// the note of the last run tells instead.
+    ProjectRun layout_;
+    bool layoutKnown_ = false;
+
+    /// Takes the note's place as the judge of whose layout is there: the open project's where `ours`.
+    void takeOverFromNote(bool ours);
+    void forgetTubeLayoutOf(const Path& file);
 };
 
 /// Shows the messages of a failed check, one box after the other. False if there were none.

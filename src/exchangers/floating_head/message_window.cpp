@@ -53,12 +53,21 @@ void MessageWindow::addMessage(const std::string& message) {
 }
 
 void MessageWindow::showErrorFile(const Texts& report) {
+    addReport(report);
+    menus_["Component"].setEnabled(false);
+}
+
+void MessageWindow::showReport(const Texts& report) {
+    show();
+    addReport(report);
+}
+
+void MessageWindow::addReport(const Texts& report) {
     for (const char* line :
          {"程序运行发现错误(最下一条是精确位置)", "------------------------------------", ""})
         addLine(line);
     for (const std::string& line : report) addLine(line);
     if (form_) form_->showLastLine();
-    menus_["Component"].setEnabled(false);
 }
 
 void MessageWindow::setClosable(bool closable) {

@@ -22,11 +22,15 @@ public:
     void addMessage(const std::string& message);
     /// Adds a generator's report below a heading, and disables the component drawings.
     void showErrorFile(const Texts& report);
+    /// Shows the window with a report below the same heading, for a failure that no error file tells.
+    void showReport(const Texts& report);
     /// Enables the window's button.
     void setClosable(bool closable);
 
 private:
     struct Form;
+
+    void addReport(const Texts& report);
 
     MenuBar& menus_;
     Texts lines_;

@@ -98,6 +98,53 @@ TEST_F(FloatixRuns, TheLargeComponentsReportTheirErrors) {
     EXPECT_EQ(takeRuns(), (Texts{"FloatixShell.exe", "FloatixBundle.exe", "Acad.exe", "FloatixChannel.exe"}));
 }
 
+TEST_F(FloatixRuns, AGeneratorThatASignalEndsIsToldInTheMessageWindowAndAutoCadDoesNotStart) {
+    const Texts heading{"程序运行发现错误(最下一条是精确位置)", std::string(36, '-'), ""};
+    const auto killed = [](const std::string& program) {
+        return "程序 " + program + " 异常终止，运行没有完成。";
+    };
+    launchWith();
+    frame.choose("Asemble");
+    takeRuns();
+    // Each drawing tells it as it tells its own failures; only those whose failure takes the component
+    // drawings away do so here too.
+    const struct {
+        const char *item, *key, *program;
+        Texts listed;
+        bool offered;
+    } drawings[] = {
+        {"Q91", "Shell", "FloatixShell.exe", {killed("FloatixShell.exe")}, true},
+        {"Q75", "FloatCover", "FloatixFloatCover.exe", {"", "处理浮头盖模块..."}, true},
+        {"Q73", "Channel", "FloatixChannel.exe", {"", "处理管箱模块..."}, false},
+    };
+    for (const auto& drawing : drawings) {
+        SCOPED_TRACE(drawing.item);
+        standIn("Floatix", drawing.key, {}, "kill -KILL $$");
+        frame.choose(drawing.item);
+        EXPECT_FALSE(hasMessage()) << answer().text;
+        EXPECT_EQ(takeRuns(), Texts{drawing.program});
+        Texts listed = drawing.listed;
+        if (listed.size() > 1) {
+            listed.insert(listed.end(), heading.begin(), heading.end());
+            listed.push_back(killed(drawing.program));
+        }
+        EXPECT_EQ(progress(), listed);
+        EXPECT_EQ(frame.enabled("Component"), drawing.offered);
+    }
+
+    // The conversion of an export: nothing opens.
+    standIn("Floatix", "ExportConverter", {{"B.w07", {"part of a project"}}}, "kill -KILL $$");
+    putLines("B.vtz", {});
+    open("C:\\ZqTemp\\B.vtz");
+    EXPECT_FALSE(hasMessage()) << answer().text;
+    EXPECT_EQ(takeRuns(), Texts{"FloatixExportConverter.exe|c:\\zqtemp\\b.vtz"});
+    Texts listed = heading;
+    listed.push_back(killed("FloatixExportConverter.exe"));
+    EXPECT_EQ(progress(), listed);
+    EXPECT_EQ(frame.caption(), "浮头式换热器 - C:\\ZqTemp\\E1.w07");
+    window("FMsg_Form").shoot("Floatix-killed-generator");
+}
+
 TEST_F(FloatixRuns, TheLayoutGoesToAcadAndBack) {
     FtHrqRecord data = sampleProject();
     data.mainPara.tubePasses = 6;

@@ -2,6 +2,7 @@
 #include "platform/files.h"
 #include "platform/letters.h"
 #include "program_fixture.h"
+#include "shared/suite/pub_data.h"
 
 #include <fmt/core.h>
 
@@ -217,10 +218,61 @@ TEST_F(FloatixWorkingDirectory, TheLayoutOfAProjectOpenedAfterAnothersAssemblyRu
     EXPECT_TRUE(bytesOf("inputs.seen") == own);
 }
 
+TEST_F(FloatixWorkingDirectory, AComponentDrawingGoesOnOnlyFromTheOpenProjectsOwnAssemblyAndSaysWhyNot) {
+    const Leaves results{{"sbfl1.sj", {"46"}}, {"fbjl.tmp", {"1", "2", "7.5"}}, {"jt.inf", {"91  1"}}};
+    standIn("Floatix", "AssemblyDrawing", {{"sbfl1.sj", {"46"}}});
+    launchWith();
+    frame.choose("Asemble");
+    answer(); // fbjl.tmp is missing
+    takeRuns();
+    const struct {
+        /// Saved under this name first, where there is one.
+        const char* savedAs;
+        std::string said;
+    } steps[] = {
+        {"", "当前项目上次运行总图没有成功，请先重新运行总图。"},
+        {"C:\\ZqTemp\\E3", "当前项目还没有运行总图，请先运行总图。"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.said);
+        if (*step.savedAs) {
+            frame.choose("SaveFileAs");
+            answerFileDialog(step.savedAs);
+        }
+        frame.choose("Q91");
+        EXPECT_EQ(answer().text, step.said);
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_FALSE(frame.checked("Q91"));
+    }
+
+    // After the project's own assembly, also once it has been saved under another name.
+    standIn("Floatix", "AssemblyDrawing", results);
+    frame.choose("Asemble");
+    takeRuns();
+    for (const char* savedAs : {"", "C:\\ZqTemp\\E4"}) {
+        SCOPED_TRACE(savedAs);
+        if (*savedAs) {
+            frame.choose("SaveFileAs");
+            answerFileDialog(savedAs);
+        }
+        frame.choose("Q91");
+        EXPECT_FALSE(hasMessage()) << answer().text;
+        EXPECT_EQ(takeRuns(), (Texts{"FloatixShell.exe", "Acad.exe"}));
+    }
+}
+
 /// Two projects in one copy: the open one, and another with its own tube layout.
 class FloatixTwoProjects : public FloatixWorkingDirectory {
 protected:
     const Path other{"C:\\ZqTemp\\E2.w07"};
+    /// Where this copy has made no layout of the open project since it was opened or made.
+    static constexpr auto notLaidOut = "当前项目还没有运行[生成/修改布管图]，请先运行[生成/修改布管图]。";
+    /// Where this copy's last layout of it failed.
+    static constexpr auto layoutFailed =
+        "当前项目上次运行[生成/修改布管图]没有成功，请先重新运行[生成/修改布管图]。";
+    /// Where another program, or another copy, has run since.
+    static constexpr auto othersLayout =
+        "工作目录中的中间文件已被另一个程序改写，请先重新运行[生成/修改布管图]。";
 
     FloatixTwoProjects() {
         standIn("Floatix", "LayoutPostProcessor",
@@ -253,12 +305,12 @@ protected:
         EXPECT_FALSE(hasMessage()) << answer().text;
         EXPECT_EQ(takeRuns().size(), 7U); // the whole chain
     }
-    /// Refused as another program's run is, before anything is written.
-    void expectAssemblyRefused() const {
+    /// Refused, saying `said`, before anything is written.
+    void expectAssemblyRefused(const std::string& said = notLaidOut) const {
         const std::string project = bytesOf(frame.caption().substr(frame.caption().find("C:"))),
                           inputs = bytesOf("gs.in"), note = bytesOf("run.last");
         frame.choose("Asemble");
-        EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行[生成/修改布管图]。");
+        EXPECT_EQ(answer().text, said);
         EXPECT_EQ(takeRuns(), Texts{});
         EXPECT_TRUE(bytesOf(frame.caption().substr(frame.caption().find("C:"))) == project);
         EXPECT_TRUE(bytesOf("gs.in") == inputs);
@@ -323,7 +375,7 @@ TEST_F(FloatixTwoProjects, AStartedCopyGoesOnFromTheLayoutThatTheNoteNames) {
     launch();
     notedByAnEarlierCopy();
     open(other.text());
-    expectAssemblyRefused();
+    expectAssemblyRefused(othersLayout);
 }
 
 TEST_F(FloatixTwoProjects, ALayoutGivenUpBeforeItsGeneratorLeavesNothingForTheAssemblyAfterARestart) {
@@ -340,6 +392,126 @@ TEST_F(FloatixTwoProjects, ALayoutGivenUpBeforeItsGeneratorLeavesNothingForTheAs
     frame.choose("Asemble");
     EXPECT_EQ(answer().text, "请先运行[生成布管图文件]!");
     EXPECT_EQ(takeRuns(), (Texts{"FloatixLayoutConverter.exe|C:\\ZqTemp\\E2.pat|f"}));
+}
+
+TEST_F(FloatixTwoProjects, AFailedAssemblyOfTheOpenProjectLeavesNothingForItsDrawingsAndWritesNoSharedRecord) {
+    // The open project is drawn at another diameter than the one before it, so what is taken from the
+    // other's leftovers shows.
+    FtHrqRecord data = readProject(other);
+    data.mainPara.diameter = 800;
+    writeProject(other, data);
+    const Leaves results{{"sbfl1.sj", {"46"}}, {"fbjl.tmp", {"1", "2", "7.5"}}, {"jt.inf", {"91  1"}}};
+    const std::string killed = "程序 FloatixBundle.exe 异常终止，运行没有完成。";
+    const Texts upToTheBundle{"FloatixLayoutConverter.exe|C:\\ZqTemp\\E2.pat|f",
+                              "FloatixAssemblyPreprocessor.exe", "FloatixAssemblyProcessor.exe",
+                              "FloatixBundle.exe"};
+    Texts wholeChain = upToTheBundle;
+    wholeChain.insert(wholeChain.end(), {"FloatixAssemblyProcessor.exe", "FloatixAssemblyDrawing.exe"});
+    const struct {
+        const char* kind;
+        std::string bundle;
+        Leaves left, drawingLeaves;
+        Texts runs;
+        /// The last line of the message window, or nothing where a message box tells.
+        std::string listed;
+    } kinds[] = {
+        {"an error file", "", {{"error", {"坏"}}}, results, upToTheBundle, "坏"},
+        {"a generator that a signal ends", "kill -KILL $$", {}, results, upToTheBundle, killed},
+        {"a result left out", "", {}, {{"sbfl1.sj", {"46"}}, {"jt.inf", {"91  1"}}}, wholeChain, ""},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        standIn("Floatix", "Bundle");
+        standIn("Floatix", "AssemblyDrawing", results);
+        launchWith();
+        expectAssemblyRuns();
+        const std::string record = bytesOf("CLbjxx.Pub");
+        open(other.text());
+        layOut();
+
+        standIn("Floatix", "Bundle", kind.left, kind.bundle);
+        standIn("Floatix", "AssemblyDrawing", kind.drawingLeaves);
+        frame.choose("Asemble");
+        EXPECT_EQ(takeRuns(), kind.runs); // no AutoCAD
+        EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record);
+        if (kind.listed.empty()) {
+            EXPECT_EQ(answer().text, "无法读取文件 C:\\ZqTemp\\fbjl.tmp：文件不存在。");
+        } else {
+            const Texts listed = window("FMsg_Form").items("List1");
+            EXPECT_EQ(Texts(listed.end() - 4, listed.end()),
+                      (Texts{"程序运行发现错误(最下一条是精确位置)", std::string(36, '-'), "", kind.listed}));
+        }
+        EXPECT_FALSE(hasMessage()) << answer().text;
+
+        // The five part drawings are not offered, as after an error file, or are refused with nothing run
+        // or written.
+        EXPECT_EQ(frame.enabled("Component"), kind.listed.empty());
+        if (frame.enabled("Component")) {
+            const std::string note = bytesOf("run.last"), bundle = bytesOf("gs.in");
+            for (const char* drawing : {"Q73", "Q91", "Q74", "Q72", "Q75"}) {
+                SCOPED_TRACE(drawing);
+                frame.choose(drawing);
+                EXPECT_EQ(answer().text, "当前项目上次运行总图没有成功，请先重新运行总图。");
+                EXPECT_EQ(takeRuns(), Texts{});
+                EXPECT_FALSE(frame.checked(drawing));
+                EXPECT_TRUE(bytesOf("run.last") == note && bytesOf("gs.in") == bundle);
+                EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record);
+            }
+        }
+
+        standIn("Floatix", "Bundle");
+        standIn("Floatix", "AssemblyDrawing", results);
+        expectAssemblyRuns();
+        EXPECT_EQ(readPubData(installation.WorkDir).PubDN, 800);
+        frame.choose("Q73");
+        EXPECT_EQ(takeRuns(), (Texts{"FloatixChannel.exe", "Acad.exe"}));
+    }
+}
+
+TEST_F(FloatixTwoProjects, AFailedLayoutOfTheOpenProjectIsToldAndItsAssemblyWaitsForANewOne) {
+    const auto killed = [](const char* program) {
+        return fmt::format("程序 {} 异常终止，运行没有完成。", program);
+    };
+    const struct {
+        const char* key;
+        Leaves left;
+        std::string script;
+        /// Up to where the layout comes: the answer to its question, and whether the edit is declined.
+        bool asked, declined;
+        /// What the designer is told: the last line of the message window, or else a message box.
+        std::string listed, told;
+    } failures[] = {
+        {"LayoutReader", {{"information.txt", {"布管区太小,请修改"}}}, "", true, false, "", "布管区太小"},
+        {"LayoutConverter", {}, "kill -KILL $$", false, false, killed("FloatixLayoutConverter.exe"), ""},
+        {"LayoutReader", {}, "kill -KILL $$", true, false, killed("FloatixLayoutReader.exe"), ""},
+        {"LayoutPostProcessor", {}, "kill -KILL $$", true, true, killed("FloatixLayoutPostProcessor.exe"), ""},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.listed.empty() ? failure.told : failure.listed);
+        launchWith();
+        open(other.text());
+        layOut();
+        const Leaves processed{{"zlhb1.da", {"125"}}, {"lgshj.da", {"2", "0.5,-250", "-96,250", "188"}}};
+        standIn("Floatix", failure.key, failure.left, failure.script);
+        frame.choose("createTubeMap");
+        if (failure.asked) answer(Answer::Yes);
+        if (failure.declined) window("BeforeSheet").click("Command2");
+        if (failure.listed.empty()) {
+            EXPECT_EQ(answer().text, failure.told);
+        } else {
+            EXPECT_EQ(window("FMsg_Form").items("List1").back(), failure.listed);
+        }
+        EXPECT_FALSE(hasMessage()) << answer().text;
+        EXPECT_FALSE(isOpen("BeforeSheet"));
+        EXPECT_NE(takeRuns().back(), "Acad.exe");
+        EXPECT_TRUE(frame.enabled("Drawing") && window("FMsg_Form").enabled("bClose"));
+        expectAssemblyRefused(layoutFailed);
+
+        standIn("Floatix", failure.key,
+                std::string{failure.key} == "LayoutPostProcessor" ? processed : Leaves{});
+        layOut();
+        expectAssemblyRuns();
+    }
 }
 
 TEST_F(FloatixWorkingDirectory, TheFastenerListOfAnEditorAndTheRunsAfterItLeaveADesignersFileAtTheLocksName) {
