@@ -55,7 +55,7 @@ void RunMenu::drawAssembly() {
     runFiles_.beginGeneralRun(project_.ProjectFileName);
     // A failed run is none of the project's: nothing of it is kept, and no drawing goes on from it.
     if (!runChecked("AssemblyGen", {})) return;
-    runFiles_.intermediates.keepTheGeneralRun(generators_.setting("AssemblyGen"));
+    runFiles_.intermediates.keepTheGeneralRun();
     StartAcad();
 }
 

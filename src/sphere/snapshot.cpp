@@ -5,8 +5,6 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <charconv>
 
@@ -142,17 +140,12 @@ void Intermediates::beginGeneralRun(const Path& project) {
     run_.begin(project);
 }
 
-void Intermediates::keepTheGeneralRun(std::string_view generator) {
+void Intermediates::keepTheGeneralRun() {
+    // All or none, should one of them not be read. What the run did not leave stays missing: the files are
+    // the generators' own, and the snapshot names any that it lacks.
     std::vector<std::optional<std::string>> left;
-    for (std::size_t i = 0; i < files_.size(); ++i) {
-        const Path& file = files_[i].file();
-        if (fileExists(file))
-            left.emplace_back(readBytes(file));
-        else if (intermediates[i].kind == Intermediate::OptionalLines)
-            left.emplace_back(); // and so no drawing is offered
-        else
-            throw Failure(fmt::format("程序 {} 没有留下文件\n{}，运行没有完成。", generator, file.text()));
-    }
+    for (const RunFile& file : files_)
+        left.push_back(fileExists(file.file()) ? std::optional{readBytes(file.file())} : std::nullopt);
     for (std::size_t i = 0; i < files_.size(); ++i)
         if (left[i]) files_[i].keep(std::move(*left[i]));
     run_.succeed();

@@ -25,13 +25,12 @@ public:
     /// there stay.
     bool restore(const Path& snapshot, const Path& project);
 
-    /// Under the run lock, before the general run of `project`, which makes every one of the files: they are
-    /// removed, so that one that the run leaves out is missing, and none is kept until the run has ended
-    /// well. Where one cannot be removed, fails and keeps what it kept.
+    /// Under the run lock, before the general run of `project`, which makes the files: they are removed, so
+    /// that one that the run leaves out is missing, and none is kept until the run has ended well. Where one
+    /// cannot be removed, fails and keeps what it kept.
     void beginGeneralRun(const Path& project);
-    /// The general run that `generator` made has ended well: keeps what it left. Fails, naming the first file
-    /// that it should have left and did not, and keeps none.
-    void keepTheGeneralRun(std::string_view generator);
+    /// The general run has ended well: keeps what it left, and nothing of a file that it did not leave.
+    void keepTheGeneralRun();
     /// Under the run lock, before any other run: the files as kept, and none where none is kept.
     void writeForRun() const;
     /// Under the run lock, once a run other than the general run has ended well.

@@ -251,12 +251,6 @@ TEST_F(SphereProjects, AFailedGeneralRunIsNoneOfTheProjectsAndLeavesItsEarlierPr
     } cases[] = {
         {"error file", failedRun(nullptr, "error"), "", ""},
         {"killed", failedRun(nullptr), "kill -KILL $$", "程序 SphereAssembly.exe 异常终止，运行没有完成。"},
-        {"a file left out", failedRun("weight"), "",
-         "程序 SphereAssembly.exe 没有留下文件\nC:\\ZqTemp\\weight，运行没有完成。"},
-        {"nothing left",
-         {},
-         "exit 3",
-         "程序 SphereAssembly.exe 没有留下文件\nC:\\ZqTemp\\zmv.dat，运行没有完成。"},
     };
 
     // B's own progress, kept beside it.
@@ -302,6 +296,69 @@ TEST_F(SphereProjects, AFailedGeneralRunIsNoneOfTheProjectsAndLeavesItsEarlierPr
         EXPECT_EQ(linesOf("petal.seen"), Texts{"OwnB"});
         EXPECT_EQ(takeRuns(), (Texts{"SpherePetalDivision.exe", "Acad.exe"}));
 
+        open(complete());
+        EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
+    }
+}
+
+TEST_F(SphereProjects, AGeneralRunThatLeavesFilesOutKeepsWhatItLeftAndNoneOfAnotherProjects) {
+    // What the drawing finds of the files that B's run left out.
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "cat curno weight record2 > petal.seen 2>/dev/null; true");
+    const Texts ownCodes{"97 1", "1001 1"};
+    const auto without = [&](const Texts& leftOut) {
+        Leaves left = generalRunOf("B", ownCodes);
+        for (const std::string& file : leftOut) left.erase(file);
+        return left;
+    };
+    const struct {
+        const char* what;
+        Leaves leaves;
+        const char* script;
+        Texts drawingSees;
+        std::string notSaved; // the file that the progress names
+    } cases[] = {
+        {"weight left out", without({"weight"}), "", {"B", "B"}, "weight"},
+        {"weight and record2 left out, ending with a code of its own",
+         without({"weight", "record2"}),
+         "exit 3",
+         {"B"},
+         "weight"},
+        {"nothing left", {}, "exit 3", {}, "zmv.dat"},
+    };
+    RecordFile projectB = complete();
+    projectB.set({1, 1}, "B");
+    open(complete());
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        generalRun("TankA");
+        open(projectB, other);
+        EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
+
+        standIn("ZUVUZ", "AssemblyGen", row.leaves, row.script);
+        edit("Assemble", "CheckForm").click("Command1");
+        EXPECT_FALSE(hasMessage());
+        EXPECT_EQ(takeRuns(), (Texts{"SphereAssembly.exe", "Acad.exe"}));
+        // The drawings that B's run listed, and none that only A's did.
+        EXPECT_EQ(main.visible("Q10011"), !row.leaves.empty());
+
+        if (row.leaves.empty()) {
+            EXPECT_FALSE(main.visible("Component")); // no list, so no drawing
+        } else {
+            main.choose("Q1030");
+            EXPECT_EQ(linesOf("petal.seen"), row.drawingSees);
+            EXPECT_EQ(takeRuns(), (Texts{"SpherePetalDivision.exe", "Acad.exe"}));
+            remove("petal.seen");
+        }
+
+        open(complete(), third);
+        EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+        if (row.leaves.empty()) {
+            EXPECT_EQ(answer().text, "当前项目没有可保存的进度。");
+        } else {
+            EXPECT_EQ(answer().text,
+                      "当前进度没有保存。\n上次运行没有留下文件 C:\\ZqTemp\\" + row.notSaved + "。");
+        }
+        EXPECT_FALSE(exists("other.env"));
         open(complete());
         EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
     }
