@@ -139,14 +139,14 @@ bool ProjectFiles::openOrBegin(const Path& chosen) {
     if (!project) return false;
 
     convertIfOld(chosen, *project);
-    adopt(*project,
-          fileExists(*project) ? RecordFile{*project, profile_.recordCount} : RecordFile{profile_.recordCount},
+    const bool existed = fileExists(*project);
+    adopt(*project, existed ? RecordFile{*project, profile_.recordCount} : RecordFile{profile_.recordCount},
           tower_.installation.WorkDir);
     onNamed(captionKept);
     return true;
 }
 
-void ProjectFiles::convertIfOld(const Path& chosen, const Path& project) const {
+void ProjectFiles::convertIfOld(const Path& chosen, const Path& project) {
     if (!chosen.hasExtension(oldExtension)) return;
     const Generators generators{tower_.installation, profile_.program};
     const RunLock held = generators.holdForRun(project.text());
