@@ -250,10 +250,34 @@ TEST_F(TowerWorkingCopy, AComponentDrawingGoesOnOnlyFromTheFirstStageOfTheOpenPr
              addVortexBreaker();
          },
          true},
+        {"a new project made over its name",
+         [&] {
+             main.choose("AddFile");
+             answerFileDialog("T");
+             answer(Answer::Yes); // to overwrite it
+             addVortexBreaker();
+         },
+         true},
         {"the project saved as another",
          [this] {
              main.choose("SaveFileAs");
              answerFileDialog("S");
+         },
+         true},
+        {"another project opened and saved over its name",
+         [&] {
+             openFile("B");
+             main.choose("SaveFileAs");
+             answerFileDialog("T");
+             answer(Answer::Yes); // to overwrite it
+         },
+         true},
+        {"an older file converted into its name",
+         [&] {
+             putBytes("T.COL", "");
+             standIn(profile.program, "Converter", {}, "cp B" + profile.extension + " T" + profile.extension);
+             openFile("T.COL");
+             takeRuns();
          },
          true},
         {"the project saved", [this] { main.choose("SaveFile"); }, false},
@@ -293,6 +317,7 @@ TEST_F(TowerWorkingCopy, AComponentDrawingGoesOnOnlyFromTheFirstStageOfTheOpenPr
             EXPECT_EQ(takeRuns(), drawn);
             EXPECT_FALSE(main.enabled("FWLDB_Ljt"));
             for (const char* name : {"B", "N", "S"}) remove(name + chosen.extension);
+            remove("T.COL");
         }
 }
 
