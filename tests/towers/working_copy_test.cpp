@@ -37,6 +37,26 @@ protected:
         return files;
     }
 
+    /// Each program, with the place of its vortex breakers' count and the command of its first stage.
+    struct TowerProgram {
+        Profile chosen;
+        FieldAt vortexBreakers;
+        const char* firstStage;
+    };
+    static std::vector<TowerProgram> towerPrograms() {
+        return {{traylaProfile(), {9, 6}, "Asemble"},
+                {valvin1Profile(), {9, 6}, "Asemble"},
+                {packon1Profile(), {9, 12}, "Assemble_Lbj_Dat"}};
+    }
+
+    /// Another project "B", of DN 1200 with a vortex breaker.
+    void putOtherProject(const Profile& chosen, FieldAt vortexBreakers) const {
+        RecordFile other{chosen.recordCount};
+        other.set({7, 1}, "1200");
+        other.set(vortexBreakers, "1");
+        putBytes("B" + chosen.extension, other.bytes());
+    }
+
     /// The generator of this key keeps what it read of the working copy.
     void keepsWhatItReads(const std::string& key) { standIn("Trayla", key, {}, "cp 091 '" + key + ".seen'"); }
 };
@@ -216,15 +236,6 @@ TEST_F(TowerWorkingCopy, AComponentDrawingAfterAnotherProgramsRunAsksForTheGener
 }
 
 TEST_F(TowerWorkingCopy, AComponentDrawingGoesOnOnlyFromTheFirstStageOfTheOpenProject) {
-    const struct {
-        Profile chosen;
-        FieldAt vortexBreakers;
-        const char* firstStage;
-    } programs[] = {
-        {traylaProfile(), {9, 6}, "Asemble"},
-        {valvin1Profile(), {9, 6}, "Asemble"},
-        {packon1Profile(), {9, 12}, "Assemble_Lbj_Dat"},
-    };
     const auto openFile = [this](const char* name) {
         main.choose("OpenFile");
         answerFileDialog(name);
@@ -289,14 +300,11 @@ TEST_F(TowerWorkingCopy, AComponentDrawingGoesOnOnlyFromTheFirstStageOfTheOpenPr
          false},
     };
     const Texts drawn{"VortexBreaker.exe", "Acad.exe"};
-    for (const auto& [chosen, vortexBreakers, firstStage] : programs)
+    for (const auto& [chosen, vortexBreakers, firstStage] : towerPrograms())
         for (const auto& [done, act, refused] : ways) {
             SCOPED_TRACE(chosen.program + ", " + done);
             installStandIns(chosen.program);
-            RecordFile other{chosen.recordCount};
-            other.set({7, 1}, "1200");
-            other.set(vortexBreakers, "1");
-            putBytes("B" + chosen.extension, other.bytes());
+            putOtherProject(chosen, vortexBreakers);
             putLines("TaqFile.Lst", {"C:\\ZQTEMP\\B" + chosen.extension});
             launchWith({{{7, 1}, "800"}, {vortexBreakers, "1"}}, chosen);
             main.choose(firstStage);
@@ -323,15 +331,6 @@ TEST_F(TowerWorkingCopy, AComponentDrawingGoesOnOnlyFromTheFirstStageOfTheOpenPr
 
 TEST_F(TowerWorkingCopy, AFirstStageThatFailsIsNoRunOfTheOpenProjectAndOneThatLeavesAResultOutTakesNoOthers) {
     using namespace std::string_literals;
-    const struct {
-        Profile chosen;
-        FieldAt vortexBreakers;
-        const char* firstStage;
-    } programs[] = {
-        {traylaProfile(), {9, 6}, "Asemble"},
-        {valvin1Profile(), {9, 6}, "Asemble"},
-        {packon1Profile(), {9, 12}, "Assemble_Lbj_Dat"},
-    };
     // B's record, DN 1200 and nothing else, with a flange of this size: kind 2, DN, no course, height 0,
     // heads 0 with code 1, the flange, metric, scale 1, title 2, blank texts and gasket.
     const auto recordOfB = [](const std::string& flange) {
@@ -357,7 +356,7 @@ TEST_F(TowerWorkingCopy, AFirstStageThatFailsIsNoRunOfTheOpenProjectAndOneThatLe
         {"no scale", {{"Sbfl.sj", {"1400"}}}, "", "", "\x78\5"},
         {"no result", {}, "", "", "\x50\5"},
     };
-    for (const auto& [chosen, vortexBreakers, firstStage] : programs)
+    for (const auto& [chosen, vortexBreakers, firstStage] : towerPrograms())
         for (const auto& [kind, leaves, script, told, flange] : endings) {
             SCOPED_TRACE(chosen.program + ", " + kind);
             const bool withAcad = std::string_view{firstStage} == "Asemble";
@@ -365,10 +364,7 @@ TEST_F(TowerWorkingCopy, AFirstStageThatFailsIsNoRunOfTheOpenProjectAndOneThatLe
             Texts succeeded{stage};
             if (withAcad) succeeded.emplace_back("Acad.exe");
             installStandIns(chosen.program);
-            RecordFile other{chosen.recordCount};
-            other.set({7, 1}, "1200");
-            other.set(vortexBreakers, "1");
-            putBytes("B" + chosen.extension, other.bytes());
+            putOtherProject(chosen, vortexBreakers);
             standIn(chosen.program, "SecondStageProgram", {{"HH.Dat", {"8"}}, {"Sbfl.sj", {"1000"}}});
             launchWith({{{7, 1}, "800"}, {{7, 4}, "1"}, {vortexBreakers, "1"}}, chosen);
             main.choose(firstStage);
