@@ -95,10 +95,10 @@ MenuRows ComponentDrawings::menuRows() {
             const auto position = static_cast<int>(items.size());
             items.push_back(command(drawing.name, drawing.caption, [this, &sequence, position] {
                 // They read what the first stage left, which is another project's once another has been
-                // opened, made or named here, and which another program's run may have replaced: then
-                // nothing runs, and the note of the last run stays, until the first stage has run again.
-                if (firstStageProject_.empty() || firstStageProject_ != files_.ProjectFileName())
-                    throw rerunNeeded();
+                // opened, made or named here, not all the open project's where its first stage failed, and
+                // another program's where one has run since: then nothing runs, and the note of the last
+                // run stays, until the first stage has run again.
+                lastRun_.require(files_.ProjectFileName());
                 const std::optional<RunLock> run = generators_.holdForResumedRun();
                 if (!run) throw rerunNeeded();
                 const auto held = tower_.records.holdForRun(tower_.generatorsCopy);
@@ -115,7 +115,6 @@ MenuRows ComponentDrawings::menuRows() {
 }
 
 void ComponentDrawings::restart() {
-    firstStageProject_ = files_.ProjectFileName();
     for (const DrawingSequence& sequence : sequences_) {
         const bool present = sequence.present(tower_);
         if (!sequence.submenu.empty()) menus_[sequence.submenu].setEnabled(present);

@@ -2,6 +2,7 @@
 
 #include "forms/menus.h"
 #include "shared/suite/generators.h"
+#include "shared/suite/project_run.h"
 #include "towers/tower.h"
 
 namespace korvex {
@@ -73,8 +74,8 @@ struct DrawingStep {
 };
 
 /// The items of the component-drawing menu. They go on from what the first stage left in the working
-/// directory, so they draw only the project of this copy's last first stage while it is open, and only
-/// while no other program or copy has run there since.
+/// directory, so they draw only the project of this copy's last first stage that succeeded, while it is
+/// open, and only while no other program or copy has run there since.
 class ComponentDrawings {
 public:
     ComponentDrawings(const std::vector<DrawingSequence>& sequences, const Tower& tower,
@@ -82,9 +83,12 @@ public:
                       PictureBox& status);
 
     MenuRows menuRows();
-    /// Once the first stage has run for the open project: offers the first drawing of each component that
+    /// Once the first stage has run, whatever it reported: offers the first drawing of each component that
     /// the tower has.
     void restart();
+    /// The first stage begins and succeeds here, and the file commands tell it of a project that takes
+    /// the name of the one it ran for.
+    ProjectRun& lastRun() { return lastRun_; }
 
 private:
     const std::vector<DrawingSequence>& sequences_;
@@ -94,8 +98,7 @@ private:
     MenuBar& menus_;
     PictureBox& status_;
     std::map<const DrawingSequence*, TpValues> plates_;
-    /// The project that the first stage last ran for in this copy; empty before the first.
-    Path firstStageProject_;
+    ProjectRun lastRun_;
 };
 
 } // namespace korvex::towers

@@ -130,18 +130,31 @@ private:
     }
 
     void runSecondStage(Assembly purpose) {
+        ProjectRun& lastRun = drawings.lastRun();
+        lastRun.begin(files.ProjectFileName());
         generators.removeErrorFile();
-        generators.run("SecondStageProgram");
-        menus["Component"].setEnabled(true); // also if the generator reports a fault
+        // The program's results for the component record, which nothing else reads: one that it leaves out
+        // gives what a missing one gives, not what another project's run left.
+        for (const char* result : {"HH.Dat", "Sbfl.sj"}) removeFile(tower.installation.WorkDir / result);
+
+        std::optional<Texts> failure;
+        try {
+            generators.run("SecondStageProgram");
+            failure = generators.errorLines();
+        } catch (const KilledGenerator& killed) {
+            failure = Texts{killed.what()}; // told where the program's own faults are
+        }
+        menus["Component"].setEnabled(true); // also if the run has failed
         drawings.restart();
 
-        if (const auto errors = generators.errorLines()) {
+        if (failure) {
             status.clear();
-            for (const std::string& line : *errors)
+            for (const std::string& line : *failure)
                 if (!isBlank(line)) status.print("\n " + trim(line));
             return;
         }
         writePubData(tower.installation.WorkDir, componentRecordOf(tower));
+        lastRun.succeed();
         if (purpose == Assembly::GeneralDrawing) {
             status.print("\n 画总图");
             generators.startAcad();
@@ -156,13 +169,14 @@ private:
 
     const Profile& profile;
     Tower tower;
-    ProjectFiles files{profile, tower};
     const Generators generators{tower.installation, profile.program};
 
     MenuBar menus{this};
     Label title{this, "Title"};
     PictureBox status{this, "Picture3", 400, 260};
+    // Before the file commands, which tell it of projects that take the name of the last run's.
     ComponentDrawings drawings{profile.drawings, tower, files, generators, menus, status};
+    ProjectFiles files{profile, tower, drawings.lastRun()};
 };
 
 } // namespace

@@ -34,6 +34,7 @@ void ProjectFiles::create() {
         convertIfOld(chosen->lower(), *project);
         adopt(*project, RecordFile{profile_.recordCount}, tower_.installation.WorkDir);
         saved_ = true;
+        lastRun_.madeAs(*project);
         return onNamed(captionKept);
     }
 }
@@ -77,7 +78,9 @@ void ProjectFiles::saveAs() {
         if (answer == Answer::Cancel) return;
         if (answer == Answer::No) continue;
 
+        const Path from = file_;
         saveTo(chosen->upper());
+        lastRun_.savedAs(from, file_);
         return onNamed(captionKept);
     }
 }
@@ -139,17 +142,19 @@ bool ProjectFiles::openOrBegin(const Path& chosen) {
     if (!project) return false;
 
     convertIfOld(chosen, *project);
-    adopt(*project,
-          fileExists(*project) ? RecordFile{*project, profile_.recordCount} : RecordFile{profile_.recordCount},
+    const bool existed = fileExists(*project);
+    adopt(*project, existed ? RecordFile{*project, profile_.recordCount} : RecordFile{profile_.recordCount},
           tower_.installation.WorkDir);
+    if (!existed) lastRun_.madeAs(*project);
     onNamed(captionKept);
     return true;
 }
 
-void ProjectFiles::convertIfOld(const Path& chosen, const Path& project) const {
+void ProjectFiles::convertIfOld(const Path& chosen, const Path& project) {
     if (!chosen.hasExtension(oldExtension)) return;
     const Generators generators{tower_.installation, profile_.program};
     const RunLock held = generators.holdForRun(project.text());
+    lastRun_.madeAs(project); // the converter writes the project of that name anew
     generators.run("Converter", {chosen.text(), profile_.extension});
     if (!fileExists(project))
         throw Failure(fmt::format("文件 {} 转换失败，没有生成 {}。", chosen.text(), project.text()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/suite/project_run.h"
 #include "towers/profile.h"
 
 namespace korvex::towers {
@@ -7,7 +8,9 @@ namespace korvex::towers {
 /// The file commands. One that fails, is refused or is cancelled leaves the open project as it was.
 class ProjectFiles {
 public:
-    ProjectFiles(const Profile& profile, Tower& tower) : profile_(profile), tower_(tower) {}
+    /// `lastRun` is told of each project that takes the name of the one that it remembers.
+    ProjectFiles(const Profile& profile, Tower& tower, ProjectRun& lastRun)
+        : profile_(profile), tower_(tower), lastRun_(lastRun) {}
 
     /// A project has been opened or renamed. So many characters of the caption stay in front of its name.
     std::function<void(int captionKept)> onNamed;
@@ -36,13 +39,14 @@ private:
     std::optional<Path> projectNamed(const Path& chosen) const;
     void tellWrongExtension() const;
     bool openOrBegin(const Path& chosen);
-    void convertIfOld(const Path& chosen, const Path& project) const;
+    void convertIfOld(const Path& chosen, const Path& project);
     void adopt(const Path& file, RecordFile records, const Path& workingDirectory);
     void saveTo(const Path& file);
     std::string filter(const std::string& patterns) const;
 
     const Profile& profile_;
     Tower& tower_;
+    ProjectRun& lastRun_;
     Path file_;
     bool saved_ = true;
 };

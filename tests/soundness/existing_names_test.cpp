@@ -1,5 +1,6 @@
 #include "parts/drawing/program.h"
 #include "parts/input/program.h"
+#include "platform/drives.h"
 #include "platform/files.h"
 #include "platform/letters.h"
 #include "shared/suite/pub_data.h"
@@ -10,6 +11,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace korvex::soundness {
 namespace {
@@ -103,6 +105,11 @@ protected:
                      {(workDir / "HH.Dat").text()},
                      [this] {
                          remove("CLbjxx.Pub");
+                         // The run removes what an earlier one left at the name, so the second stage leaves it.
+                         if (exists("HH.Dat"))
+                             std::filesystem::rename(hostPath(installation.WorkDir / "HH.Dat"),
+                                                     hostPath(installation.WorkDir / "HH.left"));
+                         standIn("Packon1", "SecondStageProgram", {}, "mv HH.left HH.Dat 2>/dev/null");
                          return choose("Asemble");
                      },
                      [this] { return !exists("CLbjxx.Pub") && !ran("Acad"); },

@@ -3,6 +3,8 @@
 #include "platform/gbk.h"
 #include "towers/tower_test.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 
 namespace korvex::towers {
@@ -33,6 +35,26 @@ protected:
                 files[name] = bytesOf(name);
             }
         return files;
+    }
+
+    /// Each program, with the place of its vortex breakers' count and the command of its first stage.
+    struct TowerProgram {
+        Profile chosen;
+        FieldAt vortexBreakers;
+        const char* firstStage;
+    };
+    static std::vector<TowerProgram> towerPrograms() {
+        return {{traylaProfile(), {9, 6}, "Asemble"},
+                {valvin1Profile(), {9, 6}, "Asemble"},
+                {packon1Profile(), {9, 12}, "Assemble_Lbj_Dat"}};
+    }
+
+    /// Another project "B", of DN 1200 with a vortex breaker.
+    void putOtherProject(const Profile& chosen, FieldAt vortexBreakers) const {
+        RecordFile other{chosen.recordCount};
+        other.set({7, 1}, "1200");
+        other.set(vortexBreakers, "1");
+        putBytes("B" + chosen.extension, other.bytes());
     }
 
     /// The generator of this key keeps what it read of the working copy.
@@ -214,18 +236,14 @@ TEST_F(TowerWorkingCopy, AComponentDrawingAfterAnotherProgramsRunAsksForTheGener
 }
 
 TEST_F(TowerWorkingCopy, AComponentDrawingGoesOnOnlyFromTheFirstStageOfTheOpenProject) {
-    const struct {
-        Profile chosen;
-        FieldAt vortexBreakers;
-        const char* firstStage;
-    } programs[] = {
-        {traylaProfile(), {9, 6}, "Asemble"},
-        {valvin1Profile(), {9, 6}, "Asemble"},
-        {packon1Profile(), {9, 12}, "Assemble_Lbj_Dat"},
-    };
     const auto openFile = [this](const char* name) {
         main.choose("OpenFile");
         answerFileDialog(name);
+    };
+    const auto addVortexBreaker = [this] {
+        main.choose("Dfwldb");
+        window("GFwdb_Form").pick("Combo1", 0).type("Text1", "1200").type("Text6", "60");
+        window("GFwdb_Form").type("Text3", "80.5").click("Command1");
     };
     // What the designer does after the first stage of T. B and T both have a vortex breaker.
     const struct {
@@ -236,19 +254,41 @@ TEST_F(TowerWorkingCopy, AComponentDrawingGoesOnOnlyFromTheFirstStageOfTheOpenPr
         {"another project opened", [&] { openFile("B"); }, true},
         {"another opened from the recent files", [this] { main.choose("AppName(1)"); }, true},
         {"a new project made",
-         [this] {
+         [&] {
              main.choose("AddFile");
              answerFileDialog("N");
              answer(Answer::Yes); // to make it
-             main.choose("Dfwldb");
-             window("GFwdb_Form").pick("Combo1", 0).type("Text1", "1200").type("Text6", "60");
-             window("GFwdb_Form").type("Text3", "80.5").click("Command1");
+             addVortexBreaker();
+         },
+         true},
+        {"a new project made over its name",
+         [&] {
+             main.choose("AddFile");
+             answerFileDialog("T");
+             answer(Answer::Yes); // to overwrite it
+             addVortexBreaker();
          },
          true},
         {"the project saved as another",
          [this] {
              main.choose("SaveFileAs");
              answerFileDialog("S");
+         },
+         true},
+        {"another project opened and saved over its name",
+         [&] {
+             openFile("B");
+             main.choose("SaveFileAs");
+             answerFileDialog("T");
+             answer(Answer::Yes); // to overwrite it
+         },
+         true},
+        {"an older file converted into its name",
+         [&] {
+             putBytes("T.COL", "");
+             standIn(profile.program, "Converter", {}, "cp B" + profile.extension + " T" + profile.extension);
+             openFile("T.COL");
+             takeRuns();
          },
          true},
         {"the project saved", [this] { main.choose("SaveFile"); }, false},
@@ -260,14 +300,11 @@ TEST_F(TowerWorkingCopy, AComponentDrawingGoesOnOnlyFromTheFirstStageOfTheOpenPr
          false},
     };
     const Texts drawn{"VortexBreaker.exe", "Acad.exe"};
-    for (const auto& [chosen, vortexBreakers, firstStage] : programs)
+    for (const auto& [chosen, vortexBreakers, firstStage] : towerPrograms())
         for (const auto& [done, act, refused] : ways) {
             SCOPED_TRACE(chosen.program + ", " + done);
             installStandIns(chosen.program);
-            RecordFile other{chosen.recordCount};
-            other.set({7, 1}, "1200");
-            other.set(vortexBreakers, "1");
-            putBytes("B" + chosen.extension, other.bytes());
+            putOtherProject(chosen, vortexBreakers);
             putLines("TaqFile.Lst", {"C:\\ZQTEMP\\B" + chosen.extension});
             launchWith({{{7, 1}, "800"}, {vortexBreakers, "1"}}, chosen);
             main.choose(firstStage);
@@ -277,8 +314,7 @@ TEST_F(TowerWorkingCopy, AComponentDrawingGoesOnOnlyFromTheFirstStageOfTheOpenPr
             if (refused) {
                 const auto files = workDirFiles();
                 main.choose("FWLDB_Ljt");
-                EXPECT_EQ(hasMessage() ? answer().text : "",
-                          "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+                EXPECT_EQ(hasMessage() ? answer().text : "", "当前项目还没有运行总图，请先运行总图。");
                 EXPECT_EQ(takeRuns(), Texts{});
                 EXPECT_TRUE(main.enabled("FWLDB_Ljt"));
                 EXPECT_TRUE(workDirFiles() == files);
@@ -289,7 +325,145 @@ TEST_F(TowerWorkingCopy, AComponentDrawingGoesOnOnlyFromTheFirstStageOfTheOpenPr
             EXPECT_EQ(takeRuns(), drawn);
             EXPECT_FALSE(main.enabled("FWLDB_Ljt"));
             for (const char* name : {"B", "N", "S"}) remove(name + chosen.extension);
+            remove("T.COL");
         }
+}
+
+TEST_F(TowerWorkingCopy, AFirstStageThatFailsIsNoRunOfTheOpenProjectAndOneThatLeavesAResultOutTakesNoOthers) {
+    using namespace std::string_literals;
+    // B's record, DN 1200 and nothing else, with a flange of this size: kind 2, DN, no course, height 0,
+    // heads 0 with code 1, the flange, metric, scale 1, title 2, blank texts and gasket.
+    const auto recordOfB = [](const std::string& flange) {
+        return "\2\0\xB0\4\0\0\0\0\0\0\0\0\1\0\0\0\1\0"s + flange + "\0\0\0\0\x80\x3F\2\0"s +
+               std::string(120, ' ') + "\0\0"s;
+    };
+    // How B's first stage ends, after T's. The first two fail; the others succeed, leaving results out.
+    const struct {
+        const char* kind;
+        Leaves leaves;
+        const char* script;
+        /// In the status picture after a failure; empty for a success.
+        const char* told;
+        /// Of B's record after a success: the flange's size, as Sbfl.sj gives it or as DN 1200 has it.
+        std::string flange;
+    } endings[] = {
+        {"an error file", {{"Error", {" 直径错误 ", ""}}, {"HH.Dat", {"4"}}}, "", "\n 直径错误\n", ""},
+        {"killed",
+         {{"HH.Dat", {"4"}}, {"Sbfl.sj", {"1400"}}},
+         "kill -KILL $$",
+         "\n 程序 {}Stage2.exe 异常终止，运行没有完成。\n",
+         ""},
+        {"no scale", {{"Sbfl.sj", {"1400"}}}, "", "", "\x78\5"},
+        {"no result", {}, "", "", "\x50\5"},
+    };
+    for (const auto& [chosen, vortexBreakers, firstStage] : towerPrograms())
+        for (const auto& [kind, leaves, script, told, flange] : endings) {
+            SCOPED_TRACE(chosen.program + ", " + kind);
+            const bool withAcad = std::string_view{firstStage} == "Asemble";
+            const std::string stage = chosen.program + "Stage2.exe";
+            Texts succeeded{stage};
+            if (withAcad) succeeded.emplace_back("Acad.exe");
+            installStandIns(chosen.program);
+            putOtherProject(chosen, vortexBreakers);
+            standIn(chosen.program, "SecondStageProgram", {{"HH.Dat", {"8"}}, {"Sbfl.sj", {"1000"}}});
+            launchWith({{{7, 1}, "800"}, {{7, 4}, "1"}, {vortexBreakers, "1"}}, chosen);
+            main.choose(firstStage);
+            EXPECT_EQ(takeRuns(), succeeded);
+            EXPECT_EQ(main.enabledItems("Component"), (Texts{"QUZO_LBjt", "FWLDB_Ljt"}));
+            const std::string recordOfT = bytesOf("CLbjxx.Pub");
+            main.choose("OpenFile");
+            answerFileDialog("B");
+
+            standIn(chosen.program, "SecondStageProgram", leaves, script);
+            main.choose(firstStage);
+            // The items are offered by B's counts, whatever the run said.
+            EXPECT_EQ(main.enabledItems("Component"), Texts{"FWLDB_Ljt"});
+            if (std::string_view{told}.empty()) {
+                EXPECT_FALSE(hasMessage());
+                EXPECT_EQ(takeRuns(), succeeded);
+                EXPECT_TRUE(bytesOf("CLbjxx.Pub") == recordOfB(flange));
+            } else {
+                main.shoot(chosen.program + "-failed-first-stage-" + kind);
+                EXPECT_FALSE(hasMessage());
+                EXPECT_EQ(main.text("Picture3"), fmt::format(fmt::runtime(told), chosen.program));
+                EXPECT_TRUE(main.visible("Picture3"));
+                EXPECT_EQ(takeRuns(), Texts{stage});
+                EXPECT_TRUE(bytesOf("CLbjxx.Pub") == recordOfT);
+
+                const auto files = workDirFiles();
+                main.choose("FWLDB_Ljt");
+                EXPECT_EQ(hasMessage() ? answer().text : "",
+                          "当前项目上次运行总图没有成功，请先重新运行总图。");
+                EXPECT_EQ(takeRuns(), Texts{});
+                EXPECT_TRUE(main.enabled("FWLDB_Ljt"));
+                EXPECT_TRUE(workDirFiles() == files);
+
+                standIn(chosen.program, "SecondStageProgram", {{"Sbfl.sj", {"1400"}}});
+                main.choose(firstStage);
+                EXPECT_EQ(takeRuns(), succeeded);
+                EXPECT_TRUE(bytesOf("CLbjxx.Pub") == recordOfB("\x78\5"));
+            }
+            main.choose("FWLDB_Ljt");
+            EXPECT_EQ(takeRuns(), (Texts{"VortexBreaker.exe", "Acad.exe"}));
+            EXPECT_FALSE(main.enabled("FWLDB_Ljt"));
+            remove("B" + chosen.extension);
+            remove("CLbjxx.Pub");
+        }
+}
+
+TEST_F(TowerWorkingCopy, AKilledDrawingGeneratorStartsNoAutoCadAndLeavesTheItemsAsTheyWere) {
+    const struct {
+        Profile chosen;
+        Contents contents;
+        const char *firstStage, *killed, *item, *next;
+        Texts runs;
+    } cases[] = {
+        {traylaProfile(),
+         {{{9, 6}, "1"}},
+         "Asemble",
+         "VortexBreaker",
+         "FWLDB_Ljt",
+         nullptr,
+         {"VortexBreaker.exe"}},
+        {traylaProfile(),
+         {{{9, 4}, "1"}},
+         "Asemble",
+         "SideCalculation",
+         "Cgcz1",
+         "Cgzcj1",
+         {"SideTray.exe", "SideCalculation.exe|SideCalculation1.in|SideCalculation1.out|SideCalculation1.tdk"}},
+        {packon1Profile(),
+         {{{7, 1}, "2401"}, {{9, 9}, "1"}},
+         "Assemble_Lbj_Dat",
+         "InjectionPlateAssembly",
+         "Bwb_Bjt",
+         "BWB_Ljt1",
+         {"InjectionPlateAssembly.exe"}},
+    };
+    for (const auto& [chosen, contents, firstStage, killed, item, next, runs] : cases) {
+        SCOPED_TRACE(item);
+        installStandIns(chosen.program);
+        if (chosen.program == "Trayla") standIn("Trayla", "SideTray", {{"Lbj47.Qzl", {"1,0,0"}}});
+        launchWith(contents, chosen);
+        main.choose(firstStage);
+        takeRuns();
+
+        standIn(chosen.program, killed, {}, "kill -KILL $$");
+        main.choose(item);
+        EXPECT_EQ(answer().text, fmt::format("程序 {}.exe 异常终止，运行没有完成。", killed));
+        EXPECT_EQ(takeRuns(), runs);
+        EXPECT_TRUE(main.enabled(item));
+        if (next) {
+            EXPECT_FALSE(main.enabled(next));
+        }
+
+        standIn(chosen.program, killed);
+        main.choose(item);
+        EXPECT_EQ(takeRuns().back(), "Acad.exe");
+        if (next) {
+            EXPECT_TRUE(main.enabled(next));
+        }
+    }
 }
 
 } // namespace
