@@ -1,6 +1,7 @@
 #include "towers/tray_drawings.h"
 
 #include "forms/picture_box.h"
+#include "platform/files.h"
 #include "towers/tray_counts.h"
 
 #include <fmt/core.h>
@@ -74,9 +75,13 @@ constexpr int firstPlate = 9, secondPlate = 10, firstCutPlate = 11;
 void TpExeAcad(DrawingStep& step, const DoublePassTray& tray) {
     const Generators& generators = step.generators;
     step.announce(step.drawing().caption);
+    // Written by the tray generator for the rest of the chain: one that it did not write is missing, not
+    // another project's.
+    const Path plates = step.tower.installation.WorkDir / fmt::format("Lbj{}.Qzl", tray.TpNo);
+    removeFile(plates);
     generators.run(tray.role + "Tray");
 
-    ItemReader in{step.tower.installation.WorkDir / fmt::format("Lbj{}.Qzl", tray.TpNo)};
+    ItemReader in{plates};
     step.plates = {in.number(), in.number(), in.integer()};
 
     const std::string stem = Path{generators.setting(tray.role + "Calculation")}.stem();

@@ -48,6 +48,7 @@ TEST_F(TowerDrawings, ADoublePassTrayDrawsThePlatesThatItsGeneratorNames) {
 TEST_F(TowerDrawings, AMissingExchangeFileStopsTheChainWhereItIs) {
     installStandIns("Trayla");
     assemble({{{9, 3}, "1"}});
+    putLines("Lbj48.Qzl", {"1,0,0"}); // an earlier chain's, perhaps of another project
     main.choose("Cgcz2");
     EXPECT_TRUE(contains(answer().text, "Lbj48.Qzl"));
     EXPECT_EQ(takeRuns(), Texts{"CentreTray.exe"});
