@@ -83,12 +83,12 @@ void saveAs(MainWindow& frame) {
     Project renamed = frame.project;
     setPatFile(renamed, newLayout);
     SaveProjectFile(*file, renamed);
+    // The runs' files hold this project's data under either name.
+    frame.lastRun.savedAs(frame.ProjectFileName, *file, true);
     if (copies) replaceFile(newLayout, layout);
 
     frame.project = std::move(renamed);
     frame.DataSaved = true;
-    // The runs' files hold this project's data under either name.
-    frame.lastRun.savedAs(frame.ProjectFileName, *file, true);
     takeName(frame, *file);
     capitaliseName(frame);
     showName(frame);

@@ -113,9 +113,12 @@ void MainWindow::writeInputs(Project& written) {
 }
 
 void MainWindow::startAssemblyRun(const std::function<void()>& clear) {
-    startRun(clear);
-    lastRun.begin(ProjectFileName);
-    assembled_ = true;
+    startRun([this, &clear] {
+        // Before anything that the last run left is removed.
+        lastRun.begin(ProjectFileName);
+        assembled_ = true;
+        if (clear) clear();
+    });
 }
 
 void MainWindow::resumeAssemblyRun(std::string_view rerun) {
