@@ -136,6 +136,18 @@ TEST_F(Runs, AFailedLayoutStopsAndPutsTheSignsOfWorkAway) {
     }
 
     launchWithProject(fixupProfile);
+    standIn("Fixup", "LayoutGenerator", {}, "kill -KILL $$");
+    takeRuns();
+    frame.choose("tube_pattern");
+    answer(Answer::No);
+    const Message killed = answer();
+    EXPECT_EQ(killed.text, "程序 ExchangerLayoutGenerator.exe 异常终止，运行没有完成。");
+    EXPECT_EQ(killed.title, "错误信息");
+    EXPECT_EQ(takeRuns(), (Texts{"ExchangerLayoutInput.exe", "ExchangerLayoutGenerator.exe|g"})); // no AutoCAD
+    EXPECT_FALSE(exists("tzq.scr") || isOpen("beforesheet") || frame.visible("Label3") ||
+                 frame.visible("Picture1"));
+
+    launchWithProject(fixupProfile);
     standIn("Fixup", "LayoutProcessor", {{"error", {"错"}}});
     const std::string saved = bytesOf("E1.041");
     frame.choose("tube_pattern");
