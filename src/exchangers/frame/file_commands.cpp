@@ -158,7 +158,8 @@ void convert(MainWindow& frame, const Path& oldFile) {
 
     // A project that the converter has not touched would be ruined by the shift.
     const std::string after = content();
-    if (after != before) frame.lastRun.madeAs(file); // whatever a run of the project under that name left
+    // That name now holds other data than the last run of a project under it was made from.
+    if (after != before) frame.lastRun.madeAs(file);
     if (after.empty() || (files.convertedShift != 0 && after == before))
         throw Failure(fmt::format("文件 {} 没能转换为 {}。", oldFile.text(), file.text()));
     if (files.convertedShift != 0)
