@@ -189,6 +189,15 @@ TEST_F(ProjectRuns, TheGasketsAndTheImpingementPlateOfAnotherProjectWaitForItsOw
                      answer(Answer::Yes); // to replace it
                  },
                  true},
+                {"another project converted into A's name",
+                 [&] {
+                     putBytes("A.olf", "old");
+                     const std::string ext = profile.files.extension;
+                     standIn(profile.name, "Converter", {}, "cp B" + ext + " A" + ext);
+                     open("C:\\ZqTemp\\A.olf");
+                     takeRuns();
+                 },
+                 true},
                 {"the project saved as another",
                  [&] {
                      frame.choose("SaveFileAs");
