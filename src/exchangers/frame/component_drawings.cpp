@@ -95,7 +95,7 @@ void PrepareRunMenu(MainWindow& frame) {
 }
 
 bool ExeCom(MainWindow& frame, const Drawing& drawing) {
-    frame.resumeRun("总图");
+    frame.resumeAssemblyRun("总图");
     frame.showWork(true);
     for (const std::string& generator : drawing.generators)
         if (!frame.RunAndWait(generator, drawing.arguments)) return false;

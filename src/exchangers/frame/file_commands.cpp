@@ -83,6 +83,8 @@ void saveAs(MainWindow& frame) {
     Project renamed = frame.project;
     setPatFile(renamed, newLayout);
     SaveProjectFile(*file, renamed);
+    // The runs' files hold this project's data under either name.
+    frame.lastRun.savedAs(frame.ProjectFileName, *file, true);
     if (copies) replaceFile(newLayout, layout);
 
     frame.project = std::move(renamed);
@@ -130,6 +132,7 @@ void startProject(MainWindow& frame, const Path& file) {
     const DataVariant& data = frame.profile.data;
     Project project = SetNewFileDefaults(file, data.construction, data.defaults);
     project.pipeSeries = frame.project.pipeSeries;
+    frame.lastRun.madeAs(file);
     adopt(frame, file, std::move(project), false);
 }
 
@@ -146,7 +149,7 @@ void loadAndLookForLayout(MainWindow& frame, const Path& file) {
 }
 
 /// Leaves a project file in the normal layout beside the old one, or fails.
-void convert(const MainWindow& frame, const Path& oldFile) {
+void convert(MainWindow& frame, const Path& oldFile) {
     const FileOptions& files = frame.profile.files;
     const Path file = oldFile.withExtension(files.extension);
     const auto content = [&file] { return fileExists(file) ? readBytes(file) : ""; };
@@ -155,6 +158,8 @@ void convert(const MainWindow& frame, const Path& oldFile) {
 
     // A project that the converter has not touched would be ruined by the shift.
     const std::string after = content();
+    // That name now holds other data than the last run of a project under it was made from.
+    if (after != before) frame.lastRun.madeAs(file);
     if (after.empty() || (files.convertedShift != 0 && after == before))
         throw Failure(fmt::format("文件 {} 没能转换为 {}。", oldFile.text(), file.text()));
     if (files.convertedShift != 0)
@@ -297,6 +302,7 @@ bool saveFirst(MainWindow& frame, SaveFirst how) {
     return askToSaveAs(frame.ProjectFileName, [&frame](const Path& file) {
         RunLock::refuseReservedName(frame.installation.WorkDir, file);
         SaveProjectFile(file, frame.project);
+        frame.lastRun.savedAs(frame.ProjectFileName, file, true);
         takeName(frame, file);
         frame.DataSaved = true;
     });

@@ -112,17 +112,38 @@ void MainWindow::writeInputs(Project& written) {
     });
 }
 
+void MainWindow::startAssemblyRun(const std::function<void()>& clear) {
+    startRun([this, &clear] {
+        // Before anything that the last run left is removed.
+        lastRun.begin(ProjectFileName);
+        assembled_ = true;
+        if (clear) clear();
+    });
+}
+
+void MainWindow::resumeAssemblyRun(std::string_view rerun) {
+    // Until this copy has run the assembly generator, the note of the last run decides, as it names the
+    // project: a program started again, with its drawings offered at once, goes on from its own last run.
+    if (assembled_) lastRun.require(ProjectFileName, rerun);
+    resumeRun(rerun);
+}
+
 bool MainWindow::RunAndWait(std::string_view generator, const Texts& arguments) {
     generators.removeErrorFile();
-    generators.run(generator, arguments);
-    const std::optional<Texts> report = generators.errorLines();
-    if (!report) return true;
-    generators.removeErrorFile();
+    std::string message;
+    try {
+        generators.run(generator, arguments);
+        const std::optional<Texts> report = generators.errorLines();
+        if (!report) return true;
+        generators.removeErrorFile();
+        for (const std::string& line : *report) message += trim(line) + '\n';
+    } catch (const KilledGenerator& killed) {
+        // Whatever it has left, its run has not been made: told as a generator's own failure is.
+        message = killed.what();
+    }
     runs.end();
 
     textTimer_.stop();
-    std::string message;
-    for (const std::string& line : *report) message += trim(line) + '\n';
     tell(message, {"错误信息", Icon::Warning});
     return false;
 }

@@ -7,6 +7,7 @@
 #include "forms/menus.h"
 #include "forms/modeless.h"
 #include "shared/suite/generators.h"
+#include "shared/suite/project_run.h"
 #include "shared/tube_layout/hand_off.h"
 
 namespace korvex::exchangers {
@@ -26,6 +27,9 @@ public:
     const Profile& profile;
     const Generators generators{installation, profile.name};
     WorkDirRuns runs{generators, installation.WorkDir};
+    /// The project of this copy's last run of the assembly generator that succeeded: the one whose files the
+    /// component drawings go on from.
+    ProjectRun lastRun;
 
     Project project{profile.data.construction};
     /// Empty until the first project is open.
@@ -72,7 +76,14 @@ public:
     bool resumeRun() { return runs.resume(ProjectFileName.text()); }
     /// The same, failing if another program has run since; `rerun` is the command to run again.
     void resumeRun(std::string_view rerun) { runs.resume(ProjectFileName.text(), rerun); }
-    /// Runs a generator. False if it has left an error file, which has then been shown; that ends the run.
+    /// `startRun` for a run of the assembly generator on the open project: from here on, what the last one
+    /// left counts for no project until this one has succeeded.
+    void startAssemblyRun(const std::function<void()>& clear);
+    /// For a command that goes on from what the assembly generator left: fails, saying why, unless this
+    /// copy's last run of it was one of the open project that succeeded, and no other program has run since.
+    void resumeAssemblyRun(std::string_view rerun);
+    /// Runs a generator. False if it has left an error file, or a signal has ended it, which has then been
+    /// shown; that ends the run.
     bool RunAndWait(std::string_view generator, const Texts& arguments = {});
 
 private:
@@ -84,6 +95,7 @@ private:
     RunningText runningText_{this, "Label2", profile.runs.runningText, profile.runs.lap};
     Timer textTimer_{this, "Timer1", 200};
     bool busy_ = false;
+    bool assembled_ = false;
 };
 
 } // namespace korvex::exchangers

@@ -12,11 +12,29 @@
 namespace korvex::exchangers {
 namespace {
 
+/// What the assembly generator leaves for the commands after it. A run that leaves one of them out must not
+/// pass off an earlier run's, perhaps of another project, as its own: without it, no drawing is listed, and
+/// the shared component record takes the scale 1 and no equipment flange.
+void removeAssemblyResults(const MainWindow& frame) {
+    const Path& workDir = frame.installation.WorkDir;
+    removeFile(workDir / "jt.inf");
+    if (frame.profile.runs.borrowsScale) return; // which writes no record, and so reads neither
+    removeFile(workDir / "hh.dat");
+    removeFile(workDir / "sbfl.sj");
+}
+
+void startAssemblyRun(MainWindow& frame) {
+    frame.startAssemblyRun([&frame] { removeAssemblyResults(frame); });
+}
+
+/// False if the run has failed, which the designer has been told.
 bool runAssemblyGenerator(MainWindow& frame, Texts arguments = {}) {
     const Path layout = patFile(frame.project);
     refuseToHandOver(layout); // Bundlook names it without a drive, which Generators::run does not look at
     arguments.insert(arguments.begin(), layout.text());
-    return frame.RunAndWait("Assembly", arguments);
+    if (!frame.RunAndWait("Assembly", arguments)) return false;
+    frame.lastRun.succeed();
+    return true;
 }
 
 /// Also after a failure: the generator may have got as far as some of the components.
@@ -29,7 +47,7 @@ void runAssembly(MainWindow& frame) {
     confirmRequirements(frame);
     if (!saveFirst(frame, frame.profile.runs.beforeAssembly)) return com_next_menu(frame);
 
-    frame.startRun();
+    startAssemblyRun(frame);
     frame.showWork(false);
     frame.writeInputs();
     const bool drawn = runAssemblyGenerator(frame);
@@ -63,7 +81,7 @@ void lbjsj_prog(MainWindow& frame, const Texts& moreArguments) {
     const RunOptions& options = frame.profile.runs;
     if (!saveFirst(frame, options.beforeComponentData)) return com_next_menu(frame);
 
-    frame.startRun();
+    startAssemblyRun(frame);
     frame.showWork(options.runsTextThroughout);
     if (options.borrowsScale && fileExists(pubDataFile(frame.installation.WorkDir)))
         writeInputsWithBorrowedScale(frame);

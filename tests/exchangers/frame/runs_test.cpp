@@ -4,6 +4,7 @@
 #include "support/walk.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 
 namespace korvex::exchangers {
 namespace {
@@ -54,8 +55,13 @@ TEST_F(Runs, AResultOfTheAssemblyThatHoldsNoFilesBytesStopsTheRunWithItsCauseAnd
             frame.choose("Asemble");
             return dismissMessages(Answer::No);
         };
+        // The generator leaves the result as a link to the node, since what an earlier run left is removed.
         withNodesOfEachKind(
-            {file.text()}, [&] { launchWithProject(plainlevProfile); },
+            {"C:\\ZqTemp\\node"},
+            [&] {
+                launchWithProject(plainlevProfile);
+                standIn("Plainlev", "Assembly", {}, fmt::format("ln -s node {}", result));
+            },
             [&] {
                 remove("CLbjxx.Pub");
                 EXPECT_EQ(assemble(), Texts{"无法读取文件 " + file.text() + "：该名称不是一个普通文件。"});
@@ -72,7 +78,7 @@ TEST_F(Runs, AResultOfTheAssemblyThatHoldsNoFilesBytesStopsTheRunWithItsCauseAnd
 
 TEST_F(Runs, AChainStopsAtAFailureAndLeavesTheOldDrawing) {
     launchWithProject(plainupProfile);
-    putLines("jt.inf", {"6101 管箱"});
+    standIn("Plainup", "Assembly", {{"jt.inf", {"6101 管箱"}}});
     makeDirectory(installation.WorkDir / "dwg");
     putBytes("C:\\ZqTemp\\dwg\\E102.dwg", "old");
     frame.choose("lbjsj");
@@ -93,7 +99,7 @@ TEST_F(Runs, AChainStopsAtAFailureAndLeavesTheOldDrawing) {
 
 TEST_F(Runs, TheBundleDrawingIsFollowedByTheInputCheck) {
     launchWithProject(bendlevProfile);
-    putLines("jt.inf", {"62 管束"});
+    standIn("Bendlev", "Assembly", {{"jt.inf", {"62 管束"}}});
     frame.choose("lbjsj").choose("nam62");
     EXPECT_EQ(frame.enabledItems("Drawingss"), (Texts{"Asemble", "Component"}));
 
@@ -128,6 +134,18 @@ TEST_F(Runs, AFailedLayoutStopsAndPutsTheSignsOfWorkAway) {
         EXPECT_TRUE(answer().text.starts_with("无法布管"));
         EXPECT_FALSE(exists("tzq.scr") || frame.visible("Label3") || frame.visible("Picture1"));
     }
+
+    launchWithProject(fixupProfile);
+    standIn("Fixup", "LayoutGenerator", {}, "kill -KILL $$");
+    takeRuns();
+    frame.choose("tube_pattern");
+    answer(Answer::No);
+    const Message killed = answer();
+    EXPECT_EQ(killed.text, "程序 ExchangerLayoutGenerator.exe 异常终止，运行没有完成。");
+    EXPECT_EQ(killed.title, "错误信息");
+    EXPECT_EQ(takeRuns(), (Texts{"ExchangerLayoutInput.exe", "ExchangerLayoutGenerator.exe|g"})); // no AutoCAD
+    EXPECT_FALSE(exists("tzq.scr") || isOpen("beforesheet") || frame.visible("Label3") ||
+                 frame.visible("Picture1"));
 
     launchWithProject(fixupProfile);
     standIn("Fixup", "LayoutProcessor", {{"error", {"错"}}});

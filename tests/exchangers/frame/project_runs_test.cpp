@@ -1,0 +1,238 @@
+#include "platform/files.h"
+#include "program_test.h"
+#include "shared/suite/generators.h"
+#include "shared/suite/pub_data.h"
+#include "support/walk.h"
+
+#include <fmt/core.h>
+#include <map>
+
+namespace korvex::exchangers {
+namespace {
+
+constexpr auto notRunYet = "当前项目还没有运行总图，请先运行总图。";
+constexpr auto lastRunFailed = "当前项目上次运行总图没有成功，请先重新运行总图。";
+
+/// One copy that has run the assembly of project A and then opens B: what the working directory holds is
+/// A's until B's own assembly has succeeded.
+class ProjectRuns : public ExchangerProgram {
+protected:
+    std::string project(const char* name) const {
+        return fmt::format("C:\\ZqTemp\\{}{}", name, profile.files.extension);
+    }
+    std::string program(const char* key) const { return programSetting(installation, profile.name, key); }
+
+    /// Every file of the working directory, with its bytes.
+    std::map<std::string, std::string> workDirFiles() const {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : listFiles(installation.WorkDir)) files[name] = bytesOf(name);
+        return files;
+    }
+
+    /// Starts the program with A (DN 600) and B (DN 800), each with its tube layout, and runs A's assembly,
+    /// which lists `listed` and leaves a scale and an equipment flange for the shared component record.
+    void assembleA(Profile (*make)(), const Texts& listed) {
+        launch(make);
+        put("A" + profile.files.extension, profile.data, [](Project& p) { p.params.NominalDiameter = 600; });
+        put("B" + profile.files.extension, profile.data, [](Project& p) { p.params.NominalDiameter = 800; });
+        open(project("B")); // so that B is second among the recent files
+        open(project("A"));
+        standIn(profile.name, "Assembly", {{"jt.inf", listed}, {"hh.dat", {"5"}}, {"sbfl.sj", {"1"}}});
+        frame.choose("Asemble");
+        ASSERT_EQ(takeRuns(), (Texts{program("Assembly") + "|C:\\ZqTemp\\A.pat", "Acad.exe"}));
+        ASSERT_EQ(readPubData(installation.WorkDir).PubDN, 600);
+    }
+
+    /// Chooses a drawing that must be refused with `refusal`, runs nothing and changes no file.
+    void expectRefused(const std::string& item, std::string_view refusal) const {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(frame.enabled(item));
+        const auto files = workDirFiles();
+        frame.choose(item);
+        EXPECT_EQ(hasMessage() ? answer().text : "", refusal);
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_TRUE(workDirFiles() == files);
+        EXPECT_TRUE(frame.enabled(item) && !frame.checked(item));
+    }
+};
+
+TEST_F(ProjectRuns, AFailedAssemblyOfTheOpenProjectOffersNothingOfTheLastProjectsAndLetsNoDrawingGoOn) {
+    const struct {
+        Profile (*make)();
+        /// A drawing that A's assembly alone lists, and one that every assembly lists, with what it runs.
+        std::string onlyA, both, bothRun;
+    } programs[] = {{plainlevProfile, "6102", "41", "ExchangerBaffle.exe"},
+                    {plainupProfile, "6102", "41", "ExchangerBaffle.exe"},
+                    {fixlevProfile, "3902", "41", "ExchangerBaffle.exe"},
+                    {fixupProfile, "3902", "41", "ExchangerBaffle.exe"},
+                    {bendlevProfile, "6801", "6701", "UTubeBaffle.exe|l"},
+                    {bendupProfile, "6801", "6701", "UTubeBaffle.exe|l"}};
+    enum class Kind { ErrorFile, Killed, NothingWritten };
+    const struct {
+        Kind kind;
+        const char* name;
+    } kinds[] = {{Kind::ErrorFile, "an error file"},
+                 {Kind::Killed, "a generator killed"},
+                 {Kind::NothingWritten, "a generator that writes nothing"}};
+
+    for (const auto& [make, onlyA, both, bothRun] : programs)
+        for (const auto& [kind, name] : kinds) {
+            assembleA(make, {onlyA + " A 的", both + " 都有"});
+            SCOPED_TRACE(profile.name + ", " + name);
+            const std::string record = bytesOf("CLbjxx.Pub");
+            open(project("B"));
+
+            const std::string assembly = program("Assembly");
+            if (kind == Kind::ErrorFile)
+                standIn(profile.name, "Assembly", {{"error", {"B 的数据有错"}}, {"jt.inf", {both + " 都有"}}});
+            if (kind == Kind::Killed)
+                standIn(profile.name, "Assembly", {{"jt.inf", {both + " 都有"}}}, "kill -KILL $$");
+            if (kind == Kind::NothingWritten) standIn(profile.name, "Assembly");
+            frame.choose("Asemble");
+            const bool failed = kind != Kind::NothingWritten;
+            if (failed) {
+                const Message told = answer();
+                EXPECT_EQ(told.text, kind == Kind::ErrorFile
+                                         ? "B 的数据有错\n"
+                                         : fmt::format("程序 {} 异常终止，运行没有完成。", assembly));
+                EXPECT_EQ(told.title, "错误信息");
+                EXPECT_EQ(told.icon, Icon::Warning);
+                EXPECT_EQ(takeRuns(), Texts{assembly + "|C:\\ZqTemp\\B.pat"}); // and no AutoCAD
+                EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record);
+            } else {
+                EXPECT_FALSE(hasMessage());
+                EXPECT_EQ(takeRuns(), (Texts{assembly + "|C:\\ZqTemp\\B.pat", "Acad.exe"}));
+                // B's own, with the scale and the flag that a missing result gives.
+                const PubDataRecord written = readPubData(installation.WorkDir);
+                EXPECT_EQ(written.PubDN, 800);
+                EXPECT_EQ(written.PubScale, 1.0F);
+                EXPECT_EQ(written.PubFlangeSize, 0);
+            }
+            EXPECT_TRUE(frame.enabled("Component"));
+            EXPECT_FALSE(frame.enabled("nam" + onlyA));
+            // As the run has listed it; but no drawing goes on from a failed run.
+            EXPECT_EQ(frame.enabled("nam" + both), failed);
+            if (failed) expectRefused("nam" + both, lastRunFailed);
+            if (failed && profile.hasUTubes()) expectRefused("nam4201", lastRunFailed);
+
+            standIn(profile.name, "Assembly", {{"jt.inf", {both + " 都有"}}});
+            frame.choose("Asemble");
+            takeRuns();
+            frame.choose("nam" + both);
+            EXPECT_FALSE(hasMessage());
+            EXPECT_EQ(takeRuns(), (Texts{bothRun, "Acad.exe"}));
+            EXPECT_FALSE(frame.enabled("nam" + onlyA));
+        }
+}
+
+TEST_F(ProjectRuns, TheComponentDataOfAFailedRunLetNoDrawingGoOnUntilARunSucceeds) {
+    assembleA(plainlevProfile, {"41 折流板"});
+    standIn("Plainlev", "Assembly", {{"error", {"错"}}, {"jt.inf", {"41 折流板"}}});
+    frame.choose("lbjsj");
+    EXPECT_EQ(answer().text, "错\n");
+    EXPECT_EQ(takeRuns(), Texts{"PlainAssembly.exe|C:\\ZqTemp\\A.pat"});
+    expectRefused("nam41", lastRunFailed);
+
+    standIn("Plainlev", "Assembly", {{"jt.inf", {"41 折流板"}}});
+    frame.choose("lbjsj").choose("nam41");
+    EXPECT_EQ(takeRuns(), (Texts{"PlainAssembly.exe|C:\\ZqTemp\\A.pat", "ExchangerBaffle.exe", "Acad.exe"}));
+}
+
+TEST_F(ProjectRuns, AKilledComponentDrawingIsToldAndStartsNoAutoCad) {
+    assembleA(bendupProfile, {"64 管箱"});
+    standIn("Bendup", "Channel1", {}, "kill -KILL $$");
+    frame.choose("nam64");
+    const Message told = answer();
+    EXPECT_EQ(told.text, fmt::format("程序 {} 异常终止，运行没有完成。", program("Channel1")));
+    EXPECT_EQ(told.title, "错误信息");
+    EXPECT_EQ(takeRuns(), Texts{program("Channel1")}); // not the second generator of the chain
+    EXPECT_FALSE(frame.checked("nam64") || frame.visible("Label3") || frame.visible("Picture1"));
+    EXPECT_TRUE(frame.enabled("nam64"));
+}
+
+TEST_F(ProjectRuns, BundlooksKilledRunsAreToldAndStartNoAutoCadAndItsMainViewStillEnds) {
+    launch(bundlookProfile);
+    put("xupt$01.06", profile.data);
+    launch(bundlookProfile);
+    const Texts killed{"程序 BundleViews.exe 异常终止，运行没有完成。"};
+    standIn("Bundlook", "Assembly", {{"jt.inf", {"62 管束"}}}, "kill -KILL $$");
+    frame.choose("Asemble");
+    EXPECT_EQ(answer().title, "错误信息");
+    EXPECT_EQ(takeRuns(), Texts{"BundleViews.exe|C:\\ZqTemp\\xupt$01.pat"}); // and no AutoCAD
+    expectRefused("nam62", lastRunFailed);
+
+    frame.choose("zhushitu");
+    EXPECT_EQ(dismissMessages(Answer::Ok), killed);
+    EXPECT_EQ(takeRuns(), Texts{"BundleViews.exe|C:\\ZqTemp\\xupt$01.pat|1"});
+    EXPECT_TRUE(hasEnded()); // as after a failure that the generator reports itself
+}
+
+TEST_F(ProjectRuns, TheGasketsAndTheImpingementPlateOfAnotherProjectWaitForItsOwnAssembly) {
+    // What the designer does after A's assembly: those that are refused, and those that go on.
+    const struct {
+        const char* done;
+        std::function<void()> act;
+        bool refused;
+    } ways[] = {{"another project opened", [&] { open(project("B")); }, true},
+                {"another opened from the recent files", [this] { frame.choose("appname(2)"); }, true},
+                {"a new project made",
+                 [&] {
+                     putLines("N.pat", {"'TUBE_PATTERN' 2  500  25  32  3  0 "});
+                     create(project("N"));
+                 },
+                 true},
+                {"another project saved over A's name",
+                 [&] {
+                     open(project("B"));
+                     frame.choose("SaveFileAs");
+                     answerFileDialog(project("A"));
+                     answer(Answer::Yes); // to replace it
+                 },
+                 true},
+                {"another project converted into A's name",
+                 [&] {
+                     putBytes("A.olf", "old");
+                     const std::string ext = profile.files.extension;
+                     standIn(profile.name, "Converter", {}, "cp B" + ext + " A" + ext);
+                     open("C:\\ZqTemp\\A.olf");
+                     takeRuns();
+                 },
+                 true},
+                {"the project saved as another",
+                 [&] {
+                     frame.choose("SaveFileAs");
+                     answerFileDialog(project("S"));
+                 },
+                 false},
+                {"another project opened, and then A again",
+                 [&] {
+                     open(project("B"));
+                     open(project("A"));
+                 },
+                 false}};
+    for (Profile (*make)() : {bendlevProfile, bendupProfile})
+        for (const auto& [done, act, refused] : ways) {
+            assembleA(make, {"62 管束"});
+            SCOPED_TRACE(profile.name + ", " + done);
+            act();
+            if (refused) {
+                for (const char* item : {"nam4201", "nam4202", "nam44"}) expectRefused(item, notRunYet);
+                standIn(profile.name, "Assembly", {{"jt.inf", {"62 管束"}}});
+                frame.choose("Asemble");
+                if (isOpen("Hasaved")) window("Hasaved").click("No"); // the new project is not saved
+                dismissMessages(Answer::No);
+                takeRuns();
+            }
+            for (const auto& [item, run] : {std::pair{"nam4201", "ExchangerGasket.exe|L"},
+                                            {"nam4202", "ExchangerGasket.exe|r"},
+                                            {"nam44", "ExchangerImpingementPlate.exe"}}) {
+                frame.choose(item);
+                EXPECT_FALSE(hasMessage()) << answer().text;
+                EXPECT_EQ(takeRuns(), (Texts{run, "Acad.exe"})) << item;
+            }
+            for (const char* name : {"B", "N", "S"}) remove(name + profile.files.extension);
+        }
+}
+
+} // namespace
+} // namespace korvex::exchangers
