@@ -155,7 +155,7 @@ Profile devarudeProfile() {
             .assembly = {.diameter = diameter,
                          .sheetSize = sheetSize,
                          .writeBoltList = writeFastenerList,
-                         .staleFile = "sbfl.sj",
+                         .staleFiles = {"sbfl.sj"},
                          .componentRecord = componentRecord},
             .drawings = drawings()};
 }

@@ -39,8 +39,9 @@ struct AssemblyRules {
     /// It needs the shell's diameter and the title block's sheet size.
     FieldAt diameter, sheetSize;
     std::function<void(const Vessel&)> writeBoltList;
-    /// A file of the last run that is deleted first.
-    std::string staleFile;
+    /// Files of the last run that are deleted first: what only the generators of the general drawing
+    /// write, so that what they leave out this time is missing, not another run's.
+    Texts staleFiles;
     /// Gets the drawing scale that the generators chose, as a fraction.
     std::function<PubDataRecord(const Vessel&, float scale)> componentRecord;
     bool setsDrawingsAfterFailure = false;
@@ -62,7 +63,8 @@ struct Profile {
     std::string busyText;
 
     bool recentFileCountsAsSaved = false;
-    /// The component drawings are shut off until the open project has had its general drawing.
+    /// The component drawings are shut off until the open project has had its general drawing, and go on
+    /// only from the general drawing of the open project that last succeeded in this copy.
     bool drawingsAwaitAssembly = false;
     /// Brings the generators' inputs up to date for a project that has just been made or opened.
     std::function<void(Vessel&)> onOpened;

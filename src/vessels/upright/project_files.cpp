@@ -42,7 +42,9 @@ void ProjectFiles::create() {
         if (fileExists(*project) && askToOverwrite(*project) != Answer::Yes) continue;
 
         convertIfOld(*chosen, *project);
-        return adoptChosen(*project, RecordFile{recordCount});
+        adoptChosen(*project, RecordFile{recordCount});
+        lastRun_.madeAs(*project); // what a run of that name left is not the new project's
+        return;
     }
 }
 
@@ -80,7 +82,12 @@ void ProjectFiles::saveAs() {
         const Path file = chosen->upper();
         const Answer answer = fileExists(file) ? askToOverwrite(file) : Answer::Yes;
         if (answer == Answer::No) continue;
-        if (answer == Answer::Yes) saveTo(file);
+        if (answer == Answer::Yes) {
+            const Path from = vessel_.ProjectFileName;
+            saveTo(file);
+            // The generators are named no project: what they left is the saved project's under either name.
+            lastRun_.savedAs(from, file, true);
+        }
         return;
     }
 }

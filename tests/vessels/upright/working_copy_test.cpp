@@ -1,8 +1,11 @@
 #include "platform/file_lock.h"
+#include "support/walk.h"
 #include "vessels/upright/vessel_test.h"
 
 namespace korvex::vessels {
 namespace {
+
+using namespace std::string_literals;
 
 class VesselWorkingCopy : public VesselProgramTest {
 protected:
@@ -69,6 +72,142 @@ TEST_F(VesselWorkingCopy, AComponentRunHandsItsGeneratorsTheFastenerListAndCompo
     main.choose("UpHeatExch_Exe");
     EXPECT_TRUE(bytesOf("coil.seen") == list);
     EXPECT_TRUE(bytesOf("pub.seen") == record);
+}
+
+/// Project A's general drawing succeeds, then B is opened in the same copy and its general drawing fails.
+class VesselFailedRun : public VesselProgramTest {
+protected:
+    void SetUp() override {
+        installStandIns("Erecta");
+        standIn("Erecta", "Assembly3", {{"hh.dat", {"10"}}, {"sbfl.sj", {"7"}}});
+        standIn("Erecta", "FeedPipe", {}, "cp CLbjxx.Pub pub.seen; cp sb2.02 copy.seen");
+        launchWith(erectaProfile(), project(800));
+        main.choose("Asemble").choose("InletNozl_Exe");
+        EXPECT_EQ(takeRuns(), (Texts{"ErectaAssembly1.exe", "ErectaAssembly2.exe", "ErectaAssembly3.exe",
+                                     "Acad.exe", "ErectaFeedPipe.exe", "Acad.exe"}));
+        recordOfA = bytesOf("CLbjxx.Pub");
+        openWith("B", project(1200));
+    }
+
+    /// A vessel of this diameter with its title block and a feed pipe.
+    static Contents project(int diameter) {
+        return {{{10, 7}, "2"}, {{11, 1}, std::to_string(diameter)}, {{12, 4}, "1"}};
+    }
+
+    /// What a run would write or leave in the working directory.
+    Texts files() const {
+        Texts bytes;
+        for (const char* file : {"sb2.02", "GPLink.txt", "CLbjxx.Pub", "run.last", "hh.dat", "sbfl.sj"})
+            bytes.push_back(exists(file) ? bytesOf(file) : "(none)");
+        return bytes;
+    }
+
+    std::string recordOfA;
+};
+
+TEST_F(VesselFailedRun, AFailedGeneralDrawingIsNoRunOfTheOpenProjectUntilItsOwnSucceeds) {
+    const Path settings = installation.file("Programs.ini");
+    const std::string installed = bytesOf(settings.text());
+    const auto setting = [&](const std::string& from, const std::string& to) {
+        std::string changed = installed;
+        changed.replace(changed.find(from), from.size(), to);
+        putBytes(settings.text(), changed);
+    };
+    const std::string killed = "程序 ErectaAssembly2.exe 异常终止，运行没有完成。";
+    struct Case {
+        const char* kind;
+        std::function<void()> arrange;
+        /// The message, or nothing where the generator's error file is listed.
+        std::string told;
+        Texts runs;
+    };
+    const Texts firstTwo{"ErectaAssembly1.exe", "ErectaAssembly2.exe"};
+    const Case cases[] = {
+        {"error file",
+         [&] {
+             standIn("Erecta", "Assembly2", {{"error", {"B 的直径错误"}}});
+         },
+         "", firstTwo},
+        {"not set",
+         [&] { setting("Assembly2=ErectaAssembly2.exe", "Assembly2="); },
+         "没有设置 Assembly2",
+         {"ErectaAssembly1.exe"}},
+        {"not found",
+         [&] { setting("Assembly2=ErectaAssembly2.exe", "Assembly2=Nowhere.exe"); },
+         "找不到程序 Nowhere.exe",
+         {"ErectaAssembly1.exe"}},
+        {"killed", [&] { standIn("Erecta", "Assembly2", {}, "kill -KILL $$"); }, killed, firstTwo},
+        {"no scale",
+         [&] {
+             standIn("Erecta", "Assembly3", {{"sbfl.sj", {"9"}}});
+         },
+         "hh.dat",
+         {"ErectaAssembly1.exe", "ErectaAssembly2.exe", "ErectaAssembly3.exe"}},
+    };
+    for (const Case& failure : cases) {
+        SCOPED_TRACE(failure.kind);
+        failure.arrange();
+        main.choose("Asemble");
+        if (failure.told.empty()) {
+            EXPECT_FALSE(hasMessage());
+            EXPECT_EQ(main.items("ErrorList"), Texts{"B 的直径错误"});
+        } else {
+            EXPECT_TRUE(contains(answer().text, failure.told)) << failure.told;
+        }
+        EXPECT_EQ(takeRuns(), failure.runs) << "and AutoCAD is not started";
+        EXPECT_TRUE(bytesOf("CLbjxx.Pub") == recordOfA);
+        EXPECT_FALSE(exists("hh.dat")) << "A's scale is not B's";
+        EXPECT_FALSE(main.visible("Label2"));
+        EXPECT_EQ(commandsBelow(main, "Component"), Texts{"InletNozl_Exe"}) << "as after a success";
+
+        const Texts before = files();
+        main.choose("InletNozl_Exe");
+        EXPECT_EQ(answer().text, "当前项目上次运行总图没有成功，请先重新运行总图。");
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_EQ(files(), before);
+
+        putBytes(settings.text(), installed);
+        installStandIns("Erecta");
+        standIn("Erecta", "Assembly3", {{"hh.dat", {"10"}}, {"sbfl.sj", {"7"}}});
+        standIn("Erecta", "FeedPipe", {}, "cp CLbjxx.Pub pub.seen; cp sb2.02 copy.seen");
+        main.choose("Asemble").choose("InletNozl_Exe");
+        EXPECT_EQ(takeRuns(), (Texts{"ErectaAssembly1.exe", "ErectaAssembly2.exe", "ErectaAssembly3.exe",
+                                     "Acad.exe", "ErectaFeedPipe.exe", "Acad.exe"}));
+        EXPECT_EQ(bytesOf("pub.seen").substr(2, 2), "\xB0\4"s) << "B's own diameter, 1200";
+        EXPECT_EQ(bytesOf("pub.seen").substr(18, 2), "\7\0"s) << "B's own size value";
+        EXPECT_TRUE(bytesOf("copy.seen") == bytesOf("B.02"));
+
+        // And A's record again, for the next case.
+        openWith("V", project(800));
+        main.choose("Asemble");
+        takeRuns();
+        openWith("B", project(1200));
+    }
+}
+
+TEST_F(VesselFailedRun, AFollowOnDrawingAfterAnotherProgramsRunAsksForTheGeneralDrawingAgain) {
+    main.choose("Asemble");
+    takeRuns();
+    putBytes("run.last", "Trayla\r\n1\r\nC:\\T.01\r\n"); // a tower's run since
+    const Texts before = files();
+    main.choose("InletNozl_Exe");
+    EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_EQ(files(), before);
+
+    main.choose("Asemble").choose("InletNozl_Exe");
+    EXPECT_EQ(takeRuns().back(), "Acad.exe");
+}
+
+TEST_F(VesselFailedRun, TheDrawingsOfARunFollowItsProjectToANewName) {
+    main.choose("Asemble");
+    takeRuns();
+    main.choose("SaveFileAs");
+    answerFileDialog("V");
+    answer(Answer::Yes); // to replacing A's file, which now holds B
+    main.choose("InletNozl_Exe");
+    EXPECT_EQ(takeRuns(), (Texts{"ErectaFeedPipe.exe", "Acad.exe"}));
+    EXPECT_EQ(bytesOf("pub.seen").substr(2, 2), "\xB0\4"s) << "B's diameter, 1200";
 }
 
 using StirrerRuns = VesselProgramTest;
