@@ -199,6 +199,16 @@ TEST_F(VesselFailedRun, AFollowOnDrawingAfterAnotherProgramsRunAsksForTheGeneral
     EXPECT_EQ(takeRuns().back(), "Acad.exe");
 }
 
+TEST_F(VesselFailedRun, WhatTheOpenProjectsRunLeavesOutIsMissingNotTakenFromTheLastRun) {
+    standIn("Erecta", "Assembly3", {{"hh.dat", {"20"}}});
+    main.choose("Asemble");
+    EXPECT_EQ(takeRuns().back(), "Acad.exe");
+    EXPECT_FALSE(exists("sbfl.sj"));
+    const std::string record = bytesOf("CLbjxx.Pub");
+    EXPECT_EQ(record.substr(18, 2), "\0\0"s) << "no size value, not A's 7";
+    EXPECT_EQ(record.substr(22, 4), "\xCD\xCC\x4C\x3D"s) << "the scale 1/20";
+}
+
 TEST_F(VesselFailedRun, TheDrawingsOfARunFollowItsProjectToANewName) {
     main.choose("Asemble");
     takeRuns();
