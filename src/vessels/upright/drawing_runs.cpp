@@ -94,7 +94,7 @@ void DrawingRuns::drawAssembly() {
 }
 
 void DrawingRuns::drawComponent(const DrawingRow& row) {
-    const auto held = holdForRun(profile_.drawingsAwaitAssembly ? Run::FollowOn : Run::Alone);
+    const auto held = holdForRun(row.standsAlone ? Run::Alone : Run::FollowOn);
     for (const std::string& item : row.unlocks) menus_[item].setEnabled(true);
     const Busy busy{*this};
     if (runChain(row.programs)) generators_.startAcad();
@@ -105,13 +105,20 @@ RunLock DrawingRuns::holdForRun(Run run) {
     std::optional<RunLock> held;
     if (run == Run::FollowOn) {
         lastRun_.require(vessel_.ProjectFileName);
+        if (overwrittenSince_) throw rerunNeeded();
         held = generators_.holdForResumedRun(project);
         if (!held) throw rerunNeeded();
     } else {
         held = generators_.holdForRun(project);
+        // This run notes the working directory as ours again, but another program's run has written over
+        // what the general drawing left.
+        if (!held->followsOurs()) overwrittenSince_ = true;
     }
     // From here on, what the last general drawing left is no longer any project's, however this run ends.
-    if (run == Run::Assembly) lastRun_.begin(vessel_.ProjectFileName);
+    if (run == Run::Assembly) {
+        lastRun_.begin(vessel_.ProjectFileName);
+        overwrittenSince_ = false;
+    }
     (void)vessel_.records.holdForRun(); // writes the working copy; the lock stays with the hold above
     vessel_.stirrerInput.writeForRun();
     vessel_.componentRecord.writeForRun();

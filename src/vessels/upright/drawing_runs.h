@@ -48,6 +48,8 @@ private:
     Vessel& vessel_;
     /// Of the general drawing.
     ProjectRun& lastRun_;
+    /// Another program or copy has run since the general drawing, before a run that stands alone.
+    bool overwrittenSince_ = false;
     const Generators generators_{vessel_.installation, profile_.program};
 
     /// It fills the window below the toolbar, so it needs no size of its own, and its font is not looked

@@ -29,6 +29,10 @@ struct DrawingRow {
     /// The general drawing sets the item by this. Without one, it leaves the item alone.
     Condition present{};
     bool enabledAtStart = false;
+    /// It draws from the open project alone, whatever general drawing has run before. Without it, the command
+    /// goes on only from this copy's last general drawing of the open project that succeeded, while no other
+    /// program has run since.
+    bool standsAlone = false;
     /// The items that this command enables, however its run ends.
     Texts unlocks{};
     std::vector<DrawingRow> rows{};
@@ -63,8 +67,7 @@ struct Profile {
     std::string busyText;
 
     bool recentFileCountsAsSaved = false;
-    /// The component drawings are shut off until the open project has had its general drawing, and go on
-    /// only from the general drawing of the open project that last succeeded in this copy.
+    /// The component drawings are shut off until the open project has had its general drawing.
     bool drawingsAwaitAssembly = false;
     /// Brings the generators' inputs up to date for a project that has just been made or opened.
     std::function<void(Vessel&)> onOpened;

@@ -79,7 +79,7 @@ TEST_F(VesselRuns, AMissingGeneratorOrScaleIsReportedAndTheProjectStaysUsable) {
     installStandIns("Devarude");
     main.choose("Asemble");
     EXPECT_TRUE(contains(answer().text, "hh.dat"));
-    putLines("hh.dat", {"0"});
+    standIn("Devarude", "Assembly3", {{"hh.dat", {"0"}}});
     main.choose("Asemble");
     EXPECT_TRUE(contains(answer().text, "hh.dat"));
 
@@ -87,6 +87,21 @@ TEST_F(VesselRuns, AMissingGeneratorOrScaleIsReportedAndTheProjectStaysUsable) {
     change();
     main.choose("SaveFile");
     EXPECT_EQ(bytesOf("V.08"), bytesOf("sb8.08"));
+}
+
+TEST_F(VesselRuns, TheSizeThatAStirredVesselsGeneralDrawingLeavesOutIsItsOwnNotTheLastRuns) {
+    launchWith(devarudeProfile(), {{{11, 7}, "2"}, {{12, 1}, "1000"}, {{12, 3}, "8"}});
+    installStandIns("Devarude");
+    standIn("Devarude", "Assembly3", {{"hh.dat", {"10"}}, {"sbfl.in", {"1160"}}});
+    main.choose("Asemble");
+    EXPECT_EQ(bytesOf("CLbjxx.Pub").substr(18, 2), "\x88\4"s);
+
+    openWith("W", {{{11, 7}, "2"}, {{12, 1}, "1200"}, {{12, 3}, "10"}});
+    standIn("Devarude", "Assembly3", {{"hh.dat", {"10"}}});
+    main.choose("Asemble");
+    EXPECT_EQ(takeRuns().back(), "Acad.exe");
+    EXPECT_FALSE(exists("sbfl.in"));
+    EXPECT_EQ(bytesOf("CLbjxx.Pub").substr(18, 2), "\xBA\4"s) << "1200 + 10, not the last run's 1160";
 }
 
 TEST_F(VesselRuns, AStirredVesselsGeneratorThatIsKilledIsToldByNameAndEndsItsChain) {
