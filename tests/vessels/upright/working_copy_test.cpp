@@ -359,9 +359,26 @@ TEST_P(StirredFollowOn, GoOnOnlyFromTheOpenProjectsOwnGeneralDrawingThatSucceede
     main.choose("Asemble");
     takeRuns();
     expectDrawn();
+
+    // Nor does converting an older file on the way back to B.
+    putBytes("run.last", "Trayla\r\n1\r\nC:\\T.01\r\n");
+    putBytes("C.dov", "");
+    standIn("Devarude", "Converter", {}, "cp B.08 C.08");
+    main.choose("OpenFile");
+    answerFileDialog("C.dov");
+    EXPECT_EQ(takeRuns(), Texts{"VesselConverter.exe|c:\\zqtemp\\c.dov|.08"});
+    openWith("B", project(1200));
+    expectRefused("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
 }
 
 TEST_P(StirredFollowOn, AProjectThatTakesTheNameOfTheLastRunsProjectHasNotRunYet) {
+    putBytes("V.dov", "");
+    standIn("Devarude", "Converter", {}, "cp B.08 V.08");
+    main.choose("OpenFile");
+    answerFileDialog("V.dov"); // an older file of A's name
+    EXPECT_EQ(takeRuns(), Texts{"VesselConverter.exe|c:\\zqtemp\\v.dov|.08"});
+    expectRefused("当前项目还没有运行总图，请先运行总图。");
+
     main.choose("SaveFileAs");
     answerFileDialog("V");
     answer(Answer::Yes); // to replacing A's file with B
