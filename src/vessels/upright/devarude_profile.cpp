@@ -96,7 +96,8 @@ std::vector<DrawingRow> drawings() {
          .caption = "搅拌装置部件图",
          .programs = {"Stirrer1", "Stirrer2", "Stirrer3", "Stirrer4", "Stirrer5"},
          .present = DevarudeDone,
-         .enabledAtStart = true},
+         .enabledAtStart = true,
+         .standsAlone = true},
         {.name = "Cgzj_Exe",
          .caption = "槽钢支架",
          .programs = {"ChannelSupport"},
@@ -155,7 +156,7 @@ Profile devarudeProfile() {
             .assembly = {.diameter = diameter,
                          .sheetSize = sheetSize,
                          .writeBoltList = writeFastenerList,
-                         .staleFile = "sbfl.sj",
+                         .staleFiles = {"sbfl.sj", "hh.dat", "sbfl.in"},
                          .componentRecord = componentRecord},
             .drawings = drawings()};
 }

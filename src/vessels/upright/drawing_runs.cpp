@@ -38,8 +38,9 @@ private:
     DrawingRuns& runs_;
 };
 
-DrawingRuns::DrawingRuns(Window* window, MenuBar& menus, const Profile& profile, Vessel& vessel)
-    : window_(window), menus_(menus), profile_(profile), vessel_(vessel) {
+DrawingRuns::DrawingRuns(Window* window, MenuBar& menus, const Profile& profile, Vessel& vessel,
+                         ProjectRun& lastRun)
+    : window_(window), menus_(menus), profile_(profile), vessel_(vessel), lastRun_(lastRun) {
     errors_.setVisible(false);
     status_.setVisible(false);
     status_.setBackground(colours::lightYellow);
@@ -76,32 +77,53 @@ MenuRows DrawingRuns::menuRows(const std::vector<DrawingRow>& rows) {
 void DrawingRuns::drawAssembly() {
     const AssemblyRules& rules = profile_.assembly;
     const Path& workDir = vessel_.installation.WorkDir;
-    const auto held = holdForRun();
+    const auto held = holdForRun(Run::Assembly);
     if (rules.setsDrawingsAfterFailure) offerDrawings(profile_.drawings);
 
     const Busy busy{*this};
-    removeFile(workDir / rules.staleFile);
+    for (const std::string& stale : rules.staleFiles) removeFile(workDir / stale);
     if (!runChain({"Assembly1", "Assembly2", "Assembly3"})) return;
+    // A run that left no scale has failed as one that left an error file has: AutoCAD is not started.
+    const float scale = drawingScale(workDir);
+    generators_.startAcad();
 
-    writePubData(workDir, rules.componentRecord(vessel_, drawingScale(workDir)));
+    writePubData(workDir, rules.componentRecord(vessel_, scale));
     vessel_.componentRecord.keep(readBytes(pubDataFile(workDir)));
+    lastRun_.succeed();
     offerDrawings(profile_.drawings);
 }
 
 void DrawingRuns::drawComponent(const DrawingRow& row) {
-    const auto held = holdForRun();
+    const auto held = holdForRun(row.standsAlone ? Run::Alone : Run::FollowOn);
     for (const std::string& item : row.unlocks) menus_[item].setEnabled(true);
     const Busy busy{*this};
-    runChain(row.programs);
+    if (runChain(row.programs)) generators_.startAcad();
 }
 
-RunLock DrawingRuns::holdForRun() const {
-    RunLock held = generators_.holdForRun(vessel_.ProjectFileName.text());
+RunLock DrawingRuns::holdForRun(Run run) {
+    const std::string project = vessel_.ProjectFileName.text();
+    std::optional<RunLock> held;
+    if (run == Run::FollowOn) {
+        lastRun_.require(vessel_.ProjectFileName);
+        if (overwrittenSince_) throw rerunNeeded();
+        held = generators_.holdForResumedRun(project);
+        if (!held) throw rerunNeeded();
+    } else {
+        held = generators_.holdForRun(project);
+        // This run notes the working directory as ours again, but another program's run has written over
+        // what the general drawing left.
+        if (!held->followsOurs()) overwrittenSince_ = true;
+    }
+    // From here on, what the last general drawing left is no longer any project's, however this run ends.
+    if (run == Run::Assembly) {
+        lastRun_.begin(vessel_.ProjectFileName);
+        overwrittenSince_ = false;
+    }
     (void)vessel_.records.holdForRun(); // writes the working copy; the lock stays with the hold above
     vessel_.stirrerInput.writeForRun();
     vessel_.componentRecord.writeForRun();
     profile_.assembly.writeBoltList(vessel_);
-    return held;
+    return std::move(*held);
 }
 
 bool DrawingRuns::runChain(const Texts& programs) {
@@ -115,7 +137,6 @@ bool DrawingRuns::runChain(const Texts& programs) {
             return false;
         }
     }
-    generators_.startAcad();
     return true;
 }
 

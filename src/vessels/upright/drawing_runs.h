@@ -5,6 +5,7 @@
 #include "forms/menus.h"
 #include "forms/timer.h"
 #include "shared/suite/generators.h"
+#include "shared/suite/project_run.h"
 #include "vessels/upright/profile.h"
 
 namespace korvex::vessels {
@@ -12,7 +13,7 @@ namespace korvex::vessels {
 /// The commands that run generators, with their menu, their busy text and their list of errors.
 class DrawingRuns {
 public:
-    DrawingRuns(Window* window, MenuBar& menus, const Profile& profile, Vessel& vessel);
+    DrawingRuns(Window* window, MenuBar& menus, const Profile& profile, Vessel& vessel, ProjectRun& lastRun);
 
     MenuRow menu();
     /// For the layout.
@@ -22,13 +23,21 @@ public:
 
 private:
     class Busy;
+    enum class Run {
+        Assembly,
+        /// Goes on from what the general drawing left: it fails first, writing nothing, unless this copy's
+        /// last general drawing succeeded for the open project and no other program has run there since.
+        FollowOn,
+        /// Takes the lock afresh, whatever has run before.
+        Alone
+    };
 
     MenuRows menuRows(const std::vector<DrawingRow>& rows);
     void drawComponent(const DrawingRow& row);
     /// Takes the run lock and writes, from this copy's project, every file that the generators read and
     /// this program writes: the working copy, the stirrer's input, the fastener list and the component record.
-    [[nodiscard]] RunLock holdForRun() const;
-    /// Starts AutoCAD after the last program. False if one of them has left an error file instead.
+    [[nodiscard]] RunLock holdForRun(Run run);
+    /// False if one of the programs has left an error file, which is then listed.
     bool runChain(const Texts& programs);
     void listErrors();
     void offerDrawings(const std::vector<DrawingRow>& rows);
@@ -37,6 +46,10 @@ private:
     MenuBar& menus_;
     const Profile& profile_;
     Vessel& vessel_;
+    /// Of the general drawing.
+    ProjectRun& lastRun_;
+    /// Another program or copy has run since the general drawing, before a run that stands alone.
+    bool overwrittenSince_ = false;
     const Generators generators_{vessel_.installation, profile_.program};
 
     /// It fills the window below the toolbar, so it needs no size of its own, and its font is not looked

@@ -127,7 +127,7 @@ Profile erectaProfile() {
             .assembly = {.diameter = diameter,
                          .sheetSize = sheetSize,
                          .writeBoltList = writeFastenerList,
-                         .staleFile = "sbfl.gs",
+                         .staleFiles = {"sbfl.gs", "hh.dat", "sbfl.sj"},
                          .componentRecord = componentRecord,
                          .setsDrawingsAfterFailure = true},
             .drawings = drawings()};

@@ -134,11 +134,12 @@ private:
     const Profile& profile;
     std::vector<const InputRow*> inputs;
     Vessel vessel;
-    ProjectFiles files{profile, vessel};
+    ProjectRun lastRun;
+    ProjectFiles files{profile, vessel, lastRun};
 
     MenuBar menus{this};
     CommandBar buttons{this};
-    DrawingRuns runs{this, menus, profile, vessel};
+    DrawingRuns runs{this, menus, profile, vessel, lastRun};
 };
 
 } // namespace

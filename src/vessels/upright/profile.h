@@ -29,6 +29,10 @@ struct DrawingRow {
     /// The general drawing sets the item by this. Without one, it leaves the item alone.
     Condition present{};
     bool enabledAtStart = false;
+    /// It draws from the open project alone, whatever general drawing has run before. Without it, the command
+    /// goes on only from this copy's last general drawing of the open project that succeeded, while no other
+    /// program has run since.
+    bool standsAlone = false;
     /// The items that this command enables, however its run ends.
     Texts unlocks{};
     std::vector<DrawingRow> rows{};
@@ -39,8 +43,9 @@ struct AssemblyRules {
     /// It needs the shell's diameter and the title block's sheet size.
     FieldAt diameter, sheetSize;
     std::function<void(const Vessel&)> writeBoltList;
-    /// A file of the last run that is deleted first.
-    std::string staleFile;
+    /// Files of the last run that are deleted first: what only the generators of the general drawing
+    /// write, so that what they leave out this time is missing, not another run's.
+    Texts staleFiles;
     /// Gets the drawing scale that the generators chose, as a fraction.
     std::function<PubDataRecord(const Vessel&, float scale)> componentRecord;
     bool setsDrawingsAfterFailure = false;

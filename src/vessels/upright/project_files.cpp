@@ -3,6 +3,7 @@
 #include "forms/file_dialog.h"
 #include "platform/drives.h"
 #include "platform/failure.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "shared/suite/generators.h"
 #include "shared/suite/questions.h"
@@ -42,7 +43,9 @@ void ProjectFiles::create() {
         if (fileExists(*project) && askToOverwrite(*project) != Answer::Yes) continue;
 
         convertIfOld(*chosen, *project);
-        return adoptChosen(*project, RecordFile{recordCount});
+        adoptChosen(*project, RecordFile{recordCount});
+        lastRun_.madeAs(*project); // what a run of that name left is not the new project's
+        return;
     }
 }
 
@@ -57,6 +60,8 @@ void ProjectFiles::open() {
 
     convertIfOld(*chosen, *project);
     adoptChosen(*project, recordsOf(*project));
+    // The converted file has taken the place of the one of that name.
+    if (chosen->hasExtension(oldExtension)) lastRun_.madeAs(*project);
 }
 
 void ProjectFiles::openRecent(const Path& file) {
@@ -80,7 +85,12 @@ void ProjectFiles::saveAs() {
         const Path file = chosen->upper();
         const Answer answer = fileExists(file) ? askToOverwrite(file) : Answer::Yes;
         if (answer == Answer::No) continue;
-        if (answer == Answer::Yes) saveTo(file);
+        if (answer == Answer::Yes) {
+            const Path from = vessel_.ProjectFileName;
+            saveTo(file);
+            // The generators are named no project: what they left is the saved project's under either name.
+            lastRun_.savedAs(from, file, true);
+        }
         return;
     }
 }
@@ -109,8 +119,10 @@ void ProjectFiles::convertIfOld(const Path& chosen, const Path& project) const {
     if (!chosen.hasExtension(oldExtension)) return;
     makeDirectory(vessel_.installation.WorkDir);
     const Generators generators{vessel_.installation, profile_.program};
-    const RunLock held = generators.holdForRun(project.text());
-    generators.run("Converter", {chosen.lower().text(), profile_.extension});
+    // It leaves nothing for a later run, so the working directory stays noted as the last run left it.
+    RunLock::aside(vessel_.installation.WorkDir, [&] {
+        generators.run("Converter", {chosen.lower().text(), profile_.extension});
+    });
     if (!fileExists(project))
         throw Failure(fmt::format("文件 {} 转换失败，没有生成 {}。", chosen.text(), project.text()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/suite/project_run.h"
 #include "vessels/upright/profile.h"
 
 #include <optional>
@@ -9,7 +10,9 @@ namespace korvex::vessels {
 /// The file commands. One that fails, is refused or is cancelled leaves the open project as it was.
 class ProjectFiles {
 public:
-    ProjectFiles(const Profile& profile, Vessel& vessel) : profile_(profile), vessel_(vessel) {}
+    /// `lastRun` is forgotten where another project takes its name.
+    ProjectFiles(const Profile& profile, Vessel& vessel, ProjectRun& lastRun)
+        : profile_(profile), vessel_(vessel), lastRun_(lastRun) {}
 
     /// Another project is open now; the open project has another name.
     std::function<void()> onOpened, onRenamed;
@@ -37,6 +40,7 @@ private:
 
     const Profile& profile_;
     Vessel& vessel_;
+    ProjectRun& lastRun_;
     bool DataSaved = true;
 };
 

@@ -79,11 +79,61 @@ TEST_F(VesselRuns, AMissingGeneratorOrScaleIsReportedAndTheProjectStaysUsable) {
     installStandIns("Devarude");
     main.choose("Asemble");
     EXPECT_TRUE(contains(answer().text, "hh.dat"));
-    putLines("hh.dat", {"0"});
+    standIn("Devarude", "Assembly3", {{"hh.dat", {"0"}}});
     main.choose("Asemble");
     EXPECT_TRUE(contains(answer().text, "hh.dat"));
 
     EXPECT_FALSE(exists("CLbjxx.Pub") || main.visible("Label2") || main.enabled("InletNozl_Exe"));
+    change();
+    main.choose("SaveFile");
+    EXPECT_EQ(bytesOf("V.08"), bytesOf("sb8.08"));
+}
+
+TEST_F(VesselRuns, TheSizeThatAStirredVesselsGeneralDrawingLeavesOutIsItsOwnNotTheLastRuns) {
+    launchWith(devarudeProfile(), {{{11, 7}, "2"}, {{12, 1}, "1000"}, {{12, 3}, "8"}});
+    installStandIns("Devarude");
+    standIn("Devarude", "Assembly3", {{"hh.dat", {"10"}}, {"sbfl.in", {"1160"}}});
+    main.choose("Asemble");
+    EXPECT_EQ(bytesOf("CLbjxx.Pub").substr(18, 2), "\x88\4"s);
+
+    openWith("W", {{{11, 7}, "2"}, {{12, 1}, "1200"}, {{12, 3}, "10"}});
+    standIn("Devarude", "Assembly3", {{"hh.dat", {"10"}}});
+    main.choose("Asemble");
+    EXPECT_EQ(takeRuns().back(), "Acad.exe");
+    EXPECT_FALSE(exists("sbfl.in"));
+    EXPECT_EQ(bytesOf("CLbjxx.Pub").substr(18, 2), "\xBA\4"s) << "1200 + 10, not the last run's 1160";
+}
+
+TEST_F(VesselRuns, AStirredVesselsGeneratorThatIsKilledIsToldByNameAndEndsItsChain) {
+    launchWith(devarudeProfile(), {{{11, 7}, "2"}, {{12, 1}, "1000"}, {{12, 12}, "1"}, {{31, 3}, "1"}});
+    installStandIns("Devarude");
+    standIn("Devarude", "Assembly3", {{"hh.dat", {"10"}}});
+    standIn("Devarude", "Assembly2", {}, "kill -KILL $$");
+    main.choose("Asemble");
+    EXPECT_EQ(answer().text, "程序 DevarudeAssembly2.exe 异常终止，运行没有完成。");
+    EXPECT_EQ(takeRuns(), (Texts{"DevarudeAssembly1.exe", "DevarudeAssembly2.exe"}));
+    EXPECT_FALSE(exists("CLbjxx.Pub") || main.visible("Label2") || main.enabled("InletNozl_Exe"));
+
+    standIn("Devarude", "Assembly2");
+    main.choose("Asemble");
+    EXPECT_EQ(takeRuns().back(), "Acad.exe");
+    const std::string record = bytesOf("CLbjxx.Pub");
+
+    // The stirrer's chain of five, and a drawing of one generator.
+    const std::pair<const char*, const char*> chains[] = {{"Devarude_Exe", "Stirrer3"},
+                                                          {"InletNozl_Exe", "FeedPipe"}};
+    for (const auto& [item, key] : chains) {
+        standIn("Devarude", key, {}, "kill -KILL $$");
+        main.choose(item);
+        EXPECT_EQ(answer().text, "程序 Devarude" + std::string{key} + ".exe 异常终止，运行没有完成。");
+        const Texts runs = takeRuns();
+        EXPECT_EQ(runs.back(), "Devarude" + std::string{key} + ".exe") << "and AutoCAD is not started";
+        EXPECT_FALSE(main.visible("Label2"));
+        standIn("Devarude", key);
+        main.choose(item);
+        EXPECT_EQ(takeRuns().back(), "Acad.exe") << item;
+    }
+    EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record);
     change();
     main.choose("SaveFile");
     EXPECT_EQ(bytesOf("V.08"), bytesOf("sb8.08"));
@@ -100,10 +150,19 @@ TEST_F(VesselRuns, TheVerticalVesselOffersItsComponentsAfterAFailureTooUntilAnot
     EXPECT_TRUE(exists("GPLink.txt"));
     EXPECT_FALSE(exists("CLbjxx.Pub") || exists("sbfl.gs"));
     EXPECT_EQ(commandsBelow(main, "Component"), (Texts{"UpHeatExch_Exe", "PreDisNozl_Exe"}));
+    // They go on only from a general drawing that succeeded.
+    main.choose("UpHeatExch_Exe");
+    EXPECT_EQ(answer().text, "当前项目上次运行总图没有成功，请先重新运行总图。");
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_FALSE(main.enabled("U_Bolt_Exe"));
 
-    main.choose("UpHeatExch_Exe").choose("U_Bolt_Exe").choose("SupportBar3_Exe");
-    EXPECT_EQ(takeRuns(), (Texts{"ErectaCoil.exe", "Acad.exe", "ErectaUBolt.exe", "Acad.exe",
-                                 "ErectaSupportBar3.exe", "Acad.exe"}));
+    standIn("Erecta", "Assembly1");
+    standIn("Erecta", "Assembly3", {{"hh.dat", {"8"}}});
+    standIn("Erecta", "Coil", {{"error", {"盘管错误"}}});
+    main.choose("Asemble").choose("UpHeatExch_Exe").choose("U_Bolt_Exe").choose("SupportBar3_Exe");
+    EXPECT_EQ(takeRuns(),
+              (Texts{"ErectaAssembly1.exe", "ErectaAssembly2.exe", "ErectaAssembly3.exe", "Acad.exe",
+                     "ErectaCoil.exe", "ErectaUBolt.exe", "Acad.exe", "ErectaSupportBar3.exe", "Acad.exe"}));
     openWith("W", {});
     EXPECT_EQ(main.enabledItems("Drawing"), Texts{});
 }

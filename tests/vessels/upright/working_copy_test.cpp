@@ -1,8 +1,11 @@
 #include "platform/file_lock.h"
+#include "support/walk.h"
 #include "vessels/upright/vessel_test.h"
 
 namespace korvex::vessels {
 namespace {
+
+using namespace std::string_literals;
 
 class VesselWorkingCopy : public VesselProgramTest {
 protected:
@@ -70,6 +73,347 @@ TEST_F(VesselWorkingCopy, AComponentRunHandsItsGeneratorsTheFastenerListAndCompo
     EXPECT_TRUE(bytesOf("coil.seen") == list);
     EXPECT_TRUE(bytesOf("pub.seen") == record);
 }
+
+/// A way in which a general drawing fails.
+struct FailedRun {
+    const char* kind;
+    std::function<void()> arrange;
+    /// The message, or nothing where the generator's error file is listed.
+    std::string told;
+    Texts runs;
+};
+
+/// Project A's general drawing succeeds, then B is opened in the same copy and its general drawing fails.
+class VesselFailedRun : public VesselProgramTest {
+protected:
+    void SetUp() override {
+        installStandIns("Erecta");
+        standIn("Erecta", "Assembly3", {{"hh.dat", {"10"}}, {"sbfl.sj", {"7"}}});
+        standIn("Erecta", "FeedPipe", {}, "cp CLbjxx.Pub pub.seen; cp sb2.02 copy.seen");
+        launchWith(erectaProfile(), project(800));
+        main.choose("Asemble").choose("InletNozl_Exe");
+        EXPECT_EQ(takeRuns(), (Texts{"ErectaAssembly1.exe", "ErectaAssembly2.exe", "ErectaAssembly3.exe",
+                                     "Acad.exe", "ErectaFeedPipe.exe", "Acad.exe"}));
+        recordOfA = bytesOf("CLbjxx.Pub");
+        openWith("B", project(1200));
+    }
+
+    /// A vessel of this diameter with its title block and a feed pipe.
+    static Contents project(int diameter) {
+        return {{{10, 7}, "2"}, {{11, 1}, std::to_string(diameter)}, {{12, 4}, "1"}};
+    }
+
+    /// What a run would write or leave in the working directory.
+    Texts files() const {
+        Texts bytes;
+        for (const char* file : {"sb2.02", "GPLink.txt", "CLbjxx.Pub", "run.last", "hh.dat", "sbfl.sj"})
+            bytes.push_back(exists(file) ? bytesOf(file) : "(none)");
+        return bytes;
+    }
+
+    std::string recordOfA;
+};
+
+TEST_F(VesselFailedRun, AFailedGeneralDrawingIsNoRunOfTheOpenProjectUntilItsOwnSucceeds) {
+    const Path settings = installation.file("Programs.ini");
+    const std::string installed = bytesOf(settings.text());
+    const auto setting = [&](const std::string& from, const std::string& to) {
+        std::string changed = installed;
+        changed.replace(changed.find(from), from.size(), to);
+        putBytes(settings.text(), changed);
+    };
+    const std::string killed = "程序 ErectaAssembly2.exe 异常终止，运行没有完成。";
+    const Texts firstTwo{"ErectaAssembly1.exe", "ErectaAssembly2.exe"};
+    const FailedRun cases[] = {
+        {"error file",
+         [&] {
+             standIn("Erecta", "Assembly2", {{"error", {"B 的直径错误"}}});
+         },
+         "", firstTwo},
+        {"not set",
+         [&] { setting("Assembly2=ErectaAssembly2.exe", "Assembly2="); },
+         "没有设置 Assembly2",
+         {"ErectaAssembly1.exe"}},
+        {"not found",
+         [&] { setting("Assembly2=ErectaAssembly2.exe", "Assembly2=Nowhere.exe"); },
+         "找不到程序 Nowhere.exe",
+         {"ErectaAssembly1.exe"}},
+        {"killed", [&] { standIn("Erecta", "Assembly2", {}, "kill -KILL $$"); }, killed, firstTwo},
+        {"no scale",
+         [&] {
+             standIn("Erecta", "Assembly3", {{"sbfl.sj", {"9"}}});
+         },
+         "hh.dat",
+         {"ErectaAssembly1.exe", "ErectaAssembly2.exe", "ErectaAssembly3.exe"}},
+    };
+    for (const FailedRun& failure : cases) {
+        SCOPED_TRACE(failure.kind);
+        failure.arrange();
+        main.choose("Asemble");
+        if (failure.told.empty()) {
+            EXPECT_FALSE(hasMessage());
+            EXPECT_EQ(main.items("ErrorList"), Texts{"B 的直径错误"});
+        } else {
+            EXPECT_TRUE(contains(answer().text, failure.told)) << failure.told;
+        }
+        EXPECT_EQ(takeRuns(), failure.runs) << "and AutoCAD is not started";
+        EXPECT_TRUE(bytesOf("CLbjxx.Pub") == recordOfA);
+        EXPECT_FALSE(exists("hh.dat")) << "A's scale is not B's";
+        EXPECT_FALSE(main.visible("Label2"));
+        EXPECT_EQ(commandsBelow(main, "Component"), Texts{"InletNozl_Exe"}) << "as after a success";
+
+        const Texts before = files();
+        main.choose("InletNozl_Exe");
+        EXPECT_EQ(answer().text, "当前项目上次运行总图没有成功，请先重新运行总图。");
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_EQ(files(), before);
+
+        putBytes(settings.text(), installed);
+        installStandIns("Erecta");
+        standIn("Erecta", "Assembly3", {{"hh.dat", {"10"}}, {"sbfl.sj", {"7"}}});
+        standIn("Erecta", "FeedPipe", {}, "cp CLbjxx.Pub pub.seen; cp sb2.02 copy.seen");
+        main.choose("Asemble").choose("InletNozl_Exe");
+        EXPECT_EQ(takeRuns(), (Texts{"ErectaAssembly1.exe", "ErectaAssembly2.exe", "ErectaAssembly3.exe",
+                                     "Acad.exe", "ErectaFeedPipe.exe", "Acad.exe"}));
+        EXPECT_EQ(bytesOf("pub.seen").substr(2, 2), "\xB0\4"s) << "B's own diameter, 1200";
+        EXPECT_EQ(bytesOf("pub.seen").substr(18, 2), "\7\0"s) << "B's own size value";
+        EXPECT_TRUE(bytesOf("copy.seen") == bytesOf("B.02"));
+
+        // And A's record again, for the next case.
+        openWith("V", project(800));
+        main.choose("Asemble");
+        takeRuns();
+        openWith("B", project(1200));
+    }
+}
+
+TEST_F(VesselFailedRun, AFollowOnDrawingAfterAnotherProgramsRunAsksForTheGeneralDrawingAgain) {
+    main.choose("Asemble");
+    takeRuns();
+    putBytes("run.last", "Trayla\r\n1\r\nC:\\T.01\r\n"); // a tower's run since
+    const Texts before = files();
+    main.choose("InletNozl_Exe");
+    EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_EQ(files(), before);
+
+    main.choose("Asemble").choose("InletNozl_Exe");
+    EXPECT_EQ(takeRuns().back(), "Acad.exe");
+}
+
+TEST_F(VesselFailedRun, WhatTheOpenProjectsRunLeavesOutIsMissingNotTakenFromTheLastRun) {
+    standIn("Erecta", "Assembly3", {{"hh.dat", {"20"}}});
+    main.choose("Asemble");
+    EXPECT_EQ(takeRuns().back(), "Acad.exe");
+    EXPECT_FALSE(exists("sbfl.sj"));
+    const std::string record = bytesOf("CLbjxx.Pub");
+    EXPECT_EQ(record.substr(18, 2), "\0\0"s) << "no size value, not A's 7";
+    EXPECT_EQ(record.substr(22, 4), "\xCD\xCC\x4C\x3D"s) << "the scale 1/20";
+}
+
+TEST_F(VesselFailedRun, TheDrawingsOfARunFollowItsProjectToANewName) {
+    main.choose("Asemble");
+    takeRuns();
+    main.choose("SaveFileAs");
+    answerFileDialog("V");
+    answer(Answer::Yes); // to replacing A's file, which now holds B
+    main.choose("InletNozl_Exe");
+    EXPECT_EQ(takeRuns(), (Texts{"ErectaFeedPipe.exe", "Acad.exe"}));
+    EXPECT_EQ(bytesOf("pub.seen").substr(2, 2), "\xB0\4"s) << "B's diameter, 1200";
+}
+
+/// The drawings that go on from the agitated vessel's general drawing, in one kind of project.
+struct StirredKind {
+    const char* name;
+    /// Of a project of diameter 1000 that offers them after its general drawing.
+    std::vector<std::pair<FieldAt, std::string>> contents;
+    /// The items, with the key of each one's generator.
+    std::vector<std::pair<std::string, std::string>> drawings;
+    bool stirred;
+};
+
+void PrintTo(const StirredKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+/// Project A's general drawing succeeds and its drawings are offered; then B, of the same kind but 1200 wide,
+/// is opened in the same copy.
+class StirredFollowOn : public VesselProgramTest, public testing::WithParamInterface<StirredKind> {
+protected:
+    void SetUp() override {
+        installGenerators();
+        putLines("Reserved.txt", {"C:\\ZqTemp\\B.08"});
+        launchWith(devarudeProfile(), project(1000));
+        main.choose("Asemble");
+        if (GetParam().stirred) main.choose("Cgzj_Exe"); // which offers the boss
+        takeRuns();
+        recordOfA = bytesOf("CLbjxx.Pub");
+        openWith("B", project(1200));
+        offered = commandsBelow(main, "Component");
+    }
+
+    /// Each drawing's generator notes what it was handed.
+    void installGenerators() const {
+        installStandIns("Devarude");
+        standIn("Devarude", "Assembly3", {{"hh.dat", {"10"}}});
+        for (const auto& [item, key] : GetParam().drawings)
+            standIn("Devarude", key, {}, "cp CLbjxx.Pub pub.seen; cp sb8.08 copy.seen");
+    }
+
+    static Contents project(int diameter) {
+        Contents contents = GetParam().contents;
+        contents.push_back({{12, 1}, std::to_string(diameter)});
+        return contents;
+    }
+
+    /// What a run would write in the working directory.
+    Texts files() const {
+        Texts bytes;
+        for (const char* file : {"sb8.08", "jbq2.in", "GPLink.txt", "CLbjxx.Pub", "run.last", "hh.dat"})
+            bytes.push_back(exists(file) ? bytesOf(file) : "(none)");
+        return bytes;
+    }
+
+    /// Each drawing is refused, saying so, with nothing run or written and the menu as it was.
+    void expectRefused(const std::string& told) const {
+        for (const auto& [item, key] : GetParam().drawings) {
+            SCOPED_TRACE(item);
+            const Texts before = files();
+            main.choose(item);
+            EXPECT_EQ(answer().text, told);
+            EXPECT_EQ(takeRuns(), Texts{});
+            EXPECT_EQ(files(), before);
+            EXPECT_EQ(commandsBelow(main, "Component"), offered);
+        }
+    }
+
+    /// Each drawing goes on, from B's own general drawing.
+    void expectDrawn() const {
+        for (const auto& [item, key] : GetParam().drawings) {
+            SCOPED_TRACE(item);
+            main.choose(item);
+            EXPECT_FALSE(hasMessage());
+            EXPECT_EQ(takeRuns(), (Texts{"Devarude" + key + ".exe", "Acad.exe"}));
+            EXPECT_EQ(bytesOf("pub.seen").substr(2, 2), "\xB0\4"s) << "B's diameter, 1200";
+            EXPECT_TRUE(bytesOf("copy.seen") == bytesOf("B.08"));
+        }
+    }
+
+    /// Without a general drawing, from the open project alone.
+    void expectStirrerDrawn() const {
+        if (!GetParam().stirred) return;
+        main.choose("Devarude_Exe");
+        EXPECT_FALSE(hasMessage());
+        EXPECT_EQ(takeRuns(), (Texts{"DevarudeStirrer1.exe", "DevarudeStirrer2.exe", "DevarudeStirrer3.exe",
+                                     "DevarudeStirrer4.exe", "DevarudeStirrer5.exe", "Acad.exe"}));
+    }
+
+    std::string recordOfA;
+    Texts offered;
+};
+
+TEST_P(StirredFollowOn, GoOnOnlyFromTheOpenProjectsOwnGeneralDrawingThatSucceeded) {
+    expectRefused("当前项目还没有运行总图，请先运行总图。");
+    expectStirrerDrawn();
+
+    const Texts firstTwo{"DevarudeAssembly1.exe", "DevarudeAssembly2.exe"};
+    const FailedRun failures[] = {
+        {"error file",
+         [&] {
+             standIn("Devarude", "Assembly2", {{"error", {"B 的直径错误"}}});
+         },
+         "", firstTwo},
+        {"killed", [&] { standIn("Devarude", "Assembly2", {}, "kill -KILL $$"); },
+         "程序 DevarudeAssembly2.exe 异常终止，运行没有完成。", firstTwo},
+        {"no scale",
+         [&] { standIn("Devarude", "Assembly3"); },
+         "hh.dat",
+         {"DevarudeAssembly1.exe", "DevarudeAssembly2.exe", "DevarudeAssembly3.exe"}},
+    };
+    for (const FailedRun& failure : failures) {
+        SCOPED_TRACE(failure.kind);
+        failure.arrange();
+        main.choose("Asemble");
+        if (failure.told.empty())
+            EXPECT_EQ(main.items("ErrorList"), Texts{"B 的直径错误"});
+        else
+            EXPECT_TRUE(contains(answer().text, failure.told)) << failure.told;
+        EXPECT_EQ(takeRuns(), failure.runs) << "and AutoCAD is not started";
+        EXPECT_TRUE(bytesOf("CLbjxx.Pub") == recordOfA);
+        EXPECT_FALSE(exists("hh.dat")) << "A's scale is not B's";
+        EXPECT_EQ(commandsBelow(main, "Component"), offered) << "as they were";
+        expectRefused("当前项目上次运行总图没有成功，请先重新运行总图。");
+        expectStirrerDrawn();
+        installGenerators();
+    }
+
+    main.choose("Asemble");
+    EXPECT_EQ(takeRuns().back(), "Acad.exe");
+    EXPECT_EQ(commandsBelow(main, "Component"), offered) << "B offers what A did";
+    expectDrawn();
+
+    // A tower's run since, which the stirrer's drawing, standing alone, does not hide.
+    putBytes("run.last", "Trayla\r\n1\r\nC:\\T.01\r\n");
+    expectStirrerDrawn();
+    expectRefused("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+    main.choose("Asemble");
+    takeRuns();
+    expectDrawn();
+
+    // Nor does converting an older file on the way back to B.
+    putBytes("run.last", "Trayla\r\n1\r\nC:\\T.01\r\n");
+    putBytes("C.dov", "");
+    standIn("Devarude", "Converter", {}, "cp B.08 C.08");
+    main.choose("OpenFile");
+    answerFileDialog("C.dov");
+    EXPECT_EQ(takeRuns(), Texts{"VesselConverter.exe|c:\\zqtemp\\c.dov|.08"});
+    openWith("B", project(1200));
+    expectRefused("工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+}
+
+TEST_P(StirredFollowOn, AProjectThatTakesTheNameOfTheLastRunsProjectHasNotRunYet) {
+    putBytes("V.dov", "");
+    standIn("Devarude", "Converter", {}, "cp B.08 V.08");
+    main.choose("OpenFile");
+    answerFileDialog("V.dov"); // an older file of A's name
+    EXPECT_EQ(takeRuns(), Texts{"VesselConverter.exe|c:\\zqtemp\\v.dov|.08"});
+    expectRefused("当前项目还没有运行总图，请先运行总图。");
+
+    main.choose("SaveFileAs");
+    answerFileDialog("V");
+    answer(Answer::Yes); // to replacing A's file with B
+    expectRefused("当前项目还没有运行总图，请先运行总图。");
+
+    main.choose("Asemble");
+    takeRuns();
+    main.choose("SaveFileAs");
+    answerFileDialog("W");
+    expectDrawn(); // B's run follows it to its new name
+
+    main.choose("AppName(1)"); // B again, from the list, which has not run under that name
+    expectRefused("当前项目还没有运行总图，请先运行总图。");
+    main.choose("AddFile");
+    answerFileDialog("W");
+    answer(Answer::Yes); // to replacing the file of the last run's project
+    expectRefused("当前项目还没有运行总图，请先运行总图。");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StirredFollowOn,
+    testing::Values(
+        StirredKind{"FlatCovered",
+                    {{{11, 7}, "2"}, {{12, 5}, "2"}, {{12, 12}, "1"}},
+                    {{"Cgzj_Exe", "ChannelSupport"}, {"TuYuan_exe", "FlangeBoss"}},
+                    true},
+        StirredKind{
+            "Jacketed",
+            {{{11, 7}, "2"}, {{12, 13}, "1"}, {{31, 2}, "1"}, {{31, 3}, "1"}, {{34, 2}, "2"}, {{34, 3}, "1"}},
+            {{"InletNozl_Exe", "FeedPipe"},
+             {"PreDisNozl_Exe", "DischargePipe"},
+             {"SteamInlet_Exe", "SteamInlet"},
+             {"GasOutlet_Exe", "GasOutlet"}},
+            false}),
+    [](const testing::TestParamInfo<StirredKind>& info) { return std::string{info.param.name}; });
 
 using StirrerRuns = VesselProgramTest;
 
