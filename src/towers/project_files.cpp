@@ -153,9 +153,11 @@ bool ProjectFiles::openOrBegin(const Path& chosen) {
 void ProjectFiles::convertIfOld(const Path& chosen, const Path& project) {
     if (!chosen.hasExtension(oldExtension)) return;
     const Generators generators{tower_.installation, profile_.program};
-    const RunLock held = generators.holdForRun(project.text());
-    lastRun_.madeAs(project); // the converter writes the project of that name anew
-    generators.run("Converter", {chosen.text(), profile_.extension});
+    // It leaves nothing for a later command, so the working directory stays noted as the last run left it.
+    RunLock::aside(tower_.installation.WorkDir, [&] {
+        lastRun_.madeAs(project); // the converter writes the project of that name anew
+        generators.run("Converter", {chosen.text(), profile_.extension});
+    });
     if (!fileExists(project))
         throw Failure(fmt::format("文件 {} 转换失败，没有生成 {}。", chosen.text(), project.text()));
 }

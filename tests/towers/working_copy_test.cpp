@@ -228,6 +228,18 @@ TEST_F(TowerWorkingCopy, AComponentDrawingAfterAnotherProgramsRunAsksForTheGener
             EXPECT_TRUE(bytesOf("run.last") == otherRun) << click;
             EXPECT_TRUE(main.enabled(drawing)) << click;
         }
+        // A converter leaves nothing for a later command, so the note still tells of the other run, also once
+        // the project of this copy's first stage is open again.
+        putBytes("X.COL", "");
+        standIn(chosen.program, "Converter", {}, "cp T" + chosen.extension + " X" + chosen.extension);
+        for (const char* file : {"X.COL", "T"}) {
+            main.choose("OpenFile");
+            answerFileDialog(file);
+        }
+        main.choose(drawing);
+        EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+        EXPECT_EQ(takeRuns(), Texts{"TowerConverter.exe|c:\\zqtemp\\x.col|" + chosen.extension});
+        EXPECT_TRUE(bytesOf("run.last") == otherRun);
 
         main.choose(firstStage);
         main.choose(drawing);

@@ -109,9 +109,11 @@ bool ProjectFiles::OpenDataFile(const Path& chosen) {
     const Path file = chosen.lower().withExtension(extension);
     if (chosen.hasExtension(oldExtension)) {
         const Generators generators{project_.installation, "Dovi"};
-        const RunLock held = generators.holdForRun(file.text());
-        project_.drawn.madeAs(file); // whatever the converter then leaves there
-        generators.run("Converter", {chosen.lower().text(), extension});
+        // It leaves nothing for a later command, so the working directory stays noted as the last run left it.
+        RunLock::aside(project_.installation.WorkDir, [&] {
+            project_.drawn.madeAs(file); // whatever the converter then leaves there
+            generators.run("Converter", {chosen.lower().text(), extension});
+        });
         if (!fileExists(file))
             throw Failure(fmt::format("文件 {} 转换失败，没有生成 {}。", chosen.text(), file.text()));
     } else if (!chosen.hasExtension(extension)) {

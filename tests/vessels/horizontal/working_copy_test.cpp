@@ -144,6 +144,19 @@ TEST_F(DoviWorkingCopy, AComponentDrawingGoesOnOnlyFromTheGeneralDrawingOfTheOpe
                            [this] {
                                putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"});
                            },
+                           "c:\\zqtemp\\t.01", otherRun},
+                          {"another program's run, then an older project converted and this one opened again",
+                           [&] {
+                               putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"});
+                               putBytes("w.lyd", "older");
+                               standIn("Dovi", "Converter", {}, "cp u.01 w.01");
+                               main.choose("OpenFile");
+                               answer(Answer::No);
+                               answerFileDialog("C:\\ZqTemp\\w.lyd");
+                               main.choose("OpenFile");
+                               answer(Answer::No);
+                               answerFileDialog("C:\\ZqTemp\\t.01");
+                           },
                            "c:\\zqtemp\\t.01", otherRun}};
     for (const Case& tried : cases) {
         SCOPED_TRACE(tried.name);
