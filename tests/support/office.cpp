@@ -182,13 +182,13 @@ void OfficeTest::writeStandIn(const Path& program, const Leaves& leaves, std::st
     fs::permissions(hostPath(program), fs::perms::owner_all);
 }
 
-void OfficeTest::installStandIns(std::string_view section) const {
+void OfficeTest::installStandIns(std::string_view section, std::string_view script) const {
     standInAcad();
     bool inSection = false;
     for (const std::string& line : readLines(installation.file("Programs.ini"))) {
         if (line.starts_with('[')) inSection = line == fmt::format("[{}]", section);
         if (inSection && !line.starts_with(';') && Path{line}.hasExtension(".exe"))
-            writeStandIn(pathOf(line.substr(line.find('=') + 1)), {}, {});
+            writeStandIn(pathOf(line.substr(line.find('=') + 1)), {}, script);
     }
 }
 

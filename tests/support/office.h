@@ -58,8 +58,9 @@ protected:
     /// The files that a stand-in leaves in the working directory: name and UTF-8 lines.
     using Leaves = std::map<std::string, Texts>;
 
-    /// Stand-ins for AutoCAD and for every program of a section of Programs.ini. They leave nothing.
-    void installStandIns(std::string_view section) const;
+    /// Stand-ins for AutoCAD and for every program of a section of Programs.ini. They leave nothing, and
+    /// those of the section run `script` as `standIn` does.
+    void installStandIns(std::string_view section, std::string_view script = {}) const;
     /// The stand-in of one key. `script` is further shell commands, run in the working directory.
     void standIn(std::string_view section, std::string_view key, const Leaves& leaves = {},
                  std::string_view script = {}) const;
