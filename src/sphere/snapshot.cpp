@@ -141,13 +141,7 @@ void Intermediates::beginGeneralRun(const Path& project) {
 }
 
 void Intermediates::keepTheGeneralRun() {
-    // All or none, should one of them not be read. What the run did not leave stays missing: the files are
-    // the generators' own, and the snapshot names any that it lacks.
-    std::vector<std::optional<std::string>> left;
-    for (const RunFile& file : files_)
-        left.push_back(fileExists(file.file()) ? std::optional{readBytes(file.file())} : std::nullopt);
-    for (std::size_t i = 0; i < files_.size(); ++i)
-        if (left[i]) files_[i].keep(std::move(*left[i]));
+    keepWhatTheRunLeft();
     run_.succeed();
 }
 
@@ -160,11 +154,16 @@ void Intermediates::writeForRun() const {
 }
 
 void Intermediates::keepWhatTheRunLeft() {
-    for (RunFile& file : files_)
-        if (fileExists(file.file()))
-            file.keep(readBytes(file.file()));
+    // All or none, should one of them not be read. What the run did not leave stays missing: the files are
+    // the generators' own, and the snapshot names any that it lacks.
+    std::vector<std::optional<std::string>> left;
+    for (const RunFile& file : files_)
+        left.push_back(fileExists(file.file()) ? std::optional{readBytes(file.file())} : std::nullopt);
+    for (std::size_t i = 0; i < files_.size(); ++i)
+        if (left[i])
+            files_[i].keep(std::move(*left[i]));
         else
-            file.forget();
+            files_[i].forget();
 }
 
 void Intermediates::require(const Path& project) const {

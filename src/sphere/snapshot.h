@@ -33,7 +33,8 @@ public:
     void keepTheGeneralRun();
     /// Under the run lock, before any other run: the files as kept, and none where none is kept.
     void writeForRun() const;
-    /// Under the run lock, once a run other than the general run has ended well.
+    /// Under the run lock, once a run other than the general run has ended well: keeps what it left, and
+    /// nothing of a file that it did not leave.
     void keepWhatTheRunLeft();
 
     /// Fails, saying why, unless the files kept are those of the open `project`: a drawing goes on from them.

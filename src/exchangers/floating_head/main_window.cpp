@@ -88,15 +88,15 @@ void MainWindow::enterWorkDir() const {
 void MainWindow::startRun() {
     // The first run of this copy takes the note's place as the judge of whose layout is there: the note is
     // this copy's after it, whatever project is open.
-    const bool ours = layoutKnown_ || RunLock::lastRunIsOurs(installation.WorkDir, ProjectFileName.text());
+    const bool ours = layout_ || RunLock::lastRunIsOurs(installation.WorkDir, ProjectFileName.text());
     runs.start(ProjectFileName.text());
-    if (!layoutKnown_) takeOverFromNote(ours);
+    if (!layout_) takeOverFromNote(ours);
 }
 
 bool MainWindow::resumeRun() {
     if (!runs.resume(ProjectFileName.text())) return false;
     // Before this copy's first run, only a note on the open project lets it go on.
-    if (!layoutKnown_) takeOverFromNote(true);
+    if (!layout_) takeOverFromNote(true);
     return true;
 }
 
@@ -105,19 +105,19 @@ void MainWindow::resumeRun(std::string_view rerun) {
 }
 
 void MainWindow::requireOwnTubeLayout(std::string_view rerun) const {
-    if (layoutKnown_) layout_.require(ProjectFileName, rerun);
+    if (layout_) layout_->require(ProjectFileName, rerun);
 }
 
 void MainWindow::beginTubeLayout() {
-    layoutKnown_ = true;
-    layout_.begin(ProjectFileName);
+    if (!layout_) layout_.emplace();
+    layout_->begin(ProjectFileName);
 }
 
 void MainWindow::takeOverFromNote(bool ours) {
-    layoutKnown_ = true;
+    layout_.emplace();
     if (!ours) return;
-    layout_.begin(ProjectFileName);
-    layout_.succeed();
+    layout_->begin(ProjectFileName);
+    layout_->succeed();
 }
 
 void MainWindow::forgetRunsOf(const Path& file) {
@@ -127,18 +127,18 @@ void MainWindow::forgetRunsOf(const Path& file) {
 
 void MainWindow::runsFollow(const Path& renamed) {
     assembly.savedAs(ProjectFileName, renamed, true);
-    if (layoutKnown_)
-        layout_.savedAs(ProjectFileName, renamed, true);
+    if (layout_)
+        layout_->savedAs(ProjectFileName, renamed, true);
     else
         forgetTubeLayoutOf(renamed);
 }
 
 void MainWindow::forgetTubeLayoutOf(const Path& file) {
     // Where the note still tells, it tells by the project's name.
-    if (layoutKnown_)
-        layout_.madeAs(file);
+    if (layout_)
+        layout_->madeAs(file);
     else if (RunLock::lastRunIsOurs(installation.WorkDir, file.text()))
-        layoutKnown_ = true;
+        layout_.emplace();
 }
 
 void MainWindow::writeInputs() {

@@ -12,6 +12,8 @@
 #include "shared/suite/project_run.h"
 #include "shared/tube_layout/hand_off.h"
 
+#include <optional>
+
 namespace korvex::floating_head {
 
 constexpr auto programTitle = "浮头式换热器";
@@ -75,15 +77,15 @@ public:
     /// Whether the tube layout that the layout generators last left in the working directory for this copy
     /// is the open project's. Until this copy has run anything there, the note of the last run tells, since
     /// it names the project; the run's own resume judges it.
-    bool ownsTubeLayout() const { return !layoutKnown_ || layout_.isFor(ProjectFileName); }
+    bool ownsTubeLayout() const { return !layout_ || layout_->isFor(ProjectFileName); }
     /// Fails, saying why, where this copy's last layout was another project's or did not succeed: the
     /// command `rerun` is to be run first.
     void requireOwnTubeLayout(std::string_view rerun) const;
     /// Under the run lock, before a layout generator runs for the open project, and where one of them has
     /// failed: until `tubeLayoutMade`, the layout there is no project's.
     void beginTubeLayout();
-    /// Once the layout generators have made the open project's layout.
-    void tubeLayoutMade() { layout_.succeed(); }
+    /// Once the layout generators have made the open project's layout, which `beginTubeLayout` began.
+    void tubeLayoutMade() { layout_->succeed(); }
     /// Once the project file `file` holds other data than what the runs under its name were made for.
     void forgetRunsOf(const Path& file);
     /// Once the open project has been saved under the name `renamed`: what its runs left goes with it.
@@ -95,10 +97,9 @@ public:
 private:
     Label title_{this, "Label1", programTitle};
     bool busy_ = false;
-    /// The project of the tube layout that this copy's layout generators last made. Until `layoutKnown_`,
-    /// the note of the last run tells instead.
-    ProjectRun layout_;
-    bool layoutKnown_ = false;
+    /// The project of the tube layout that this copy's layout generators last made. Nothing while the note
+    /// of the last run still tells.
+    std::optional<ProjectRun> layout_;
 
     /// Takes the note's place as the judge of whose layout is there: the open project's where `ours`.
     void takeOverFromNote(bool ours);
