@@ -30,8 +30,10 @@ namespace korvex {
 using run_files::cause;
 using run_files::faultOf;
 using run_files::lastRunWasOurs;
+using run_files::lastRunWasThisPrograms;
 using run_files::noteObstacle;
 using run_files::noteRun;
+using run_files::renoteRun;
 
 namespace {
 
@@ -436,6 +438,15 @@ bool RunLock::heldHere(const Path& directory) {
 
 bool RunLock::lastRunIsOurs(const Path& directory, std::string_view project) {
     return lastRunWasOurs(lastRunFile(directory), project);
+}
+
+void RunLock::noteProject(const Path& directory, std::string_view project) {
+    if (heldHere(directory) && holds().at(hostDirectory(directory)).lock.held())
+        renoteRun(lastRunFile(directory), project);
+}
+
+bool RunLock::lastRunIsThisPrograms(const Path& directory) {
+    return lastRunWasThisPrograms(lastRunFile(directory));
 }
 
 void RunFile::write(std::string bytes) {

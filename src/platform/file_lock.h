@@ -104,6 +104,16 @@ public:
     /// known to have run there, and what is there is taken as it is.
     static bool lastRunIsOurs(const Path& directory, std::string_view project = {});
 
+    /// Under the lock: where the note names this process's run, it names `project` from now on, or no
+    /// project where that is empty. A run names none until it has ended well, so that a copy started again
+    /// takes no failed run, nor one cut short, for its own good one; this copy knows its own runs. Fails
+    /// where the note cannot be written, as `take` does.
+    static void noteProject(const Path& directory, std::string_view project);
+    /// Whether the note of the last run names this program, whatever its process and project: where it is
+    /// not ours (`lastRunIsOurs`), an earlier copy's run on another project, or one that ended badly, rather
+    /// than another program's.
+    static bool lastRunIsThisPrograms(const Path& directory);
+
     bool held() const { return !directory_.empty(); }
     /// Whether the run before this one, when the lock was taken, was this program's, as `lastRunIsOurs`
     /// tells: for a run that reads what its own last run left.

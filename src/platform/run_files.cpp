@@ -404,12 +404,38 @@ std::optional<bool> noteRun(const Path& file, std::string_view project, bool onl
     throw Failure(inTheWay(hostPath(file)));
 }
 
+void renoteRun(const Path& file, std::string_view project) {
+    for (int changes = 0; changes < 100; ++changes) {
+        auto note = OpenNote::open(file, false);
+        // Another program's or copy's run since, whose note stays, or none to be told.
+        if (!note || !isOurs(note->judge(), {})) return;
+        if (note->replace(noteText(thisRun(project)))) return;
+    }
+    // Another file keeps taking its name.
+    throw Failure(inTheWay(hostPath(file)));
+}
+
 bool lastRunWasOurs(const Path& file, std::string_view project) {
     try {
         const auto note = OpenNote::open(file, false);
         return !note || isOurs(note->judge(), project);
     } catch (const Failure&) {
         return false; // whatever is in the way, nobody of ours ran last
+    }
+}
+
+bool lastRunWasThisPrograms(const Path& file) {
+    try {
+        const auto note = OpenNote::open(file, false);
+        if (!note) return false;
+        const std::string program = note->judge().program, ours = thisRun({}).program;
+#ifdef Q_OS_WIN
+        return equalIgnoringCase(program, ours);
+#else
+        return program == ours;
+#endif
+    } catch (const Failure&) {
+        return false;
     }
 }
 

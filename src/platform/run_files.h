@@ -32,6 +32,13 @@ Naming namingOf(int file, const std::string& host);
 /// so. Fails, naming the file and why, where something else is at its name, a link among them, or where it
 /// cannot be read or written.
 std::optional<bool> noteRun(const Path& file, std::string_view project, bool onlyAfterOurs);
+/// Where the note at `file` is of this process's run, names `project` in it, which may be empty: the project
+/// whose results a copy of this program started again goes on from. Anything else there stays as it is.
+/// Fails as `noteRun` does.
+void renoteRun(const Path& file, std::string_view project);
+/// Whether the note at `file` names this program, of whatever process and project. False where there is
+/// none, or anything else is in its way.
+bool lastRunWasThisPrograms(const Path& file);
 /// Whether the note at `file` is of this program's run: of this process, or, for a named `project`, of an
 /// earlier one on the same project. True where there is none; false where anything else is in its way.
 bool lastRunWasOurs(const Path& file, std::string_view project);

@@ -115,7 +115,7 @@ Path snapshotOf(const Path& project) {
     return project.directory() / (name.substr(0, name.find('.')) + ".env");
 }
 
-Intermediates::Intermediates(const Path& workDir) {
+Intermediates::Intermediates(const Path& workDir) : run_(workDir) {
     for (const Intermediate& intermediate : intermediates) files_.emplace_back(workDir / intermediate.name);
 }
 
@@ -129,8 +129,7 @@ bool Intermediates::restore(const Path& snapshot, const Path& project) {
         forget(); // the next assembly run makes these files again
         return false;
     }
-    run_.begin(project);
-    run_.succeed();
+    run_.adopt(project);
     return true;
 }
 

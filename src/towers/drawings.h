@@ -98,7 +98,7 @@ private:
     MenuBar& menus_;
     PictureBox& status_;
     std::map<const DrawingSequence*, TpValues> plates_;
-    ProjectRun lastRun_;
+    ProjectRun lastRun_{tower_.installation.WorkDir};
 };
 
 } // namespace korvex::towers

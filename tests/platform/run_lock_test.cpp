@@ -460,6 +460,48 @@ TEST_F(RunLocks, AProgramStartedAgainFindsTheResultsOfItsProject) {
     EXPECT_TRUE(RunLock::take(workDir, "D:\\A.091").followsOurs());
 }
 
+TEST_F(RunLocks, NameTheProjectOnlyOnceTheRunHasEndedWellSoThatACopyStartedAgainTakesNoOtherRunForItsOwn) {
+    // `run.last` as another process of this program would find it: the process that wrote it has ended.
+    const auto endTheNotedProcess = [this] {
+        std::string last = bytesOf("run.last");
+        const std::size_t process = last.find("\r\n") + 2;
+        last.replace(process, last.find("\r\n", process) - process, "1");
+        putBytes("run.last", last);
+    };
+    {
+        const RunLock run = RunLock::take(workDir, "D:\\A.091");
+        RunLock::noteProject(workDir, {});                         // the run has begun
+        EXPECT_TRUE(RunLock::lastRunIsOurs(workDir, "D:\\A.091")); // this copy knows its own run
+        EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n")) << bytesOf("run.last");
+    }
+    endTheNotedProcess();
+    EXPECT_FALSE(RunLock::lastRunIsOurs(workDir, "D:\\A.091")); // a failed run, after a restart
+    EXPECT_TRUE(RunLock::lastRunIsThisPrograms(workDir));
+
+    {
+        const RunLock run = RunLock::take(workDir, "D:\\A.091");
+        RunLock::noteProject(workDir, {});
+        RunLock::noteProject(workDir, "D:\\A.091"); // it has ended well
+    }
+    endTheNotedProcess();
+    EXPECT_TRUE(RunLock::lastRunIsOurs(workDir, "D:\\A.091"));
+
+    // Another program's note stays as it is, in a run and outside one.
+    const std::string others = "Erecta\r\n1\r\nA\r\n";
+    for (bool held : {true, false}) {
+        const RunLock run = held ? RunLock::take(workDir) : RunLock{};
+        putBytes("run.last", others);
+        RunLock::noteProject(workDir, held ? "D:\\A.091" : "");
+        EXPECT_EQ(bytesOf("run.last"), others);
+        EXPECT_FALSE(RunLock::lastRunIsThisPrograms(workDir));
+    }
+    // Outside a run this program's note stays too.
+    (void)RunLock::take(workDir, "D:\\A.091");
+    const std::string noted = bytesOf("run.last");
+    RunLock::noteProject(workDir, {});
+    EXPECT_EQ(bytesOf("run.last"), noted);
+}
+
 TEST_F(RunLocks, NameNoProjectInTheirDirectoryInAnyLetterCaseOrThroughAnotherNameOfIt) {
     makeDirectory(Path{"C:\\Other"});
     for (const char* link : {"C:\\Linked", "C:\\工作目录"})

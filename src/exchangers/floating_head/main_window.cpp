@@ -109,15 +109,13 @@ void MainWindow::requireOwnTubeLayout(std::string_view rerun) const {
 }
 
 void MainWindow::beginTubeLayout() {
-    if (!layout_) layout_.emplace();
+    if (!layout_) layout_.emplace(installation.WorkDir);
     layout_->begin(ProjectFileName);
 }
 
 void MainWindow::takeOverFromNote(bool ours) {
-    layout_.emplace();
-    if (!ours) return;
-    layout_->begin(ProjectFileName);
-    layout_->succeed();
+    layout_.emplace(installation.WorkDir);
+    if (ours) layout_->adopt(ProjectFileName);
 }
 
 void MainWindow::forgetRunsOf(const Path& file) {
@@ -138,7 +136,7 @@ void MainWindow::forgetTubeLayoutOf(const Path& file) {
     if (layout_)
         layout_->madeAs(file);
     else if (RunLock::lastRunIsOurs(installation.WorkDir, file.text()))
-        layout_.emplace();
+        layout_.emplace(installation.WorkDir);
 }
 
 void MainWindow::writeInputs() {

@@ -72,7 +72,7 @@ public:
 
     /// The project of this copy's last assembly that succeeded, from whose leftovers the component drawings
     /// go on.
-    ProjectRun assembly;
+    ProjectRun assembly{installation.WorkDir};
 
     /// Whether the tube layout that the layout generators last left in the working directory for this copy
     /// is the open project's. Until this copy has run anything there, the note of the last run tells, since

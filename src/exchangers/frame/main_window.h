@@ -29,7 +29,7 @@ public:
     WorkDirRuns runs{generators, installation.WorkDir};
     /// The project of this copy's last run of the assembly generator that succeeded: the one whose files the
     /// component drawings go on from.
-    ProjectRun lastRun;
+    ProjectRun lastRun{installation.WorkDir};
 
     Project project{profile.data.construction};
     /// Empty until the first project is open.

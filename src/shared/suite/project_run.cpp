@@ -1,16 +1,33 @@
 #include "shared/suite/project_run.h"
 
+#include "platform/file_lock.h"
+#include "shared/suite/generators.h"
+
 #include <fmt/core.h>
 
 namespace korvex {
 
 void ProjectRun::begin(const Path& project) {
-    done_ = {};
+    RunLock::noteProject(workDir_, {});
+    if (done_ != project) done_ = {};
     begun_ = project;
 }
 
 void ProjectRun::succeed() {
     done_ = begun_;
+    try {
+        RunLock::noteProject(workDir_, done_.text());
+    } catch (const Failure&) {
+        // The note then names no project, and a copy started again asks for the run again.
+    }
+}
+
+void ProjectRun::discard() {
+    done_ = {};
+}
+
+void ProjectRun::adopt(const Path& project) {
+    done_ = begun_ = project;
 }
 
 void ProjectRun::forget() {
@@ -48,6 +65,10 @@ Failure notRunYet(std::string_view rerun) {
 
 Failure lastRunFailed(std::string_view rerun) {
     return Failure(fmt::format("当前项目上次运行{0}没有成功，请先重新运行{0}。", rerun));
+}
+
+Failure noteNotOurs(const Path& workDir, std::string_view rerun) {
+    return RunLock::lastRunIsThisPrograms(workDir) ? notRunYet(rerun) : rerunNeeded(rerun);
 }
 
 } // namespace korvex

@@ -9,15 +9,29 @@ namespace korvex {
 
 /// The project of this copy's last run that succeeded, whose files its follow-on commands go on from. The
 /// working directory serves every project, so what a run leaves there is the open project's only while
-/// this copy knows that nothing has been written over it since: a run that begins forgets the last one
-/// until it has succeeded, and a project that takes the name of the remembered one, by Save As or New,
-/// makes it forgotten. Another program's or copy's run is the run lock's to tell.
+/// this copy knows that no other project's run has written over it since: a run of another project forgets
+/// the last one until it has succeeded, and a project that takes the name of the remembered one, by Save As
+/// or New, makes it forgotten. A run of the same project that fails in its own check leaves that project's
+/// files, its earlier ones and what it got to, and so forgets nothing. Another program's or copy's run is the
+/// run lock's to tell, and the note of the last run names a project only once its run has succeeded, so that
+/// a copy started again takes no failed run for a good one.
 class ProjectRun {
 public:
-    /// Under the run lock, before the first generator: what the last run left is about to be replaced.
+    /// `workDir` is the working directory whose note of the last run this copy's runs write.
+    explicit ProjectRun(Path workDir) : workDir_(std::move(workDir)) {}
+
+    /// Under the run lock, before the first generator: what the last run left is about to be replaced. A
+    /// last run of another project is forgotten, and the note names no project until this one succeeds.
     void begin(const Path& project);
-    /// The run that `begin` began has succeeded.
+    /// The run that `begin` began has succeeded: the note names its project again.
     void succeed();
+    /// What the run that began left cannot be gone on from, as where a signal ended a generator, which may
+    /// have cut its files short: the last run is forgotten too, and a follow-on says that it failed.
+    void discard();
+    /// What the working directory holds is `project`'s, though this copy made no run of it: as a copy started
+    /// again finds its own last run in the note, or as a snapshot of the project has restored it. The note
+    /// stays as it is.
+    void adopt(const Path& project);
     /// What the last run left belongs to no project that this copy knows, as after a restart.
     void forget();
     /// The open project `from` has been saved as `to`. A remembered run of `to` is forgotten, since that file
@@ -33,6 +47,7 @@ public:
     void require(const Path& project, std::string_view rerun = "总图") const;
 
 private:
+    Path workDir_;
     Path done_, begun_;
 };
 
@@ -41,5 +56,9 @@ private:
 Failure notRunYet(std::string_view rerun = "总图");
 /// The same, where this copy's last run of it failed.
 Failure lastRunFailed(std::string_view rerun = "总图");
+/// Why a command that goes on from the run that the note of the last run in `workDir` names cannot, as it is
+/// not this copy's own run on the open project: `notRunYet` where the note is this program's, of an earlier
+/// copy on another project or of a run that did not end well, and `rerunNeeded` where it is another's.
+Failure noteNotOurs(const Path& workDir, std::string_view rerun = "总图");
 
 } // namespace korvex

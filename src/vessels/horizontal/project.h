@@ -80,7 +80,7 @@ struct Project {
     Flags DoneFlags{};
     /// The project of this copy's last general drawing that succeeded, from whose files the component
     /// drawings go on, since their generators are named no project.
-    ProjectRun drawn;
+    ProjectRun drawn{installation.WorkDir};
 
     MainData main() const { return GetMainData(records); }
     /// Sets all flags but the three that only the list of recent files remembers.

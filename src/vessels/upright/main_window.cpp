@@ -134,7 +134,7 @@ private:
     const Profile& profile;
     std::vector<const InputRow*> inputs;
     Vessel vessel;
-    ProjectRun lastRun;
+    ProjectRun lastRun{vessel.installation.WorkDir};
     ProjectFiles files{profile, vessel, lastRun};
 
     MenuBar menus{this};

@@ -19,14 +19,15 @@ std::string refusal(const ProjectRun& run, const Path& open) {
     }
 }
 
-TEST(ProjectRun, CountsOnlyARunThatSucceededForTheOpenProjectUntilAnotherTakesItsName) {
+TEST(ProjectRun, GoesOnFromTheOpenProjectsLastGoodRunUntilAnotherProjectRunsOrTakesItsName) {
     const std::string notYet = "当前项目还没有运行总图，请先运行总图。";
     const std::string failed = "当前项目上次运行总图没有成功，请先重新运行总图。";
     const auto expect = [](const ProjectRun& run, const Path& open, const std::string& said, const char* what) {
         EXPECT_EQ(refusal(run, open), said) << what;
         EXPECT_EQ(run.isFor(open), said.empty()) << what;
     };
-    expect(ProjectRun{}, a, notYet, "nothing run");
+    const Path workDir{"C:\\ZqTemp"};
+    expect(ProjectRun{workDir}, a, notYet, "nothing run");
 
     // Each step after A's run has succeeded.
     const struct {
@@ -40,7 +41,20 @@ TEST(ProjectRun, CountsOnlyARunThatSucceededForTheOpenProjectUntilAnotherTakesIt
         {"B open", [](ProjectRun&) {}, b, notYet},
         {"B's run fails", [](ProjectRun& run) { run.begin(b); }, b, failed},
         {"B's run fails, A open again", [](ProjectRun& run) { run.begin(b); }, a, notYet},
-        {"A's second run fails", [](ProjectRun& run) { run.begin(a); }, a, failed},
+        // What is there is A's: its earlier files, and what the failed run got to.
+        {"A's second run fails", [](ProjectRun& run) { run.begin(a); }, a, ""},
+        {"A's second run is cut short",
+         [](ProjectRun& run) {
+             run.begin(a);
+             run.discard();
+         },
+         a, failed},
+        {"B's run fails, then A's",
+         [](ProjectRun& run) {
+             run.begin(b);
+             run.begin(a);
+         },
+         a, failed},
         {"B saved as A", [](ProjectRun& run) { run.savedAs(b, a); }, a, notYet},
         {"B saved as A, where a run follows its project", [](ProjectRun& run) { run.savedAs(b, a, true); }, a,
          notYet},
@@ -51,9 +65,11 @@ TEST(ProjectRun, CountsOnlyARunThatSucceededForTheOpenProjectUntilAnotherTakesIt
         {"a new project made as A", [](ProjectRun& run) { run.madeAs(a); }, a, notYet},
         {"a new project made as B", [](ProjectRun& run) { run.madeAs(b); }, a, ""},
         {"forgotten", [](ProjectRun& run) { run.forget(); }, a, notYet},
+        {"B's files adopted", [](ProjectRun& run) { run.adopt(b); }, b, ""},
+        {"B's files adopted, A open again", [](ProjectRun& run) { run.adopt(b); }, a, notYet},
     };
     for (const auto& test : cases) {
-        ProjectRun run;
+        ProjectRun run{workDir};
         run.begin(a);
         run.succeed();
         test.then(run);
