@@ -48,6 +48,9 @@ void DrawingRuns::drawGeneral() {
     const bool ended =
         generate("  正在形成卧式容器总图,请稍候......", "GeneralDrawing", {project_.ProjectFileName.text()});
     onGenerated();
+    // A failure that the generator reports leaves what it got to and the open project's earlier files, which
+    // its component drawings go on from; one that a signal ended may have cut its files short.
+    if (!ended) project_.drawn.discard();
     if (!ended || listFailures()) return;
 
     project_.drawn.succeed();
@@ -99,7 +102,7 @@ bool DrawingRuns::generate(const std::string& progress, std::string_view generat
     try {
         generators_.run(generator, arguments);
     } catch (const KilledGenerator& killed) {
-        log_.add(failed + killed.what()); // as the failures that the generators report themselves
+        log_.add(killed.what()); // below the progress, where the generators' own failures are listed
         return false;
     } catch (const Failure&) {
         log_.setVisible(false);

@@ -33,8 +33,9 @@ public:
 private:
     /// Takes the run lock and writes, from this copy's project, the working copy and the fastener list. A run
     /// that `resumes` from the general drawing fails first, writing nothing, unless this copy's last general
-    /// drawing succeeded for the open project under its present name and no other program has run there
-    /// since. Any other run is a general drawing, which begins here.
+    /// drawing that succeeded was of the open project under its present name, no drawing of another project
+    /// nor one that a signal ended came after it, and no other program has run there since. Any other run is
+    /// a general drawing, which begins here.
     [[nodiscard]] RunLock holdForRun(bool resumes = false);
     /// False if the generator did not end by itself, which the list then tells.
     bool generate(const std::string& progress, std::string_view generator, const Texts& arguments);

@@ -79,7 +79,8 @@ struct Project {
     ZoneCounts counts;
     Flags DoneFlags{};
     /// The project of this copy's last general drawing that succeeded, from whose files the component
-    /// drawings go on, since their generators are named no project.
+    /// drawings go on, since their generators are named no project; also after a drawing of the same project
+    /// whose generator has reported a failure.
     ProjectRun drawn{installation.WorkDir};
 
     MainData main() const { return GetMainData(records); }

@@ -242,7 +242,7 @@ TEST_F(Dovi, RunsReportTheirLogOrTheirFailureFiles) {
     EXPECT_EQ(takeRuns(), Texts{"DoviInletPipe.exe"});
     EXPECT_EQ(main.items("Run_Info"),
               (Texts{spacer, std::string(12, ' ') + "正在形成筒体上部进料管零部件图,请稍候......", spacer,
-                     "数据错误：程序 DoviInletPipe.exe 异常终止，运行没有完成。"}));
+                     "程序 DoviInletPipe.exe 异常终止，运行没有完成。"}));
 }
 
 TEST_F(Dovi, WorksInTheDirectoryThatTheInstallationNames) {

@@ -5,7 +5,26 @@
 namespace korvex::dovi {
 namespace {
 
-using DoviWorkingCopy = Dovi;
+class DoviWorkingCopy : public Dovi {
+protected:
+    /// Makes t's general drawing, with inlet pipes, and opens u after it unless t is to be `drawnAgain`.
+    void drawTThen(bool drawnAgain) {
+        const Records inlets{{13, row("0,0,0,0,0,0,0,1,0,1")}};
+        putProject("u.01", inlets);
+        RecordFile other{installation.WorkDir / "u.01"};
+        other.set({10, 1}, "2400");
+        putBytes("u.01", other.bytes());
+        launchWith(inlets);
+        main.choose("LBJ_dwg0");
+        answer(Answer::No);
+        if (!drawnAgain) {
+            main.choose("OpenFile");
+            answer(Answer::No);
+            answerFileDialog("C:\\ZqTemp\\u.01");
+        }
+        takeRuns();
+    }
+};
 
 TEST_F(DoviWorkingCopy, ARunWritesTheWholeWorkingCopyOrDoesNotStartWhileAnotherCopyHoldsIt) {
     installStandIns("Dovi");
@@ -197,9 +216,9 @@ TEST_F(DoviWorkingCopy, AComponentDrawingGoesOnOnlyFromTheGeneralDrawingOfTheOpe
     }
 }
 
-TEST_F(DoviWorkingCopy, AGeneralDrawingThatFailsIsNoDrawingOfTheOpenProject) {
+TEST_F(DoviWorkingCopy, AGeneralDrawingThatFailsLeavesOnlyTheOpenProjectsOwnEarlierOneToGoOnFrom) {
     installStandIns("Dovi");
-    const Records inlets{{13, row("0,0,0,0,0,0,0,1,0,1")}};
+    standIn("Dovi", "InletPipeDrawing", {}, "cp drawn seen");
     const std::string spacer(6, ' '), progress = "  正在形成卧式容器总图,请稍候......";
     struct Case {
         const char* name;
@@ -207,71 +226,101 @@ TEST_F(DoviWorkingCopy, AGeneralDrawingThatFailsIsNoDrawingOfTheOpenProject) {
         const char* script;
         /// What the run list says after the progress lines.
         Texts told;
+        /// Whether a component drawing of the same project still goes on, from the last good drawing.
+        bool goesOn;
         bool fails = true;
     };
-    const Case cases[] = {{"an error file", {{"error", {"鞍座位置不对"}}}, "", {"数据错误：", "鞍座位置不对"}},
-                          {"a wrong datum", {{"errid", {"筒体长度,3"}}}, "", {"数据错误：筒体长度"}},
-                          {"a generator killed",
-                           {},
-                           "kill -KILL $$",
-                           {"数据错误：程序 DoviGeneral.exe 异常终止，运行没有完成。"}},
-                          // Not a failure: the log is left out, and no other project's log is listed for it.
-                          {"no run log", {}, "", {}, false}};
-    for (const Case& tried : cases) {
-        SCOPED_TRACE(tried.name);
-        putProject("u.01", inlets);
-        RecordFile other{installation.WorkDir / "u.01"};
-        other.set({10, 1}, "2400");
-        putBytes("u.01", other.bytes());
-        standIn("Dovi", "GeneralDrawing", {{"runinfo", {"t的日志"}}});
-        launchWith(inlets);
-        main.choose("LBJ_dwg0");
-        answer(Answer::No);
-        main.choose("OpenFile");
-        answer(Answer::No);
-        answerFileDialog("C:\\ZqTemp\\u.01");
-        takeRuns();
+    const Case cases[] = {
+        {"an error file", {{"error", {"鞍座位置不对"}}}, "", {"数据错误：", "鞍座位置不对"}, true},
+        {"a wrong datum", {{"errid", {"筒体长度,3"}}}, "", {"数据错误：筒体长度"}, true},
+        // What it left may be cut short.
+        {"a generator killed", {}, "kill -KILL $$", {"程序 DoviGeneral.exe 异常终止，运行没有完成。"}, false},
+        // Not a failure: the log is left out, and no earlier drawing's log is listed for it.
+        {"no run log", {{"drawn", {"本次"}}}, "", {}, true, false}};
+    for (const Case& tried : cases)
+        for (const bool again : {true, false}) {
+            SCOPED_TRACE(std::string{tried.name} + (again ? ", t drawn again" : ", u drawn after t"));
+            const char* project = again ? "c:\\zqtemp\\t.01" : "c:\\zqtemp\\u.01";
+            remove("seen");
+            standIn("Dovi", "GeneralDrawing", {{"runinfo", {"t的日志"}}, {"drawn", {"t"}}});
+            drawTThen(again);
 
-        standIn("Dovi", "GeneralDrawing", tried.leaves, tried.script);
-        main.choose("LBJ_dwg0");
-        Texts told{spacer, progress, spacer};
-        told.insert(told.end(), tried.told.begin(), tried.told.end());
-        if (!tried.fails) {
-            EXPECT_TRUE(contains(answer(Answer::No).text, "现在是否进入AutoCAD ?"));
+            standIn("Dovi", "GeneralDrawing", tried.leaves, tried.script);
+            main.choose("LBJ_dwg0");
+            Texts told{spacer, progress, spacer};
+            told.insert(told.end(), tried.told.begin(), tried.told.end());
+            if (tried.fails) {
+                EXPECT_FALSE(hasMessage()); // no question of AutoCAD
+                if (!again) main.shoot(tried.name);
+            } else {
+                EXPECT_TRUE(contains(answer(Answer::No).text, "现在是否进入AutoCAD ?"));
+            }
+            EXPECT_EQ(takeRuns(), Texts{std::string{"DoviGeneral.exe|"} + project});
+            EXPECT_TRUE(main.visible("Run_Info"));
             EXPECT_EQ(main.items("Run_Info"), told);
-            EXPECT_EQ(takeRuns(), Texts{"DoviGeneral.exe|c:\\zqtemp\\u.01"});
+            main.doubleClick("Run_Info"); // lists no log of the failed drawing, and none of the earlier one
+            EXPECT_EQ(main.items("Run_Info"), told);
+            EXPECT_TRUE(main.enabled("LBJ_dwg(0)")); // as the inlet pipes have it, whatever the outcome
+            // The open project's own, as every general drawing writes it.
+            EXPECT_EQ(readPubData(installation.WorkDir).PubDN, again ? 1600 : 2400);
+
+            const std::string record = bytesOf("CLbjxx.Pub"), list = bytesOf("GPLink.txt"),
+                              copy = bytesOf("$$$.01"), note = bytesOf("run.last"), saved = bytesOf(project);
+            main.choose("LBJ_dwg(0)");
+            if (tried.goesOn && (again || !tried.fails)) {
+                EXPECT_FALSE(hasMessage());
+                EXPECT_EQ(takeRuns(), (Texts{"DoviInletPipe.exe", "Acad.exe"}));
+                EXPECT_EQ(linesOf("seen"),
+                          Texts{tried.fails ? "t" : "本次"}); // what the last good drawing left
+                EXPECT_EQ(readPubData(installation.WorkDir).PubDN, again ? 1600 : 2400);
+                putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"});
+                main.choose("LBJ_dwg(0)");
+                EXPECT_EQ(answer().text, "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。");
+                EXPECT_EQ(takeRuns(), Texts{});
+                continue;
+            }
+            ASSERT_TRUE(hasMessage()) << "it went on: " << join(takeRuns(), ", ");
+            EXPECT_EQ(answer().text, "当前项目上次运行总图没有成功，请先重新运行总图。");
+            EXPECT_EQ(takeRuns(), Texts{});
+            EXPECT_EQ(main.items("Run_Info"), told);
+            EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record && bytesOf("GPLink.txt") == list &&
+                        bytesOf("$$$.01") == copy && bytesOf(project) == saved && bytesOf("run.last") == note);
+
+            standIn("Dovi", "GeneralDrawing", {{"runinfo", {"本次日志"}}, {"drawn", {"本次"}}});
+            main.choose("LBJ_dwg0");
+            answer(Answer::No);
+            EXPECT_EQ(main.items("Run_Info"), (Texts{spacer, progress, spacer, "本次日志"}));
+            EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record);
             main.choose("LBJ_dwg(0)");
             EXPECT_FALSE(hasMessage());
-            EXPECT_EQ(takeRuns(), (Texts{"DoviInletPipe.exe", "Acad.exe"}));
-            continue;
+            EXPECT_EQ(takeRuns(),
+                      (Texts{std::string{"DoviGeneral.exe|"} + project, "DoviInletPipe.exe", "Acad.exe"}));
+            EXPECT_EQ(linesOf("seen"), Texts{"本次"});
         }
-        EXPECT_FALSE(hasMessage()); // no question of AutoCAD
-        main.shoot(tried.name);
-        EXPECT_EQ(takeRuns(), Texts{"DoviGeneral.exe|c:\\zqtemp\\u.01"});
-        EXPECT_TRUE(main.visible("Run_Info"));
-        EXPECT_EQ(main.items("Run_Info"), told);
-        main.doubleClick("Run_Info"); // lists no log of the failed drawing, and none of t's
-        EXPECT_EQ(main.items("Run_Info"), told);
-        EXPECT_TRUE(main.enabled("LBJ_dwg(0)")); // as the inlet pipes have it, whatever the outcome
-        EXPECT_EQ(readPubData(installation.WorkDir).PubDN, 2400); // u's own, as every general drawing writes it
+}
 
-        const std::string record = bytesOf("CLbjxx.Pub"), list = bytesOf("GPLink.txt"),
-                          copy = bytesOf("$$$.01"), note = bytesOf("run.last"), saved = bytesOf("u.01");
-        main.choose("LBJ_dwg(0)");
-        EXPECT_EQ(answer().text, "当前项目上次运行总图没有成功，请先重新运行总图。");
-        EXPECT_EQ(takeRuns(), Texts{});
-        EXPECT_EQ(main.items("Run_Info"), told);
-        EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record && bytesOf("GPLink.txt") == list &&
-                    bytesOf("$$$.01") == copy && bytesOf("u.01") == saved && bytesOf("run.last") == note);
+TEST_F(DoviWorkingCopy, AGeneralDrawingWhoseGeneratorCannotStartLeavesTheLastGoodOneAsItWas) {
+    installStandIns("Dovi");
+    const Path settings = installation.file("Programs.ini");
+    const std::string installed = bytesOf(settings.text()), from = "GeneralDrawing=DoviGeneral.exe";
+    for (const bool again : {true, false}) {
+        SCOPED_TRACE(again ? "t drawn again" : "u drawn after t");
+        putBytes(settings.text(), installed);
+        drawTThen(again);
 
-        standIn("Dovi", "GeneralDrawing", {{"runinfo", {"u的日志"}}});
+        std::string missing = installed;
+        putBytes(settings.text(),
+                 missing.replace(missing.find(from), from.size(), "GeneralDrawing=Nowhere.exe"));
         main.choose("LBJ_dwg0");
-        answer(Answer::No);
-        EXPECT_EQ(main.items("Run_Info"), (Texts{spacer, progress, spacer, "u的日志"}));
-        EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record);
+        EXPECT_TRUE(contains(answer().text, "Nowhere.exe"));
         main.choose("LBJ_dwg(0)");
-        EXPECT_FALSE(hasMessage());
-        EXPECT_EQ(takeRuns(), (Texts{"DoviGeneral.exe|c:\\zqtemp\\u.01", "DoviInletPipe.exe", "Acad.exe"}));
+        if (again) { // nothing ran that could have changed what t's drawing left
+            EXPECT_FALSE(hasMessage());
+            EXPECT_EQ(takeRuns(), (Texts{"DoviInletPipe.exe", "Acad.exe"}));
+        } else {
+            EXPECT_EQ(answer().text, "当前项目上次运行总图没有成功，请先重新运行总图。");
+            EXPECT_EQ(takeRuns(), Texts{});
+        }
     }
 }
 
