@@ -445,6 +445,11 @@ void RunLock::noteProject(const Path& directory, std::string_view project) {
         renoteRun(lastRunFile(directory), project);
 }
 
+bool RunLock::holdFollowsOurs(const Path& directory) {
+    const auto here = holds().find(hostDirectory(directory));
+    return here == holds().end() || here->second.followsOurs;
+}
+
 bool RunLock::lastRunIsThisPrograms(const Path& directory) {
     return lastRunWasThisPrograms(lastRunFile(directory));
 }

@@ -9,7 +9,8 @@ namespace korvex {
 
 void ProjectRun::begin(const Path& project) {
     RunLock::noteProject(workDir_, {});
-    if (done_ != project) done_ = {};
+    // After another program's or copy's run, what is there is not all the last run's.
+    if (done_ != project || !RunLock::holdFollowsOurs(workDir_)) done_ = {};
     begun_ = project;
 }
 

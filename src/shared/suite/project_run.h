@@ -21,7 +21,8 @@ public:
     explicit ProjectRun(Path workDir) : workDir_(std::move(workDir)) {}
 
     /// Under the run lock, before the first generator: what the last run left is about to be replaced. A
-    /// last run of another project is forgotten, and the note names no project until this one succeeds.
+    /// last run of another project is forgotten, and so is one after which another program or copy has run
+    /// there; the note names no project until this one succeeds.
     void begin(const Path& project);
     /// The run that `begin` began has succeeded: the note names its project again.
     void succeed();

@@ -1,5 +1,8 @@
 #include "shared/suite/project_run.h"
 
+#include "platform/file_lock.h"
+#include "support/office.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -75,6 +78,30 @@ TEST(ProjectRun, GoesOnFromTheOpenProjectsLastGoodRunUntilAnotherProjectRunsOrTa
         test.then(run);
         expect(run, test.open, test.said, test.what);
     }
+}
+
+using ProjectRuns = OfficeTest;
+
+TEST_F(ProjectRuns,
+       ForgetTheLastRunWhereAnotherProgramRanBeforeTheRerunAndNameTheProjectOnlyOnceARunHasSucceeded) {
+    const Path workDir{"C:\\ZqTemp"};
+    ProjectRun run{workDir};
+    const auto runA = [&](bool succeeds) {
+        const RunLock held = RunLock::take(workDir, a.text());
+        run.begin(a);
+        EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n")) << "names no project while it runs";
+        if (succeeds) run.succeed();
+    };
+    runA(true);
+    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nC:\\P\\A.091\r\n"));
+    runA(false);
+    EXPECT_EQ(refusal(run, a), "");
+    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n"));
+
+    runA(true);
+    putBytes("run.last", "Erecta\r\n1\r\nV.02\r\n"); // another program's run since
+    runA(false);
+    EXPECT_EQ(refusal(run, a), "当前项目上次运行总图没有成功，请先重新运行总图。");
 }
 
 } // namespace
