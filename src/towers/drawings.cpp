@@ -95,9 +95,10 @@ MenuRows ComponentDrawings::menuRows() {
             const auto position = static_cast<int>(items.size());
             items.push_back(command(drawing.name, drawing.caption, [this, &sequence, position] {
                 // They read what the first stage left, which is another project's once another has been
-                // opened, made or named here, not all the open project's where its first stage failed, and
-                // another program's where one has run since: then nothing runs, and the note of the last
-                // run stays, until the first stage has run again.
+                // opened, made, named or run here, may be cut short where a signal ended the first stage,
+                // and is another program's where one has run since: then nothing runs, and the note of the
+                // last run stays, until the first stage has run again. A rerun that fails in its own check
+                // leaves the open project's files, as its last good run and the rerun left them.
                 lastRun_.require(files_.ProjectFileName());
                 const std::optional<RunLock> run = generators_.holdForResumedRun();
                 if (!run) throw rerunNeeded();

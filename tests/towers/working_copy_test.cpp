@@ -423,6 +423,117 @@ TEST_F(TowerWorkingCopy, AFirstStageThatFailsIsNoRunOfTheOpenProjectAndOneThatLe
         }
 }
 
+TEST_F(TowerWorkingCopy,
+       AFailedRerunOfTheOpenProjectLetsItsDrawingsGoOnFromItsLastGoodRunWhereAllItLeftIsThat) {
+    const auto noteNames = [this] {
+        const Texts note = linesOf("run.last");
+        return note.size() > 2 ? note[2] : "";
+    };
+    const char* const failed = "当前项目上次运行总图没有成功，请先重新运行总图。";
+    const Leaves errorFile{{"Error", {" 直径错误 ", ""}}, {"HH.Dat", {"4"}}};
+    // How T's second run goes, after its first has succeeded, and what happens between the two.
+    const struct {
+        const char* kind;
+        std::function<void(const Profile&)> between;
+        Leaves leaves;
+        const char* script;
+        /// In a message box, or in the status picture.
+        const char *said, *told;
+        bool goesOn;
+    } reruns[] = {
+        {"an error file", {}, errorFile, "", "", "\n 直径错误\n", true},
+        {"its program missing",
+         [this](const Profile& chosen) { remove(chosen.program + "Stage2.exe"); },
+         {},
+         "",
+         "找不到程序 {0}Stage2.exe。\n请安装该程序，或修改 C:\\Korvex\\Programs.ini 中 [{0}] 的 SecondStageProgram。",
+         "",
+         true},
+        // What its first run left may be cut short, or another's.
+        {"killed",
+         {},
+         {{"HH.Dat", {"4"}}},
+         "kill -KILL $$",
+         "",
+         "\n 程序 {}Stage2.exe 异常终止，运行没有完成。\n",
+         false},
+        {"an error file, after another program's run",
+         [this](const Profile&) {
+             putBytes("run.last", "Erecta\r\n1\r\nC:\\V.02\r\n");
+             putBytes("CLbjxx.Pub", std::string(150, '\1'));
+         },
+         errorFile, "", "", "\n 直径错误\n", false},
+        {"an error file, after the program was started again",
+         [this](const Profile& chosen) {
+             main.choose("ExitMainForm");
+             launch(chosen);
+             main.choose("OpenFile");
+             answerFileDialog("T");
+         },
+         errorFile, "", "", "\n 直径错误\n", false},
+        {"an error file, after another project saved over its name",
+         [this](const Profile&) {
+             main.choose("OpenFile");
+             answerFileDialog("B");
+             main.choose("SaveFileAs");
+             answerFileDialog("T");
+             answer(Answer::Yes); // to overwrite it
+         },
+         errorFile, "", "", "\n 直径错误\n", false},
+    };
+    for (const auto& [chosen, vortexBreakers, firstStage] : towerPrograms())
+        for (const auto& [kind, between, leaves, script, said, told, goesOn] : reruns) {
+            SCOPED_TRACE(chosen.program + ", " + kind);
+            const std::string stage = chosen.program + "Stage2.exe";
+            Texts succeeded{stage};
+            if (std::string_view{firstStage} == "Asemble") succeeded.emplace_back("Acad.exe");
+            installStandIns(chosen.program);
+            putOtherProject(chosen, vortexBreakers);
+            standIn(chosen.program, "SecondStageProgram", {{"HH.Dat", {"8"}}, {"Sbfl.sj", {"1000"}}});
+            standIn(chosen.program, "VortexBreaker", {}, "cp CLbjxx.Pub seen.pub");
+            launchWith({{{7, 1}, "800"}, {vortexBreakers, "1"}}, chosen);
+            main.choose(firstStage);
+            EXPECT_EQ(takeRuns(), succeeded);
+            const std::string project = "C:\\ZQTEMP\\T" + chosen.extension, recordOfT = bytesOf("CLbjxx.Pub");
+            EXPECT_EQ(noteNames(), project);
+
+            standIn(chosen.program, "SecondStageProgram", leaves, script);
+            if (between) between(chosen);
+            const std::string recordBefore = bytesOf("CLbjxx.Pub");
+            main.choose(firstStage);
+            EXPECT_EQ(hasMessage() ? answer().text : "", fmt::format(fmt::runtime(said), chosen.program));
+            EXPECT_EQ(main.visible("Picture3") ? main.text("Picture3") : "",
+                      fmt::format(fmt::runtime(told), chosen.program));
+            EXPECT_EQ(takeRuns(), std::string_view{told}.empty() ? Texts{} : Texts{stage});
+            EXPECT_TRUE(bytesOf("CLbjxx.Pub") == recordBefore);
+            EXPECT_EQ(noteNames(), "");
+            EXPECT_TRUE(main.enabled("FWLDB_Ljt"));
+
+            const auto files = workDirFiles();
+            main.choose("FWLDB_Ljt");
+            if (goesOn) {
+                // As after a success, and from what its last good run left.
+                EXPECT_EQ(hasMessage() ? answer().text : "", "");
+                EXPECT_EQ(takeRuns(), (Texts{"VortexBreaker.exe", "Acad.exe"}));
+                EXPECT_TRUE(exists("seen.pub") && bytesOf("seen.pub") == recordOfT);
+                EXPECT_FALSE(main.enabled("FWLDB_Ljt"));
+            } else {
+                EXPECT_EQ(hasMessage() ? answer().text : "", failed);
+                EXPECT_EQ(takeRuns(), Texts{});
+                EXPECT_TRUE(main.enabled("FWLDB_Ljt"));
+                EXPECT_TRUE(workDirFiles() == files);
+
+                standIn(chosen.program, "SecondStageProgram");
+                main.choose(firstStage);
+                EXPECT_EQ(takeRuns(), succeeded);
+                main.choose("FWLDB_Ljt");
+                EXPECT_EQ(takeRuns(), (Texts{"VortexBreaker.exe", "Acad.exe"}));
+            }
+            for (const char* file : {"B", "T"}) remove(file + chosen.extension);
+            for (const char* file : {"CLbjxx.Pub", "seen.pub", "run.last"}) remove(file);
+        }
+}
+
 TEST_F(TowerWorkingCopy, AKilledDrawingGeneratorStartsNoAutoCadAndLeavesTheItemsAsTheyWere) {
     const struct {
         Profile chosen;
