@@ -122,19 +122,16 @@ private:
         status.print("\n 正在进行" + profile.title + "数据处理，请稍候……");
         status.setVisible(true);
         try {
-            runSecondStage(purpose, run);
+            runSecondStage(purpose);
         } catch (const Failure&) {
             status.setVisible(false);
             throw;
         }
     }
 
-    void runSecondStage(Assembly purpose, const RunLock& run) {
+    void runSecondStage(Assembly purpose) {
         ProjectRun& lastRun = drawings.lastRun();
         lastRun.begin(files.ProjectFileName());
-        // Another program or copy has run here since this copy's last run, so what is left is not all this
-        // project's until this run has succeeded.
-        if (!run.followsOurs()) lastRun.discard();
         generators.removeErrorFile();
         // The program's results for the component record, which nothing else reads: one that it leaves out
         // gives what a missing one gives, not what another project's run left.
