@@ -3,7 +3,6 @@
 #include "formats/records.h"
 #include "platform/file_lock.h"
 #include "shared/pipes/pipe_tables.h"
-#include "shared/suite/pub_data.h"
 
 #include <optional>
 
@@ -28,10 +27,8 @@ struct Vessel {
     /// Empty while no project is open.
     Path ProjectFileName{};
     Unrecorded unrecorded{};
-    // As this copy last wrote them for the open project, which each run hands over again.
+    /// As this copy last wrote it for the open project, which each run hands over again.
     RunFile stirrerInput{installation.WorkDir / "jbq2.in"};
-    /// After a general run.
-    RunFile componentRecord{pubDataFile(installation.WorkDir)};
 };
 
 } // namespace korvex::vessels

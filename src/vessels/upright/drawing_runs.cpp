@@ -82,14 +82,19 @@ void DrawingRuns::drawAssembly() {
 
     const Busy busy{*this};
     for (const std::string& stale : rules.staleFiles) removeFile(workDir / stale);
-    if (!runChain({"Assembly1", "Assembly2", "Assembly3"})) return;
+    const Ending ending = runChain({"Assembly1", "Assembly2", "Assembly3"});
+    // What a program that a signal ended has left may be cut short, so nothing goes on from it. Otherwise the
+    // working directory holds what this run and the last good one of the project left.
+    if (ending == Ending::Killed) lastRun_.discard();
+    if (ending != Ending::Done) return;
     // A run that left no scale has failed as one that left an error file has: AutoCAD is not started.
     const float scale = drawingScale(workDir);
     generators_.startAcad();
 
+    // Written only here, so that it keeps what another program's run wrote until this one succeeds.
     writePubData(workDir, rules.componentRecord(vessel_, scale));
-    vessel_.componentRecord.keep(readBytes(pubDataFile(workDir)));
     lastRun_.succeed();
+    overwrittenSince_ = false;
     offerDrawings(profile_.drawings);
 }
 
@@ -97,7 +102,7 @@ void DrawingRuns::drawComponent(const DrawingRow& row) {
     const auto held = holdForRun(row.standsAlone ? Run::Alone : Run::FollowOn);
     for (const std::string& item : row.unlocks) menus_[item].setEnabled(true);
     const Busy busy{*this};
-    if (runChain(row.programs)) generators_.startAcad();
+    if (runChain(row.programs) == Ending::Done) generators_.startAcad();
 }
 
 RunLock DrawingRuns::holdForRun(Run run) {
@@ -114,37 +119,41 @@ RunLock DrawingRuns::holdForRun(Run run) {
         // what the general drawing left.
         if (!held->followsOurs()) overwrittenSince_ = true;
     }
-    // From here on, what the last general drawing left is no longer any project's, however this run ends.
-    if (run == Run::Assembly) {
-        lastRun_.begin(vessel_.ProjectFileName);
-        overwrittenSince_ = false;
-    }
+    if (run == Run::Assembly) lastRun_.begin(vessel_.ProjectFileName);
     (void)vessel_.records.holdForRun(); // writes the working copy; the lock stays with the hold above
     vessel_.stirrerInput.writeForRun();
-    vessel_.componentRecord.writeForRun();
     profile_.assembly.writeBoltList(vessel_);
     return std::move(*held);
 }
 
-bool DrawingRuns::runChain(const Texts& programs) {
+DrawingRuns::Ending DrawingRuns::runChain(const Texts& programs) {
     const Path& workDir = vessel_.installation.WorkDir;
     generators_.removeErrorFile(errorFile);
     removeFile(workDir / "t.scr");
     for (const std::string& program : programs) {
-        generators_.run(program);
+        try {
+            generators_.run(program);
+        } catch (const KilledGenerator& killed) {
+            errorList().add(killed.what()); // where the generators' own faults are listed
+            return Ending::Killed;
+        }
         if (fileExists(workDir / errorFile)) {
             listErrors();
-            return false;
+            return Ending::Failed;
         }
     }
-    return true;
+    return Ending::Done;
 }
 
 void DrawingRuns::listErrors() {
+    ListBox& list = errorList();
+    for (ItemReader reader{vessel_.installation.WorkDir / errorFile}; !reader.atEnd();) list.add(reader.text());
+}
+
+ListBox& DrawingRuns::errorList() {
     errors_.clear();
     errors_.setVisible(true);
-    for (ItemReader reader{vessel_.installation.WorkDir / errorFile}; !reader.atEnd();)
-        errors_.add(reader.text());
+    return errors_;
 }
 
 void DrawingRuns::offerDrawings(const std::vector<DrawingRow>& rows) {

@@ -26,20 +26,26 @@ private:
     enum class Run {
         Assembly,
         /// Goes on from what the general drawing left: it fails first, writing nothing, unless this copy's
-        /// last general drawing succeeded for the open project and no other program has run there since.
+        /// last general drawing that succeeded was of the open project, none since has been cut short, and no
+        /// other program has run there since.
         FollowOn,
         /// Takes the lock afresh, whatever has run before.
         Alone
     };
 
+    /// How a chain of programs ended.
+    enum class Ending { Done, Failed, Killed };
+
     MenuRows menuRows(const std::vector<DrawingRow>& rows);
     void drawComponent(const DrawingRow& row);
     /// Takes the run lock and writes, from this copy's project, every file that the generators read and
-    /// this program writes: the working copy, the stirrer's input, the fastener list and the component record.
+    /// this program writes before each run: the working copy, the stirrer's input and the fastener list.
     [[nodiscard]] RunLock holdForRun(Run run);
-    /// False if one of the programs has left an error file, which is then listed.
-    bool runChain(const Texts& programs);
+    /// Stops at the first program that leaves an error file, or that a signal ends; either is listed.
+    Ending runChain(const Texts& programs);
     void listErrors();
+    /// Empty, and shown.
+    ListBox& errorList();
     void offerDrawings(const std::vector<DrawingRow>& rows);
 
     Window* window_;
@@ -48,7 +54,8 @@ private:
     Vessel& vessel_;
     /// Of the general drawing.
     ProjectRun& lastRun_;
-    /// Another program or copy has run since the general drawing, before a run that stands alone.
+    /// Another program or copy has run since the last general drawing that succeeded, before a run of this
+    /// copy that noted the working directory as ours again.
     bool overwrittenSince_ = false;
     const Generators generators_{vessel_.installation, profile_.program};
 

@@ -143,7 +143,6 @@ void ProjectFiles::adopt(const Path& project, RecordFile records, const Path& cu
     vessel_.ProjectFileName = project;
     vessel_.unrecorded = {};
     vessel_.stirrerInput.forget();
-    vessel_.componentRecord.forget();
     DataSaved = saved;
     onRenamed();
     onOpened();

@@ -104,13 +104,15 @@ TEST_F(VesselRuns, TheSizeThatAStirredVesselsGeneralDrawingLeavesOutIsItsOwnNotT
     EXPECT_EQ(bytesOf("CLbjxx.Pub").substr(18, 2), "\xBA\4"s) << "1200 + 10, not the last run's 1160";
 }
 
-TEST_F(VesselRuns, AStirredVesselsGeneratorThatIsKilledIsToldByNameAndEndsItsChain) {
+TEST_F(VesselRuns, AStirredVesselsGeneratorThatIsKilledIsListedByNameAndEndsItsChain) {
     launchWith(devarudeProfile(), {{{11, 7}, "2"}, {{12, 1}, "1000"}, {{12, 12}, "1"}, {{31, 3}, "1"}});
     installStandIns("Devarude");
     standIn("Devarude", "Assembly3", {{"hh.dat", {"10"}}});
     standIn("Devarude", "Assembly2", {}, "kill -KILL $$");
-    main.choose("Asemble");
-    EXPECT_EQ(answer().text, "程序 DevarudeAssembly2.exe 异常终止，运行没有完成。");
+    main.choose("Asemble").shoot("killed");
+    EXPECT_FALSE(hasMessage()) << "it is listed where the generators' faults are";
+    EXPECT_EQ(main.items("ErrorList"), Texts{"程序 DevarudeAssembly2.exe 异常终止，运行没有完成。"});
+    EXPECT_TRUE(main.visible("ErrorList"));
     EXPECT_EQ(takeRuns(), (Texts{"DevarudeAssembly1.exe", "DevarudeAssembly2.exe"}));
     EXPECT_FALSE(exists("CLbjxx.Pub") || main.visible("Label2") || main.enabled("InletNozl_Exe"));
 
@@ -125,13 +127,16 @@ TEST_F(VesselRuns, AStirredVesselsGeneratorThatIsKilledIsToldByNameAndEndsItsCha
     for (const auto& [item, key] : chains) {
         standIn("Devarude", key, {}, "kill -KILL $$");
         main.choose(item);
-        EXPECT_EQ(answer().text, "程序 Devarude" + std::string{key} + ".exe 异常终止，运行没有完成。");
+        EXPECT_FALSE(hasMessage());
+        EXPECT_EQ(main.items("ErrorList"),
+                  Texts{"程序 Devarude" + std::string{key} + ".exe 异常终止，运行没有完成。"});
         const Texts runs = takeRuns();
         EXPECT_EQ(runs.back(), "Devarude" + std::string{key} + ".exe") << "and AutoCAD is not started";
         EXPECT_FALSE(main.visible("Label2"));
         standIn("Devarude", key);
         main.choose(item);
-        EXPECT_EQ(takeRuns().back(), "Acad.exe") << item;
+        EXPECT_EQ(takeRuns().back(), "Acad.exe") << item << ", since the general drawing was not cut short";
+        EXPECT_FALSE(main.visible("ErrorList"));
     }
     EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record);
     change();
@@ -150,7 +155,7 @@ TEST_F(VesselRuns, TheVerticalVesselOffersItsComponentsAfterAFailureTooUntilAnot
     EXPECT_TRUE(exists("GPLink.txt"));
     EXPECT_FALSE(exists("CLbjxx.Pub") || exists("sbfl.gs"));
     EXPECT_EQ(commandsBelow(main, "Component"), (Texts{"UpHeatExch_Exe", "PreDisNozl_Exe"}));
-    // They go on only from a general drawing that succeeded.
+    // This copy has made no general drawing of the project that succeeded, so nothing goes on yet.
     main.choose("UpHeatExch_Exe");
     EXPECT_EQ(answer().text, "当前项目上次运行总图没有成功，请先重新运行总图。");
     EXPECT_EQ(takeRuns(), Texts{});
@@ -163,6 +168,15 @@ TEST_F(VesselRuns, TheVerticalVesselOffersItsComponentsAfterAFailureTooUntilAnot
     EXPECT_EQ(takeRuns(),
               (Texts{"ErectaAssembly1.exe", "ErectaAssembly2.exe", "ErectaAssembly3.exe", "Acad.exe",
                      "ErectaCoil.exe", "ErectaUBolt.exe", "Acad.exe", "ErectaSupportBar3.exe", "Acad.exe"}));
+
+    // A rerun that fails leaves the project's own files, which its drawings go on from.
+    standIn("Erecta", "Assembly2", {{"error", {"高度错误"}}});
+    standIn("Erecta", "Coil");
+    main.choose("Asemble");
+    EXPECT_EQ(main.items("ErrorList"), Texts{"高度错误"});
+    main.choose("UpHeatExch_Exe");
+    EXPECT_FALSE(hasMessage());
+    EXPECT_EQ(takeRuns(), (Texts{"ErectaAssembly1.exe", "ErectaAssembly2.exe", "ErectaCoil.exe", "Acad.exe"}));
     openWith("W", {});
     EXPECT_EQ(main.enabledItems("Drawing"), Texts{});
 }

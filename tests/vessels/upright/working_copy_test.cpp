@@ -63,28 +63,65 @@ TEST_F(VesselWorkingCopy, ARunDoesNotStartWhileAnotherCopyHoldsTheWorkingCopy) {
     EXPECT_TRUE(main.enabled("Component"));
 }
 
-TEST_F(VesselWorkingCopy, AComponentRunHandsItsGeneratorsTheFastenerListAndComponentRecordOfItsProject) {
-    standIn("Erecta", "Coil", {}, "cp GPLink.?xt coil.seen; cp CLbjxx.Pub pub.seen");
+TEST_F(VesselWorkingCopy,
+       AComponentRunHandsItsGeneratorsTheFastenerListOfItsProjectAndWritesNoComponentRecord) {
+    standIn("Erecta", "Coil", {}, "cp GPLink.?xt coil.seen");
     main.choose("Asemble");
-    const std::string list = bytesOf("GPLink.txt"), record = bytesOf("CLbjxx.Pub");
-    putLines("GPLink.txt", {"1", "'other'"}); // as another program's run left them
+    const std::string list = bytesOf("GPLink.txt");
+    putLines("GPLink.txt", {"1", "'other'"}); // written over behind the runs' back
     putBytes("CLbjxx.Pub", "other");
     main.choose("UpHeatExch_Exe");
     EXPECT_TRUE(bytesOf("coil.seen") == list);
-    EXPECT_TRUE(bytesOf("pub.seen") == record);
+    EXPECT_EQ(bytesOf("CLbjxx.Pub"), "other");
 }
 
 /// A way in which a general drawing fails.
 struct FailedRun {
     const char* kind;
     std::function<void()> arrange;
-    /// The message, or nothing where the generator's error file is listed.
+    /// The line in `ErrorList` where `listed`, or else what the message says.
     std::string told;
+    bool listed;
     Texts runs;
 };
 
+class VesselFailureTest : public VesselProgramTest {
+protected:
+    void expectTold(const FailedRun& failure) const {
+        if (failure.listed) {
+            EXPECT_FALSE(hasMessage());
+            EXPECT_EQ(main.items("ErrorList"), Texts{failure.told});
+        } else {
+            EXPECT_TRUE(contains(answer().text, failure.told)) << failure.told;
+        }
+    }
+
+    /// What a run would write or leave in the working directory.
+    Texts files() const {
+        Texts bytes;
+        for (const char* file : {"sb2.02", "sb8.08", "jbq2.in", "GPLink.txt", "CLbjxx.Pub", "run.last",
+                                 "hh.dat", "sbfl.sj", "sbfl.in"})
+            bytes.push_back(exists(file) ? bytesOf(file) : "(none)");
+        return bytes;
+    }
+
+    /// Makes the key of a generator of `section` in Programs.ini name `program`, or nothing.
+    void setGenerator(const std::string& section, const std::string& key, const std::string& program) const {
+        const std::string from = key + "=" + section + key + ".exe";
+        std::string changed = installedSettings;
+        changed.replace(changed.find(from), from.size(), key + "=" + program);
+        putBytes(installation.file("Programs.ini").text(), changed);
+    }
+    void restoreGenerators() const { putBytes(installation.file("Programs.ini").text(), installedSettings); }
+
+    /// A note of the last run that another program left.
+    void packedTowerHasRun() const { putBytes("run.last", "Packon1\r\n1\r\nC:\\ZqTemp\\T1.03\r\n"); }
+
+    const std::string installedSettings = bytesOf(installation.file("Programs.ini").text());
+};
+
 /// Project A's general drawing succeeds, then B is opened in the same copy and its general drawing fails.
-class VesselFailedRun : public VesselProgramTest {
+class VesselFailedRun : public VesselFailureTest {
 protected:
     void SetUp() override {
         installStandIns("Erecta");
@@ -103,59 +140,42 @@ protected:
         return {{{10, 7}, "2"}, {{11, 1}, std::to_string(diameter)}, {{12, 4}, "1"}};
     }
 
-    /// What a run would write or leave in the working directory.
-    Texts files() const {
-        Texts bytes;
-        for (const char* file : {"sb2.02", "GPLink.txt", "CLbjxx.Pub", "run.last", "hh.dat", "sbfl.sj"})
-            bytes.push_back(exists(file) ? bytesOf(file) : "(none)");
-        return bytes;
-    }
-
     std::string recordOfA;
 };
 
 TEST_F(VesselFailedRun, AFailedGeneralDrawingIsNoRunOfTheOpenProjectUntilItsOwnSucceeds) {
-    const Path settings = installation.file("Programs.ini");
-    const std::string installed = bytesOf(settings.text());
-    const auto setting = [&](const std::string& from, const std::string& to) {
-        std::string changed = installed;
-        changed.replace(changed.find(from), from.size(), to);
-        putBytes(settings.text(), changed);
-    };
-    const std::string killed = "程序 ErectaAssembly2.exe 异常终止，运行没有完成。";
     const Texts firstTwo{"ErectaAssembly1.exe", "ErectaAssembly2.exe"};
     const FailedRun cases[] = {
         {"error file",
          [&] {
              standIn("Erecta", "Assembly2", {{"error", {"B 的直径错误"}}});
          },
-         "", firstTwo},
+         "B 的直径错误", true, firstTwo},
         {"not set",
-         [&] { setting("Assembly2=ErectaAssembly2.exe", "Assembly2="); },
+         [&] { setGenerator("Erecta", "Assembly2", ""); },
          "没有设置 Assembly2",
+         false,
          {"ErectaAssembly1.exe"}},
         {"not found",
-         [&] { setting("Assembly2=ErectaAssembly2.exe", "Assembly2=Nowhere.exe"); },
+         [&] { setGenerator("Erecta", "Assembly2", "Nowhere.exe"); },
          "找不到程序 Nowhere.exe",
+         false,
          {"ErectaAssembly1.exe"}},
-        {"killed", [&] { standIn("Erecta", "Assembly2", {}, "kill -KILL $$"); }, killed, firstTwo},
+        {"killed", [&] { standIn("Erecta", "Assembly2", {}, "kill -KILL $$"); },
+         "程序 ErectaAssembly2.exe 异常终止，运行没有完成。", true, firstTwo},
         {"no scale",
          [&] {
              standIn("Erecta", "Assembly3", {{"sbfl.sj", {"9"}}});
          },
          "hh.dat",
+         false,
          {"ErectaAssembly1.exe", "ErectaAssembly2.exe", "ErectaAssembly3.exe"}},
     };
     for (const FailedRun& failure : cases) {
         SCOPED_TRACE(failure.kind);
         failure.arrange();
         main.choose("Asemble");
-        if (failure.told.empty()) {
-            EXPECT_FALSE(hasMessage());
-            EXPECT_EQ(main.items("ErrorList"), Texts{"B 的直径错误"});
-        } else {
-            EXPECT_TRUE(contains(answer().text, failure.told)) << failure.told;
-        }
+        expectTold(failure);
         EXPECT_EQ(takeRuns(), failure.runs) << "and AutoCAD is not started";
         EXPECT_TRUE(bytesOf("CLbjxx.Pub") == recordOfA);
         EXPECT_FALSE(exists("hh.dat")) << "A's scale is not B's";
@@ -168,7 +188,7 @@ TEST_F(VesselFailedRun, AFailedGeneralDrawingIsNoRunOfTheOpenProjectUntilItsOwnS
         EXPECT_EQ(takeRuns(), Texts{});
         EXPECT_EQ(files(), before);
 
-        putBytes(settings.text(), installed);
+        restoreGenerators();
         installStandIns("Erecta");
         standIn("Erecta", "Assembly3", {{"hh.dat", {"10"}}, {"sbfl.sj", {"7"}}});
         standIn("Erecta", "FeedPipe", {}, "cp CLbjxx.Pub pub.seen; cp sb2.02 copy.seen");
@@ -222,6 +242,204 @@ TEST_F(VesselFailedRun, TheDrawingsOfARunFollowItsProjectToANewName) {
     EXPECT_EQ(bytesOf("pub.seen").substr(2, 2), "\xB0\4"s) << "B's diameter, 1200";
 }
 
+/// A program, with a project of its that offers a drawing after its general drawing.
+struct OwnProgram {
+    std::string name;
+    Profile (*profile)();
+    std::vector<std::pair<FieldAt, std::string>> contents;
+    std::string workingCopy, item, key;
+};
+
+void PrintTo(const OwnProgram& program, std::ostream* out) {
+    *out << program.name;
+}
+
+/// The only project's general drawing succeeds in this copy, and is then made again.
+class VesselOwnRerun : public VesselFailureTest, public testing::WithParamInterface<OwnProgram> {
+protected:
+    void SetUp() override {
+        installGenerators();
+        launchWith(GetParam().profile(), GetParam().contents);
+        main.choose("Asemble");
+        ASSERT_EQ(takeRuns().back(), "Acad.exe");
+        record = bytesOf("CLbjxx.Pub");
+        offered = commandsBelow(main, "Component");
+        ASSERT_GE(indexOf(offered, GetParam().item), 0);
+    }
+
+    void installGenerators() const {
+        const std::string& program = GetParam().name;
+        installStandIns(program);
+        standIn(program, "Assembly3", {{"hh.dat", {"10"}}});
+        standIn(program, GetParam().key, {},
+                "cp CLbjxx.Pub pub.seen; cp " + GetParam().workingCopy + " copy.seen");
+    }
+
+    std::string generator(std::string_view key) const { return GetParam().name + std::string{key} + ".exe"; }
+
+    std::string record;
+    Texts offered;
+};
+
+TEST_P(VesselOwnRerun,
+       ItsDrawingsGoOnFromItsOwnFilesAfterAFailedRerunUnlessAProgramWasCutShortOrAnotherHasRun) {
+    const std::string& program = GetParam().name;
+    const Texts firstTwo{generator("Assembly1"), generator("Assembly2")},
+        all{generator("Assembly1"), generator("Assembly2"), generator("Assembly3")};
+    const std::string cutShort = "当前项目上次运行总图没有成功，请先重新运行总图。",
+                      overwritten = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
+    // The failure, and what a click on the drawing then says: nothing where it goes on.
+    const std::pair<FailedRun, std::string> reruns[] = {
+        {{"error file",
+          [&] {
+              standIn(program, "Assembly2", {{"error", {"V 的高度错误"}}});
+          },
+          "V 的高度错误", true, firstTwo},
+         ""},
+        {{"not set",
+          [&] { setGenerator(program, "Assembly2", ""); },
+          "没有设置 Assembly2",
+          false,
+          {generator("Assembly1")}},
+         ""},
+        {{"not found",
+          [&] { setGenerator(program, "Assembly1", "Nowhere.exe"); },
+          "找不到程序 Nowhere.exe",
+          false,
+          {}},
+         ""},
+        {{"no scale", [&] { standIn(program, "Assembly3"); }, "hh.dat", false, all}, ""},
+        {{"a scale of 0",
+          [&] {
+              standIn(program, "Assembly3", {{"hh.dat", {"0"}}});
+          },
+          "hh.dat", false, all},
+         ""},
+        {{"killed", [&] { standIn(program, "Assembly2", {}, "kill -KILL $$"); },
+          "程序 " + generator("Assembly2") + " 异常终止，运行没有完成。", true, firstTwo},
+         cutShort},
+        {{"error file after another program's run",
+          [&] {
+              packedTowerHasRun();
+              standIn(program, "Assembly2", {{"error", {"V 的高度错误"}}});
+          },
+          "V 的高度错误", true, firstTwo},
+         overwritten},
+    };
+    for (const auto& [failure, refusal] : reruns) {
+        SCOPED_TRACE(failure.kind);
+        failure.arrange();
+        const std::string before = bytesOf("CLbjxx.Pub");
+        main.choose("Asemble");
+        expectTold(failure);
+        EXPECT_EQ(takeRuns(), failure.runs) << "and AutoCAD is not started";
+        EXPECT_TRUE(bytesOf("CLbjxx.Pub") == before);
+        EXPECT_EQ(commandsBelow(main, "Component"), offered);
+
+        const Texts left = files();
+        main.choose(GetParam().item);
+        if (refusal.empty()) {
+            EXPECT_FALSE(hasMessage());
+            EXPECT_EQ(takeRuns(), (Texts{generator(GetParam().key), "Acad.exe"}));
+            EXPECT_TRUE(bytesOf("pub.seen") == record) << "the project's own record";
+            EXPECT_TRUE(bytesOf("copy.seen") == bytesOf("V" + profile.extension));
+        } else {
+            ASSERT_TRUE(hasMessage()) << "it is refused";
+            EXPECT_EQ(answer().text, refusal);
+            EXPECT_EQ(takeRuns(), Texts{});
+            EXPECT_EQ(files(), left);
+        }
+
+        restoreGenerators();
+        installGenerators();
+        main.choose("Asemble");
+        EXPECT_EQ(takeRuns().back(), "Acad.exe");
+        EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, VesselOwnRerun,
+                         testing::Values(OwnProgram{"Erecta",
+                                                    erectaProfile,
+                                                    {{{10, 7}, "2"}, {{11, 1}, "800"}, {{12, 4}, "1"}},
+                                                    "sb2.02",
+                                                    "InletNozl_Exe",
+                                                    "FeedPipe"},
+                                         OwnProgram{"Devarude",
+                                                    devarudeProfile,
+                                                    {{{11, 7}, "2"},
+                                                     {{12, 1}, "1000"},
+                                                     {{12, 13}, "1"},
+                                                     {{31, 2}, "1"},
+                                                     {{31, 3}, "1"},
+                                                     {{34, 2}, "2"},
+                                                     {{34, 3}, "1"}},
+                                                    "sb8.08",
+                                                    "SteamInlet_Exe",
+                                                    "SteamInlet"}),
+                         [](const testing::TestParamInfo<OwnProgram>& info) { return info.param.name; });
+
+using VesselRecord = VesselFailureTest;
+
+TEST_F(VesselRecord, WhatAnotherProgramWroteIntoTheComponentRecordStaysUntilTheVesselsGeneralDrawingSucceeds) {
+    using namespace std::string_literals;
+    // Packon1's record of a tower of DN 2600, which Partova reads for the tower's next single component.
+    const std::string tower = "\2\0\x28\x0A"s + std::string(146, '\0');
+    const Contents stirred{{{11, 7}, "2"}, {{12, 1}, "1000"}, {{12, 12}, "1"}},
+        vertical{{{10, 7}, "2"}, {{11, 1}, "1000"}};
+    struct AfterTheTower {
+        const char* kind;
+        Profile (*profile)();
+        Contents contents;
+        std::string item;
+        std::function<void()> arrange;
+        Texts runs;
+    };
+    const AfterTheTower rows[] = {
+        {"the stirrer's drawing, which needs no general drawing", devarudeProfile, stirred, "Devarude_Exe",
+         [] {},
+         Texts{"DevarudeStirrer1.exe", "DevarudeStirrer2.exe", "DevarudeStirrer3.exe", "DevarudeStirrer4.exe",
+               "DevarudeStirrer5.exe", "Acad.exe"}},
+        {"a failed general drawing of the agitated vessel", devarudeProfile, stirred, "Asemble",
+         [&] {
+             standIn("Devarude", "Assembly2", {{"error", {"错误"}}});
+         },
+         Texts{"DevarudeAssembly1.exe", "DevarudeAssembly2.exe"}},
+        {"a failed general drawing of the vertical vessel", erectaProfile, vertical, "Asemble",
+         [&] {
+             standIn("Erecta", "Assembly1", {{"error", {"错误"}}});
+         },
+         Texts{"ErectaAssembly1.exe"}},
+        {"a general drawing that leaves no scale", erectaProfile, vertical, "Asemble",
+         [&] { standIn("Erecta", "Assembly3"); },
+         Texts{"ErectaAssembly1.exe", "ErectaAssembly2.exe", "ErectaAssembly3.exe"}},
+    };
+    for (const AfterTheTower& row : rows) {
+        SCOPED_TRACE(row.kind);
+        const std::string program = row.profile().program;
+        installStandIns(program);
+        standIn(program, "Assembly3", {{"hh.dat", {"10"}}});
+        launchWith(row.profile(), row.contents);
+        main.choose("Asemble");
+        takeRuns();
+        ASSERT_EQ(bytesOf("CLbjxx.Pub").substr(2, 2), "\xE8\3"s) << "the vessel's DN 1000";
+
+        putBytes("CLbjxx.Pub", tower);
+        packedTowerHasRun();
+        row.arrange();
+        main.choose(row.item);
+        if (hasMessage()) answer();
+        EXPECT_EQ(takeRuns(), row.runs);
+        EXPECT_TRUE(bytesOf("CLbjxx.Pub") == tower);
+
+        installStandIns(program);
+        standIn(program, "Assembly3", {{"hh.dat", {"10"}}});
+        main.choose("Asemble");
+        EXPECT_EQ(takeRuns().back(), "Acad.exe");
+        EXPECT_EQ(bytesOf("CLbjxx.Pub").substr(2, 2), "\xE8\3"s) << "the vessel's own once it has succeeded";
+    }
+}
+
 /// The drawings that go on from the agitated vessel's general drawing, in one kind of project.
 struct StirredKind {
     const char* name;
@@ -238,7 +456,7 @@ void PrintTo(const StirredKind& kind, std::ostream* out) {
 
 /// Project A's general drawing succeeds and its drawings are offered; then B, of the same kind but 1200 wide,
 /// is opened in the same copy.
-class StirredFollowOn : public VesselProgramTest, public testing::WithParamInterface<StirredKind> {
+class StirredFollowOn : public VesselFailureTest, public testing::WithParamInterface<StirredKind> {
 protected:
     void SetUp() override {
         installGenerators();
@@ -264,14 +482,6 @@ protected:
         Contents contents = GetParam().contents;
         contents.push_back({{12, 1}, std::to_string(diameter)});
         return contents;
-    }
-
-    /// What a run would write in the working directory.
-    Texts files() const {
-        Texts bytes;
-        for (const char* file : {"sb8.08", "jbq2.in", "GPLink.txt", "CLbjxx.Pub", "run.last", "hh.dat"})
-            bytes.push_back(exists(file) ? bytesOf(file) : "(none)");
-        return bytes;
     }
 
     /// Each drawing is refused, saying so, with nothing run or written and the menu as it was.
@@ -322,22 +532,20 @@ TEST_P(StirredFollowOn, GoOnOnlyFromTheOpenProjectsOwnGeneralDrawingThatSucceede
          [&] {
              standIn("Devarude", "Assembly2", {{"error", {"B 的直径错误"}}});
          },
-         "", firstTwo},
+         "B 的直径错误", true, firstTwo},
         {"killed", [&] { standIn("Devarude", "Assembly2", {}, "kill -KILL $$"); },
-         "程序 DevarudeAssembly2.exe 异常终止，运行没有完成。", firstTwo},
+         "程序 DevarudeAssembly2.exe 异常终止，运行没有完成。", true, firstTwo},
         {"no scale",
          [&] { standIn("Devarude", "Assembly3"); },
          "hh.dat",
+         false,
          {"DevarudeAssembly1.exe", "DevarudeAssembly2.exe", "DevarudeAssembly3.exe"}},
     };
     for (const FailedRun& failure : failures) {
         SCOPED_TRACE(failure.kind);
         failure.arrange();
         main.choose("Asemble");
-        if (failure.told.empty())
-            EXPECT_EQ(main.items("ErrorList"), Texts{"B 的直径错误"});
-        else
-            EXPECT_TRUE(contains(answer().text, failure.told)) << failure.told;
+        expectTold(failure);
         EXPECT_EQ(takeRuns(), failure.runs) << "and AutoCAD is not started";
         EXPECT_TRUE(bytesOf("CLbjxx.Pub") == recordOfA);
         EXPECT_FALSE(exists("hh.dat")) << "A's scale is not B's";
