@@ -286,8 +286,7 @@ TEST_P(VesselOwnRerun,
     const std::string& program = GetParam().name;
     const Texts firstTwo{generator("Assembly1"), generator("Assembly2")},
         all{generator("Assembly1"), generator("Assembly2"), generator("Assembly3")};
-    const std::string cutShort = "当前项目上次运行总图没有成功，请先重新运行总图。",
-                      overwritten = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
+    const std::string failed = "当前项目上次运行总图没有成功，请先重新运行总图。";
     // The failure, and what a click on the drawing then says: nothing where it goes on.
     const std::pair<FailedRun, std::string> reruns[] = {
         {{"error file",
@@ -317,14 +316,14 @@ TEST_P(VesselOwnRerun,
          ""},
         {{"killed", [&] { standIn(program, "Assembly2", {}, "kill -KILL $$"); },
           "程序 " + generator("Assembly2") + " 异常终止，运行没有完成。", true, firstTwo},
-         cutShort},
+         failed},
         {{"error file after another program's run",
           [&] {
               packedTowerHasRun();
               standIn(program, "Assembly2", {{"error", {"V 的高度错误"}}});
           },
           "V 的高度错误", true, firstTwo},
-         overwritten},
+         failed}, // what is there is not all V's, and the rerun has failed
     };
     for (const auto& [failure, refusal] : reruns) {
         SCOPED_TRACE(failure.kind);
