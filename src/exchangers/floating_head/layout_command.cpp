@@ -76,6 +76,7 @@ bool prepareLayout(MainWindow& frame) {
         frame.generators.run("LayoutGenerator", {"f"});
 
     if (const auto refusal = readLayoutRefusal(frame.installation.WorkDir)) {
+        frame.tubeLayoutFailed();
         frame.runs.end();
         tell(*refusal);
         return false;
@@ -138,8 +139,8 @@ void tellIfKilled(MainWindow& frame, const std::function<void()>& run) {
     try {
         run();
     } catch (const KilledGenerator& killed) {
+        frame.tubeLayoutFailed();
         frame.runs.end();
-        frame.beginTubeLayout();
         frame.messages.showReport({killed.what()});
     }
 }

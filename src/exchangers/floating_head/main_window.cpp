@@ -91,17 +91,29 @@ void MainWindow::startRun() {
     const bool ours = layout_ || RunLock::lastRunIsOurs(installation.WorkDir, ProjectFileName.text());
     runs.start(ProjectFileName.text());
     if (!layout_) takeOverFromNote(ours);
+    noteOwnLayout();
 }
 
 bool MainWindow::resumeRun() {
     if (!runs.resume(ProjectFileName.text())) return false;
     // Before this copy's first run, only a note on the open project lets it go on.
     if (!layout_) takeOverFromNote(true);
+    noteOwnLayout();
     return true;
 }
 
 void MainWindow::resumeRun(std::string_view rerun) {
-    if (!resumeRun()) throw rerunNeeded(rerun);
+    // Once this copy has run, a note that is not its own is another program's or copy's run since; before
+    // that, one of this program's is an earlier copy's on another project, or of a layout that did not end
+    // well.
+    const bool noteDecides = !layout_;
+    if (!resumeRun()) throw noteDecides ? noteNotOurs(installation.WorkDir, rerun) : rerunNeeded(rerun);
+}
+
+void MainWindow::noteOwnLayout() const {
+    // Every run names the open project in the note, which a copy started again takes for that project's
+    // own good layout.
+    if (!layout_->isFor(ProjectFileName)) RunLock::noteProject(installation.WorkDir, {});
 }
 
 void MainWindow::requireOwnTubeLayout(std::string_view rerun) const {
@@ -111,6 +123,11 @@ void MainWindow::requireOwnTubeLayout(std::string_view rerun) const {
 void MainWindow::beginTubeLayout() {
     if (!layout_) layout_.emplace(installation.WorkDir);
     layout_->begin(ProjectFileName);
+}
+
+void MainWindow::tubeLayoutFailed() {
+    beginTubeLayout();
+    layout_->discard();
 }
 
 void MainWindow::takeOverFromNote(bool ours) {

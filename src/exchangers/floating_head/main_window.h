@@ -86,6 +86,9 @@ public:
     void beginTubeLayout();
     /// Once the layout generators have made the open project's layout, which `beginTubeLayout` began.
     void tubeLayoutMade() { layout_->succeed(); }
+    /// Under the run lock, where a layout generator has refused the open project's layout or a signal has
+    /// ended one: the assembly waits for a layout that succeeds, in this copy and in one started again.
+    void tubeLayoutFailed();
     /// Once the project file `file` holds other data than what the runs under its name were made for.
     void forgetRunsOf(const Path& file);
     /// Once the open project has been saved under the name `renamed`: what its runs left goes with it.
@@ -103,6 +106,9 @@ private:
 
     /// Takes the note's place as the judge of whose layout is there: the open project's where `ours`.
     void takeOverFromNote(bool ours);
+    /// Under the run lock that has just been taken: the note names the open project only while the layout
+    /// there is its own.
+    void noteOwnLayout() const;
     void forgetTubeLayoutOf(const Path& file);
 };
 
