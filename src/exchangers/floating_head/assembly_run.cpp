@@ -74,7 +74,7 @@ void runAssembly(MainWindow& frame) {
     frame.enterWorkDir();
     // The assembly goes on from what the tube layout has left: in this copy only from the open project's
     // own, whatever the note says, since the note is this copy's whichever project it ran for.
-    frame.requireOwnTubeLayout(layoutCommand);
+    frame.tubeLayout.require(frame.ProjectFileName, layoutCommand);
     frame.resumeRun(layoutCommand);
     try {
         assemble(frame);
