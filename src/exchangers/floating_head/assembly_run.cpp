@@ -27,6 +27,15 @@ void assemble(MainWindow& frame) {
     // From here on what the last assembly left is being replaced, and counts for no project until this
     // one has succeeded.
     frame.assembly.begin(frame.ProjectFileName);
+    // Whatever stops the chain, a data check, an error file, a generator cut short or a result left out,
+    // leaves nothing that the component drawings could go on from, as the error file disables them.
+    struct UnlessMade {
+        ProjectRun& run;
+        bool made = false;
+        ~UnlessMade() {
+            if (!made) run.discard();
+        }
+    } outcome{frame.assembly};
     frame.writeInputs();
 
     unCheckedMenu(frame.menus);
@@ -54,6 +63,7 @@ void assemble(MainWindow& frame) {
     frame.menus["Component"].setEnabled(true);
     writeComponentRecord(frame.FtHrqData, workDir);
     frame.assembly.succeed();
+    outcome.made = true;
     frame.showDrawing();
     frame.runs.end();
 }
@@ -64,7 +74,7 @@ void runAssembly(MainWindow& frame) {
     frame.enterWorkDir();
     // The assembly goes on from what the tube layout has left: in this copy only from the open project's
     // own, whatever the note says, since the note is this copy's whichever project it ran for.
-    frame.requireOwnTubeLayout(layoutCommand);
+    frame.tubeLayout.require(frame.ProjectFileName, layoutCommand);
     frame.resumeRun(layoutCommand);
     try {
         assemble(frame);

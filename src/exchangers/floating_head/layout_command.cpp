@@ -2,7 +2,6 @@
 
 #include "exchangers/floating_head/dialogs/layout_instructions.h"
 #include "exchangers/floating_head/inputs/layout_script.h"
-#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "shared/tube_layout/pattern_file.h"
 #include "shared/tube_layout/results.h"
@@ -68,7 +67,7 @@ bool prepareLayout(MainWindow& frame) {
 
     // While the question waited, another program may have run.
     frame.startRun();
-    frame.beginTubeLayout();
+    frame.tubeLayout.begin(frame.ProjectFileName);
     frame.generators.removeErrorFile("information.txt");
     if (modify == Answer::Yes)
         frame.generators.run("LayoutReader", {layout.text(), "f"});
@@ -76,12 +75,13 @@ bool prepareLayout(MainWindow& frame) {
         frame.generators.run("LayoutGenerator", {"f"});
 
     if (const auto refusal = readLayoutRefusal(frame.installation.WorkDir)) {
+        frame.tubeLayout.failed(frame.ProjectFileName);
         frame.runs.end();
         tell(*refusal);
         return false;
     }
     if (modify == Answer::No) removeFile(layout);
-    frame.tubeLayoutMade();
+    frame.tubeLayout.made();
     return true;
 }
 
@@ -138,8 +138,8 @@ void tellIfKilled(MainWindow& frame, const std::function<void()>& run) {
     try {
         run();
     } catch (const KilledGenerator& killed) {
+        frame.tubeLayout.failed(frame.ProjectFileName);
         frame.runs.end();
-        frame.beginTubeLayout();
         frame.messages.showReport({killed.what()});
     }
 }
@@ -188,8 +188,7 @@ void layOut(MainWindow& frame) {
     frame.messages.clear();
     frame.enterWorkDir();
     // Judged before this run notes itself.
-    const bool ownCounts = frame.ownsTubeLayout() &&
-                           RunLock::lastRunIsOurs(frame.installation.WorkDir, frame.ProjectFileName.text());
+    const bool ownCounts = frame.tubeLayout.isHere(frame.ProjectFileName);
     frame.messages.addMessage("修改布管数据");
     frame.startRun();
     // Counts that another project's layout or another program left would pass for the open project's, here

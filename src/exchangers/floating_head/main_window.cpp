@@ -86,57 +86,31 @@ void MainWindow::enterWorkDir() const {
 }
 
 void MainWindow::startRun() {
-    // The first run of this copy takes the note's place as the judge of whose layout is there: the note is
-    // this copy's after it, whatever project is open.
-    const bool ours = layout_ || RunLock::lastRunIsOurs(installation.WorkDir, ProjectFileName.text());
+    // Judged before this run notes itself.
+    const bool ours = RunLock::lastRunIsOurs(installation.WorkDir, ProjectFileName.text());
     runs.start(ProjectFileName.text());
-    if (!layout_) takeOverFromNote(ours);
+    tubeLayout.taken(ProjectFileName, ours);
 }
 
 bool MainWindow::resumeRun() {
     if (!runs.resume(ProjectFileName.text())) return false;
-    // Before this copy's first run, only a note on the open project lets it go on.
-    if (!layout_) takeOverFromNote(true);
+    // The lock goes on only after this program's run on the open project.
+    tubeLayout.taken(ProjectFileName, true);
     return true;
 }
 
 void MainWindow::resumeRun(std::string_view rerun) {
-    if (!resumeRun()) throw rerunNeeded(rerun);
-}
-
-void MainWindow::requireOwnTubeLayout(std::string_view rerun) const {
-    if (layout_) layout_->require(ProjectFileName, rerun);
-}
-
-void MainWindow::beginTubeLayout() {
-    if (!layout_) layout_.emplace(installation.WorkDir);
-    layout_->begin(ProjectFileName);
-}
-
-void MainWindow::takeOverFromNote(bool ours) {
-    layout_.emplace(installation.WorkDir);
-    if (ours) layout_->adopt(ProjectFileName);
+    if (!resumeRun()) throw tubeLayout.notOurs(rerun);
 }
 
 void MainWindow::forgetRunsOf(const Path& file) {
     assembly.madeAs(file);
-    forgetTubeLayoutOf(file);
+    tubeLayout.madeAs(file);
 }
 
 void MainWindow::runsFollow(const Path& renamed) {
     assembly.savedAs(ProjectFileName, renamed, true);
-    if (layout_)
-        layout_->savedAs(ProjectFileName, renamed, true);
-    else
-        forgetTubeLayoutOf(renamed);
-}
-
-void MainWindow::forgetTubeLayoutOf(const Path& file) {
-    // Where the note still tells, it tells by the project's name.
-    if (layout_)
-        layout_->madeAs(file);
-    else if (RunLock::lastRunIsOurs(installation.WorkDir, file.text()))
-        layout_.emplace(installation.WorkDir);
+    tubeLayout.savedAs(ProjectFileName, renamed);
 }
 
 void MainWindow::writeInputs() {

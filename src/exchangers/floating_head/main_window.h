@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchangers/floating_head/layout_run.h"
 #include "exchangers/floating_head/message_window.h"
 #include "exchangers/floating_head/recent_files.h"
 #include "exchangers/floating_head/record/record.h"
@@ -11,8 +12,6 @@
 #include "shared/suite/generators.h"
 #include "shared/suite/project_run.h"
 #include "shared/tube_layout/hand_off.h"
-
-#include <optional>
 
 namespace korvex::floating_head {
 
@@ -67,25 +66,17 @@ public:
     /// For a command that goes on from what this copy's last run left: false, holding nothing, if another
     /// program has run there since.
     bool resumeRun();
-    /// The same, failing if another program has run since; `rerun` is the command to run again.
+    /// The same, failing, saying why, if another program has run since or, before this copy's first run, the
+    /// note is of no run on the open project; `rerun` is the command to run again.
     void resumeRun(std::string_view rerun);
 
     /// The project of this copy's last assembly that succeeded, from whose leftovers the component drawings
     /// go on.
     ProjectRun assembly{installation.WorkDir};
 
-    /// Whether the tube layout that the layout generators last left in the working directory for this copy
-    /// is the open project's. Until this copy has run anything there, the note of the last run tells, since
-    /// it names the project; the run's own resume judges it.
-    bool ownsTubeLayout() const { return !layout_ || layout_->isFor(ProjectFileName); }
-    /// Fails, saying why, where this copy's last layout was another project's or did not succeed: the
-    /// command `rerun` is to be run first.
-    void requireOwnTubeLayout(std::string_view rerun) const;
-    /// Under the run lock, before a layout generator runs for the open project, and where one of them has
-    /// failed: until `tubeLayoutMade`, the layout there is no project's.
-    void beginTubeLayout();
-    /// Once the layout generators have made the open project's layout, which `beginTubeLayout` began.
-    void tubeLayoutMade() { layout_->succeed(); }
+    /// Whose tube layout the working directory holds, from which the assembly goes on.
+    TubeLayoutRun tubeLayout{installation.WorkDir};
+
     /// Once the project file `file` holds other data than what the runs under its name were made for.
     void forgetRunsOf(const Path& file);
     /// Once the open project has been saved under the name `renamed`: what its runs left goes with it.
@@ -97,13 +88,6 @@ public:
 private:
     Label title_{this, "Label1", programTitle};
     bool busy_ = false;
-    /// The project of the tube layout that this copy's layout generators last made. Nothing while the note
-    /// of the last run still tells.
-    std::optional<ProjectRun> layout_;
-
-    /// Takes the note's place as the judge of whose layout is there: the open project's where `ours`.
-    void takeOverFromNote(bool ours);
-    void forgetTubeLayoutOf(const Path& file);
 };
 
 /// Shows the messages of a failed check, one box after the other. False if there were none.

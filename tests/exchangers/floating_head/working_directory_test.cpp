@@ -372,10 +372,64 @@ TEST_F(FloatixTwoProjects, AStartedCopyGoesOnFromTheLayoutThatTheNoteNames) {
     notedByAnEarlierCopy();
     expectAssemblyRuns();
 
-    launch();
-    notedByAnEarlierCopy();
-    open(other.text());
-    expectAssemblyRefused(othersLayout);
+    // The earlier copy's run on the other project, or another program's run since.
+    for (const bool othersSince : {false, true}) {
+        SCOPED_TRACE(othersSince ? "another program since" : "an earlier copy on another project");
+        launch();
+        notedByAnEarlierCopy();
+        if (othersSince) anotherProgramHasRun();
+        open(other.text());
+        expectAssemblyRefused(othersSince ? othersLayout : notLaidOut);
+        EXPECT_FALSE(frame.enabled("Component")); // nothing of this copy's to draw from
+    }
+}
+
+TEST_F(FloatixTwoProjects, ACopyStartedAgainAfterAFailedLayoutAsksForTheLayoutAgain) {
+    const Leaves refused{{"information.txt", {"布管区太小,请修改"}}};
+    const struct {
+        const char* kind;
+        const char* key;
+        Leaves left;
+        std::string script;
+        /// Up to where the layout comes: the answer to its question; what the designer is told in a box.
+        bool asked;
+        std::string told;
+        /// A component drawing of the last assembly follows the layout, under a lock of its own.
+        bool drawnAfter;
+    } layouts[] = {
+        {"refused", "LayoutReader", refused, "", true, "布管区太小", false},
+        {"refused, then a drawing", "LayoutReader", refused, "", true, "布管区太小", true},
+        {"a killed reader", "LayoutReader", {}, "kill -KILL $$", true, "", false},
+        {"a killed converter, then a drawing", "LayoutConverter", {}, "kill -KILL $$", false, "", true},
+        {"made", "", {}, "", true, "当前换热管数为188根，拉杆数为2根。", false},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.kind);
+        launchWith();
+        layOut();
+        expectAssemblyRuns();
+        frame.choose("SaveFile");
+
+        if (*layout.key) standIn("Floatix", layout.key, layout.left, layout.script);
+        frame.choose("createTubeMap");
+        if (layout.asked) answer(Answer::Yes);
+        if (!*layout.key) window("BeforeSheet").click("Command2");
+        if (!layout.told.empty()) {
+            EXPECT_EQ(answer().text, layout.told);
+        }
+        EXPECT_FALSE(hasMessage()) << answer().text;
+        takeRuns();
+        if (layout.drawnAfter) {
+            frame.choose("Q91");
+            EXPECT_EQ(takeRuns(), (Texts{"FloatixShell.exe", "Acad.exe"}));
+        }
+        if (*layout.key) standIn("Floatix", layout.key);
+
+        launch();
+        notedByAnEarlierCopy();
+        open(project.text());
+        *layout.key ? expectAssemblyRefused() : expectAssemblyRuns();
+    }
 }
 
 TEST_F(FloatixTwoProjects, ALayoutGivenUpBeforeItsGeneratorLeavesNothingForTheAssemblyAfterARestart) {
@@ -383,15 +437,13 @@ TEST_F(FloatixTwoProjects, ALayoutGivenUpBeforeItsGeneratorLeavesNothingForTheAs
     layOut();
     open(other.text());
     frame.choose("createTubeMap");
-    answer(Answer::Cancel); // the run is noted on this project, and A's counts are still there
+    answer(Answer::Cancel); // the converter has run for this project, whose layout this copy has not made
     EXPECT_EQ(takeRuns(), Texts{"FloatixLayoutConverter.exe|C:\\ZqTemp\\E2.pat|f"});
 
     launch();
     notedByAnEarlierCopy();
     open(other.text());
-    frame.choose("Asemble");
-    EXPECT_EQ(answer().text, "请先运行[生成布管图文件]!");
-    EXPECT_EQ(takeRuns(), (Texts{"FloatixLayoutConverter.exe|C:\\ZqTemp\\E2.pat|f"}));
+    expectAssemblyRefused();
 }
 
 TEST_F(FloatixTwoProjects, AFailedAssemblyOfTheOpenProjectLeavesNothingForItsDrawingsAndWritesNoSharedRecord) {
@@ -419,53 +471,61 @@ TEST_F(FloatixTwoProjects, AFailedAssemblyOfTheOpenProjectLeavesNothingForItsDra
         {"a generator that a signal ends", "kill -KILL $$", {}, results, upToTheBundle, killed},
         {"a result left out", "", {}, {{"sbfl1.sj", {"46"}}, {"jt.inf", {"91  1"}}}, wholeChain, ""},
     };
-    for (const auto& kind : kinds) {
-        SCOPED_TRACE(kind.kind);
-        standIn("Floatix", "Bundle");
-        standIn("Floatix", "AssemblyDrawing", results);
-        launchWith();
-        expectAssemblyRuns();
-        const std::string record = bytesOf("CLbjxx.Pub");
-        open(other.text());
-        layOut();
-
-        standIn("Floatix", "Bundle", kind.left, kind.bundle);
-        standIn("Floatix", "AssemblyDrawing", kind.drawingLeaves);
-        frame.choose("Asemble");
-        EXPECT_EQ(takeRuns(), kind.runs); // no AutoCAD
-        EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record);
-        if (kind.listed.empty()) {
-            EXPECT_EQ(answer().text, "无法读取文件 C:\\ZqTemp\\fbjl.tmp：文件不存在。");
-        } else {
-            const Texts listed = window("FMsg_Form").items("List1");
-            EXPECT_EQ(Texts(listed.end() - 4, listed.end()),
-                      (Texts{"程序运行发现错误(最下一条是精确位置)", std::string(36, '-'), "", kind.listed}));
-        }
-        EXPECT_FALSE(hasMessage()) << answer().text;
-
-        // The five part drawings are not offered, as after an error file, or are refused with nothing run
-        // or written.
-        EXPECT_EQ(frame.enabled("Component"), kind.listed.empty());
-        if (frame.enabled("Component")) {
-            const std::string note = bytesOf("run.last"), bundle = bytesOf("gs.in");
-            for (const char* drawing : {"Q73", "Q91", "Q74", "Q72", "Q75"}) {
-                SCOPED_TRACE(drawing);
-                frame.choose(drawing);
-                EXPECT_EQ(answer().text, "当前项目上次运行总图没有成功，请先重新运行总图。");
-                EXPECT_EQ(takeRuns(), Texts{});
-                EXPECT_FALSE(frame.checked(drawing));
-                EXPECT_TRUE(bytesOf("run.last") == note && bytesOf("gs.in") == bundle);
-                EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record);
+    // After another project's assembly, and after the open project's own that succeeded.
+    for (const bool rerun : {false, true})
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(kind.kind);
+            SCOPED_TRACE(rerun ? "a rerun" : "after another project");
+            standIn("Floatix", "Bundle");
+            standIn("Floatix", "AssemblyDrawing", results);
+            launchWith();
+            expectAssemblyRuns();
+            const std::string record = bytesOf("CLbjxx.Pub");
+            if (!rerun) {
+                open(other.text());
+                layOut();
             }
-        }
 
-        standIn("Floatix", "Bundle");
-        standIn("Floatix", "AssemblyDrawing", results);
-        expectAssemblyRuns();
-        EXPECT_EQ(readPubData(installation.WorkDir).PubDN, 800);
-        frame.choose("Q73");
-        EXPECT_EQ(takeRuns(), (Texts{"FloatixChannel.exe", "Acad.exe"}));
-    }
+            standIn("Floatix", "Bundle", kind.left, kind.bundle);
+            standIn("Floatix", "AssemblyDrawing", kind.drawingLeaves);
+            frame.choose("Asemble");
+            Texts runs = kind.runs;
+            if (rerun) runs.front() = "FloatixLayoutConverter.exe|C:\\ZqTemp\\E1.pat|f";
+            EXPECT_EQ(takeRuns(), runs); // no AutoCAD
+            EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record);
+            if (kind.listed.empty()) {
+                EXPECT_EQ(answer().text, "无法读取文件 C:\\ZqTemp\\fbjl.tmp：文件不存在。");
+            } else {
+                const Texts listed = window("FMsg_Form").items("List1");
+                EXPECT_EQ(
+                    Texts(listed.end() - 4, listed.end()),
+                    (Texts{"程序运行发现错误(最下一条是精确位置)", std::string(36, '-'), "", kind.listed}));
+            }
+            EXPECT_FALSE(hasMessage()) << answer().text;
+
+            // The five part drawings are not offered, as after an error file, or are refused with nothing run
+            // or written.
+            EXPECT_EQ(frame.enabled("Component"), kind.listed.empty());
+            if (frame.enabled("Component")) {
+                const std::string note = bytesOf("run.last"), bundle = bytesOf("gs.in");
+                for (const char* drawing : {"Q73", "Q91", "Q74", "Q72", "Q75"}) {
+                    SCOPED_TRACE(drawing);
+                    frame.choose(drawing);
+                    EXPECT_EQ(answer().text, "当前项目上次运行总图没有成功，请先重新运行总图。");
+                    EXPECT_EQ(takeRuns(), Texts{});
+                    EXPECT_FALSE(frame.checked(drawing));
+                    EXPECT_TRUE(bytesOf("run.last") == note && bytesOf("gs.in") == bundle);
+                    EXPECT_TRUE(bytesOf("CLbjxx.Pub") == record);
+                }
+            }
+
+            standIn("Floatix", "Bundle");
+            standIn("Floatix", "AssemblyDrawing", results);
+            expectAssemblyRuns();
+            EXPECT_EQ(readPubData(installation.WorkDir).PubDN, rerun ? sampleProject().mainPara.diameter : 800);
+            frame.choose("Q73");
+            EXPECT_EQ(takeRuns(), (Texts{"FloatixChannel.exe", "Acad.exe"}));
+        }
 }
 
 TEST_F(FloatixTwoProjects, AFailedLayoutOfTheOpenProjectIsToldAndItsAssemblyWaitsForANewOne) {
