@@ -144,7 +144,7 @@ void ProjectFiles::takeProgressTo(const Path& file) {
     try {
         removeFile(snapshot);
     } catch (const Failure& failure) {
-        warn(std::string{failure.what()} + "\n它保存的是被覆盖的项目的进度，打开 " + file.text() +
+        warn(std::string{failure.what()} + "\n它保存的不是当前项目的进度，打开 " + file.text() +
              " 前请先删除它。");
     }
 }

@@ -1,4 +1,5 @@
 #include "platform/file_lock.h"
+#include "platform/files.h"
 #include "sphere/record_map.h"
 #include "sphere_test.h"
 
@@ -287,6 +288,33 @@ TEST_F(SphereProjects, AFailedGeneralRunIsNoneOfTheProjectsAndLeavesItsEarlierPr
     }
 }
 
+TEST_F(SphereProjects, AFailedRerunOfTheOpenProjectKeepsNothingOfItsEarlierRun) {
+    Leaves failed = generalRunOf("Failed");
+    failed["error"] = {"failed"};
+    const struct {
+        const char* what;
+        Leaves leaves;
+        const char* script;
+    } cases[] = {{"error file", failed, ""}, {"killed", generalRunOf("Killed"), "kill -KILL $$"}};
+    open(complete());
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        generalRun("TankA");
+        standIn("ZUVUZ", "AssemblyGen", row.leaves, row.script);
+        edit("Assemble", "CheckForm").click("Command1");
+        if (*row.script) answer();
+        EXPECT_EQ(takeRuns(), Texts{"SphereAssembly.exe"});
+
+        main.choose("Q1030");
+        EXPECT_EQ(answer().text, lastRunFailed);
+        EXPECT_EQ(takeRuns(), Texts{});
+        open(complete(), other); // with no progress to ask about
+        EXPECT_FALSE(hasMessage());
+        EXPECT_FALSE(exists("tank.env"));
+        open(complete());
+    }
+}
+
 TEST_F(SphereProjects, AGeneralRunThatLeavesFilesOutKeepsWhatItLeftAndNoneOfAnotherProjects) {
     // What the drawing finds of the files that B's run left out.
     standIn("ZUVUZ", "PetalDivisionGen", {}, "cat curno weight record2 > petal.seen 2>/dev/null; true");
@@ -480,6 +508,18 @@ TEST_F(SphereProjects, AProjectThatTakesTheNameOfAnotherTakesNoneOfItsProgress) 
         }
         reopen(third);
     }
+}
+
+TEST_F(SphereProjects, ASnapshotThatCannotGiveWayIsNamedAndTheSaveStands) {
+    makeDirectory(Path{"C:\\ZqTemp\\tank.env"});
+    open(complete(), other);
+    main.choose("mnuFileItem(3)");
+    answerFileDialog(tank);
+    const Message told = answer();
+    EXPECT_TRUE(told.text.starts_with("无法删除文件 c:\\zqtemp\\tank.env：")) << told.text;
+    EXPECT_TRUE(told.text.ends_with("\n它保存的不是当前项目的进度，打开 c:\\zqtemp\\tank.10 前请先删除它。"))
+        << told.text;
+    EXPECT_TRUE(bytesOf(tank) == complete().bytes());
 }
 
 TEST_F(SphereProjects, ARestoredProjectKeepsNoRecordsOfTheLastProjectsRun) {
