@@ -177,7 +177,7 @@ private:
             const Answer answer = asked("文件还没有保存,是否存盘?");
             if (answer == Answer::Cancel || (answer == Answer::Yes && !files.save())) return;
         }
-        if (runs.RunCount > 0) {
+        if (runs.RunCount > 0 && files.keepsProgress()) {
             const Answer answer = asked("是否保存当前进度?");
             if (answer == Answer::Cancel) return;
             if (answer == Answer::Yes && !files.saveProgress()) return;

@@ -39,7 +39,8 @@ bool ProjectFiles::OpenSphereFile(const Path& file) {
         return true;
     }
     if ((!project_.DataSaved || project_.NewFileFlag) && !offerToSave()) return false;
-    if (!project_.ProjectFileName.empty() && agrees("是否保存当前进度?") && !saveProgress()) return false;
+    if (!project_.ProjectFileName.empty() && keepsProgress() && agrees("是否保存当前进度?") && !saveProgress())
+        return false;
 
     RecordFile records;
     try {
@@ -68,7 +69,7 @@ std::optional<Path> ProjectFiles::choose() const {
     return chooseFile({.filter = projectFilter, .directory = ResultDir, .workDir = installation_.WorkDir});
 }
 
-std::optional<Path> ProjectFiles::chooseAndConvert() const {
+std::optional<Path> ProjectFiles::chooseAndConvert() {
     const auto chosen = chooseFile(
         {.filter = "球罐(*.10,*.zmv)|*.10;*.zmv", .directory = ResultDir, .workDir = installation_.WorkDir});
     if (!chosen) return std::nullopt;
@@ -78,9 +79,16 @@ std::optional<Path> ProjectFiles::chooseAndConvert() const {
     if (!file.hasExtension(".zmv")) throw Failure("文件后缀必须是 .10 或 .zmv，请修改文件名");
 
     const Path converted = file.withExtension(".10");
+    const auto bytesAt = [&] {
+        return fileExists(converted) ? std::optional{readBytes(converted)} : std::nullopt;
+    };
+    const std::optional<std::string> before = bytesAt();
     const RunLock held = generators_.holdForRun(converted.text());
     generators_.run("Converter", {file.text(), ".10"});
-    if (!fileExists(converted)) throw Failure("转换失败，没有生成文件 " + converted.text() + "。");
+    const std::optional<std::string> after = bytesAt();
+    if (!after) throw Failure("转换失败，没有生成文件 " + converted.text() + "。");
+    // The progress kept beside the name was that of the data the conversion has replaced.
+    if (after != before) removeFile(snapshotOf(converted));
     return converted;
 }
 
@@ -99,6 +107,7 @@ bool ProjectFiles::saveUnderNewName(const Path& directory) {
                                   .workDir = installation_.WorkDir});
     if (!file || (fileExists(*file) && !agrees("是否覆盖已有的文件?", Answer::No))) return false;
     if (!SaveSphereFile(*file)) return false;
+    takeProgressTo(*file);
     runFiles_.intermediates.savedAs(project_.ProjectFileName, *file);
     project_.ProjectFileName = *file;
     return true;
@@ -121,12 +130,26 @@ Path ProjectFiles::progressFile() const {
                                          : installation_.WorkDir / Project::untitled);
 }
 
-bool ProjectFiles::saveProgress() const {
+bool ProjectFiles::keepsProgress() const {
     // What the working directory holds may be another project's, whoever ran last.
-    if (runFiles_.intermediates.empty()) {
-        tell("当前项目没有可保存的进度。", {.icon = Icon::Information});
-        return true;
+    return !runFiles_.intermediates.empty();
+}
+
+void ProjectFiles::takeProgressTo(const Path& file) {
+    const Path snapshot = snapshotOf(file);
+    if (snapshot == progressFile()) return; // the open project's own
+    // What is beside the name is the progress of the project that was saved there, which the open project
+    // has now replaced: it gives way to what this copy keeps of the open project, or goes.
+    if (keepsProgress() && !runFiles_.intermediates.save(snapshot)) return;
+    try {
+        removeFile(snapshot);
+    } catch (const Failure& failure) {
+        warn(std::string{failure.what()} + "\n它保存的不是当前项目的进度，打开 " + file.text() +
+             " 前请先删除它。");
     }
+}
+
+bool ProjectFiles::saveProgress() const {
     const auto fault = runFiles_.intermediates.save(progressFile());
     if (fault) warn("当前进度没有保存。\n" + *fault);
     return !fault;

@@ -22,12 +22,13 @@ public:
     /// Asks for a project to open.
     std::optional<Path> choose() const;
     /// As `choose`, but a file of the older format may be picked, and is converted.
-    std::optional<Path> chooseAndConvert() const;
+    std::optional<Path> chooseAndConvert();
 
     bool save();
     bool saveAs() { return saveUnderNewName(ResultDir); }
-    /// Keeps the intermediate files of the project's own runs beside it. False, after a message, if it could
-    /// not. Where there are none, says so and writes nothing.
+    /// Whether this copy keeps intermediate files of the open project's own runs, which progress is made of.
+    bool keepsProgress() const;
+    /// Keeps those files beside the project. False, after a message, if it could not. Only where it keeps some.
     bool saveProgress() const;
     /// Whether progress had been kept and is back in the working directory. Where none had, what this copy
     /// keeps of the project's runs stays.
@@ -37,6 +38,8 @@ private:
     bool offerToSave();
     bool saveUnderNewName(const Path& directory);
     bool SaveSphereFile(const Path& file);
+    /// The open project has been saved as `file`, in the place of whatever project was there.
+    void takeProgressTo(const Path& file);
     void replace(RecordFile records, const Path& name);
     Path progressFile() const;
 

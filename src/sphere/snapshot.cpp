@@ -89,8 +89,9 @@ Texts groupOf(const Intermediate& intermediate, const RunFile& file) {
     return lines;
 }
 
-/// The bytes of a file as the snapshot restores it.
-std::string restored(const Intermediate& intermediate, ItemReader& in, const Path& file) {
+/// The bytes of a file as the snapshot restores it. A record file ends with the snapshot's last record: the
+/// records behind it are the last run's, of whichever project.
+std::string restored(const Intermediate& intermediate, ItemReader& in) {
     if (intermediate.values) return encodeLines(readValues(in, *intermediate.values));
 
     const bool isRecords = intermediate.kind == Intermediate::Records;
@@ -100,12 +101,7 @@ std::string restored(const Intermediate& intermediate, ItemReader& in, const Pat
         if ((isRecords ? trim(line) : line) == endOfGroup) break;
         lines.push_back(line);
     }
-    if (!isRecords) return encodeLines(lines);
-    // Records beyond the snapshot's stay.
-    std::string bytes = fileExists(file) ? readBytes(file) : std::string{};
-    const std::string start = encodeLines(lines);
-    bytes.replace(0, std::min(bytes.size(), start.size()), start);
-    return bytes;
+    return encodeLines(lines);
 }
 
 } // namespace
@@ -123,8 +119,7 @@ bool Intermediates::restore(const Path& snapshot, const Path& project) {
     forget();
     try {
         ItemReader in{snapshot};
-        for (std::size_t i = 0; i < files_.size(); ++i)
-            files_[i].write(restored(intermediates[i], in, files_[i].file()));
+        for (std::size_t i = 0; i < files_.size(); ++i) files_[i].write(restored(intermediates[i], in));
     } catch (const Failure&) {
         forget(); // the next assembly run makes these files again
         return false;

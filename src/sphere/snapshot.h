@@ -43,7 +43,8 @@ public:
     /// needs was not left by the last run, or the snapshot cannot be written, says why and leaves the old
     /// snapshot alone. Only where the copy keeps some.
     std::optional<std::string> save(const Path& snapshot) const;
-    /// Nothing has been run or restored since the project was opened, or its last general run failed.
+    /// No file is kept: nothing has been run or restored since the project was opened, or its last general
+    /// run failed or left none.
     bool empty() const;
     /// Once another project is open.
     void forget();

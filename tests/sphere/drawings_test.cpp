@@ -33,12 +33,15 @@ TEST_F(SphereDrawings, TheAssemblyRunOffersWhatTheGeneratorLists) {
         EXPECT_EQ(takeRuns(), runs) << item;
     }
 
-    open(complete(), "other.10");
-    answer(Answer::No);
-    EXPECT_FALSE(main.visible("Component") || main.visible("UpBlock(2)"));
     main.choose("mnuFileItem(5)");
     EXPECT_EQ(answer(Answer::Cancel).text, "是否保存当前进度?");
     EXPECT_FALSE(program.ended());
+
+    open(complete(), "other.10");
+    EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
+    EXPECT_FALSE(main.visible("Component") || main.visible("UpBlock(2)"));
+    main.choose("mnuFileItem(5)"); // with nothing run of it, there is no progress to ask about
+    EXPECT_TRUE(program.ended());
 }
 
 TEST_F(SphereDrawings, TheCheckReportsEachBlankFieldAndOpensItsDialog) {

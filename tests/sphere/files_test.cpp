@@ -23,7 +23,6 @@ TEST_F(SphereFiles, ANewProjectIsNamedSavedAndReopened) {
     main.choose("mnuFileItem(1)");
     answerFileDialog("C:\\ZqTemp\\TANK.10");
     EXPECT_EQ(answer(Answer::No).text, "当前文件还没存盘,是否存盘?");
-    EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
 
     EXPECT_EQ(main.caption(), "球罐设备 c:\\zqtemp\\tank.10");
     EXPECT_EQ(main.text("mnuFileArray(1)"), tank);
@@ -63,12 +62,10 @@ TEST_F(SphereFiles, AFailedOpenLeavesTheOpenProject) {
     open(RecordFile{68}, "gone.10");
     main.choose("RodItem");
     open(complete());
-    answer(Answer::No);
     EXPECT_FALSE(isOpen("Rod12"));
 
     remove("gone.10");
     main.choose("mnuFileArray(1)");
-    answer(Answer::No);
     EXPECT_EQ(answer().text, "数据文件有错,请重试");
 
     open(RecordFile{68}, "tank.100");
@@ -126,9 +123,8 @@ TEST_F(SphereFiles, ProgressIsKeptBesideTheProjectAndComesBack) {
     EXPECT_EQ(linesOf("tank.env"), kept);
 
     open();
-    answer(Answer::No);
     EXPECT_EQ(linesOf("zmv.dat"), Texts(kept.begin(), kept.begin() + 4));
-    EXPECT_EQ(linesOf("record1"), (Texts{"longer tha", "second    "}));
+    EXPECT_EQ(linesOf("record1"), Texts{"longer tha"});
     EXPECT_TRUE(main.visible("Component") && main.visible("Q9700"));
 }
 

@@ -77,8 +77,7 @@ TEST_F(FirstTank, IsEnteredCheckedSavedReopenedAndDrawn) {
 
     main.choose("mnuFileItem(0)").choose("mnuFileItem(1)");
     answerFileDialog(tank);
-    answer(Answer::No); // to saving the empty project
-    answer(Answer::No); // and its progress
+    answer(Answer::No); // to saving the empty project, which has no progress to save
     edit("ManHoleItem", "ymanhole_Form").click("Command3");
     edit("NozzleItem", "FlangeTube").click("Cmd3").click("cmd4");
     edit("JoinPartItem", "DPlink").click("SSCommand1");

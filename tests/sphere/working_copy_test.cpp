@@ -1,4 +1,5 @@
 #include "platform/file_lock.h"
+#include "platform/files.h"
 #include "sphere/record_map.h"
 #include "sphere_test.h"
 
@@ -56,7 +57,6 @@ TEST_F(SphereWorkingCopy, EveryRunHandsItsGeneratorsTheIntermediateFilesAsThisCo
 
     otherCopyRestores();
     open(complete());
-    answer(Answer::No);
     otherCopyRestores();
     main.choose("Q10011");
     EXPECT_EQ(linesOf("parts.seen"), Texts{"mine"});
@@ -86,7 +86,6 @@ TEST_F(SphereWorkingCopy, ADrawingAfterAnotherProgramsRunGoesOnlyOnWhatThisCopyK
     const std::string otherRun = "Erecta\r\n1\r\nC:\\V.02\r\n";
     open(complete(), "c:\\zqtemp\\other.10");
     open(complete());
-    answer(Answer::No);
     edit("Assemble", "CheckForm").click("Command1");
     takeRuns();
 
@@ -121,7 +120,6 @@ protected:
     static constexpr const char* fourth = "c:\\zqtemp\\fourth.10";
     static constexpr const char* notRunYet = "当前项目还没有运行总图，请先运行总图。";
     static constexpr const char* lastRunFailed = "当前项目上次运行总图没有成功，请先重新运行总图。";
-    static constexpr const char* nothingToSave = "当前项目没有可保存的进度。";
 
     void generalRun(const std::string& mark) const {
         standIn("ZUVUZ", "AssemblyGen", generalRunOf(mark));
@@ -155,7 +153,6 @@ TEST_F(SphereProjects, ADrawingAfterARecentItemOrNewIsRefusedUntilTheProjectsOwn
     projectB.set({1, 1}, "B");
     open(projectB, other);
     open(complete());
-    answer(Answer::No);
     generalRun("TankA");
 
     main.choose("mnuFileArray(1)");
@@ -183,7 +180,7 @@ TEST_F(SphereProjects, ADrawingAfterARecentItemOrNewIsRefusedUntilTheProjectsOwn
     EXPECT_TRUE(leftByRuns() == beforeNew);
 }
 
-TEST_F(SphereProjects, ProgressIsSavedOnlyFromWhatThisCopyKeepsOfTheProjectItLeaves) {
+TEST_F(SphereProjects, ProgressIsAskedForAndSavedOnlyWhereThisCopyKeepsSomeOfTheProjectItLeaves) {
     standIn("ZUVUZ", "PetalDivisionGen", {}, "cp curno petal.seen");
     open(complete());
     generalRun("TankA");
@@ -193,26 +190,19 @@ TEST_F(SphereProjects, ProgressIsSavedOnlyFromWhatThisCopyKeepsOfTheProjectItLea
 
     // Nothing of B has been run or restored here: what the working directory holds is A's.
     open(complete(), third);
-    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
-    const Message told = answer();
-    EXPECT_EQ(told.text, nothingToSave);
-    EXPECT_EQ(told.icon, Icon::Information);
+    EXPECT_FALSE(hasMessage());
     EXPECT_FALSE(exists("other.env"));
     EXPECT_EQ(main.caption(), std::string{"球罐设备 "} + third);
 
     open(complete(), other);
-    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
-    EXPECT_EQ(answer().text, nothingToSave);
+    EXPECT_FALSE(hasMessage());
     EXPECT_FALSE(main.visible("Component"));
 
     // Another copy's run of C, while this copy has D open.
     open(complete(), fourth);
-    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
-    EXPECT_EQ(answer().text, nothingToSave);
     anotherRunLeaves("OtherC");
     open(complete());
-    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
-    EXPECT_EQ(answer().text, nothingToSave);
+    EXPECT_FALSE(hasMessage());
     EXPECT_FALSE(exists("fourth.env"));
 
     // A's own progress comes back in the place of C's files.
@@ -228,8 +218,7 @@ TEST_F(SphereProjects, ProgressIsSavedOnlyFromWhatThisCopyKeepsOfTheProjectItLea
     EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
     main.choose("mnuFileItem(5)");
     EXPECT_EQ(answer(Answer::No).text, "文件还没有保存,是否存盘?");
-    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
-    EXPECT_EQ(answer().text, nothingToSave);
+    EXPECT_FALSE(hasMessage());
     EXPECT_TRUE(program.ended());
     EXPECT_EQ(bytesOf("other.env"), earlier);
 }
@@ -285,19 +274,44 @@ TEST_F(SphereProjects, AFailedGeneralRunIsNoneOfTheProjectsAndLeavesItsEarlierPr
         EXPECT_EQ(takeRuns(), Texts{});
         EXPECT_TRUE(leftByRuns() == before);
 
-        open(complete(), third);
-        EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
-        EXPECT_EQ(answer().text, nothingToSave);
+        open(complete(), third); // with nothing to save, and no question
+        EXPECT_FALSE(hasMessage());
         EXPECT_EQ(bytesOf("other.env"), ownProgress);
 
         open(projectB, other);
-        EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
         main.choose("Q1030");
         EXPECT_EQ(linesOf("petal.seen"), Texts{"OwnB"});
         EXPECT_EQ(takeRuns(), (Texts{"SpherePetalDivision.exe", "Acad.exe"}));
 
         open(complete());
         EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
+    }
+}
+
+TEST_F(SphereProjects, AFailedRerunOfTheOpenProjectKeepsNothingOfItsEarlierRun) {
+    Leaves failed = generalRunOf("Failed");
+    failed["error"] = {"failed"};
+    const struct {
+        const char* what;
+        Leaves leaves;
+        const char* script;
+    } cases[] = {{"error file", failed, ""}, {"killed", generalRunOf("Killed"), "kill -KILL $$"}};
+    open(complete());
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        generalRun("TankA");
+        standIn("ZUVUZ", "AssemblyGen", row.leaves, row.script);
+        edit("Assemble", "CheckForm").click("Command1");
+        if (*row.script) answer();
+        EXPECT_EQ(takeRuns(), Texts{"SphereAssembly.exe"});
+
+        main.choose("Q1030");
+        EXPECT_EQ(answer().text, lastRunFailed);
+        EXPECT_EQ(takeRuns(), Texts{});
+        open(complete(), other); // with no progress to ask about
+        EXPECT_FALSE(hasMessage());
+        EXPECT_FALSE(exists("tank.env"));
+        open(complete());
     }
 }
 
@@ -323,7 +337,7 @@ TEST_F(SphereProjects, AGeneralRunThatLeavesFilesOutKeepsWhatItLeftAndNoneOfAnot
          "exit 3",
          {"B"},
          "weight"},
-        {"nothing left", {}, "exit 3", {}, "zmv.dat"},
+        {"nothing left", {}, "exit 3", {}, ""},
     };
     RecordFile projectB = complete();
     projectB.set({1, 1}, "B");
@@ -351,16 +365,17 @@ TEST_F(SphereProjects, AGeneralRunThatLeavesFilesOutKeepsWhatItLeftAndNoneOfAnot
         }
 
         open(complete(), third);
-        EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
-        if (row.leaves.empty()) {
-            EXPECT_EQ(answer().text, "当前项目没有可保存的进度。");
-        } else {
+        if (!row.leaves.empty()) { // where it kept nothing, there is nothing to ask about
+            EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
             EXPECT_EQ(answer().text,
                       "当前进度没有保存。\n上次运行没有留下文件 C:\\ZqTemp\\" + row.notSaved + "。");
         }
         EXPECT_FALSE(exists("other.env"));
-        open(complete());
-        EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
+        open(complete()); // from B, where the progress stopped the Open, or from C
+        if (!row.leaves.empty()) {
+            EXPECT_EQ(answer(Answer::No).text, "是否保存当前进度?");
+        }
+        EXPECT_FALSE(hasMessage());
     }
 }
 
@@ -392,7 +407,6 @@ TEST_F(SphereProjects, ARunThatListsNoDrawingTakesNoOtherProjectsList) {
     standIn("ZUVUZ", "PetalDivisionGen", {}, "test -e jt.inf || cp curno petal.seen");
     open(complete(), other);
     open(complete());
-    answer(Answer::No);
     generalRun("TankA");
 
     main.choose("mnuFileArray(1)");
@@ -407,6 +421,141 @@ TEST_F(SphereProjects, ARunThatListsNoDrawingTakesNoOtherProjectsList) {
     main.choose("Q1030");
     EXPECT_EQ(linesOf("petal.seen"), Texts{"OtherB"});
     EXPECT_FALSE(main.visible("Q10011"));
+}
+
+TEST_F(SphereProjects, AProjectThatTakesTheNameOfAnotherTakesNoneOfItsProgress) {
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "cp curno petal.seen");
+    standIn("ZUVUZ", "Converter", {}, "cp converted.10 tank.10");
+    RecordFile projectA = complete(), projectB = complete();
+    projectA.set({1, 1}, "A");
+    projectB.set({1, 1}, "B");
+    const auto reopen = [this](const char* file) {
+        main.choose("mnuFileItem(1)");
+        answerFileDialog(file);
+        while (hasMessage()) answer(Answer::No); // this test is not about what leaving asks
+    };
+    const auto saveAsA = [this](const char* item) {
+        main.choose(item);
+        answerFileDialog(tank);
+        EXPECT_EQ(answer(Answer::Yes).text, "是否覆盖已有的文件?");
+    };
+    const auto openB = [&] {
+        putBytes(other, projectB.bytes());
+        reopen(other);
+    };
+    const auto runOfB = [&](Leaves leaves) {
+        openB();
+        standIn("ZUVUZ", "AssemblyGen", std::move(leaves));
+        edit("Assemble", "CheckForm").click("Command1");
+    };
+    const auto convertedFrom = [&](const RecordFile& records) {
+        putBytes("converted.10", records.bytes());
+        putBytes("tank.zmv", "");
+        reopen("c:\\zqtemp\\tank.zmv");
+    };
+    Leaves leftOut = generalRunOf("OwnB");
+    leftOut.erase("weight");
+    const struct {
+        const char* what;
+        std::function<void()> replace; // from C, which keeps nothing
+        const RecordFile& holds;
+        const char* restored; // the progress that A's next Open restores, if any
+    } cases[] = {
+        {"Save As of B, with its own general run",
+         [&] { runOfB(generalRunOf("OwnB")), saveAsA("mnuFileItem(3)"); }, projectB, "OwnB"},
+        {"Save As of B, with none", [&] { openB(), saveAsA("mnuFileItem(3)"); }, projectB, nullptr},
+        {"Save As of B, whose run left a file out", [&] { runOfB(leftOut), saveAsA("mnuFileItem(3)"); },
+         projectB, nullptr},
+        {"the first Save of a new project", [&] { main.choose("mnuFileItem(0)"), saveAsA("mnuFileItem(2)"); },
+         RecordFile{68}, nullptr},
+        {"a conversion", [&] { convertedFrom(projectB); }, projectB, nullptr},
+        // The same data under the same name: its progress is still its own.
+        {"a conversion that gives A's data again", [&] { convertedFrom(projectA); }, projectA, "TankA"},
+        {"Save As of A to its own name, and Save",
+         [&] {
+             reopen(tank);
+             saveAsA("mnuFileItem(3)");
+             main.choose("mnuFileItem(2)");
+         },
+         projectA, "TankA"},
+    };
+
+    open(complete(), third);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        // A's progress, with a part drawing, kept beside it as C is opened.
+        remove("tank.env");
+        putBytes(tank, projectA.bytes());
+        reopen(tank);
+        generalRun("TankA");
+        main.choose("Q1030");
+        takeRuns();
+        open(complete(), third);
+        EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+        ASSERT_TRUE(holds("tank.env", "TankA"));
+
+        row.replace();
+        takeRuns();
+        reopen(third);
+        reopen(tank);
+        EXPECT_TRUE(workFile().bytes() == row.holds.bytes());
+        EXPECT_EQ(main.visible("Component"), row.restored != nullptr);
+        EXPECT_EQ(exists("tank.env"), row.restored != nullptr);
+        if (row.restored) {
+            main.choose("Q1030");
+            EXPECT_EQ(linesOf("petal.seen"), Texts{row.restored});
+            EXPECT_EQ(takeRuns(), (Texts{"SpherePetalDivision.exe", "Acad.exe"}));
+        }
+        reopen(third);
+    }
+}
+
+TEST_F(SphereProjects, ASnapshotThatCannotGiveWayIsNamedAndTheSaveStands) {
+    makeDirectory(Path{"C:\\ZqTemp\\tank.env"});
+    open(complete(), other);
+    main.choose("mnuFileItem(3)");
+    answerFileDialog(tank);
+    const Message told = answer();
+    EXPECT_TRUE(told.text.starts_with("无法删除文件 c:\\zqtemp\\tank.env：")) << told.text;
+    EXPECT_TRUE(told.text.ends_with("\n它保存的不是当前项目的进度，打开 c:\\zqtemp\\tank.10 前请先删除它。"))
+        << told.text;
+    EXPECT_TRUE(bytesOf(tank) == complete().bytes());
+}
+
+TEST_F(SphereProjects, ARestoredProjectKeepsNoRecordsOfTheLastProjectsRun) {
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "cat record1 record2 > petal.seen");
+    const auto runLeavingRecords = [this](const std::string& mark, int count) {
+        Leaves leaves = generalRunOf(mark);
+        Texts records;
+        for (int record = 1; record <= count; ++record)
+            records.push_back(fitBytes(mark + std::to_string(record), 10));
+        leaves["record1"] = leaves["record2"] = records;
+        standIn("ZUVUZ", "AssemblyGen", leaves);
+        edit("Assemble", "CheckForm").click("Command1");
+        takeRuns();
+    };
+    const Texts ownRecords{"B1        ", "B2        "};
+
+    open(complete(), other);
+    runLeavingRecords("B", 2);
+    open(complete());
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    runLeavingRecords("A", 5);
+    open(complete(), other);
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    EXPECT_EQ(linesOf("record1"), ownRecords);
+    EXPECT_EQ(linesOf("record2"), ownRecords);
+
+    main.choose("Q1030");
+    Texts bothFiles = ownRecords;
+    bothFiles.insert(bothFiles.end(), ownRecords.begin(), ownRecords.end());
+    EXPECT_EQ(linesOf("petal.seen"), bothFiles);
+
+    open(complete(), third);
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    EXPECT_FALSE(holds("other.env", "A3        "));
+    const Texts progress = linesOf("other.env");
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), "B1        "), 2);
 }
 
 TEST_F(SphereProjects, ADrawingGoesOnFromTheProjectsRunUnderTheNameItIsSavedAs) {
