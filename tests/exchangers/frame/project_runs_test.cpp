@@ -266,6 +266,12 @@ TEST_F(ProjectRuns, AKilledComponentDrawingIsToldAndStartsNoAutoCad) {
     EXPECT_EQ(takeRuns(), Texts{program("Channel1")}); // not the second generator of the chain
     EXPECT_FALSE(frame.checked("nam64") || frame.visible("Label3") || frame.visible("Picture1"));
     EXPECT_TRUE(frame.enabled("nam64"));
+
+    // What the assembly left is as it was: the drawing can be made again.
+    standIn("Bendup", "Channel1");
+    frame.choose("nam64");
+    EXPECT_FALSE(hasMessage()) << answer().text;
+    EXPECT_EQ(takeRuns(), (Texts{program("Channel1"), program("Channel2"), "Acad.exe"}));
 }
 
 TEST_F(ProjectRuns, BundlooksKilledRunsAreToldAndStartNoAutoCadAndItsMainViewStillEnds) {
