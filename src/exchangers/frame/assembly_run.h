@@ -8,16 +8,20 @@ namespace korvex::exchangers {
 
 /// The run of the assembly generator whose files the component drawings go on from: this copy's last one that
 /// succeeded, with what a rerun of the same project that failed in its own check got to, since every file
-/// there is still that project's; or, until this copy has run the generator, the one that the note of the
+/// there is still that project's; or, until this copy first takes the run lock, the one that the note of the
 /// last run names, as a program started again goes on from its own last run that ended well.
 class AssemblyRun {
 public:
     explicit AssemblyRun(Path workDir) : workDir_(workDir), last_(std::move(workDir)) {}
 
-    /// Under the run lock, before anything that the last run left is removed.
+    /// This copy has taken the run lock for another run on `project`, such as the tube layout's, and so made
+    /// the note name it: `followsOurs` says whether the note named this program's run on that project before.
+    void noteReplaced(const Path& project, bool followsOurs);
+    /// Under the run lock, before anything that the last run left is removed. From here on only this copy's
+    /// own runs count, whatever the note said.
     void begin(const Path& project) {
         last_.begin(project);
-        made_ = underWay_ = true;
+        noteJudged_ = underWay_ = true;
     }
     /// The assembly generator has left no error file.
     void succeed() { last_.succeed(); }
@@ -36,13 +40,14 @@ public:
     /// takes the run lock, false where the note says that the last run was not this copy's own. Fails, saying
     /// why, with nothing held, where the run to go on from is not the open project's; `rerun` is the command
     /// to run again.
-    void resume(const Path& project, std::string_view rerun, const std::function<bool()>& resume) const;
+    void resume(const Path& project, std::string_view rerun, const std::function<bool()>& resume);
 
 private:
     Path workDir_;
     ProjectRun last_;
-    /// Whether this copy has begun a run of the assembly generator.
-    bool made_ = false;
+    /// Whether the note has been judged, once and for all: once this copy's run has replaced it, it tells
+    /// nothing more of what an earlier copy left.
+    bool noteJudged_ = false;
     bool underWay_ = false;
 };
 

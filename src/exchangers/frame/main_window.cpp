@@ -113,8 +113,16 @@ void MainWindow::writeInputs(Project& written) {
     });
 }
 
+void MainWindow::startRun(const std::function<void()>& clear) {
+    runs.start(ProjectFileName.text(), [this, &clear] {
+        // The note names this copy's run from now on, and no longer tells whose the assembly's files are.
+        lastRun.noteReplaced(ProjectFileName, runs.followsOurs());
+        if (clear) clear();
+    });
+}
+
 void MainWindow::startAssemblyRun(const std::function<void()>& clear) {
-    startRun([this, &clear] {
+    runs.start(ProjectFileName.text(), [this, &clear] {
         // Before anything that the last run left is removed.
         lastRun.begin(ProjectFileName);
         if (clear) clear();

@@ -69,7 +69,7 @@ public:
     void writeInputs(Project& written);
 
     /// Before the first file that the command writes for its generators. The run lies on the open project.
-    void startRun(const std::function<void()>& clear = {}) { runs.start(ProjectFileName.text(), clear); }
+    void startRun(const std::function<void()>& clear = {});
     /// For a command that goes on from what this copy's last run left: false, holding nothing, if another
     /// program has run there since.
     bool resumeRun() { return runs.resume(ProjectFileName.text()); }

@@ -206,38 +206,54 @@ TEST_F(ProjectRuns, ARerunOfTheOnlyProjectThatFailsGoesOnFromItsFilesUnlessASign
 }
 
 TEST_F(ProjectRuns, BundlookStartedAgainGoesOnOnlyFromItsOwnLastRunThatSucceeded) {
-    // What happened after the first copy's assembly, and how the note then reads once that copy has ended.
+    const auto rerun = [this](const Leaves& leaves, std::string_view script) {
+        return [=, this] {
+            standIn("Bundlook", "Assembly", leaves, script);
+            frame.choose("Asemble");
+        };
+    };
+    const auto failedRerun = rerun({{"error", {"数据有错"}}}, ""),
+               killedRerun = rerun({{"jt.inf", {"62 管束"}}}, "kill -KILL $$");
+    // The tube layout's run, whose note names the copy that has started again.
+    const auto layout = [this] {
+        frame.choose("tube_pattern");
+        answer(Answer::Yes); // to change it
+        window("beforesheetZY").click("Command2");
+    };
+    const auto none = [] {};
+    const char* anotherProgram = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
+    // What happened after the first copy's assembly; how the note then reads once that copy has ended; and
+    // what the copy that has started again does before it draws.
     const struct {
         const char* done;
-        std::function<void()> act;
+        std::function<void()> before;
         std::function<void(Texts&)> noted;
+        std::function<void()> after;
         const char* refusal;
-    } ways[] = {{"nothing", [] {}, [](Texts&) {}, nullptr},
-                {"a rerun that left an error file",
-                 [this] {
-                     standIn("Bundlook", "Assembly", {{"error", {"数据有错"}}});
-                     frame.choose("Asemble");
-                 },
-                 [](Texts&) {}, notRunYet},
-                {"a rerun that a signal ended",
-                 [this] {
-                     standIn("Bundlook", "Assembly", {{"jt.inf", {"62 管束"}}}, "kill -KILL $$");
-                     frame.choose("Asemble");
-                 },
-                 [](Texts&) {}, notRunYet},
-                {"a later session on another project", [] {},
-                 [](Texts& note) { note.at(2) = "C:\\ZqTemp\\other.06"; }, notRunYet},
-                {"another program's run", [] {},
-                 [](Texts& note) {
-                     note = {"Trayla", "1", "C:\\ZqTemp\\T1.091"};
-                 },
-                 "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。"}};
-    for (const auto& [done, act, noted, refusal] : ways) {
+    } ways[] = {
+        {"nothing", none, [](Texts&) {}, none, nullptr},
+        {"nothing, then the tube layout", none, [](Texts&) {}, layout, nullptr},
+        {"a rerun that left an error file", failedRerun, [](Texts&) {}, none, notRunYet},
+        {"a rerun that a signal ended", killedRerun, [](Texts&) {}, none, notRunYet},
+        {"a rerun that a signal ended, then the tube layout", killedRerun, [](Texts&) {}, layout, notRunYet},
+        {"a later session on another project", none, [](Texts& note) { note.at(2) = "C:\\ZqTemp\\other.06"; },
+         none, notRunYet},
+        {"another program's run", none,
+         [](Texts& note) {
+             note = {"Trayla", "1", "C:\\ZqTemp\\T1.091"};
+         },
+         none, anotherProgram},
+        {"nothing, then the tube layout and another program's run", none, [](Texts&) {},
+         [&] {
+             layout();
+             putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"});
+         },
+         anotherProgram}};
+    for (const auto& [done, before, noted, after, refusal] : ways) {
         SCOPED_TRACE(done);
         assembleOnly(bundlookProfile, {"62 管束"});
-        act();
+        before();
         dismissMessages(Answer::Ok);
-        takeRuns();
 
         launch(bundlookProfile);
         // The first copy has ended: its process is no longer this one.
@@ -246,6 +262,8 @@ TEST_F(ProjectRuns, BundlookStartedAgainGoesOnOnlyFromItsOwnLastRunThatSucceeded
         note.at(1) = "1";
         noted(note);
         putLines("run.last", note);
+        after();
+        takeRuns();
         if (refusal != nullptr) {
             expectRefused("nam4201", refusal);
             continue;
