@@ -46,6 +46,7 @@ void MainWindow::perform(const Command& run) {
         MainWindow& frame;
         ~Ending() {
             frame.runs.end();
+            frame.lastRun.end();
             frame.busy_ = false;
             frame.settle();
         }
@@ -112,20 +113,20 @@ void MainWindow::writeInputs(Project& written) {
     });
 }
 
-void MainWindow::startAssemblyRun(const std::function<void()>& clear) {
-    startRun([this, &clear] {
-        // Before anything that the last run left is removed.
-        lastRun.begin(ProjectFileName);
-        assembled_ = true;
+void MainWindow::startRun(const std::function<void()>& clear) {
+    runs.start(ProjectFileName.text(), [this, &clear] {
+        // The note names this copy's run from now on, and no longer tells whose the assembly's files are.
+        lastRun.noteReplaced(ProjectFileName, runs.followsOurs());
         if (clear) clear();
     });
 }
 
-void MainWindow::resumeAssemblyRun(std::string_view rerun) {
-    // Until this copy has run the assembly generator, the note of the last run decides, as it names the
-    // project: a program started again, with its drawings offered at once, goes on from its own last run.
-    if (assembled_) lastRun.require(ProjectFileName, rerun);
-    resumeRun(rerun);
+void MainWindow::startAssemblyRun(const std::function<void()>& clear) {
+    runs.start(ProjectFileName.text(), [this, &clear] {
+        // Before anything that the last run left is removed.
+        lastRun.begin(ProjectFileName);
+        if (clear) clear();
+    });
 }
 
 bool MainWindow::RunAndWait(std::string_view generator, const Texts& arguments) {
@@ -140,6 +141,7 @@ bool MainWindow::RunAndWait(std::string_view generator, const Texts& arguments) 
     } catch (const KilledGenerator& killed) {
         // Whatever it has left, its run has not been made: told as a generator's own failure is.
         message = killed.what();
+        lastRun.generatorKilled();
     }
     runs.end();
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "exchangers/editors/editors.h"
+#include "exchangers/frame/assembly_run.h"
 #include "exchangers/frame/profile.h"
 #include "exchangers/runs/work_dir_runs.h"
 #include "forms/containers.h"
 #include "forms/menus.h"
 #include "forms/modeless.h"
 #include "shared/suite/generators.h"
-#include "shared/suite/project_run.h"
 #include "shared/tube_layout/hand_off.h"
 
 namespace korvex::exchangers {
@@ -27,9 +27,8 @@ public:
     const Profile& profile;
     const Generators generators{installation, profile.name};
     WorkDirRuns runs{generators, installation.WorkDir};
-    /// The project of this copy's last run of the assembly generator that succeeded: the one whose files the
-    /// component drawings go on from.
-    ProjectRun lastRun{installation.WorkDir};
+    /// The run of the assembly generator whose files the component drawings go on from.
+    AssemblyRun lastRun{installation.WorkDir};
 
     Project project{profile.data.construction};
     /// Empty until the first project is open.
@@ -70,7 +69,7 @@ public:
     void writeInputs(Project& written);
 
     /// Before the first file that the command writes for its generators. The run lies on the open project.
-    void startRun(const std::function<void()>& clear = {}) { runs.start(ProjectFileName.text(), clear); }
+    void startRun(const std::function<void()>& clear = {});
     /// For a command that goes on from what this copy's last run left: false, holding nothing, if another
     /// program has run there since.
     bool resumeRun() { return runs.resume(ProjectFileName.text()); }
@@ -79,11 +78,14 @@ public:
     /// `startRun` for a run of the assembly generator on the open project: from here on, what the last one
     /// left counts for no project until this one has succeeded.
     void startAssemblyRun(const std::function<void()>& clear);
-    /// For a command that goes on from what the assembly generator left: fails, saying why, unless this
-    /// copy's last run of it was one of the open project that succeeded, and no other program has run since.
-    void resumeAssemblyRun(std::string_view rerun);
+    /// For a command that goes on from what the assembly generator left: fails, saying why, unless that is the
+    /// open project's (`AssemblyRun::resume`), and no other program has run since.
+    void resumeAssemblyRun(std::string_view rerun) {
+        lastRun.resume(ProjectFileName, rerun, [this] { return resumeRun(); });
+    }
     /// Runs a generator. False if it has left an error file, or a signal has ended it, which has then been
-    /// shown; that ends the run.
+    /// shown; that ends the run, and where a signal ended the assembly generator, its run goes on from no
+    /// project.
     bool RunAndWait(std::string_view generator, const Texts& arguments = {});
 
 private:
@@ -95,7 +97,6 @@ private:
     RunningText runningText_{this, "Label2", profile.runs.runningText, profile.runs.lap};
     Timer textTimer_{this, "Timer1", 200};
     bool busy_ = false;
-    bool assembled_ = false;
 };
 
 } // namespace korvex::exchangers

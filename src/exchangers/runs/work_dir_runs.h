@@ -44,6 +44,9 @@ public:
     /// naming a file in the lock's way.
     void runAside(const std::function<void()>& run) const;
 
+    /// During a run: whether the run before it, when the lock was taken, was this program's
+    /// (`RunLock::followsOurs`).
+    bool followsOurs() const { return held_.followsOurs(); }
     /// Whether another program's run holds the working directory now.
     bool otherRuns() const;
     /// Where no other program's run holds it, what still keeps a run from it, such as a file in the way of

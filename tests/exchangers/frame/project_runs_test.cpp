@@ -43,6 +43,21 @@ protected:
         ASSERT_EQ(readPubData(installation.WorkDir).PubDN, 600);
     }
 
+    /// Starts the program with its only project, A (Bundlook's own), with its tube layout, and runs its
+    /// assembly, which lists `listed`.
+    void assembleOnly(Profile (*make)(), const Texts& listed) {
+        launch(make);
+        const std::string file = isBundlook() ? "xupt$01.06" : "A" + profile.files.extension;
+        put(file, profile.data);
+        if (isBundlook())
+            launch(make); // which opens it at start-up
+        else
+            open("C:\\ZqTemp\\" + file);
+        standIn(profile.name, "Assembly", {{"jt.inf", listed}});
+        frame.choose("Asemble");
+        ASSERT_EQ(takeRuns().back(), "Acad.exe");
+    }
+
     /// Chooses a drawing that must be refused with `refusal`, runs nothing and changes no file.
     void expectRefused(const std::string& item, std::string_view refusal) const {
         SCOPED_TRACE(item);
@@ -125,17 +140,138 @@ TEST_F(ProjectRuns, AFailedAssemblyOfTheOpenProjectOffersNothingOfTheLastProject
         }
 }
 
-TEST_F(ProjectRuns, TheComponentDataOfAFailedRunLetNoDrawingGoOnUntilARunSucceeds) {
-    assembleA(plainlevProfile, {"41 折流板"});
-    standIn("Plainlev", "Assembly", {{"error", {"错"}}, {"jt.inf", {"41 折流板"}}});
-    frame.choose("lbjsj");
-    EXPECT_EQ(answer().text, "错\n");
-    EXPECT_EQ(takeRuns(), Texts{"PlainAssembly.exe|C:\\ZqTemp\\A.pat"});
-    expectRefused("nam41", lastRunFailed);
+TEST_F(ProjectRuns, ARerunOfTheOnlyProjectThatFailsGoesOnFromItsFilesUnlessASignalEndedItsGenerator) {
+    // Every file in the working directory is the project's own: its first run's, and what the rerun got to.
+    const struct {
+        Profile (*make)();
+        /// The rerun, and a drawing that the first run offered, with the generators that it runs.
+        const char* rerun;
+        std::string item;
+        std::vector<std::pair<const char*, const char*>> runs;
+    } rows[] = {{plainlevProfile, "Asemble", "6102", {{"SecondChannel1", ""}, {"SecondChannel2", ""}}},
+                {plainlevProfile, "lbjsj", "6102", {{"SecondChannel1", ""}, {"SecondChannel2", ""}}},
+                {plainupProfile, "Asemble", "41", {{"Baffle", ""}}},
+                {fixlevProfile, "lbjsj", "3902", {{"SecondChannel1", ""}, {"SecondChannel2", ""}}},
+                {fixupProfile, "Asemble", "3902", {{"SecondChannel1", ""}, {"SecondChannel2", ""}}},
+                {bendlevProfile, "Asemble", "4201", {{"Gasket", "L"}}},
+                {bendupProfile, "lbjsj", "4201", {{"Gasket", "L"}}},
+                {bendupProfile, "Asemble", "6801", {{"Tubesheet", "u"}}},
+                {bundlookProfile, "Asemble", "4201", {{"Gasket", "L"}}},
+                {bundlookProfile, "lbjsj", "62", {{"Bundle1", ""}, {"Bundle2", ""}}}};
+    // How the rerun fails, what it says, and whether a drawing then goes on: nothing ran where the generator
+    // was not found, and one that a signal ended may have cut its files short.
+    enum class Kind { ErrorFile, NotFound, Killed };
+    const struct {
+        Kind kind;
+        const char* name;
+    } kinds[] = {
+        {Kind::ErrorFile, "with an error file"}, {Kind::NotFound, "not found"}, {Kind::Killed, "killed"}};
+    for (const auto& [make, rerun, item, runs] : rows)
+        for (const auto& [kind, name] : kinds) {
+            assembleOnly(make, {item + " 第一次运行的"});
+            SCOPED_TRACE(fmt::format("{}, {} {}", profile.name, rerun, name));
+            const std::string assembly = program("Assembly");
+            std::string told;
+            if (kind == Kind::ErrorFile) {
+                standIn(profile.name, "Assembly", {{"error", {"数据有错"}}});
+                told = "数据有错\n";
+            }
+            if (kind == Kind::NotFound) {
+                remove(assembly);
+                told = fmt::format(
+                    "找不到程序 {}。\n请安装该程序，或修改 C:\\Korvex\\Programs.ini 中 [{}] 的 Assembly。",
+                    assembly, profile.name);
+            }
+            if (kind == Kind::Killed) {
+                standIn(profile.name, "Assembly", {{"jt.inf", {item + " 被截断"}}}, "kill -KILL $$");
+                told = fmt::format("程序 {} 异常终止，运行没有完成。", assembly);
+            }
+            frame.choose(rerun);
+            EXPECT_EQ(answer().text, told);
+            EXPECT_EQ(takeRuns().size(), kind == Kind::NotFound ? 0U : 1U); // and no AutoCAD
 
-    standIn("Plainlev", "Assembly", {{"jt.inf", {"41 折流板"}}});
-    frame.choose("lbjsj").choose("nam41");
-    EXPECT_EQ(takeRuns(), (Texts{"PlainAssembly.exe|C:\\ZqTemp\\A.pat", "ExchangerBaffle.exe", "Acad.exe"}));
+            if (kind == Kind::Killed) {
+                expectRefused("nam" + item, lastRunFailed);
+                continue;
+            }
+            Texts drawn;
+            for (const auto& [key, argument] : runs)
+                drawn.push_back(program(key) + (*argument != 0 ? std::string{"|"} + argument : ""));
+            drawn.emplace_back("Acad.exe");
+            frame.choose("nam" + item);
+            EXPECT_FALSE(hasMessage()) << answer().text;
+            EXPECT_EQ(takeRuns(), drawn);
+            EXPECT_TRUE(frame.checked("nam" + item));
+        }
+}
+
+TEST_F(ProjectRuns, BundlookStartedAgainGoesOnOnlyFromItsOwnLastRunThatSucceeded) {
+    const auto rerun = [this](const Leaves& leaves, std::string_view script) {
+        return [=, this] {
+            standIn("Bundlook", "Assembly", leaves, script);
+            frame.choose("Asemble");
+        };
+    };
+    const auto failedRerun = rerun({{"error", {"数据有错"}}}, ""),
+               killedRerun = rerun({{"jt.inf", {"62 管束"}}}, "kill -KILL $$");
+    // The tube layout's run, whose note names the copy that has started again.
+    const auto layout = [this] {
+        frame.choose("tube_pattern");
+        answer(Answer::Yes); // to change it
+        window("beforesheetZY").click("Command2");
+    };
+    const auto none = [] {};
+    const char* anotherProgram = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
+    // What happened after the first copy's assembly; how the note then reads once that copy has ended; and
+    // what the copy that has started again does before it draws.
+    const struct {
+        const char* done;
+        std::function<void()> before;
+        std::function<void(Texts&)> noted;
+        std::function<void()> after;
+        const char* refusal;
+    } ways[] = {
+        {"nothing", none, [](Texts&) {}, none, nullptr},
+        {"nothing, then the tube layout", none, [](Texts&) {}, layout, nullptr},
+        {"a rerun that left an error file", failedRerun, [](Texts&) {}, none, notRunYet},
+        {"a rerun that a signal ended", killedRerun, [](Texts&) {}, none, notRunYet},
+        {"a rerun that a signal ended, then the tube layout", killedRerun, [](Texts&) {}, layout, notRunYet},
+        {"a later session on another project", none, [](Texts& note) { note.at(2) = "C:\\ZqTemp\\other.06"; },
+         none, notRunYet},
+        {"another program's run", none,
+         [](Texts& note) {
+             note = {"Trayla", "1", "C:\\ZqTemp\\T1.091"};
+         },
+         none, anotherProgram},
+        {"nothing, then the tube layout and another program's run", none, [](Texts&) {},
+         [&] {
+             layout();
+             putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"});
+         },
+         anotherProgram}};
+    for (const auto& [done, before, noted, after, refusal] : ways) {
+        SCOPED_TRACE(done);
+        assembleOnly(bundlookProfile, {"62 管束"});
+        before();
+        dismissMessages(Answer::Ok);
+
+        launch(bundlookProfile);
+        // The first copy has ended: its process is no longer this one.
+        Texts note = linesOf("run.last");
+        note.resize(3);
+        note.at(1) = "1";
+        noted(note);
+        putLines("run.last", note);
+        after();
+        takeRuns();
+        if (refusal != nullptr) {
+            expectRefused("nam4201", refusal);
+            continue;
+        }
+        frame.choose("nam4201");
+        EXPECT_FALSE(hasMessage()) << answer().text;
+        EXPECT_EQ(takeRuns(), (Texts{"ExchangerGasket.exe|L", "Acad.exe"}));
+    }
 }
 
 TEST_F(ProjectRuns, AKilledComponentDrawingIsToldAndStartsNoAutoCad) {
@@ -148,6 +284,12 @@ TEST_F(ProjectRuns, AKilledComponentDrawingIsToldAndStartsNoAutoCad) {
     EXPECT_EQ(takeRuns(), Texts{program("Channel1")}); // not the second generator of the chain
     EXPECT_FALSE(frame.checked("nam64") || frame.visible("Label3") || frame.visible("Picture1"));
     EXPECT_TRUE(frame.enabled("nam64"));
+
+    // What the assembly left is as it was: the drawing can be made again.
+    standIn("Bendup", "Channel1");
+    frame.choose("nam64");
+    EXPECT_FALSE(hasMessage()) << answer().text;
+    EXPECT_EQ(takeRuns(), (Texts{program("Channel1"), program("Channel2"), "Acad.exe"}));
 }
 
 TEST_F(ProjectRuns, BundlooksKilledRunsAreToldAndStartNoAutoCadAndItsMainViewStillEnds) {
