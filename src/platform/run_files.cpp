@@ -376,17 +376,22 @@ RunNote thisRun(std::string_view project) {
     return read ? *read : run; // a program without a name notes nothing that it could read back
 }
 
+/// Whether `last` notes a run of this program, of whatever process and project.
+bool isThisProgram(const RunNote& last) {
+#ifdef Q_OS_WIN
+    // As the judge of the note takes it: Windows starts a program by its name in any letter case.
+    return equalIgnoringCase(last.program, thisRun({}).program);
+#else
+    return last.program == thisRun({}).program;
+#endif
+}
+
 /// Whether the run that `last` notes was this program's: of this process, or, for a named `project`, of an
 /// earlier one on the same project. A copy that has been started again finds its project's results as its
 /// last run left them.
 bool isOurs(const RunNote& last, std::string_view project) {
     const RunNote ours = thisRun(project);
-#ifdef Q_OS_WIN
-    // As the judge of the note takes it: Windows starts a program by its name in any letter case.
-    if (!equalIgnoringCase(last.program, ours.program)) return false;
-#else
-    if (last.program != ours.program) return false;
-#endif
+    if (!isThisProgram(last)) return false;
     return last.process == ours.process || (!project.empty() && equalIgnoringCase(last.project, ours.project));
 }
 
@@ -427,13 +432,7 @@ bool lastRunWasOurs(const Path& file, std::string_view project) {
 bool lastRunWasThisPrograms(const Path& file) {
     try {
         const auto note = OpenNote::open(file, false);
-        if (!note) return false;
-        const std::string program = note->judge().program, ours = thisRun({}).program;
-#ifdef Q_OS_WIN
-        return equalIgnoringCase(program, ours);
-#else
-        return program == ours;
-#endif
+        return note && isThisProgram(note->judge());
     } catch (const Failure&) {
         return false;
     }

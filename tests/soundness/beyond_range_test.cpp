@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <set>
+#include <cstdlib>
+#include <map>
 
 namespace korvex::soundness {
 namespace {
@@ -233,15 +234,21 @@ protected:
     /// standard gives.
     Texts unstored;
 
-    void sweepProgram() {
-        std::set<std::string> visited;
+    /// The items that the sweep has met, in turn, each with the share that sweeps it.
+    std::map<std::string, int> dealt;
+
+    /// Sweeps the items dealt to `share` of `shares`: the first item that it meets to share 0, the next to 1,
+    /// and so on round.
+    void sweepProgram(int share, int shares) {
         for (const FileChange& variant : program.variants) {
             writeBytes(project, sample());
             variant(project);
             launch();
             save();
             for (const std::string& item : enabledItems()) {
-                if (!visited.insert(item).second && indexOf(program.dependOnVariant, item) < 0) continue;
+                const auto [at, met] = dealt.try_emplace(item, static_cast<int>(dealt.size()) % shares);
+                if (!met && indexOf(program.dependOnVariant, item) < 0) continue;
+                if (at->second != share) continue;
                 // A dialog with states of its own is swept in those only.
                 bool inStates = false;
                 for (const DialogState& state : states)
@@ -411,15 +418,30 @@ const std::vector<std::pair<std::string, Texts>> unconfirmable = {
     {"Dovi", {"LBJ_1(10)"}},
 };
 
+/// The share of the dialogs that this run sweeps, as the environment deals them out, and how many shares there
+/// are: all of them in one where it says nothing.
+std::pair<int, int> sweepShare() {
+    const char* shares = std::getenv("KORVEX_SWEEP_SHARES");
+    const char* share = std::getenv("KORVEX_SWEEP_SHARE");
+    if (!shares || !share) return {0, 1};
+    return {std::stoi(share), std::stoi(shares)};
+}
+
 TEST_P(BeyondRange, EveryNumberBoxRefusesANumberBeyondItsRangeAndStoresNothing) {
-    sweepProgram();
+    const auto [share, shares] = sweepShare();
+    sweepProgram(share, shares);
     EXPECT_TRUE(faults.empty()) << join(faults, "\n");
 
     Texts refusing;
     for (const std::string& dialog : unconfirmed) refusing.push_back(dialog.substr(0, dialog.find(": ")));
     Texts expected;
     for (const auto& [name, dialogs] : unconfirmable)
-        if (name == program.name) expected = dialogs;
+        if (name == program.name)
+            for (const std::string& dialog : dialogs) {
+                // One that the sweep never met is missed in the first share.
+                const auto at = dealt.find(dialog.substr(0, dialog.find(" (")));
+                if ((at == dealt.end() ? 0 : at->second) == share) expected.push_back(dialog);
+            }
     EXPECT_EQ(refusing, expected) << "OK refuses the dialog as shown:\n" << join(unconfirmed, "\n");
 }
 
