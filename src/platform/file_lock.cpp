@@ -279,6 +279,12 @@ std::map<std::string, Hold>& holds() {
     return held;
 }
 
+/// By the directory on this machine: `RunLock::otherRunsFound`. It outlasts the holds.
+std::map<std::string, unsigned>& othersFound() {
+    static std::map<std::string, unsigned> found;
+    return found;
+}
+
 std::string hostDirectory(const Path& directory) {
     std::string host = hostPath(directory);
     while (host.size() > 1 && host.back() == '/') host.pop_back();
@@ -385,7 +391,9 @@ std::optional<RunLock> RunLock::takeFor(const Path& directory, std::string_view 
     const std::optional<bool> followsOurs = lock.held()
                                                 ? noteRun(lastRunFile(directory), project, onlyAfterOurs)
                                                 : lastRunIsOurs(directory, project);
-    if (!followsOurs) return std::nullopt;
+    if (!followsOurs) return std::nullopt; // the note stays, and tells the next hold the same
+    // The note that told of it is gone.
+    if (!*followsOurs) ++othersFound()[host];
     holds().emplace(host, Hold{std::move(lock), 1, *followsOurs});
     return RunLock{std::move(host), *followsOurs};
 }
@@ -445,9 +453,9 @@ void RunLock::noteProject(const Path& directory, std::string_view project) {
         renoteRun(lastRunFile(directory), project);
 }
 
-bool RunLock::holdFollowsOurs(const Path& directory) {
-    const auto here = holds().find(hostDirectory(directory));
-    return here == holds().end() || here->second.followsOurs;
+unsigned RunLock::otherRunsFound(const Path& directory) {
+    const auto found = othersFound().find(hostDirectory(directory));
+    return found == othersFound().end() ? 0 : found->second;
 }
 
 bool RunLock::lastRunIsThisPrograms(const Path& directory) {

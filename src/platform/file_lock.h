@@ -109,9 +109,12 @@ public:
     /// takes no failed run, nor one cut short, for its own good one; this copy knows its own runs. Fails
     /// where the note cannot be written, as `take` does.
     static void noteProject(const Path& directory, std::string_view project);
-    /// Where this program holds the lock of `directory`, whether the run before its hold was this program's,
-    /// as `followsOurs` tells; true where it holds none.
-    static bool holdFollowsOurs(const Path& directory);
+    /// How many holds of this program have taken the lock of `directory` after another program's or copy's
+    /// run there (`followsOurs` false), and so replaced the note that told of it; `resume`, which then holds
+    /// nothing, leaves the note to tell the next hold. Where it has changed, what this program's last run left
+    /// there is no longer all that run's. It is counted as the note is replaced, before anything else of the
+    /// hold can fail.
+    static unsigned otherRunsFound(const Path& directory);
     /// Whether the note of the last run names this program, whatever its process and project: where it is
     /// not ours (`lastRunIsOurs`), an earlier copy's run on another project, or one that ended badly, rather
     /// than another program's.

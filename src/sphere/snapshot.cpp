@@ -111,7 +111,7 @@ Path snapshotOf(const Path& project) {
     return project.directory() / (name.substr(0, name.find('.')) + ".env");
 }
 
-Intermediates::Intermediates(const Path& workDir) : run_(workDir) {
+Intermediates::Intermediates(const Path& workDir) : run_(workDir, {.keepsItsFiles = true}) {
     for (const Intermediate& intermediate : intermediates) files_.emplace_back(workDir / intermediate.name);
 }
 

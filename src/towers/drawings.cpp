@@ -101,7 +101,7 @@ MenuRows ComponentDrawings::menuRows() {
                 // leaves the open project's files, as its last good run and the rerun left them.
                 lastRun_.require(files_.ProjectFileName());
                 const std::optional<RunLock> run = generators_.holdForResumedRun();
-                if (!run) throw rerunNeeded();
+                if (!run) throw lastRun_.overwritten();
                 const auto held = tower_.records.holdForRun(tower_.generatorsCopy);
                 writeFastenerListForRun(tower_);
                 DrawingStep step{tower_, generators_, menus_, status_, sequence, position, plates_[&sequence]};

@@ -139,7 +139,7 @@ void draw(MainWindow& frame, const Drawing& drawing) {
     frame.enterWorkDir();
     // Only from the open project's own assembly in this copy, and only while no other program has run.
     frame.assembly.require(frame.ProjectFileName);
-    frame.resumeRun("总图");
+    if (!frame.resumeRun()) throw frame.assembly.overwritten();
     frame.menus[drawing.item].setChecked(true);
     if (particulars.errors != Errors::Ignored) frame.generators.removeErrorFile();
 

@@ -16,7 +16,7 @@ void TubeLayoutRun::require(const Path& project, std::string_view rerun) const {
 Failure TubeLayoutRun::notOurs(std::string_view rerun) const {
     // Once this copy has run, a note that is not its own is another program's or copy's run since; before
     // that, one of this program's is an earlier copy's on another project, or of a run that did not end well.
-    return run_ ? rerunNeeded(rerun) : noteNotOurs(workDir_, rerun);
+    return run_ ? run_->overwritten(rerun) : noteNotOurs(workDir_, rerun);
 }
 
 void TubeLayoutRun::taken(const Path& project, bool ours) {
@@ -26,7 +26,7 @@ void TubeLayoutRun::taken(const Path& project, bool ours) {
     }
     // Every run names the open project in the note, which a copy started again takes for that project's
     // own good layout.
-    if (!run_->isFor(project)) RunLock::noteProject(workDir_, {});
+    run_->held(project);
 }
 
 void TubeLayoutRun::failed(const Path& project) {

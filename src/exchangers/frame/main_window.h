@@ -73,8 +73,6 @@ public:
     /// For a command that goes on from what this copy's last run left: false, holding nothing, if another
     /// program has run there since.
     bool resumeRun() { return runs.resume(ProjectFileName.text()); }
-    /// The same, failing if another program has run since; `rerun` is the command to run again.
-    void resumeRun(std::string_view rerun) { runs.resume(ProjectFileName.text(), rerun); }
     /// `startRun` for a run of the assembly generator on the open project: from here on, what the last one
     /// left counts for no project until this one has succeeded.
     void startAssemblyRun(const std::function<void()>& clear);

@@ -28,10 +28,6 @@ bool WorkDirRuns::resume(std::string_view project) {
     return true;
 }
 
-void WorkDirRuns::resume(std::string_view project, std::string_view rerun) {
-    if (!resume(project)) throw rerunNeeded(rerun);
-}
-
 void WorkDirRuns::end() {
     if (!held_.held()) return;
     std::erase_if(kept_, [](const auto& entry) { return !fileExists(entry.second.first); });

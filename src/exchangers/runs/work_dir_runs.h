@@ -33,8 +33,6 @@ public:
     /// `start` for a command that goes on from what the generators of this copy's last run left: false,
     /// and nothing held, if another program has run there since. Fails as `start` does.
     bool resume(std::string_view project);
-    /// The same, failing, naming the command `rerun` to run again, if another program has run there since.
-    void resume(std::string_view project, std::string_view rerun);
     /// Once the last generator has ended, before AutoCAD or a question; a command's end does it too. The
     /// files are kept as the run leaves them, since its generators may have rewritten or removed some.
     void end();

@@ -8,18 +8,23 @@
 namespace korvex {
 
 void ProjectRun::begin(const Path& project) {
-    RunLock::noteProject(workDir_, {});
-    // After another program's or copy's run, what is there is not all the last run's.
-    if (done_ != project || !RunLock::holdFollowsOurs(workDir_)) done_ = {};
+    // First, since the note can fail: after another program's or copy's run, what is there is not all the
+    // last run's.
+    if (!isFor(project)) done_ = {};
     begun_ = project;
+    noteFault_.clear();
+    RunLock::noteProject(workDir_, {});
 }
 
 void ProjectRun::succeed() {
     done_ = begun_;
+    found_ = RunLock::otherRunsFound(workDir_);
     try {
         RunLock::noteProject(workDir_, done_.text());
-    } catch (const Failure&) {
-        // The note then names no project, and a copy started again asks for the run again.
+    } catch (const Failure& failure) {
+        // The note then names no project, and a copy started again asks for the run again. This copy's next
+        // hold takes what is left of it for another program's run, and says why.
+        noteFault_ = failure.what();
     }
 }
 
@@ -29,6 +34,8 @@ void ProjectRun::discard() {
 
 void ProjectRun::adopt(const Path& project) {
     done_ = begun_ = project;
+    found_ = RunLock::otherRunsFound(workDir_);
+    noteFault_.clear();
 }
 
 void ProjectRun::forget() {
@@ -51,13 +58,30 @@ void ProjectRun::madeAs(const Path& name) {
     if (begun_ == name) begun_ = {};
 }
 
+void ProjectRun::held(const Path& project) {
+    if (!isFor(project)) RunLock::noteProject(workDir_, {});
+}
+
+bool ProjectRun::othersFoundSince() const {
+    return !options_.keepsItsFiles && RunLock::otherRunsFound(workDir_) != found_;
+}
+
 bool ProjectRun::isFor(const Path& project) const {
-    return !done_.empty() && done_ == project;
+    return !done_.empty() && done_ == project && !othersFoundSince();
 }
 
 void ProjectRun::require(const Path& project, std::string_view rerun) const {
     if (isFor(project)) return;
+    if (!done_.empty() && done_ == project) throw overwritten(rerun);
     throw !begun_.empty() && begun_ == project ? lastRunFailed(rerun) : notRunYet(rerun);
+}
+
+Failure ProjectRun::overwritten(std::string_view rerun) const {
+    if (noteFault_.empty()) return rerunNeeded(rerun);
+    return Failure(
+        fmt::format("{}\n上次运行{}后没有记下运行记录，无法确定工作目录中的中间文件没有被另一个程序改写，"
+                    "请先重新运行{}。",
+                    noteFault_, rerun, rerun));
 }
 
 Failure notRunYet(std::string_view rerun) {

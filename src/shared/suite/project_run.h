@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 #include "platform/path.h"
 
+#include <string>
 #include <string_view>
 
 namespace korvex {
@@ -13,16 +14,24 @@ namespace korvex {
 /// the last one until it has succeeded, and a project that takes the name of the remembered one, by Save As
 /// or New, makes it forgotten. A run of the same project that fails in its own check leaves that project's
 /// files, its earlier ones and what it got to, and so forgets nothing. Another program's or copy's run is the
-/// run lock's to tell, and the note of the last run names a project only once its run has succeeded, so that
-/// a copy started again takes no failed run for a good one.
+/// run lock's to tell: once any hold of this program has found one since the hold before, whatever command
+/// took it, the last run is forgotten. The note of the last run names a project only while this copy holds a
+/// good run of it, so that a copy started again takes no failed run for a good one.
 class ProjectRun {
 public:
+    struct Options {
+        /// This copy keeps the run's files itself and hands them over again at every run, so another
+        /// program's run since takes nothing from them.
+        bool keepsItsFiles = false;
+    };
+
     /// `workDir` is the working directory whose note of the last run this copy's runs write.
     explicit ProjectRun(Path workDir) : workDir_(std::move(workDir)) {}
+    ProjectRun(Path workDir, Options options) : workDir_(std::move(workDir)), options_(options) {}
 
     /// Under the run lock, before the first generator: what the last run left is about to be replaced. A
-    /// last run of another project is forgotten, and so is one after which another program or copy has run
-    /// there; the note names no project until this one succeeds.
+    /// last run of another project is forgotten, as one after which another program or copy has run there
+    /// already is; the note names no project until this one succeeds.
     void begin(const Path& project);
     /// The run that `begin` began has succeeded: the note names its project again.
     void succeed();
@@ -40,16 +49,30 @@ public:
     void savedAs(const Path& from, const Path& to, bool follows = false);
     /// A new project has been made under `name`.
     void madeAs(const Path& name);
+    /// Under a hold of the run lock for `project` that begins no run of this type, such as a tube layout's,
+    /// whose taking has named the project in the note: it names none unless this copy holds a good run of it.
+    void held(const Path& project);
 
     /// Whether the files of the last run are those of `project`.
     bool isFor(const Path& project) const;
     /// Fails, saying why, unless the files of the last run are those of the open `project`: the run
     /// `rerun` is to be made for it first.
     void require(const Path& project, std::string_view rerun = "总图") const;
+    /// Why a command that goes on from the last run cannot, as another program or copy has run since:
+    /// `rerunNeeded`, or, where this copy's own note of its last good run could not be written, which the
+    /// lock then takes for another's, that fault.
+    Failure overwritten(std::string_view rerun = "总图") const;
 
 private:
+    bool othersFoundSince() const;
+
     Path workDir_;
+    Options options_;
     Path done_, begun_;
+    /// `RunLock::otherRunsFound` as `done_` became known.
+    unsigned found_ = 0;
+    /// Why the note could not name `done_`'s project.
+    std::string noteFault_;
 };
 
 /// Why a follow-on command of `project` cannot go on where this copy has made no run of it, or has opened or

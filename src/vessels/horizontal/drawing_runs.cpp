@@ -77,7 +77,7 @@ RunLock DrawingRuns::holdForRun(bool resumes) {
     if (resumes) {
         project_.drawn.require(project_.ProjectFileName);
         held = generators_.holdForResumedRun(project);
-        if (!held) throw rerunNeeded();
+        if (!held) throw project_.drawn.overwritten();
     } else {
         held = generators_.holdForRun(project);
         project_.drawn.begin(project_.ProjectFileName);

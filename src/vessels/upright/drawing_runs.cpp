@@ -94,7 +94,6 @@ void DrawingRuns::drawAssembly() {
     // Written only here, so that it keeps what another program's run wrote until this one succeeds.
     writePubData(workDir, rules.componentRecord(vessel_, scale));
     lastRun_.succeed();
-    overwrittenSince_ = false;
     offerDrawings(profile_.drawings);
 }
 
@@ -110,16 +109,15 @@ RunLock DrawingRuns::holdForRun(Run run) {
     std::optional<RunLock> held;
     if (run == Run::FollowOn) {
         lastRun_.require(vessel_.ProjectFileName);
-        if (overwrittenSince_) throw rerunNeeded();
         held = generators_.holdForResumedRun(project);
-        if (!held) throw rerunNeeded();
+        if (!held) throw lastRun_.overwritten();
     } else {
         held = generators_.holdForRun(project);
-        // This run notes the working directory as ours again, but another program's run has written over
-        // what the general drawing left.
-        if (!held->followsOurs()) overwrittenSince_ = true;
     }
-    if (run == Run::Assembly) lastRun_.begin(vessel_.ProjectFileName);
+    if (run == Run::Assembly)
+        lastRun_.begin(vessel_.ProjectFileName);
+    else
+        lastRun_.held(vessel_.ProjectFileName);
     (void)vessel_.records.holdForRun(); // writes the working copy; the lock stays with the hold above
     vessel_.stirrerInput.writeForRun();
     profile_.assembly.writeBoltList(vessel_);

@@ -54,9 +54,6 @@ private:
     Vessel& vessel_;
     /// Of the general drawing.
     ProjectRun& lastRun_;
-    /// Another program or copy has run since the last general drawing that succeeded, before a run of this
-    /// copy that noted the working directory as ours again.
-    bool overwrittenSince_ = false;
     const Generators generators_{vessel_.installation, profile_.program};
 
     /// It fills the window below the toolbar, so it needs no size of its own, and its font is not looked
