@@ -13,12 +13,14 @@ void ProjectRun::begin(const Path& project) {
     if (!isFor(project)) done_ = {};
     begun_ = project;
     noteFault_.clear();
+    unfinished_ = true;
     RunLock::noteProject(workDir_, {});
 }
 
 void ProjectRun::succeed() {
     done_ = begun_;
     found_ = RunLock::otherRunsFound(workDir_);
+    unfinished_ = false;
     try {
         RunLock::noteProject(workDir_, done_.text());
     } catch (const Failure& failure) {
@@ -36,11 +38,13 @@ void ProjectRun::adopt(const Path& project) {
     done_ = begun_ = project;
     found_ = RunLock::otherRunsFound(workDir_);
     noteFault_.clear();
+    unfinished_ = false;
 }
 
 void ProjectRun::forget() {
     done_ = {};
     begun_ = {};
+    unfinished_ = false;
 }
 
 void ProjectRun::savedAs(const Path& from, const Path& to, bool follows) {
@@ -59,7 +63,9 @@ void ProjectRun::madeAs(const Path& name) {
 }
 
 void ProjectRun::held(const Path& project) {
-    if (!isFor(project)) RunLock::noteProject(workDir_, {});
+    // A copy started again would take the project's files as a good run's, which a failed rerun may have
+    // left.
+    if (unfinished_ || !isFor(project)) RunLock::noteProject(workDir_, {});
 }
 
 bool ProjectRun::othersFoundSince() const {

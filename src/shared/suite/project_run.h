@@ -50,7 +50,8 @@ public:
     /// A new project has been made under `name`.
     void madeAs(const Path& name);
     /// Under a hold of the run lock for `project` that begins no run of this type, such as a tube layout's,
-    /// whose taking has named the project in the note: it names none unless this copy holds a good run of it.
+    /// whose taking has named the project in the note: it names none unless this copy holds a good run of it
+    /// and the last run that began has succeeded.
     void held(const Path& project);
 
     /// Whether the files of the last run are those of `project`.
@@ -73,6 +74,8 @@ private:
     unsigned found_ = 0;
     /// Why the note could not name `done_`'s project.
     std::string noteFault_;
+    /// A run has begun since the last that succeeded, and has not succeeded.
+    bool unfinished_ = false;
 };
 
 /// Why a follow-on command of `project` cannot go on where this copy has made no run of it, or has opened or

@@ -274,6 +274,95 @@ TEST_F(ProjectRuns, BundlookStartedAgainGoesOnOnlyFromItsOwnLastRunThatSucceeded
     }
 }
 
+TEST_F(ProjectRuns, AnotherProgramsRunIsHeardByEveryCommandThatTakesTheLockSoThatNoneLetsAFollowOnGoOnFromIt) {
+    const char* anotherProgram = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
+    const auto layout = [this](Answer modify) {
+        frame.choose("tube_pattern");
+        answer(modify); // to change it, or Cancel
+        if (modify == Answer::Yes) window("beforesheetZY").click("Command2");
+    };
+    const auto failing = [this](const char* item) {
+        standIn(profile.name, "Assembly", {{"error", {"数据有错"}}});
+        frame.choose(item);
+        answer();
+    };
+    // What the designer does between another program's run and the follow-on drawing, and what it then says.
+    const struct {
+        const char* between;
+        std::function<void(const std::string&)> act;
+        const char* refusal;
+    } ways[] = {
+        {"nothing", [](const std::string&) {}, anotherProgram},
+        {"the tube layout, cancelled at its question", [&](const std::string&) { layout(Answer::Cancel); },
+         anotherProgram},
+        {"the tube layout, handed to AutoCAD", [&](const std::string&) { layout(Answer::Yes); },
+         anotherProgram},
+        {"the tube layout, then a general run that leaves an error file",
+         [&](const std::string&) {
+             layout(Answer::Cancel);
+             failing("Asemble");
+         },
+         lastRunFailed},
+        {"a component-data run that leaves an error file", [&](const std::string&) { failing("lbjsj"); },
+         lastRunFailed},
+        {"the follow-on itself, refused",
+         [this](const std::string& item) {
+             frame.choose(item);
+             answer();
+         },
+         anotherProgram},
+    };
+    const std::pair<Profile (*)(), std::string> programs[] = {{plainupProfile, "nam41"},
+                                                              {bundlookProfile, "nam4201"}};
+    for (const auto& [make, item] : programs)
+        for (const auto& [between, act, refusal] : ways) {
+            assembleOnly(make, {"41 折流板", "4201 垫片"});
+            SCOPED_TRACE(profile.name + ", " + between);
+            // A tower's general run, which writes its own results under the same names.
+            putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"});
+            putLines("hh.dat", {"塔的"});
+            act(item);
+            dismissMessages(Answer::Ok);
+            takeRuns();
+            expectRefused(item, refusal);
+        }
+}
+
+TEST_F(ProjectRuns, ATubeLayoutAfterAFailedRerunLeavesTheNoteNamingNoProjectForACopyStartedAgain) {
+    const struct {
+        const char* rerun;
+        std::function<void()> fail;
+    } reruns[] = {{"a rerun that a signal ended",
+                   [this] {
+                       standIn("Bundlook", "Assembly", {{"jt.inf", {"62 管束"}}}, "kill -KILL $$");
+                   }},
+                  {"a rerun that left an error file", [this] {
+                       standIn("Bundlook", "Assembly", {{"error", {"数据有错"}}});
+                   }}};
+    for (const auto& [rerun, fail] : reruns)
+        for (const Answer modify : {Answer::Cancel, Answer::Yes}) {
+            SCOPED_TRACE(
+                fmt::format("{}, the layout {}", rerun, modify == Answer::Yes ? "changed" : "cancelled"));
+            assembleOnly(bundlookProfile, {"62 管束"});
+            fail();
+            frame.choose("Asemble");
+            answer();
+            frame.choose("tube_pattern");
+            answer(modify);
+            if (modify == Answer::Yes) window("beforesheetZY").click("Command2");
+            dismissMessages(Answer::Ok);
+            EXPECT_EQ(linesOf("run.last").at(2), "");
+
+            launch(bundlookProfile);
+            Texts note = linesOf("run.last"); // as the first copy, now ended, left it
+            note.resize(3);
+            note.at(1) = "1";
+            putLines("run.last", note);
+            takeRuns();
+            expectRefused("nam4201", notRunYet);
+        }
+}
+
 TEST_F(ProjectRuns, AKilledComponentDrawingIsToldAndStartsNoAutoCad) {
     assembleA(bendupProfile, {"64 管箱"});
     standIn("Bendup", "Channel1", {}, "kill -KILL $$");
