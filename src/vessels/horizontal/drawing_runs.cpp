@@ -41,7 +41,11 @@ DrawingRuns::DrawingRuns(Project& project, Window& window, LogBox& log)
 void DrawingRuns::drawGeneral() {
     const Path& workDir = project_.installation.WorkDir;
     const RunLock held = holdForRun();
-    const PubDataRecord component = componentRecordOf(project_.main(), loadConnectionParts(project_.records));
+    // The fastener list and the component record are the general drawing's alone, written before its generator
+    // whatever that then does.
+    PipeLinkRec link = loadConnectionParts(project_.records);
+    WriteBoltList(workDir, link, project_.main().series);
+    const PubDataRecord component = componentRecordOf(project_.main(), link);
 
     project_.saveTo(project_.ProjectFileName);
     writePubData(workDir, component);
@@ -63,8 +67,6 @@ void DrawingRuns::drawGeneral() {
 void DrawingRuns::drawComponent(const ComponentDrawing& drawing) {
     // Its generator is named no project: it goes on from what the last general drawing left.
     const RunLock held = holdForRun(true);
-    writePubData(project_.installation.WorkDir,
-                 componentRecordOf(project_.main(), loadConnectionParts(project_.records)));
     const std::string name = std::string{drawing.nameInMessages} + "零部件图";
     project_.saveTo(project_.ProjectFileName);
     if (generate(indent + "正在形成" + name + ",请稍候......", drawing.generator, {}) && !listFailures())
@@ -86,8 +88,6 @@ RunLock DrawingRuns::holdForRun(bool resumes) {
         removeFile(project_.installation.WorkDir / runLog);
     }
     (void)project_.records.holdForRun(); // writes the working copy; the lock stays with the hold above
-    PipeLinkRec link = loadConnectionParts(project_.records);
-    WriteBoltList(project_.installation.WorkDir, link, project_.main().series);
     return std::move(*held);
 }
 

@@ -31,7 +31,7 @@ public:
     void drawComponent(const ComponentDrawing& drawing);
 
 private:
-    /// Takes the run lock and writes, from this copy's project, the working copy and the fastener list. A run
+    /// Takes the run lock and writes, from this copy's project, the working copy. A run
     /// that `resumes` from the general drawing fails first, writing nothing, unless this copy's last general
     /// drawing that succeeded was of the open project under its present name, no drawing of another project
     /// nor one that a signal ended came after it, and no other program has run there since. Any other run is

@@ -78,6 +78,8 @@ void DrawingRuns::drawAssembly() {
     const AssemblyRules& rules = profile_.assembly;
     const Path& workDir = vessel_.installation.WorkDir;
     const auto held = holdForRun(Run::Assembly);
+    // Only here: every other run leaves the list that is there, another program's too.
+    profile_.assembly.writeBoltList(vessel_);
     if (rules.setsDrawingsAfterFailure) offerDrawings(profile_.drawings);
 
     const Busy busy{*this};
@@ -120,7 +122,6 @@ RunLock DrawingRuns::holdForRun(Run run) {
         lastRun_.held(vessel_.ProjectFileName);
     (void)vessel_.records.holdForRun(); // writes the working copy; the lock stays with the hold above
     vessel_.stirrerInput.writeForRun();
-    profile_.assembly.writeBoltList(vessel_);
     return std::move(*held);
 }
 

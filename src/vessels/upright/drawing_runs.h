@@ -39,7 +39,7 @@ private:
     MenuRows menuRows(const std::vector<DrawingRow>& rows);
     void drawComponent(const DrawingRow& row);
     /// Takes the run lock and writes, from this copy's project, every file that the generators read and
-    /// this program writes before each run: the working copy, the stirrer's input and the fastener list.
+    /// this program writes before each run: the working copy and the stirrer's input.
     [[nodiscard]] RunLock holdForRun(Run run);
     /// Stops at the first program that leaves an error file, or that a signal ends; either is listed.
     Ending runChain(const Texts& programs);

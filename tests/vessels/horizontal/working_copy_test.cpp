@@ -79,19 +79,55 @@ TEST_F(DoviWorkingCopy, TheQuestionBeforeAutoCadHoldsTheWorkingDirectoryUntilAut
     }
 }
 
-TEST_F(DoviWorkingCopy, AComponentRunHandsItsGeneratorsItsOwnFiles) {
+TEST_F(DoviWorkingCopy, OnlyTheGeneralDrawingWritesTheFastenerListAndTheComponentRecord) {
+    using namespace std::string_literals;
     installStandIns("Dovi");
-    standIn("Dovi", "InletPipeDrawing", {}, "cp GPLink.?xt seen; cp CLbjxx.Pub pub.seen");
-    launchWith({{13, row("0,0,0,0,0,0,0,1,0,1")}});
+    // Inlet pipes and a coil heater on the left head.
+    launchWith({{11, row("0,0,0,0,0,1")}, {13, row("0,0,0,0,0,0,0,0,0,1")}});
     main.choose("LBJ_dwg0");
     answer(Answer::No);
-
+    takeRuns();
     const std::string list = bytesOf("GPLink.txt"), record = bytesOf("CLbjxx.Pub");
-    putLines("GPLink.txt", {"1", "'other'"}); // as another program's run left them
-    putBytes("CLbjxx.Pub", "other");
-    main.choose("LBJ_dwg(0)");
-    EXPECT_TRUE(bytesOf("seen") == list);
-    EXPECT_TRUE(bytesOf("pub.seen") == record);
+    ASSERT_EQ(readPubData(installation.WorkDir).PubDN, 1600);
+
+    const auto bytesIfAny = [this](std::string_view file) { return exists(file) ? bytesOf(file) : "(none)"s; };
+    // A tower's DN 2600, and its list, as its connection-parts choice writes them outside a run.
+    const std::string tower = "\2\0\x28\x0A"s + std::string(146, '\0');
+    const std::pair<const char*, std::function<void()>> befores[] = {
+        {"another program's files",
+         [&] {
+             putLines("GPLink.txt", {"1", "'tower'"});
+             putBytes("CLbjxx.Pub", tower);
+         }},
+        {"none at all", [&] {
+             remove("GPLink.txt");
+             remove("CLbjxx.Pub");
+         }}};
+    for (const auto& [kind, arrange] : befores) {
+        SCOPED_TRACE(kind);
+        arrange();
+        const std::string otherList = bytesIfAny("GPLink.txt"), otherRecord = bytesIfAny("CLbjxx.Pub");
+        for (const auto& [item, generator] :
+             {std::pair{"LBJ_dwg(0)", "DoviInletPipe.exe"}, std::pair{"LBJ_dwg(2)", "DoviCoilHeater.exe"}}) {
+            SCOPED_TRACE(item);
+            main.choose(item);
+            EXPECT_FALSE(hasMessage());
+            EXPECT_EQ(takeRuns(), (Texts{generator, "Acad.exe"}));
+            EXPECT_EQ(bytesIfAny("GPLink.txt"), otherList);
+            EXPECT_TRUE(bytesIfAny("CLbjxx.Pub") == otherRecord);
+        }
+
+        // Both before its generator, and so also where it then fails.
+        standIn("Dovi", "GeneralDrawing", {{"error", {"鞍座位置不对"}}});
+        main.choose("LBJ_dwg0");
+        EXPECT_EQ(takeRuns(), Texts{"DoviGeneral.exe|c:\\zqtemp\\t.01"});
+        EXPECT_EQ(bytesIfAny("GPLink.txt"), list);
+        EXPECT_TRUE(bytesIfAny("CLbjxx.Pub") == record);
+        standIn("Dovi", "GeneralDrawing");
+        main.choose("LBJ_dwg0");
+        answer(Answer::No);
+        takeRuns();
+    }
 }
 
 TEST_F(DoviWorkingCopy, AComponentDrawingGoesOnOnlyFromTheGeneralDrawingOfTheOpenProjectInThisCopy) {

@@ -63,18 +63,6 @@ TEST_F(VesselWorkingCopy, ARunDoesNotStartWhileAnotherCopyHoldsTheWorkingCopy) {
     EXPECT_TRUE(main.enabled("Component"));
 }
 
-TEST_F(VesselWorkingCopy,
-       AComponentRunHandsItsGeneratorsTheFastenerListOfItsProjectAndWritesNoComponentRecord) {
-    standIn("Erecta", "Coil", {}, "cp GPLink.?xt coil.seen");
-    main.choose("Asemble");
-    const std::string list = bytesOf("GPLink.txt");
-    putLines("GPLink.txt", {"1", "'other'"}); // written over behind the runs' back
-    putBytes("CLbjxx.Pub", "other");
-    main.choose("UpHeatExch_Exe");
-    EXPECT_TRUE(bytesOf("coil.seen") == list);
-    EXPECT_EQ(bytesOf("CLbjxx.Pub"), "other");
-}
-
 /// A way in which a general drawing fails.
 struct FailedRun {
     const char* kind;
@@ -436,6 +424,112 @@ TEST_F(VesselRecord, WhatAnotherProgramWroteIntoTheComponentRecordStaysUntilTheV
         main.choose("Asemble");
         EXPECT_EQ(takeRuns().back(), "Acad.exe");
         EXPECT_EQ(bytesOf("CLbjxx.Pub").substr(2, 2), "\xE8\3"s) << "the vessel's own once it has succeeded";
+    }
+}
+
+TEST_F(VesselRecord, OnlyTheGeneralDrawingWritesTheFastenerListAndEveryOtherRunLeavesItAndTheRecordAsTheyAre) {
+    using namespace std::string_literals;
+    // A tower's record of DN 2600 and its fastener list, as its connection-parts choice writes them outside a
+    // run.
+    const std::string tower = "\2\0\x28\x0A"s + std::string(146, '\0');
+    struct Program {
+        const char* kind;
+        Profile (*profile)();
+        Contents contents;
+        /// Every command under 零部件 that the project offers, each after the one that offers it.
+        Texts items;
+        /// The one that draws from the open project alone.
+        std::string alone;
+    };
+    const Program programs[] = {
+        {"the vertical vessel",
+         erectaProfile,
+         {{{10, 7}, "2"}, {{11, 1}, "1000"}, {{12, 2}, "1"}, {{12, 4}, "1"}, {{13, 7}, "1"}, {{15, 1}, "1"}},
+         {"UpHeatExch_Exe", "U_Bolt_Exe", "SupportBar1_Exe", "SupportBar2_Exe", "SupportBar3_Exe",
+          "InletNozl_Exe", "PreDisNozl_Exe", "Vortex_Exe"},
+         ""},
+        {"a jacketed agitated vessel under a flat cover",
+         devarudeProfile,
+         {{{11, 7}, "2"},
+          {{12, 1}, "1000"},
+          {{12, 5}, "2"},
+          {{12, 12}, "1"},
+          {{12, 13}, "1"},
+          {{34, 2}, "2"},
+          {{34, 3}, "1"}},
+         {"Devarude_Exe", "Cgzj_Exe", "TuYuan_exe", "SteamInlet_Exe", "GasOutlet_Exe"},
+         "Devarude_Exe"},
+        {"an agitated vessel under a domed head",
+         devarudeProfile,
+         {{{11, 7}, "2"}, {{12, 1}, "1000"}, {{31, 2}, "1"}, {{31, 3}, "1"}},
+         {"InletNozl_Exe", "PreDisNozl_Exe"},
+         ""},
+    };
+    struct Before {
+        const char* kind;
+        std::function<void()> arrange;
+        /// Only the drawing that stands alone runs after it.
+        bool otherRan;
+    };
+    const Before befores[] = {
+        {"another program's files",
+         [&] {
+             putLines("GPLink.txt", {"1", "'tower'"});
+             putBytes("CLbjxx.Pub", tower);
+         },
+         false},
+        {"none at all",
+         [&] {
+             remove("GPLink.txt");
+             remove("CLbjxx.Pub");
+         },
+         false},
+        {"another program's run",
+         [&] {
+             putLines("GPLink.txt", {"1", "'tower'"});
+             putBytes("CLbjxx.Pub", tower);
+             packedTowerHasRun();
+         },
+         true},
+    };
+    const auto bytesIfAny = [this](std::string_view file) { return exists(file) ? bytesOf(file) : "(none)"s; };
+    for (const Program& program : programs) {
+        SCOPED_TRACE(program.kind);
+        const std::string name = program.profile().program;
+        installStandIns(name);
+        standIn(name, "Assembly3", {{"hh.dat", {"10"}}});
+        launchWith(program.profile(), program.contents);
+        main.choose("Asemble");
+        ASSERT_EQ(takeRuns().back(), "Acad.exe");
+        const std::string own = bytesOf("GPLink.txt");
+        ASSERT_NE(own, "1\r\n'tower'\r\n");
+
+        for (const Before& before : befores) {
+            SCOPED_TRACE(before.kind);
+            main.choose("Asemble");
+            ASSERT_EQ(takeRuns().back(), "Acad.exe");
+            before.arrange();
+            const std::string list = bytesIfAny("GPLink.txt"), record = bytesIfAny("CLbjxx.Pub");
+            for (const std::string& item : program.items) {
+                SCOPED_TRACE(item);
+                main.choose(item);
+                const bool runs = !before.otherRan || item == program.alone;
+                EXPECT_EQ(hasMessage(), !runs);
+                if (hasMessage()) answer();
+                EXPECT_EQ(takeRuns().empty(), !runs);
+                EXPECT_EQ(bytesIfAny("GPLink.txt"), list);
+                EXPECT_TRUE(bytesIfAny("CLbjxx.Pub") == record);
+            }
+
+            // Before its generators, and so also where they then fail.
+            before.arrange();
+            standIn(name, "Assembly1", {{"error", {"错误"}}});
+            main.choose("Asemble");
+            EXPECT_EQ(takeRuns(), Texts{name + "Assembly1.exe"});
+            EXPECT_EQ(bytesOf("GPLink.txt"), own);
+            EXPECT_TRUE(bytesIfAny("CLbjxx.Pub") == record) << "which only a success writes";
+            standIn(name, "Assembly1");
+        }
     }
 }
 
