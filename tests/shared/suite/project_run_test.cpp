@@ -1,6 +1,7 @@
 #include "shared/suite/project_run.h"
 
 #include "platform/file_lock.h"
+#include "support/failing_calls.h"
 #include "support/office.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,70 @@ TEST_F(ProjectRuns,
     putBytes("run.last", "Erecta\r\n1\r\nV.02\r\n"); // another program's run since
     runA(false);
     EXPECT_EQ(refusal(run, a), "当前项目上次运行总图没有成功，请先重新运行总图。");
+}
+
+TEST_F(ProjectRuns, ForgetTheLastRunAtAnyHoldThatReplacesAnotherProgramsNoteAndLetItNameOnlyAGoodRun) {
+    const Path workDir{"C:\\ZqTemp"};
+    const std::string overwritten = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
+    const auto anotherProgramRuns = [this] { putBytes("run.last", "Trayla\r\n1\r\nC:\\ZqTemp\\T1.091\r\n"); };
+    ProjectRun run{workDir};
+    const auto runA = [&](bool succeeds) {
+        const RunLock held = RunLock::take(workDir, a.text());
+        run.begin(a);
+        if (succeeds) run.succeed();
+    };
+
+    // A hold that goes on from the last run leaves another's note, which tells the next hold the same.
+    runA(true);
+    anotherProgramRuns();
+    EXPECT_FALSE(RunLock::resume(workDir, a.text()));
+    EXPECT_EQ(refusal(run, a), "");
+    // Any other hold replaces it, whatever it holds the lock for, and what it told is kept here.
+    {
+        const RunLock held = RunLock::take(workDir, a.text());
+        run.held(a);
+        EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n")) << "names no project";
+    }
+    EXPECT_EQ(refusal(run, a), overwritten);
+    EXPECT_EQ(run.overwritten().what(), overwritten);
+    runA(false);
+    EXPECT_EQ(refusal(run, a), "当前项目上次运行总图没有成功，请先重新运行总图。");
+
+    // So does a hold for no project; what keeps its own files forgets nothing.
+    ProjectRun kept{workDir, {.keepsItsFiles = true}};
+    runA(true);
+    kept.adopt(a);
+    anotherProgramRuns();
+    (void)RunLock::take(workDir);
+    EXPECT_EQ(refusal(run, a), overwritten);
+    EXPECT_EQ(refusal(kept, a), "");
+
+    // A hold between runs names the project only after a good one.
+    runA(true);
+    {
+        const RunLock held = RunLock::take(workDir, a.text());
+        run.held(a);
+    }
+    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nC:\\P\\A.091\r\n"));
+    runA(false);
+    {
+        const RunLock held = RunLock::take(workDir, a.text());
+        run.held(a);
+    }
+    EXPECT_EQ(refusal(run, a), "") << "a rerun that failed in its own check";
+    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n"));
+
+    // Where the note of a good run cannot be written, the refusal that follows says so.
+    {
+        const RunLock held = RunLock::take(workDir, a.text());
+        run.begin(a);
+        withReadOnlyDisk(workDir, [&] { run.succeed(); });
+    }
+    putBytes("run.last", ""); // as a write that failed half way leaves it
+    EXPECT_FALSE(RunLock::resume(workDir, a.text()));
+    const std::string told = run.overwritten().what();
+    EXPECT_TRUE(told.starts_with("无法写入文件 C:\\ZqTemp\\run.last：")) << told;
+    EXPECT_TRUE(told.ends_with("无法确定工作目录中的中间文件没有被另一个程序改写，请先重新运行总图。")) << told;
 }
 
 } // namespace
