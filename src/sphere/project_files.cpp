@@ -6,6 +6,7 @@
 #include "platform/drives.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/letters.h"
 #include "platform/processes.h"
 #include "sphere/snapshot.h"
 
@@ -16,6 +17,32 @@ constexpr const char* projectFilter = "球罐(*.10)|*.10";
 
 bool agrees(std::string_view question, std::optional<Answer> preselected = {}) {
     return ask(question, Choices::YesNo, {"警告", Icon::Question, preselected}) == Answer::Yes;
+}
+
+void warnProgressNotSaved(std::string_view cause) {
+    warn("当前进度没有保存。\n" + std::string{cause});
+}
+
+/// The progress file beside `project` is another project's and could not be removed.
+void warnProgressInTheWay(const Failure& failure, const Path& project) {
+    warn(std::string{failure.what()} + "\n它保存的不是当前项目的进度，打开 " + project.text() +
+         " 前请先删除它。");
+}
+
+/// Whether both name one file: the same name in any letters, in one directory as the file system finds it,
+/// also through a link or "." and "..". The file itself need not exist.
+bool sameFile(const Path& one, const Path& other) {
+    return equalIgnoringCase(one.name(), other.name()) && sameDirectory(one.directory(), other.directory());
+}
+
+/// The progress file of what `kept` holds, where it holds every file that it needs.
+std::optional<std::string> wholeProgressOf(const Intermediates& kept) {
+    if (kept.empty()) return std::nullopt;
+    try {
+        return kept.snapshot();
+    } catch (const Failure&) {
+        return std::nullopt; // a file that the last run did not leave
+    }
 }
 
 } // namespace
@@ -88,7 +115,14 @@ std::optional<Path> ProjectFiles::chooseAndConvert() {
     const std::optional<std::string> after = bytesAt();
     if (!after) throw Failure("转换失败，没有生成文件 " + converted.text() + "。");
     // The progress kept beside the name was that of the data the conversion has replaced.
-    if (after != before) removeFile(snapshotOf(converted));
+    if (after != before) {
+        try {
+            removeFile(snapshotOf(converted));
+        } catch (const Failure& failure) {
+            warnProgressInTheWay(failure, converted);
+            return std::nullopt;
+        }
+    }
     return converted;
 }
 
@@ -137,21 +171,27 @@ bool ProjectFiles::keepsProgress() const {
 
 void ProjectFiles::takeProgressTo(const Path& file) {
     const Path snapshot = snapshotOf(file);
-    if (snapshot == progressFile()) return; // the open project's own
+    if (sameFile(snapshot, progressFile())) return; // the open project's own, by whatever name
     // What is beside the name is the progress of the project that was saved there, which the open project
     // has now replaced: it gives way to what this copy keeps of the open project, or goes.
-    if (keepsProgress() && !runFiles_.intermediates.save(snapshot)) return;
+    if (const std::optional<std::string> progress = wholeProgressOf(runFiles_.intermediates)) {
+        try {
+            replaceFile(snapshot, *progress);
+            return;
+        } catch (const Failure& failure) {
+            warnProgressNotSaved(failure.what()); // and the replaced project's file goes all the same
+        }
+    }
     try {
         removeFile(snapshot);
     } catch (const Failure& failure) {
-        warn(std::string{failure.what()} + "\n它保存的不是当前项目的进度，打开 " + file.text() +
-             " 前请先删除它。");
+        warnProgressInTheWay(failure, file);
     }
 }
 
 bool ProjectFiles::saveProgress() const {
     const auto fault = runFiles_.intermediates.save(progressFile());
-    if (fault) warn("当前进度没有保存。\n" + *fault);
+    if (fault) warnProgressNotSaved(*fault);
     return !fault;
 }
 

@@ -107,8 +107,9 @@ std::string restored(const Intermediate& intermediate, ItemReader& in) {
 } // namespace
 
 Path snapshotOf(const Path& project) {
-    const std::string name = project.name();
-    return project.directory() / (name.substr(0, name.find('.')) + ".env");
+    // Only the project file's own extension gives way, so that "tank.b.10" has a file of its own beside
+    // "tank.10", and a name of another extension, say "tank.env", is never its own progress file.
+    return project.hasExtension(".10") ? project.withExtension(".env") : project + ".env";
 }
 
 Intermediates::Intermediates(const Path& workDir) : run_(workDir, {.keepsItsFiles = true}) {
@@ -164,12 +165,15 @@ void Intermediates::require(const Path& project) const {
     run_.require(project);
 }
 
-std::optional<std::string> Intermediates::save(const Path& snapshot) const {
+std::string Intermediates::snapshot() const {
     std::string bytes;
+    for (std::size_t i = 0; i < files_.size(); ++i) bytes += encodeLines(groupOf(intermediates[i], files_[i]));
+    return bytes;
+}
+
+std::optional<std::string> Intermediates::save(const Path& snapshot) const {
     try {
-        for (std::size_t i = 0; i < files_.size(); ++i)
-            bytes += encodeLines(groupOf(intermediates[i], files_[i]));
-        replaceFile(snapshot, bytes);
+        replaceFile(snapshot, this->snapshot());
     } catch (const Failure& failure) {
         return failure.what();
     }

@@ -10,7 +10,9 @@ namespace korvex::sphere {
 // The working directory serves every project, so the intermediate files that the generators leave there
 // are kept in one text file beside the project they belong to.
 
-/// `C:\P\tank.10` has the snapshot `C:\P\tank.env`.
+/// `C:\P\tank.10` has the snapshot `C:\P\tank.env`, and `C:\P\tank.b.10` has `C:\P\tank.b.env`. A name
+/// without that extension keeps its whole name: `C:\P\tank` has `C:\P\tank.env`, `C:\P\tank.txt` has
+/// `C:\P\tank.txt.env`.
 Path snapshotOf(const Path& project);
 
 /// The intermediate files of the open project: as this copy's runs of it left them, or as its snapshot
@@ -39,6 +41,9 @@ public:
 
     /// Fails, saying why, unless the files kept are those of the open `project`: a drawing goes on from them.
     void require(const Path& project) const;
+    /// The snapshot of the files as kept, whatever the working directory holds now. Fails, saying why, if a
+    /// file that it needs was not left by the last run.
+    std::string snapshot() const;
     /// Writes the snapshot of the files as kept, whatever the working directory holds now. If a file that it
     /// needs was not left by the last run, or the snapshot cannot be written, says why and leaves the old
     /// snapshot alone. Only where the copy keeps some.

@@ -151,8 +151,21 @@ TEST_F(SphereFiles, AProgressThatCannotBeSavedStopsTheOpenAndTheExit) {
     EXPECT_FALSE(program.ended());
 }
 
-TEST(Snapshot, IsNamedAfterTheFileNotItsDirectory) {
-    EXPECT_EQ(snapshotOf(Path{"c:\\old.set\\tank.10"}).text(), "c:\\old.set\\tank.env");
+TEST(Snapshot, IsNamedAfterTheWholeFileNameWithoutItsProjectExtension) {
+    const struct {
+        const char* project;
+        const char* snapshot;
+    } cases[] = {
+        {"c:\\old.set\\tank.10", "c:\\old.set\\tank.env"},
+        {"C:\\p\\tank.b.10", "C:\\p\\tank.b.env"},
+        {"C:\\P\\TANK.B.10", "C:\\P\\TANK.B.env"},
+        {"C:\\ZqTemp\\Untitled.10", "C:\\ZqTemp\\Untitled.env"},
+        // Names that the save dialog takes as typed.
+        {"C:\\p\\tank", "C:\\p\\tank.env"},
+        {"C:\\p\\tank.100", "C:\\p\\tank.100.env"},
+        {"C:\\p\\tank.env", "C:\\p\\tank.env.env"},
+    };
+    for (const auto& [project, snapshot] : cases) EXPECT_EQ(snapshotOf(Path{project}).text(), snapshot);
 }
 
 } // namespace

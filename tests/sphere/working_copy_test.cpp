@@ -1,7 +1,12 @@
+#include "platform/drives.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "sphere/record_map.h"
 #include "sphere_test.h"
+#include "support/failing_calls.h"
+
+#include <cerrno>
+#include <filesystem>
 
 namespace korvex::sphere {
 namespace {
@@ -125,6 +130,13 @@ protected:
         standIn("ZUVUZ", "AssemblyGen", generalRunOf(mark));
         edit("Assemble", "CheckForm").click("Command1");
         EXPECT_EQ(takeRuns(), (Texts{"SphereAssembly.exe", "Acad.exe"}));
+    }
+
+    /// Opens from the menu a project that is there already, answering No to what leaving the last one asks.
+    void reopen(std::string_view file) const {
+        main.choose("mnuFileItem(1)");
+        answerFileDialog(file);
+        while (hasMessage()) answer(Answer::No);
     }
 
     /// As another copy's or another program's general run leaves the working directory.
@@ -429,11 +441,6 @@ TEST_F(SphereProjects, AProjectThatTakesTheNameOfAnotherTakesNoneOfItsProgress) 
     RecordFile projectA = complete(), projectB = complete();
     projectA.set({1, 1}, "A");
     projectB.set({1, 1}, "B");
-    const auto reopen = [this](const char* file) {
-        main.choose("mnuFileItem(1)");
-        answerFileDialog(file);
-        while (hasMessage()) answer(Answer::No); // this test is not about what leaving asks
-    };
     const auto saveAsA = [this](const char* item) {
         main.choose(item);
         answerFileDialog(tank);
@@ -510,6 +517,105 @@ TEST_F(SphereProjects, AProjectThatTakesTheNameOfAnotherTakesNoneOfItsProgress) 
     }
 }
 
+TEST_F(SphereProjects, ANameWithAnotherPointTakesOnlyItsOwnProgressFile) {
+    constexpr const char* tankB = "c:\\zqtemp\\tank.b.10";
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "cp curno petal.seen");
+    standIn("ZUVUZ", "Converter", {}, "cp converted.10 tank.b.10");
+    RecordFile projectA = complete(), projectB = complete(), earlier = complete();
+    projectA.set({1, 1}, "A");
+    projectB.set({1, 1}, "B");
+    earlier.set({1, 1}, "earlier");
+    const auto drawingSees = [this](const char* mark) {
+        main.choose("Q1030");
+        EXPECT_EQ(linesOf("petal.seen"), Texts{mark});
+        EXPECT_EQ(takeRuns(), (Texts{"SpherePetalDivision.exe", "Acad.exe"}));
+    };
+    const auto saveAsB = [this](const char* item) {
+        const bool there = exists("tank.b.10");
+        main.choose(item);
+        answerFileDialog(tankB);
+        if (there) {
+            EXPECT_EQ(answer(Answer::Yes).text, "是否覆盖已有的文件?");
+        }
+    };
+    const auto openB = [&] {
+        putBytes(other, projectB.bytes());
+        reopen(other);
+    };
+    const auto runOfB = [&] {
+        openB();
+        generalRun("OwnB");
+    };
+    const auto convertedFrom = [&](const RecordFile& records) {
+        putBytes("converted.10", records.bytes());
+        putBytes("tank.b.zmv", "");
+        reopen("c:\\zqtemp\\tank.b.zmv");
+    };
+    const struct {
+        const char* what;
+        bool wasThere;                 // tank.b.10, with progress of its own beside it
+        std::function<void()> replace; // from C, which keeps nothing
+        const RecordFile& holds;
+        const char* restored; // the progress that the next Open of tank.b.10 restores, if any
+    } cases[] = {
+        {"Save As of B, with its own general run", false, [&] { runOfB(), saveAsB("mnuFileItem(3)"); },
+         projectB, "OwnB"},
+        {"Save As of B, with none", false, [&] { openB(), saveAsB("mnuFileItem(3)"); }, projectB, nullptr},
+        {"Save As of B over tank.b.10, with its own general run", true,
+         [&] { runOfB(), saveAsB("mnuFileItem(3)"); }, projectB, "OwnB"},
+        {"Save As of B over tank.b.10, with none", true, [&] { openB(), saveAsB("mnuFileItem(3)"); }, projectB,
+         nullptr},
+        {"the first Save of a new project over tank.b.10", true,
+         [&] { main.choose("mnuFileItem(0)"), saveAsB("mnuFileItem(2)"); }, RecordFile{68}, nullptr},
+        {"a conversion to B's data over tank.b.10", true, [&] { convertedFrom(projectB); }, projectB, nullptr},
+        {"a conversion that gives tank.b.10's data again", true, [&] { convertedFrom(earlier); }, earlier,
+         "Earlier"},
+    };
+
+    open(complete(), third);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        for (const char* file : {"tank.env", "tank.b.env", "tank.b.10"}) remove(file);
+        if (row.wasThere) {
+            putBytes(tankB, earlier.bytes());
+            reopen(tankB);
+            generalRun("Earlier");
+            open(complete(), third);
+            EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+            ASSERT_TRUE(holds("tank.b.env", "Earlier"));
+        }
+        // A's progress, with a part drawing, kept beside it as C is opened.
+        putBytes(tank, projectA.bytes());
+        reopen(tank);
+        generalRun("TankA");
+        drawingSees("TankA");
+        open(complete(), third);
+        EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+        const std::string progressA = bytesOf("tank.env");
+        ASSERT_TRUE(holds("tank.env", "TankA"));
+
+        row.replace();
+        takeRuns();
+        EXPECT_TRUE(exists("tank.env") && bytesOf("tank.env") == progressA);
+        EXPECT_EQ(exists("tank.b.env"), row.restored != nullptr);
+        if (row.restored && exists("tank.b.env")) {
+            EXPECT_TRUE(holds("tank.b.env", row.restored));
+        }
+
+        // Each Open restores the project's own progress, and none of the other's.
+        reopen(third);
+        reopen(tank);
+        EXPECT_TRUE(workFile().bytes() == projectA.bytes());
+        drawingSees("TankA");
+        reopen(tankB);
+        EXPECT_TRUE(workFile().bytes() == row.holds.bytes());
+        EXPECT_EQ(main.visible("Component"), row.restored != nullptr);
+        if (row.restored) drawingSees(row.restored);
+        reopen(third);
+        EXPECT_TRUE(exists("tank.env") && bytesOf("tank.env") == progressA);
+    }
+}
+
 TEST_F(SphereProjects, ASnapshotThatCannotGiveWayIsNamedAndTheSaveStands) {
     makeDirectory(Path{"C:\\ZqTemp\\tank.env"});
     open(complete(), other);
@@ -520,6 +626,84 @@ TEST_F(SphereProjects, ASnapshotThatCannotGiveWayIsNamedAndTheSaveStands) {
     EXPECT_TRUE(told.text.ends_with("\n它保存的不是当前项目的进度，打开 c:\\zqtemp\\tank.10 前请先删除它。"))
         << told.text;
     EXPECT_TRUE(bytesOf(tank) == complete().bytes());
+}
+
+TEST_F(SphereProjects, AConversionWhoseSnapshotCannotGiveWayIsToldSoAndOpensNothing) {
+    standIn("ZUVUZ", "Converter", {}, "cp converted.10 tank.10");
+    RecordFile converted = complete();
+    converted.set({1, 1}, "B");
+    putBytes("converted.10", converted.bytes());
+    putBytes("tank.zmv", "");
+    putBytes(tank, complete().bytes());
+    makeDirectory(Path{"C:\\ZqTemp\\tank.env"});
+    open(complete(), other);
+
+    main.choose("mnuFileItem(1)");
+    answerFileDialog("c:\\zqtemp\\tank.zmv");
+    const Message told = answer();
+    EXPECT_TRUE(told.text.starts_with("无法删除文件 c:\\zqtemp\\tank.env：")) << told.text;
+    EXPECT_TRUE(told.text.ends_with("\n它保存的不是当前项目的进度，打开 c:\\zqtemp\\tank.10 前请先删除它。"))
+        << told.text;
+    EXPECT_FALSE(hasMessage());
+    EXPECT_EQ(main.caption(), std::string{"球罐设备 "} + other);
+    EXPECT_TRUE(workFile().bytes() == complete().bytes());
+}
+
+TEST_F(SphereProjects, AProgressFileThatCannotBeWrittenBesideTheNameTakenIsToldAndTheReplacedOneStillGoes) {
+    const Path snapshot{"C:\\ZqTemp\\tank.env"};
+    const struct {
+        const char* cause;
+        EndOfWrite call;
+        int error;
+    } faults[] = {{"磁盘已满", EndOfWrite::Sync, ENOSPC}, {"磁盘读写错误", EndOfWrite::Close, EIO}};
+    for (const auto& [cause, call, error] : faults) {
+        SCOPED_TRACE(cause);
+        putBytes("tank.env", "the replaced project's progress\r\n");
+        putBytes(tank, RecordFile{68}.bytes());
+        putBytes(other, complete().bytes());
+        reopen(other);
+        generalRun("OwnB");
+        withFailingEnd(call, error, snapshot, [&] {
+            main.choose("mnuFileItem(3)");
+            answerFileDialog(tank);
+            EXPECT_EQ(answer(Answer::Yes).text, "是否覆盖已有的文件?");
+            EXPECT_EQ(answer().text,
+                      "当前进度没有保存。\n无法写入文件 c:\\zqtemp\\tank.env：" + std::string{cause} + "。");
+            EXPECT_FALSE(hasMessage());
+        });
+        EXPECT_FALSE(exists("tank.env"));
+        EXPECT_TRUE(bytesOf(tank) == complete().bytes());
+    }
+}
+
+TEST_F(SphereProjects, ASaveAsOfTheOpenProjectUnderAnotherSpellingOfItsNameKeepsItsProgress) {
+    const std::filesystem::path c = hostPath(Path{"C:\\"});
+    std::filesystem::create_directory_symlink(c / "ZqTemp", c / "ZqAlias");
+    Leaves failed = generalRunOf("Failed");
+    failed["error"] = {"failed"};
+    open(complete());
+    generalRun("TankA");
+    open(complete(), other);
+    EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+    const std::string progress = bytesOf("tank.env");
+
+    for (const char* spelling : {"c:\\zqtemp\\tank.10", "C:\\ZQTEMP\\TANK.10", "c:\\zqtemp\\.\\tank.10",
+                                 "c:\\zqtemp\\..\\zqtemp\\tank.10", "c:\\zqalias\\tank.10"}) {
+        SCOPED_TRACE(spelling);
+        reopen(tank);
+        ASSERT_TRUE(main.visible("Component")); // its progress is back
+        // A run that keeps nothing, so that the progress file alone holds what the project made.
+        standIn("ZUVUZ", "AssemblyGen", failed);
+        edit("Assemble", "CheckForm").click("Command1");
+        takeRuns();
+
+        main.choose("mnuFileItem(3)");
+        answerFileDialog(spelling);
+        EXPECT_EQ(answer(Answer::Yes).text, "是否覆盖已有的文件?");
+        EXPECT_FALSE(hasMessage());
+        ASSERT_TRUE(exists("tank.env") && bytesOf("tank.env") == progress);
+        reopen(other);
+    }
 }
 
 TEST_F(SphereProjects, ARestoredProjectKeepsNoRecordsOfTheLastProjectsRun) {
