@@ -107,9 +107,9 @@ std::string restored(const Intermediate& intermediate, ItemReader& in) {
 } // namespace
 
 Path snapshotOf(const Path& project) {
-    // Only the project file's own extension gives way, so that "tank.b.10" has a file of its own beside
-    // "tank.10", and a name of another extension, say "tank.env", is never its own progress file.
-    return project.hasExtension(".10") ? project.withExtension(".env") : project + ".env";
+    // Only the final extension gives way, so that "tank.b.10" has a file of its own beside "tank.10"; a
+    // project named "tank.env" would otherwise be its own progress file.
+    return project.hasExtension(".env") ? project + ".env" : project.withExtension(".env");
 }
 
 Intermediates::Intermediates(const Path& workDir) : run_(workDir, {.keepsItsFiles = true}) {

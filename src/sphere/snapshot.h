@@ -10,9 +10,8 @@ namespace korvex::sphere {
 // The working directory serves every project, so the intermediate files that the generators leave there
 // are kept in one text file beside the project they belong to.
 
-/// `C:\P\tank.10` has the snapshot `C:\P\tank.env`, and `C:\P\tank.b.10` has `C:\P\tank.b.env`. A name
-/// without that extension keeps its whole name: `C:\P\tank` has `C:\P\tank.env`, `C:\P\tank.txt` has
-/// `C:\P\tank.txt.env`.
+/// `C:\P\tank.10` has the snapshot `C:\P\tank.env`, and `C:\P\tank.b.10` has `C:\P\tank.b.env`: the name
+/// without its final extension. `C:\P\tank.env` keeps its whole name, and has `C:\P\tank.env.env`.
 Path snapshotOf(const Path& project);
 
 /// The intermediate files of the open project: as this copy's runs of it left them, or as its snapshot

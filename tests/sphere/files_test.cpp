@@ -151,7 +151,7 @@ TEST_F(SphereFiles, AProgressThatCannotBeSavedStopsTheOpenAndTheExit) {
     EXPECT_FALSE(program.ended());
 }
 
-TEST(Snapshot, IsNamedAfterTheWholeFileNameWithoutItsProjectExtension) {
+TEST(Snapshot, IsNamedAfterTheWholeFileNameWithoutItsFinalExtension) {
     const struct {
         const char* project;
         const char* snapshot;
@@ -162,7 +162,8 @@ TEST(Snapshot, IsNamedAfterTheWholeFileNameWithoutItsProjectExtension) {
         {"C:\\ZqTemp\\Untitled.10", "C:\\ZqTemp\\Untitled.env"},
         // Names that the save dialog takes as typed.
         {"C:\\p\\tank", "C:\\p\\tank.env"},
-        {"C:\\p\\tank.100", "C:\\p\\tank.100.env"},
+        {"C:\\p\\tank.100", "C:\\p\\tank.env"},
+        {"C:\\p\\tank.txt", "C:\\p\\tank.env"},
         {"C:\\p\\tank.env", "C:\\p\\tank.env.env"},
     };
     for (const auto& [project, snapshot] : cases) EXPECT_EQ(snapshotOf(Path{project}).text(), snapshot);
