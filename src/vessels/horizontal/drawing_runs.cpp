@@ -80,6 +80,7 @@ RunLock DrawingRuns::holdForRun(bool resumes) {
         project_.drawn.require(project_.ProjectFileName);
         held = generators_.holdForResumedRun(project);
         if (!held) throw project_.drawn.overwritten();
+        project_.drawn.held(project_.ProjectFileName);
     } else {
         held = generators_.holdForRun(project);
         project_.drawn.begin(project_.ProjectFileName);
