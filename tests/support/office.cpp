@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/letters.h"
 #include "shared/suite/generators.h"
+#include "support/failing_calls.h"
 #include "support/gui_thread.h"
 
 #include <QDir>
@@ -341,6 +342,14 @@ void OfficeTest::withPermissions(const Path& path, fs::perms allowed, const std:
     passOverPermissions(false);
     inspect([] { passOverPermissions(false); }); // the windows' thread does the writing
     action();
+}
+
+void OfficeTest::withNoteUnwritableOnceRead(const std::function<void()>& action) const {
+    const Path note = installation.WorkDir / "run.last";
+    withPermissions(note, fs::perms::owner_read | fs::perms::owner_write, [&] {
+        withStepAfterRead(
+            note, [&] { fs::permissions(hostPath(note), fs::perms::owner_read); }, action);
+    });
 }
 
 } // namespace korvex

@@ -93,6 +93,10 @@ protected:
     /// an ordinary user, so that they bind root too.
     static void withPermissions(const Path& path, std::filesystem::perms allowed,
                                 const std::function<void()>& action);
+    /// Runs `action` while the note of the last run, from the first time that something has read it on, can
+    /// be opened only to be read, with the rights of an ordinary user: a run takes the note, and its next
+    /// opening of it to write it fails (EACCES).
+    void withNoteUnwritableOnceRead(const std::function<void()>& action) const;
 
 private:
     Path pathOf(std::string_view file) const;

@@ -534,6 +534,63 @@ TEST_F(TowerWorkingCopy,
         }
 }
 
+TEST_F(TowerWorkingCopy,
+       AComponentDrawingAfterAnotherProgramsRunWaitsForAFirstStageThatSucceedsWhateverRanBetween) {
+    const std::string overwritten = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。",
+                      failed = "当前项目上次运行总图没有成功，请先重新运行总图。";
+    const Texts succeeded{"TraylaStage2.exe", "Acad.exe"};
+    const auto refused = [&] {
+        const auto files = workDirFiles();
+        main.choose("FWLDB_Ljt");
+        const std::string told = hasMessage() ? answer().text : "";
+        EXPECT_TRUE(told == overwritten || told == failed) << told;
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_TRUE(main.enabled("FWLDB_Ljt"));
+        EXPECT_TRUE(workDirFiles() == files);
+        return told;
+    };
+    const auto followOnRefused = [&] { EXPECT_EQ(refused(), overwritten); };
+    const auto failedRerun = [&] {
+        standIn("Trayla", "SecondStageProgram", {{"Error", {" 直径错误 ", ""}}, {"HH.Dat", {"4"}}});
+        main.choose("Asemble");
+        EXPECT_EQ(main.text("Picture3"), "\n 直径错误\n");
+        EXPECT_EQ(takeRuns(), Texts{"TraylaStage2.exe"});
+    };
+    // It takes the note, replacing the other program's, and then cannot write it again as it begins.
+    const auto unnotedRerun = [&] {
+        withNoteUnwritableOnceRead([&] { main.choose("Asemble"); });
+        EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\run.last：没有写入权限。");
+        EXPECT_EQ(takeRuns(), Texts{});
+        EXPECT_NE(linesOf("run.last").at(0), "Erecta");
+    };
+    const struct {
+        const char* done;
+        std::vector<std::function<void()>> steps;
+    } ways[] = {
+        {"a refused follow-on, then a rerun that fails by the error file", {followOnRefused, failedRerun}},
+        {"a rerun that cannot be noted as it begins", {unnotedRerun}},
+        {"a refused follow-on, then a rerun that cannot be noted as it begins",
+         {followOnRefused, unnotedRerun}},
+    };
+    for (const auto& [done, steps] : ways) {
+        SCOPED_TRACE(done);
+        installStandIns("Trayla");
+        standIn("Trayla", "SecondStageProgram", {{"HH.Dat", {"8"}}, {"Sbfl.sj", {"1000"}}});
+        launchWith({{{7, 1}, "800"}, {{9, 6}, "1"}});
+        main.choose("Asemble");
+        EXPECT_EQ(takeRuns(), succeeded);
+        putBytes("run.last", "Erecta\r\n1\r\nC:\\V.02\r\n");
+
+        for (const auto& step : steps) step();
+        refused();
+
+        standIn("Trayla", "SecondStageProgram", {{"HH.Dat", {"8"}}, {"Sbfl.sj", {"1000"}}});
+        main.choose("Asemble").choose("FWLDB_Ljt");
+        EXPECT_EQ(takeRuns(), (Texts{"TraylaStage2.exe", "Acad.exe", "VortexBreaker.exe", "Acad.exe"}));
+        for (const char* file : {"T.091", "CLbjxx.Pub", "run.last"}) remove(file);
+    }
+}
+
 TEST_F(TowerWorkingCopy, AKilledDrawingGeneratorStartsNoAutoCadAndLeavesTheItemsAsTheyWere) {
     const struct {
         Profile chosen;

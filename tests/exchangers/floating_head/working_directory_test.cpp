@@ -574,6 +574,66 @@ TEST_F(FloatixTwoProjects, AFailedLayoutOfTheOpenProjectIsToldAndItsAssemblyWait
     }
 }
 
+TEST_F(FloatixTwoProjects, AHoldOfTheLockAfterAnotherProgramsRunLeavesNothingOfTheLastRunToGoOnFrom) {
+    const char* overwritten = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
+    // What takes the run lock between the other program's run and the drawings: a layout that the designer
+    // gives up at its question, after the converter's run, or one carried through.
+    const auto cancelled = [this] {
+        frame.choose("createTubeMap");
+        answer(Answer::Cancel);
+        EXPECT_EQ(takeRuns(), Texts{"FloatixLayoutConverter.exe|C:\\ZqTemp\\E1.pat|f"});
+    };
+    const struct {
+        const char* held;
+        std::function<void()> hold;
+        /// Whether the copy is then started again.
+        bool restarted;
+    } ways[] = {
+        {"a layout cancelled at its question", cancelled, false},
+        {"a layout cancelled at its question, then a restart", cancelled, true},
+        {"a layout carried through", [this] { layOut(); }, false},
+        {"a layout carried through, then a restart", [this] { layOut(); }, true},
+    };
+    for (const auto& [held, hold, restarted] : ways) {
+        SCOPED_TRACE(held);
+        launchWith();
+        layOut();
+        expectAssemblyRuns();
+        anotherProgramHasRun();
+        hold();
+        if (restarted) {
+            launch();
+            notedByAnEarlierCopy();
+            open(project.text());
+        }
+        if (std::string_view{held}.starts_with("a layout carried through")) {
+            // A new layout of the open project, which the assembly takes as it is, and its drawings go on.
+            EXPECT_FALSE(frame.enabled("Component"));
+            expectAssemblyRuns();
+            frame.choose("Q72");
+            EXPECT_FALSE(hasMessage()) << answer().text;
+            EXPECT_EQ(takeRuns().back(), "Acad.exe");
+            continue;
+        }
+        // The bundle's and the shell's drawings, and the assembly, which goes on from the layout; after a
+        // restart only the assembly is offered, and the note names no project of a good layout.
+        const std::string note = bytesOf("run.last"), bundle = bytesOf("gs.in"), record = bytesOf("CLbjxx.Pub");
+        for (const std::string& drawing : restarted ? Texts{"Asemble"} : Texts{"Q72", "Q91", "Asemble"}) {
+            SCOPED_TRACE(drawing);
+            frame.choose(drawing);
+            EXPECT_EQ(hasMessage() ? answer().text : "", restarted              ? notLaidOut
+                                                         : drawing == "Asemble" ? othersLayout
+                                                                                : overwritten);
+            EXPECT_EQ(takeRuns(), Texts{});
+            EXPECT_FALSE(frame.checked(drawing));
+            EXPECT_TRUE(bytesOf("run.last") == note && bytesOf("gs.in") == bundle &&
+                        bytesOf("CLbjxx.Pub") == record);
+            EXPECT_EQ(frame.enabled("Component"), !restarted);
+            EXPECT_TRUE(frame.enabled("Asemble"));
+        }
+    }
+}
+
 TEST_F(FloatixWorkingDirectory, TheFastenerListOfAnEditorAndTheRunsAfterItLeaveADesignersFileAtTheLocksName) {
     FtHrqRecord data = sampleProject();
     data.body.nozzles.entry[0].pairing = 2; // a flanged nozzle, which has connection parts
