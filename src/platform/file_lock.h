@@ -75,9 +75,10 @@ public:
     /// Whether a file named `name` in any directory would be its lock or its note, in any letter case.
     static bool reservesName(std::string_view name);
     /// Fails, saying `refusal`, while another program holds it, and saying why where the lock's name cannot
-    /// be opened and locked. The first hold of this program notes the run beside the lock: this program, its
-    /// process and `project`. The note does not take the place of a file at its name that holds anything but
-    /// a note of ours, whole or cut short, which may be a designer's; nor of a link, whose file it would
+    /// be opened and locked. The first hold of this program notes the run beside the lock: this program and
+    /// its process, on no project until `noteProject` names one; `project` is the one by which the run before
+    /// is judged (`followsOurs`). The note does not take the place of a file at its name that holds anything
+    /// but a note of ours, whole or cut short, which may be a designer's; nor of a link, whose file it would
     /// write: the run fails, naming it, and the file stays. It judges the whole file through a read that
     /// succeeded, and replaces the file that it judged, through the same opening.
     [[nodiscard]] static RunLock take(const Path& directory, std::string_view project = {});

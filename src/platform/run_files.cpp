@@ -402,8 +402,10 @@ std::optional<bool> noteRun(const Path& file, std::string_view project, bool onl
         auto note = OpenNote::open(file, true);
         const bool followsOurs = note->made() || isOurs(note->judge(), project);
         if (onlyAfterOurs && !followsOurs) return std::nullopt;
-        // The project is there for whoever looks.
-        if (note->replace(noteText(thisRun(project)))) return followsOurs;
+        // The project is named once its run is known to have gone well (`renoteRun`): until then a copy
+        // started again would take what the run left for that project's good run, also where this run ends
+        // before it can say otherwise.
+        if (note->replace(noteText(thisRun({})))) return followsOurs;
     }
     // Another file keeps taking its name.
     throw Failure(inTheWay(hostPath(file)));

@@ -364,7 +364,7 @@ TEST_F(RunLocks, TakeOverTheirNoteWholeOrAsAPowerLossLeftIt) {
                             fs::file_time_type::clock::now() - std::chrono::hours{24});
         EXPECT_EQ(RunLock::obstacle(workDir), "");
         EXPECT_EQ(tryToRun(), "taken");
-        EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nC:\\ZqTemp\\B.091\r\n"));
+        EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n")) << "a project only once its run has gone well";
     }
 }
 
@@ -435,7 +435,7 @@ TEST_F(RunLocks, TellWhetherTheLastRunWasThisPrograms) {
     EXPECT_TRUE(RunLock::take(workDir, "A").followsOurs());
     EXPECT_TRUE(RunLock::take(workDir, "B").followsOurs()); // whatever its project
     EXPECT_TRUE(RunLock::lastRunIsOurs(workDir));
-    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nB\r\n"));
+    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n"));
 
     putBytes("run.last", "Erecta\r\n1\r\nA\r\n"); // another program's run since
     EXPECT_FALSE(RunLock::lastRunIsOurs(workDir));
@@ -448,7 +448,10 @@ TEST_F(RunLocks, TellWhetherTheLastRunWasThisPrograms) {
 }
 
 TEST_F(RunLocks, AProgramStartedAgainFindsTheResultsOfItsProject) {
-    (void)RunLock::take(workDir, "D:\\A.091");
+    {
+        const RunLock run = RunLock::take(workDir, "D:\\A.091");
+        RunLock::noteProject(workDir, "D:\\A.091"); // once the run has gone well
+    }
     std::string last = bytesOf("run.last");
     const std::size_t process = last.find("\r\n") + 2;
     last.replace(process, last.find("\r\n", process) - process, "1"); // an ended process of this program

@@ -63,9 +63,8 @@ void ProjectRun::madeAs(const Path& name) {
 }
 
 void ProjectRun::held(const Path& project) {
-    // A copy started again would take the project's files as a good run's, which a failed rerun may have
-    // left.
-    if (unfinished_ || !isFor(project)) RunLock::noteProject(workDir_, {});
+    // A copy started again takes the project's files for a good run's, which a failed rerun may have left.
+    RunLock::noteProject(workDir_, !unfinished_ && isFor(project) ? project.text() : "");
 }
 
 bool ProjectRun::othersFoundSince() const {

@@ -49,9 +49,9 @@ public:
     void savedAs(const Path& from, const Path& to, bool follows = false);
     /// A new project has been made under `name`.
     void madeAs(const Path& name);
-    /// Under a hold of the run lock for `project` that begins no run of this type, such as a tube layout's,
-    /// whose taking has named the project in the note: it names none unless this copy holds a good run of it
-    /// and the last run that began has succeeded.
+    /// Under a hold of the run lock for `project` that begins no run of this type, such as a tube layout's or
+    /// a follow-on's: the note names the project where this copy holds a good run of it and the last run that
+    /// began has succeeded, and none otherwise.
     void held(const Path& project);
 
     /// Whether the files of the last run are those of `project`.

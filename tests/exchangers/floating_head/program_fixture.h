@@ -38,8 +38,11 @@ protected:
         launch();
         open(project.text());
     }
-    /// As a run of the program under test on this project would have noted it.
-    void noteRunOf(const Path& file) const { RunLock::take(installation.WorkDir, file.text()).release(); }
+    /// As a run of the program under test on this project would have noted it once it had gone well.
+    void noteRunOf(const Path& file) const {
+        const RunLock run = RunLock::take(installation.WorkDir, file.text());
+        RunLock::noteProject(installation.WorkDir, file.text());
+    }
 
 private:
     std::optional<Running<bool>> program_;

@@ -328,6 +328,32 @@ TEST_F(ProjectRuns, AnotherProgramsRunIsHeardByEveryCommandThatTakesTheLockSoTha
         }
 }
 
+TEST_F(ProjectRuns,
+       AGeneralRunThatCannotNoteItselfAfterAnotherProgramsRunLeavesNothingToGoOnFromHereOrAfterARestart) {
+    const char* anotherProgram = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
+    for (Profile (*make)() : {plainlevProfile, bundlookProfile}) {
+        assembleOnly(make, {"4201 垫片", "6102 管箱"});
+        const std::string item = isBundlook() ? "nam4201" : "nam6102";
+        SCOPED_TRACE(profile.name);
+        putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"});
+        putLines("hh.dat", {"塔的"});
+        expectRefused(item, anotherProgram);
+        // It takes the note, and then cannot write it again as the run begins.
+        withNoteUnwritableOnceRead([this] { frame.choose("Asemble"); });
+        EXPECT_EQ(dismissMessages(Answer::Ok), Texts{"无法写入文件 C:\\ZqTemp\\run.last：没有写入权限。"});
+        takeRuns();
+        expectRefused(item, lastRunFailed);
+
+        if (!isBundlook()) continue; // which alone offers its drawings at start-up
+        launch(make);
+        Texts note = linesOf("run.last"); // as the first copy, now ended, left it
+        note.resize(3);
+        note.at(1) = "1";
+        putLines("run.last", note);
+        expectRefused(item, notRunYet);
+    }
+}
+
 TEST_F(ProjectRuns, ATubeLayoutAfterAFailedRerunLeavesTheNoteNamingNoProjectForACopyStartedAgain) {
     const struct {
         const char* rerun;
