@@ -24,8 +24,7 @@ void TubeLayoutRun::taken(const Path& project, bool ours) {
         run_.emplace(workDir_);
         if (ours) run_->adopt(project);
     }
-    // Every run names the open project in the note, which a copy started again takes for that project's
-    // own good layout.
+    // A copy started again takes a project that the note names for that project's own good layout.
     run_->held(project);
 }
 

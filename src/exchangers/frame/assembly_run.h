@@ -14,9 +14,9 @@ class AssemblyRun {
 public:
     explicit AssemblyRun(Path workDir) : workDir_(workDir), last_(std::move(workDir)) {}
 
-    /// This copy has taken the run lock for another run on `project`, such as the tube layout's, and so made
-    /// the note name it: `followsOurs` says whether the note named this program's run on that project before.
-    /// From here on the note names the project only where this copy holds a good run of it.
+    /// This copy has taken the run lock for another run on `project`, such as the tube layout's: `followsOurs`
+    /// says whether the note named this program's run on that project before. The note then names the
+    /// project only where this copy holds a good run of it.
     void noteReplaced(const Path& project, bool followsOurs);
     /// Under the run lock, before anything that the last run left is removed. From here on only this copy's
     /// own runs count, whatever the note said.

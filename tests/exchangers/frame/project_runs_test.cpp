@@ -12,6 +12,7 @@ namespace {
 
 constexpr auto notRunYet = "当前项目还没有运行总图，请先运行总图。";
 constexpr auto lastRunFailed = "当前项目上次运行总图没有成功，请先重新运行总图。";
+constexpr auto anotherProgram = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
 
 /// One copy that has run the assembly of project A and then opens B: what the working directory holds is
 /// A's until B's own assembly has succeeded.
@@ -56,6 +57,13 @@ protected:
         standIn(profile.name, "Assembly", {{"jt.inf", listed}});
         frame.choose("Asemble");
         ASSERT_EQ(takeRuns().back(), "Acad.exe");
+    }
+
+    /// The tube layout's command, `modify` answering its question: Yes hands the layout to AutoCAD.
+    void layOut(Answer modify = Answer::Yes) const {
+        frame.choose("tube_pattern");
+        answer(modify);
+        if (modify == Answer::Yes) window("beforesheetZY").click("Command2");
     }
 
     /// Chooses a drawing that must be refused with `refusal`, runs nothing and changes no file.
@@ -215,13 +223,8 @@ TEST_F(ProjectRuns, BundlookStartedAgainGoesOnOnlyFromItsOwnLastRunThatSucceeded
     const auto failedRerun = rerun({{"error", {"数据有错"}}}, ""),
                killedRerun = rerun({{"jt.inf", {"62 管束"}}}, "kill -KILL $$");
     // The tube layout's run, whose note names the copy that has started again.
-    const auto layout = [this] {
-        frame.choose("tube_pattern");
-        answer(Answer::Yes); // to change it
-        window("beforesheetZY").click("Command2");
-    };
+    const auto layout = [this] { layOut(); };
     const auto none = [] {};
-    const char* anotherProgram = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
     // What happened after the first copy's assembly; how the note then reads once that copy has ended; and
     // what the copy that has started again does before it draws.
     const struct {
@@ -275,12 +278,6 @@ TEST_F(ProjectRuns, BundlookStartedAgainGoesOnOnlyFromItsOwnLastRunThatSucceeded
 }
 
 TEST_F(ProjectRuns, AnotherProgramsRunIsHeardByEveryCommandThatTakesTheLockSoThatNoneLetsAFollowOnGoOnFromIt) {
-    const char* anotherProgram = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
-    const auto layout = [this](Answer modify) {
-        frame.choose("tube_pattern");
-        answer(modify); // to change it, or Cancel
-        if (modify == Answer::Yes) window("beforesheetZY").click("Command2");
-    };
     const auto failing = [this](const char* item) {
         standIn(profile.name, "Assembly", {{"error", {"数据有错"}}});
         frame.choose(item);
@@ -293,13 +290,12 @@ TEST_F(ProjectRuns, AnotherProgramsRunIsHeardByEveryCommandThatTakesTheLockSoTha
         const char* refusal;
     } ways[] = {
         {"nothing", [](const std::string&) {}, anotherProgram},
-        {"the tube layout, cancelled at its question", [&](const std::string&) { layout(Answer::Cancel); },
+        {"the tube layout, cancelled at its question", [&](const std::string&) { layOut(Answer::Cancel); },
          anotherProgram},
-        {"the tube layout, handed to AutoCAD", [&](const std::string&) { layout(Answer::Yes); },
-         anotherProgram},
+        {"the tube layout, handed to AutoCAD", [&](const std::string&) { layOut(); }, anotherProgram},
         {"the tube layout, then a general run that leaves an error file",
          [&](const std::string&) {
-             layout(Answer::Cancel);
+             layOut(Answer::Cancel);
              failing("Asemble");
          },
          lastRunFailed},
@@ -330,7 +326,6 @@ TEST_F(ProjectRuns, AnotherProgramsRunIsHeardByEveryCommandThatTakesTheLockSoTha
 
 TEST_F(ProjectRuns,
        AGeneralRunThatCannotNoteItselfAfterAnotherProgramsRunLeavesNothingToGoOnFromHereOrAfterARestart) {
-    const char* anotherProgram = "工作目录中的中间文件已被另一个程序改写，请先重新运行总图。";
     for (Profile (*make)() : {plainlevProfile, bundlookProfile}) {
         assembleOnly(make, {"4201 垫片", "6102 管箱"});
         const std::string item = isBundlook() ? "nam4201" : "nam6102";
@@ -373,9 +368,7 @@ TEST_F(ProjectRuns, ATubeLayoutAfterAFailedRerunLeavesTheNoteNamingNoProjectForA
             fail();
             frame.choose("Asemble");
             answer();
-            frame.choose("tube_pattern");
-            answer(modify);
-            if (modify == Answer::Yes) window("beforesheetZY").click("Command2");
+            layOut(modify);
             dismissMessages(Answer::Ok);
             EXPECT_EQ(linesOf("run.last").at(2), "");
 
