@@ -35,6 +35,15 @@ bool sameFile(const Path& one, const Path& other) {
     return equalIgnoringCase(one.name(), other.name()) && sameDirectory(one.directory(), other.directory());
 }
 
+/// The project file for a name that a save dialog gave: ".10" is added where the name does not end in it, so
+/// that no two project files share a progress file, whatever was typed ("tank.b" and "tank.txt" would share
+/// "tank.env" with "tank.10"). Nothing, having told why, where the project may not take that name.
+std::optional<Path> projectFileFor(const Path& chosen, const Path& workDir) {
+    if (chosen.hasExtension(".10")) return chosen; // the dialog has judged it
+    const Path file = chosen + ".10";
+    return mayNameProject(workDir, file) ? std::optional{file} : std::nullopt;
+}
+
 /// The progress file of what `kept` holds, where it holds every file that it needs.
 std::optional<std::string> wholeProgressOf(const Intermediates& kept) {
     if (kept.empty()) return std::nullopt;
@@ -135,10 +144,11 @@ bool ProjectFiles::save() {
 }
 
 bool ProjectFiles::saveUnderNewName(const Path& directory) {
-    const auto file = chooseFile({.mode = FileRequest::Save,
-                                  .filter = projectFilter,
-                                  .directory = directory,
-                                  .workDir = installation_.WorkDir});
+    const auto chosen = chooseFile({.mode = FileRequest::Save,
+                                    .filter = projectFilter,
+                                    .directory = directory,
+                                    .workDir = installation_.WorkDir});
+    const auto file = chosen ? projectFileFor(*chosen, installation_.WorkDir) : std::nullopt;
     if (!file || (fileExists(*file) && !agrees("是否覆盖已有的文件?", Answer::No))) return false;
     if (!SaveSphereFile(*file)) return false;
     takeProgressTo(*file);

@@ -4,6 +4,7 @@
 #include "sphere/record_map.h"
 #include "sphere_test.h"
 #include "support/failing_calls.h"
+#include "support/walk.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -613,6 +614,99 @@ TEST_F(SphereProjects, ANameWithAnotherPointTakesOnlyItsOwnProgressFile) {
         if (row.restored) drawingSees(row.restored);
         reopen(third);
         EXPECT_TRUE(exists("tank.env") && bytesOf("tank.env") == progressA);
+    }
+}
+
+TEST_F(SphereProjects, ANameTypedWithoutTheExtensionIsSavedWithItSoThatItsProgressIsItsOwn) {
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "cp curno petal.seen");
+    std::filesystem::create_symlink("run.last", hostPath(Path{"C:\\ZqTemp\\rl.10"}));
+    RecordFile projectA = complete(), projectB = complete();
+    projectA.set({1, 1}, "A");
+    projectB.set({1, 1}, "B");
+    const auto drawingSees = [this](const char* mark) {
+        main.choose("Q1030");
+        EXPECT_EQ(linesOf("petal.seen"), Texts{mark});
+        EXPECT_EQ(takeRuns(), (Texts{"SpherePetalDivision.exe", "Acad.exe"}));
+    };
+    const auto runOfB = [&] {
+        putBytes(other, projectB.bytes());
+        reopen(other);
+        generalRun("OwnB");
+    };
+    const auto saveAsOfB = [&] { runOfB(), main.choose("mnuFileItem(3)"); };
+    const auto saveAsOfA = [this] { reopen(tank), main.choose("mnuFileItem(3)"); }; // its progress is back
+    const auto firstSave = [this] { main.choose("mnuFileItem(0)").choose("mnuFileItem(2)"); };
+    const char* overwrite = "是否覆盖已有的文件?";
+    const struct {
+        const char* what;
+        std::function<void()> save; // from C, which keeps nothing, up to its file dialog
+        const char* typed;
+        const char* said;    // answered Yes, if anything is asked or told
+        const char* savedAs; // the project file written, if any
+        const RecordFile& holds;
+        const char* progressOfTank;  // what tank.env holds afterwards
+        const char* progressOfSaved; // what the progress file of `savedAs` holds, if there is one
+    } cases[] = {
+        {"Save As of B, typed with another extension", saveAsOfB, "c:\\zqtemp\\tank.b", nullptr,
+         "c:\\zqtemp\\tank.b.10", projectB, "TankA", "OwnB"},
+        {"Save As of B, typed as a text file", saveAsOfB, "c:\\zqtemp\\tank.txt", nullptr,
+         "c:\\zqtemp\\tank.txt.10", projectB, "TankA", "OwnB"},
+        {"the first Save of a new project, typed with another extension", firstSave, "c:\\zqtemp\\tank.b",
+         nullptr, "c:\\zqtemp\\tank.b.10", RecordFile{68}, "TankA", nullptr},
+        // With ".10" it is the name of A, which it replaces as if typed so.
+        {"Save As of B, typed without an extension", saveAsOfB, "c:\\zqtemp\\tank", overwrite, tank, projectB,
+         "OwnB", "OwnB"},
+        {"Save As of A, typed without its own extension", saveAsOfA, "c:\\zqtemp\\tank", overwrite, tank,
+         projectA, "TankA", "TankA"},
+        {"Save As of B, typed as the name of a link to the note", saveAsOfB, "c:\\zqtemp\\rl",
+         "c:\\zqtemp\\rl.10\n它链接到的 C:\\ZqTemp\\run.last\n由本套程序留作运行记录，请另选文件名。", nullptr,
+         projectB, "TankA", nullptr},
+    };
+
+    open(complete(), third);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        for (const char* file : {"tank", "tank.env", "tank.b", "tank.b.10", "tank.b.env", "tank.txt",
+                                 "tank.txt.10", "tank.txt.env", "rl", "rl.env"})
+            remove(file);
+        // A's progress, with a part drawing, kept beside it as C is opened.
+        putBytes(tank, projectA.bytes());
+        reopen(tank);
+        generalRun("TankA");
+        drawingSees("TankA");
+        open(complete(), third);
+        EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+        ASSERT_TRUE(holds("tank.env", "TankA"));
+
+        row.save();
+        takeRuns();
+        answerFileDialog(row.typed);
+        EXPECT_EQ(dismissMessages(Answer::Yes), row.said ? Texts{row.said} : Texts{});
+        EXPECT_FALSE(exists(row.typed));
+        EXPECT_TRUE(exists("tank.env") && holds("tank.env", row.progressOfTank));
+        if (row.savedAs) {
+            ASSERT_TRUE(exists(row.savedAs));
+            EXPECT_TRUE(bytesOf(row.savedAs) == row.holds.bytes());
+            const std::string progress = Path{row.savedAs}.withExtension(".env").text();
+            EXPECT_EQ(exists(progress), row.progressOfSaved != nullptr);
+            if (row.progressOfSaved && exists(progress)) {
+                EXPECT_TRUE(holds(progress, row.progressOfSaved));
+            }
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(hostPath(Path{"C:\\ZqTemp\\rl.10"})));
+        EXPECT_FALSE(exists("run.last") && bytesOf("run.last") == projectB.bytes());
+
+        // Each Open restores the project's own progress, and none of the other's.
+        reopen(third);
+        reopen(tank);
+        drawingSees(row.progressOfTank);
+        if (row.savedAs && Path{row.savedAs} != Path{tank}) {
+            reopen(row.savedAs);
+            EXPECT_TRUE(workFile().bytes() == row.holds.bytes());
+            EXPECT_EQ(main.visible("Component"), row.progressOfSaved != nullptr);
+            if (row.progressOfSaved) drawingSees(row.progressOfSaved);
+        }
+        reopen(third);
     }
 }
 
