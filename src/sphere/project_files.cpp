@@ -29,10 +29,29 @@ void warnProgressInTheWay(const Failure& failure, const Path& project) {
          " 前请先删除它。");
 }
 
+/// The records of a project file, or nothing, having told so.
+std::optional<RecordFile> recordsOf(const Path& file) {
+    try {
+        return RecordFile{file, at::recordCount};
+    } catch (const Failure&) {
+        tell("数据文件有错,请重试", {"错误信息", Icon::Warning});
+        return std::nullopt;
+    }
+}
+
 /// Whether both name one file: the same name in any letters, in one directory as the file system finds it,
 /// also through a link or "." and "..". The file itself need not exist.
 bool sameFile(const Path& one, const Path& other) {
     return equalIgnoringCase(one.name(), other.name()) && sameDirectory(one.directory(), other.directory());
+}
+
+/// The project file for a name that a save dialog gave: ".10" is added where the name does not end in it, so
+/// that no two project files share a progress file, whatever was typed ("tank.b" and "tank.txt" would share
+/// "tank.env" with "tank.10"). Nothing, having told why, where the project may not take that name.
+std::optional<Path> projectFileFor(const Path& chosen, const Path& workDir) {
+    if (chosen.hasExtension(".10")) return chosen; // the dialog has judged it
+    const Path file = chosen + ".10";
+    return mayNameProject(workDir, file) ? std::optional{file} : std::nullopt;
 }
 
 /// The progress file of what `kept` holds, where it holds every file that it needs.
@@ -69,14 +88,9 @@ bool ProjectFiles::OpenSphereFile(const Path& file) {
     if (!project_.ProjectFileName.empty() && keepsProgress() && agrees("是否保存当前进度?") && !saveProgress())
         return false;
 
-    RecordFile records;
-    try {
-        records = RecordFile{file, at::recordCount};
-    } catch (const Failure&) {
-        tell("数据文件有错,请重试", {"错误信息", Icon::Warning});
-        return false;
-    }
-    replace(std::move(records), file);
+    std::optional<RecordFile> records = recordsOf(file);
+    if (!records) return false;
+    replace(std::move(*records), file);
     return true;
 }
 
@@ -110,18 +124,26 @@ std::optional<Path> ProjectFiles::chooseAndConvert() {
         return fileExists(converted) ? std::optional{readBytes(converted)} : std::nullopt;
     };
     const std::optional<std::string> before = bytesAt();
-    const RunLock held = generators_.holdForRun(converted.text());
-    generators_.run("Converter", {file.text(), ".10"});
-    const std::optional<std::string> after = bytesAt();
-    if (!after) throw Failure("转换失败，没有生成文件 " + converted.text() + "。");
-    // The progress kept beside the name was that of the data the conversion has replaced.
-    if (after != before) {
+    {
+        const RunLock held = generators_.holdForRun(converted.text());
+        generators_.run("Converter", {file.text(), ".10"});
+        const std::optional<std::string> after = bytesAt();
+        if (!after) throw Failure("转换失败，没有生成文件 " + converted.text() + "。");
+        if (after == before) return converted;
+        // The progress kept beside the name was that of the data the conversion has replaced.
         try {
             removeFile(snapshotOf(converted));
         } catch (const Failure& failure) {
             warnProgressInTheWay(failure, converted);
             return std::nullopt;
         }
+    }
+    // Where that was the open project's file, the project is what the file now holds, and nothing of its old
+    // data is kept or saved: a save of either would put it back over the conversion, or beside it.
+    if (project_.hasFile() && sameFile(converted, project_.ProjectFileName)) {
+        std::optional<RecordFile> records = recordsOf(converted);
+        if (!records) return std::nullopt;
+        replace(std::move(*records), converted);
     }
     return converted;
 }
@@ -135,10 +157,11 @@ bool ProjectFiles::save() {
 }
 
 bool ProjectFiles::saveUnderNewName(const Path& directory) {
-    const auto file = chooseFile({.mode = FileRequest::Save,
-                                  .filter = projectFilter,
-                                  .directory = directory,
-                                  .workDir = installation_.WorkDir});
+    const auto chosen = chooseFile({.mode = FileRequest::Save,
+                                    .filter = projectFilter,
+                                    .directory = directory,
+                                    .workDir = installation_.WorkDir});
+    const auto file = chosen ? projectFileFor(*chosen, installation_.WorkDir) : std::nullopt;
     if (!file || (fileExists(*file) && !agrees("是否覆盖已有的文件?", Answer::No))) return false;
     if (!SaveSphereFile(*file)) return false;
     takeProgressTo(*file);

@@ -21,7 +21,8 @@ public:
     bool OpenSphereFile(const Path& file);
     /// Asks for a project to open.
     std::optional<Path> choose() const;
-    /// As `choose`, but a file of the older format may be picked, and is converted.
+    /// As `choose`, but a file of the older format may be picked, and is converted. A conversion that changes
+    /// the open project's own file has opened it as the project that it now holds.
     std::optional<Path> chooseAndConvert();
 
     bool save();

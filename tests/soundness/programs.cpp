@@ -86,6 +86,7 @@ Program sphericalTank() {
             .newItem = "", // it names a new project only as it is saved
             .saveAsItem = "mnuFileItem(3)",
             .inputMenus = {"Shell_Menu", "Part_Menu"},
+            .saveAsAddsExtension = true,
             .projectFile = "P.10",
             .writeSample = recordsOfOnes(recordCount),
             .variants = {ofType(1), ofType(2)},

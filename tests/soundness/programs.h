@@ -36,6 +36,8 @@ struct Program {
     /// extension is not theirs, and whether New takes such a name with its own extension added.
     std::string wrongSuffix{};
     bool newAddsExtension = false;
+    /// Whether Save As adds its extension to a name that does not end in it.
+    bool saveAsAddsExtension = false;
 
     /// In the working directory. A program without `openItem` opens it as it starts.
     std::string projectFile;

@@ -163,7 +163,7 @@ TEST_P(EveryProgramWithFiles, NamesNoProjectAfterTheRunLockOrItsNoteAndKeepsEver
         answerFileDialog(other.text());
         for (const std::string& message : dismissMessages(Answer::Yes))
             EXPECT_FALSE(contains(message, "运行锁") || contains(message, "运行记录")) << message;
-        EXPECT_TRUE(fileExists(other));
+        EXPECT_TRUE(fileExists(program.saveAsAddsExtension ? other + extension : other));
     }
 
     // The next run goes ahead on the lock that was left.

@@ -4,6 +4,7 @@
 #include "sphere/record_map.h"
 #include "sphere_test.h"
 #include "support/failing_calls.h"
+#include "support/walk.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -151,6 +152,25 @@ protected:
         for (const char* name : {"zmv.dat", "jt.inf", "weight", "curno", "record1", "record2", "run.last"})
             bytes += (exists(name) ? bytesOf(name) : "missing") + '|';
         return bytes;
+    }
+
+    /// Clicks 球壳分瓣图, whose stand-in copies "curno" to "petal.seen": it runs on what `mark`'s run left.
+    void petalDrawingSees(const char* mark) const {
+        main.choose("Q1030");
+        EXPECT_EQ(linesOf("petal.seen"), Texts{mark});
+        EXPECT_EQ(takeRuns(), (Texts{"SpherePetalDivision.exe", "Acad.exe"}));
+    }
+
+    /// Opens `records` as tank.10, makes its general run and a part drawing, and keeps that progress beside it
+    /// as C is opened.
+    void keepProgressOfTank(const RecordFile& records) const {
+        putBytes(tank, records.bytes());
+        reopen(tank);
+        generalRun("TankA");
+        petalDrawingSees("TankA");
+        open(complete(), third);
+        EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+        ASSERT_TRUE(holds("tank.env", "TankA"));
     }
 
     bool holds(std::string_view snapshot, const std::string& line) const {
@@ -525,11 +545,6 @@ TEST_F(SphereProjects, ANameWithAnotherPointTakesOnlyItsOwnProgressFile) {
     projectA.set({1, 1}, "A");
     projectB.set({1, 1}, "B");
     earlier.set({1, 1}, "earlier");
-    const auto drawingSees = [this](const char* mark) {
-        main.choose("Q1030");
-        EXPECT_EQ(linesOf("petal.seen"), Texts{mark});
-        EXPECT_EQ(takeRuns(), (Texts{"SpherePetalDivision.exe", "Acad.exe"}));
-    };
     const auto saveAsB = [this](const char* item) {
         const bool there = exists("tank.b.10");
         main.choose(item);
@@ -584,15 +599,8 @@ TEST_F(SphereProjects, ANameWithAnotherPointTakesOnlyItsOwnProgressFile) {
             EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
             ASSERT_TRUE(holds("tank.b.env", "Earlier"));
         }
-        // A's progress, with a part drawing, kept beside it as C is opened.
-        putBytes(tank, projectA.bytes());
-        reopen(tank);
-        generalRun("TankA");
-        drawingSees("TankA");
-        open(complete(), third);
-        EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+        ASSERT_NO_FATAL_FAILURE(keepProgressOfTank(projectA));
         const std::string progressA = bytesOf("tank.env");
-        ASSERT_TRUE(holds("tank.env", "TankA"));
 
         row.replace();
         takeRuns();
@@ -606,13 +614,94 @@ TEST_F(SphereProjects, ANameWithAnotherPointTakesOnlyItsOwnProgressFile) {
         reopen(third);
         reopen(tank);
         EXPECT_TRUE(workFile().bytes() == projectA.bytes());
-        drawingSees("TankA");
+        petalDrawingSees("TankA");
         reopen(tankB);
         EXPECT_TRUE(workFile().bytes() == row.holds.bytes());
         EXPECT_EQ(main.visible("Component"), row.restored != nullptr);
-        if (row.restored) drawingSees(row.restored);
+        if (row.restored) petalDrawingSees(row.restored);
         reopen(third);
         EXPECT_TRUE(exists("tank.env") && bytesOf("tank.env") == progressA);
+    }
+}
+
+TEST_F(SphereProjects, ANameTypedWithoutTheExtensionIsSavedWithItSoThatItsProgressIsItsOwn) {
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "cp curno petal.seen");
+    std::filesystem::create_symlink("run.last", hostPath(Path{"C:\\ZqTemp\\rl.10"}));
+    RecordFile projectA = complete(), projectB = complete();
+    projectA.set({1, 1}, "A");
+    projectB.set({1, 1}, "B");
+    const auto runOfB = [&] {
+        putBytes(other, projectB.bytes());
+        reopen(other);
+        generalRun("OwnB");
+    };
+    const auto saveAsOfB = [&] { runOfB(), main.choose("mnuFileItem(3)"); };
+    const auto saveAsOfA = [this] { reopen(tank), main.choose("mnuFileItem(3)"); }; // its progress is back
+    const auto firstSave = [this] { main.choose("mnuFileItem(0)").choose("mnuFileItem(2)"); };
+    const char* overwrite = "是否覆盖已有的文件?";
+    const struct {
+        const char* what;
+        std::function<void()> save; // from C, which keeps nothing, up to its file dialog
+        const char* typed;
+        const char* said;    // answered Yes, if anything is asked or told
+        const char* savedAs; // the project file written, if any
+        const RecordFile& holds;
+        const char* progressOfTank;  // what tank.env holds afterwards
+        const char* progressOfSaved; // what the progress file of `savedAs` holds, if there is one
+    } cases[] = {
+        {"Save As of B, typed with another extension", saveAsOfB, "c:\\zqtemp\\tank.b", nullptr,
+         "c:\\zqtemp\\tank.b.10", projectB, "TankA", "OwnB"},
+        {"Save As of B, typed as a text file", saveAsOfB, "c:\\zqtemp\\tank.txt", nullptr,
+         "c:\\zqtemp\\tank.txt.10", projectB, "TankA", "OwnB"},
+        {"the first Save of a new project, typed with another extension", firstSave, "c:\\zqtemp\\tank.b",
+         nullptr, "c:\\zqtemp\\tank.b.10", RecordFile{68}, "TankA", nullptr},
+        // With ".10" it is the name of A, which it replaces as if typed so.
+        {"Save As of B, typed without an extension", saveAsOfB, "c:\\zqtemp\\tank", overwrite, tank, projectB,
+         "OwnB", "OwnB"},
+        {"Save As of A, typed without its own extension", saveAsOfA, "c:\\zqtemp\\tank", overwrite, tank,
+         projectA, "TankA", "TankA"},
+        {"Save As of B, typed as the name of a link to the note", saveAsOfB, "c:\\zqtemp\\rl",
+         "c:\\zqtemp\\rl.10\n它链接到的 C:\\ZqTemp\\run.last\n由本套程序留作运行记录，请另选文件名。", nullptr,
+         projectB, "TankA", nullptr},
+    };
+
+    open(complete(), third);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        for (const char* file : {"tank", "tank.env", "tank.b", "tank.b.10", "tank.b.env", "tank.txt",
+                                 "tank.txt.10", "tank.txt.env", "rl", "rl.env"})
+            remove(file);
+        ASSERT_NO_FATAL_FAILURE(keepProgressOfTank(projectA));
+
+        row.save();
+        takeRuns();
+        answerFileDialog(row.typed);
+        EXPECT_EQ(dismissMessages(Answer::Yes), row.said ? Texts{row.said} : Texts{});
+        EXPECT_FALSE(exists(row.typed));
+        EXPECT_TRUE(exists("tank.env") && holds("tank.env", row.progressOfTank));
+        if (row.savedAs) {
+            ASSERT_TRUE(exists(row.savedAs));
+            EXPECT_TRUE(bytesOf(row.savedAs) == row.holds.bytes());
+            const std::string progress = Path{row.savedAs}.withExtension(".env").text();
+            EXPECT_EQ(exists(progress), row.progressOfSaved != nullptr);
+            if (row.progressOfSaved && exists(progress)) {
+                EXPECT_TRUE(holds(progress, row.progressOfSaved));
+            }
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(hostPath(Path{"C:\\ZqTemp\\rl.10"})));
+        EXPECT_FALSE(exists("run.last") && bytesOf("run.last") == projectB.bytes());
+
+        // Each Open restores the project's own progress, and none of the other's.
+        reopen(third);
+        reopen(tank);
+        petalDrawingSees(row.progressOfTank);
+        if (row.savedAs && Path{row.savedAs} != Path{tank}) {
+            reopen(row.savedAs);
+            EXPECT_TRUE(workFile().bytes() == row.holds.bytes());
+            EXPECT_EQ(main.visible("Component"), row.progressOfSaved != nullptr);
+            if (row.progressOfSaved) petalDrawingSees(row.progressOfSaved);
+        }
+        reopen(third);
     }
 }
 
@@ -647,6 +736,81 @@ TEST_F(SphereProjects, AConversionWhoseSnapshotCannotGiveWayIsToldSoAndOpensNoth
     EXPECT_FALSE(hasMessage());
     EXPECT_EQ(main.caption(), std::string{"球罐设备 "} + other);
     EXPECT_TRUE(workFile().bytes() == complete().bytes());
+}
+
+TEST_F(SphereProjects, AConversionOverTheOpenProjectsFileOpensWhatTheFileNowHoldsWithNothingOfTheOldRun) {
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "cp curno petal.seen");
+    standIn("ZUVUZ", "Converter", {}, "cp converted.10 tank.10");
+    RecordFile projectA = complete(), projectB = complete();
+    projectA.set({1, 1}, "A");
+    projectB.set({1, 1}, "B");
+    const auto fromMenu = [this](const char* file) { reopen(file); };
+    const auto fromToolbar = [this](const char* file) {
+        main.click("FileButton(1)");
+        answerFileDialog(file);
+        while (hasMessage()) answer(Answer::No);
+    };
+    const struct {
+        const char* what;
+        std::function<void(const char*)> open;
+        const char* openedAs;
+        bool changed; // the open project has changes that are not saved
+        const RecordFile& converted;
+    } cases[] = {
+        {"to B's data", fromMenu, tank, false, projectB},
+        {"to B's data, over changes not saved", fromMenu, tank, true, projectB},
+        {"to B's data, the project opened under another spelling", fromToolbar, "C:\\ZqTemp\\.\\TANK.10", false,
+         projectB},
+        // Nothing more happens: the open project is what the file holds.
+        {"to A's data again", fromMenu, tank, false, projectA},
+    };
+
+    open(complete(), third);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        const bool replaced = &row.converted != &projectA;
+        // A's progress, with a part drawing, kept beside it and in this copy.
+        remove("tank.env");
+        putBytes(tank, projectA.bytes());
+        row.open(row.openedAs);
+        generalRun("TankA");
+        main.choose("Q1030");
+        takeRuns();
+        open(complete(), third);
+        EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
+        row.open(row.openedAs);
+        ASSERT_TRUE(main.visible("Component"));
+        if (row.changed) main.choose("VortexItem(0)");
+        const std::string window = bytesOf("desdata");
+
+        putBytes("converted.10", row.converted.bytes());
+        putBytes("tank.zmv", "");
+        main.choose("mnuFileItem(1)");
+        answerFileDialog("c:\\zqtemp\\tank.zmv");
+        // A Yes to either question would put the old data or its run back over the conversion.
+        EXPECT_EQ(dismissMessages(Answer::Yes), Texts{});
+        EXPECT_EQ(takeRuns(), Texts{"SphereConvert.exe|c:\\zqtemp\\tank.zmv|.10"});
+        EXPECT_TRUE(bytesOf("desdata") == (replaced ? row.converted.bytes() : window));
+        EXPECT_EQ(main.caption(), std::string{"球罐设备 "} + (replaced ? tank : row.openedAs));
+        EXPECT_EQ(exists("tank.env"), !replaced);
+        EXPECT_EQ(main.visible("Component"), !replaced);
+        if (!replaced) {
+            main.choose("Q1030");
+            EXPECT_EQ(linesOf("petal.seen"), Texts{"TankA"});
+            takeRuns();
+        }
+
+        // Saved and left, it stays what the conversion made, and nothing of the old run is kept for it.
+        main.choose("mnuFileItem(2)");
+        EXPECT_TRUE(bytesOf(tank) == (replaced ? row.converted.bytes() : window));
+        open(complete(), third);
+        EXPECT_EQ(dismissMessages(Answer::Yes), replaced ? Texts{} : Texts{"是否保存当前进度?"});
+        EXPECT_EQ(exists("tank.env"), !replaced);
+        reopen(tank);
+        EXPECT_TRUE(workFile().bytes() == bytesOf(tank));
+        EXPECT_EQ(main.visible("Component"), !replaced);
+        reopen(third);
+    }
 }
 
 TEST_F(SphereProjects, AProgressFileThatCannotBeWrittenBesideTheNameTakenIsToldAndTheReplacedOneStillGoes) {
