@@ -47,4 +47,21 @@ function(korvex_tests name)
     set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+    get_directory_property(watched KORVEX_HOME_WATCHED)
+    if(NOT watched)
+        set_directory_properties(PROPERTIES KORVEX_HOME_WATCHED ON)
+        cmake_language(DEFER CALL korvex_watch_home)
+    endif()
+endfunction()
+
+# The tests start with HOME at a folder of the build that is emptied before them, and `home_untouched`, which
+# runs after the last of them, fails unless it is still empty: each test process keeps the user's files, Qt's
+# settings among them, in a folder of its own (tests/support/gui_thread.cpp), whatever HOME it is given. Set
+# at the end of each folder of tests, so that every test of the folder gets it, however it was added.
+set(KORVEX_WATCHED_HOME ${PROJECT_BINARY_DIR}/tests/home)
+function(korvex_watch_home)
+    get_directory_property(tests TESTS)
+    set_property(TEST ${tests} APPEND PROPERTY FIXTURES_REQUIRED home)
+    set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT_MODIFICATION HOME=set:${KORVEX_WATCHED_HOME}
+                 XDG_CONFIG_HOME=unset: XDG_CACHE_HOME=unset: XDG_DATA_HOME=unset: XDG_STATE_HOME=unset:)
 endfunction()

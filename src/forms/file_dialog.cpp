@@ -9,6 +9,8 @@
 #include "platform/gbk.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QMimeDatabase>
 
 namespace korvex {
 namespace {
@@ -22,6 +24,31 @@ QStringList nameFilters(const std::string& filter) {
                        QString{parts[i + 1]}.replace(';', ' ').replace("*.*", "*") + ')';
     return filters;
 }
+
+/// Tells the type and icon of a file by its name alone. Qt's own provider opens each file whose name does
+/// not tell its type and reads it, on the window's thread: a file that is slow to open, or a name that another
+/// program turns into a FIFO between Qt's look at it and that opening, would hold the window.
+class IconsByName : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot()) return QFileIconProvider::icon(Drive);
+        if (info.isDir()) return QFileIconProvider::icon(Folder);
+        return QIcon::fromTheme(typeOf(info).iconName(), QFileIconProvider::icon(File));
+    }
+
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) return QFileIconProvider::type(info); // a folder, a drive, a FIFO: Qt reads none
+        const QMimeType type = typeOf(info);
+        return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+
+private:
+    QMimeType typeOf(const QFileInfo& info) const {
+        return types_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+
+    QMimeDatabase types_;
+};
 
 /// A path with a drive can be typed on any system.
 Path chosenPath(const QString& host) {
@@ -81,7 +108,9 @@ std::optional<Path> chooseFile(const FileRequest& request) {
     QWidget* owner = frontWindow();
 
     // What exists is decided here and not by Qt, which would tell "a.091" from "A.091".
+    IconsByName icons; // for as long as the dialog's list
     QFileDialog dialog{owner, toQt(request.title), toQt(hostPath(directory))};
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(saves ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

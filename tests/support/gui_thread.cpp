@@ -4,11 +4,15 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 
 #include <unistd.h>
@@ -85,6 +89,18 @@ Turns turns;
 /// Every program we start inherits the writing end, so the pipe ends when the last of them has.
 int lifeline[2] = {-1, -1};
 
+/// Makes `home` the folder of this process's user, and of every program that it starts, whatever the
+/// environment says: Qt's settings (the file dialogs' last folder among them), caches and data go there, so
+/// that a test never starts where another test or the designer left off, nor leaves anything behind.
+void keepUsersFilesIn(const QString& home) {
+    qputenv("HOME", QFile::encodeName(home));
+    for (const auto& [variable, folder] : {std::pair{"XDG_CONFIG_HOME", "/.config"},
+                                           {"XDG_CACHE_HOME", "/.cache"},
+                                           {"XDG_DATA_HOME", "/.local/share"},
+                                           {"XDG_STATE_HOME", "/.local/state"}})
+        qputenv(variable, QFile::encodeName(home + folder));
+}
+
 } // namespace
 
 void inspect(const std::function<void()>& look) {
@@ -110,6 +126,9 @@ void awaitStartedPrograms() {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    const QTemporaryDir home{QDir::tempPath() + "/korvex-home-XXXXXX"};
+    if (!home.isValid()) throw std::runtime_error("no folder for the user's files");
+    korvex::keepUsersFilesIn(home.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_NO_GLIB", "1");
     qputenv("QT_LOGGING_RULES", "default.warning=false"); // the offscreen platform lists what it cannot do
