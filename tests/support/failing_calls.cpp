@@ -26,16 +26,20 @@
 namespace korvex {
 namespace {
 
+/// Whether the file at `path` is `file`, one beside it of a longer name, or what a save writes beside it to
+/// replace it.
+bool isOrBeside(const std::filesystem::path& path, const std::filesystem::path& file) {
+    return path.string().starts_with(file.string()) ||
+           (path.parent_path() == file.parent_path() &&
+            isBesideName(path.filename().string(), file.filename().string()));
+}
+
 struct Fault {
     EndOfWrite call;
     int error;
     std::filesystem::path file;
 
-    bool meets(const std::filesystem::path& path) const {
-        return path.string().starts_with(file.string()) ||
-               (path.parent_path() == file.parent_path() &&
-                isBesideName(path.filename().string(), file.filename().string()));
-    }
+    bool meets(const std::filesystem::path& path) const { return isOrBeside(path, file); }
 };
 
 std::mutex armed;
@@ -79,7 +83,7 @@ int failWith(int error) {
 
 /// The file whose writes the disk has room for only so many bytes more, where any is.
 struct FillingDisk {
-    Fault file;
+    std::filesystem::path file;
     std::size_t room = 0;
 };
 
@@ -94,7 +98,7 @@ std::size_t roomFor(int fd, std::size_t size) {
     const Opening opening = openingOf(fd);
     if (opening.flags < 0 || (opening.flags & O_ACCMODE) == O_RDONLY) return size;
     const std::scoped_lock lock{filling};
-    if (!fillingDisk || !fillingDisk->file.meets(opening.path)) return size;
+    if (!fillingDisk || !isOrBeside(opening.path, fillingDisk->file)) return size;
     const std::size_t fits = std::min(size, fillingDisk->room);
     fillingDisk->room -= fits;
     return fits;
@@ -321,8 +325,7 @@ bool withFailingStatus(int error, const Path& file, int from, const std::functio
 
 void withDiskFillingAt(const Path& file, std::size_t room, const std::function<void()>& action) {
     withArmed(filling, fillingDisk, anyFilling,
-              FillingDisk{{EndOfWrite::Sync, ENOSPC, std::filesystem::weakly_canonical(hostPath(file))}, room},
-              action);
+              FillingDisk{std::filesystem::weakly_canonical(hostPath(file)), room}, action);
 }
 
 void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::function<void()>& action) {
