@@ -463,12 +463,19 @@ bool RunLock::lastRunIsThisPrograms(const Path& directory) {
 }
 
 void RunFile::write(std::string bytes) {
-    RunLock::unlessOtherRun(file_.directory(), [&] { writeBytes(file_, bytes); });
+    RunLock::unlessOtherRun(file_.directory(), [&] { put(bytes); });
     bytes_ = std::move(bytes);
 }
 
 void RunFile::writeForRun() const {
-    if (bytes_) writeBytes(file_, *bytes_);
+    if (bytes_) put(*bytes_);
+}
+
+void RunFile::put(std::string_view bytes) const {
+    if (kind_ == Kind::HandedOn)
+        replaceFile(file_, bytes);
+    else
+        writeBytes(file_, bytes);
 }
 
 } // namespace korvex

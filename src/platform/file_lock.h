@@ -153,7 +153,13 @@ private:
 /// was last given, so that each run can hand them over again whatever another program wrote meanwhile.
 class RunFile {
 public:
-    explicit RunFile(Path file) : file_(std::move(file)) {}
+    /// An input of the generators, which every run writes anew, is written in place. A file that is handed on,
+    /// which later commands of this program and other programs read where they find it without writing it
+    /// again, such as the fastener list, is replaced whole or not at all (`replaceFile`), so that a write of
+    /// it that fails leaves the one that was there.
+    enum class Kind { Input, HandedOn };
+
+    explicit RunFile(Path file, Kind kind = Kind::Input) : file_(std::move(file)), kind_(kind) {}
 
     const Path& file() const { return file_; }
     /// Keeps `bytes` and writes them, unless another program's run holds the directory.
@@ -167,7 +173,10 @@ public:
     const std::optional<std::string>& bytes() const { return bytes_; }
 
 private:
+    void put(std::string_view bytes) const;
+
     Path file_;
+    Kind kind_;
     std::optional<std::string> bytes_;
 };
 

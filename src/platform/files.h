@@ -30,7 +30,8 @@ bool directoryExists(const Path& directory);
 
 std::string readBytes(const Path& file);
 
-/// Replaces the file whole or not at all. For everything that holds a designer's work. What saves that ended
+/// Replaces the file whole or not at all. For everything that holds a designer's work, and for what a run
+/// hands on to later commands and other programs, such as the fastener list. What saves that ended
 /// before they had done left beside it is removed. Where `file` is a link, or leads through links, the file
 /// that the system finds at their end is replaced, and they stay links.
 void replaceFile(const Path& file, std::string_view bytes);

@@ -128,7 +128,8 @@ void writeFastenerListForRun(const Tower& tower) {
     if (tower.fastenerList.bytes()) return tower.fastenerList.writeForRun();
     PipeLinkRec link = linkFields.load(tower.records, at::connectionParts);
     if (flanges::holdsStoredChoice(link))
-        writeBytes(tower.fastenerList.file(), boltList(link, tower.pipeSeries));
+        replaceFile(tower.fastenerList.file(),
+                    boltList(link, tower.pipeSeries)); // whole, as the list is handed on
 }
 
 void enterSupport(Tower& tower) {

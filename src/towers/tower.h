@@ -26,7 +26,7 @@ struct Tower {
     /// the records keep theirs beside the project.
     Path generatorsCopy{};
     /// The fastener list as this copy last wrote it for the open project, which each run hands over again.
-    RunFile fastenerList{installation.WorkDir / "GPLink.Txt"};
+    RunFile fastenerList{installation.WorkDir / "GPLink.Txt", RunFile::Kind::HandedOn};
 
     int ShellDN() const { return records.integer(at::diameter); }
     bool hasSkirt() const { return records.integer(at::supportKind) == OnSkirt; }

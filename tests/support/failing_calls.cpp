@@ -3,6 +3,7 @@
 #include "platform/drives.h"
 #include "platform/files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
@@ -25,16 +26,20 @@
 namespace korvex {
 namespace {
 
+/// Whether the file at `path` is `file`, one beside it of a longer name, or what a save writes beside it to
+/// replace it.
+bool isOrBeside(const std::filesystem::path& path, const std::filesystem::path& file) {
+    return path.string().starts_with(file.string()) ||
+           (path.parent_path() == file.parent_path() &&
+            isBesideName(path.filename().string(), file.filename().string()));
+}
+
 struct Fault {
     EndOfWrite call;
     int error;
     std::filesystem::path file;
 
-    bool meets(const std::filesystem::path& path) const {
-        return path.string().starts_with(file.string()) ||
-               (path.parent_path() == file.parent_path() &&
-                isBesideName(path.filename().string(), file.filename().string()));
-    }
+    bool meets(const std::filesystem::path& path) const { return isOrBeside(path, file); }
 };
 
 std::mutex armed;
@@ -74,6 +79,37 @@ int errorFor(EndOfWrite call, int fd) {
 int failWith(int error) {
     errno = error;
     return -1;
+}
+
+/// The file whose writes the disk has room for only so many bytes more, where any is.
+struct FillingDisk {
+    std::filesystem::path file;
+    std::size_t room = 0;
+};
+
+std::mutex filling;
+std::optional<FillingDisk> fillingDisk;
+std::atomic<bool> anyFilling{false};
+
+/// How many of `size` bytes a write to `fd` may write: all where it is no file on the filling disk, else
+/// what room is left, which it takes.
+std::size_t roomFor(int fd, std::size_t size) {
+    if (!anyFilling) return size;
+    const Opening opening = openingOf(fd);
+    if (opening.flags < 0 || (opening.flags & O_ACCMODE) == O_RDONLY) return size;
+    const std::scoped_lock lock{filling};
+    if (!fillingDisk || !isOrBeside(opening.path, fillingDisk->file)) return size;
+    const std::size_t fits = std::min(size, fillingDisk->room);
+    fillingDisk->room -= fits;
+    return fits;
+}
+
+/// A write of `size` bytes through `call`, which writes what the disk has room for.
+template <class Call>
+ssize_t filledWrite(int fd, std::size_t size, Call call) {
+    const std::size_t fits = roomFor(fd, size);
+    if (fits == 0 && size > 0) return failWith(ENOSPC);
+    return call(fits);
 }
 
 /// Runs `action` while a seam is armed with `value`, under `guard`, and disarms it however `action` ends.
@@ -287,6 +323,11 @@ bool withFailingStatus(int error, const Path& file, int from, const std::functio
     return failed;
 }
 
+void withDiskFillingAt(const Path& file, std::size_t room, const std::function<void()>& action) {
+    withArmed(filling, fillingDisk, anyFilling,
+              FillingDisk{std::filesystem::weakly_canonical(hostPath(file)), room}, action);
+}
+
 void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::function<void()>& action) {
     withArmed(armed, fault, anyFault, Fault{call, error, std::filesystem::weakly_canonical(hostPath(file))},
               action);
@@ -313,6 +354,21 @@ extern "C" int close(int fd) {
     const int error = korvex::errorFor(EndOfWrite::Close, fd);
     const int closed = real(fd);
     return error != 0 ? korvex::failWith(error) : closed;
+}
+
+extern "C" ssize_t write(int fd, const void* buffer, size_t size) {
+    static auto* const real = korvex::next<ssize_t(int, const void*, size_t)>("write");
+    return korvex::filledWrite(fd, size, [&](size_t fits) { return real(fd, buffer, fits); });
+}
+
+extern "C" ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset) {
+    static auto* const real = korvex::next<ssize_t(int, const void*, size_t, off_t)>("pwrite");
+    return korvex::filledWrite(fd, size, [&](size_t fits) { return real(fd, buffer, fits, offset); });
+}
+
+extern "C" ssize_t pwrite64(int fd, const void* buffer, size_t size, off64_t offset) {
+    static auto* const real = korvex::next<ssize_t(int, const void*, size_t, off64_t)>("pwrite64");
+    return korvex::filledWrite(fd, size, [&](size_t fits) { return real(fd, buffer, fits, offset); });
 }
 
 extern "C" int flock(int fd, int operation) {

@@ -2,6 +2,7 @@
 
 #include "platform/path.h"
 
+#include <cstddef>
 #include <functional>
 
 namespace korvex {
@@ -14,6 +15,11 @@ enum class EndOfWrite { Sync, Close };
 /// that a save writes beside it to replace it. A close that fails
 /// has closed the file nonetheless, as the system's does.
 void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::function<void()>& action);
+
+/// Runs `action` while the disk has room for only `room` more bytes of the file at `file`, and of the file
+/// that a save writes beside it to replace it: a write beyond them writes what fits, and the next fails
+/// with ENOSPC, as on a disk that fills while the file is written. Every other file is written as always.
+void withDiskFillingAt(const Path& file, std::size_t room, const std::function<void()>& action);
 
 /// Runs `action` while every read of the file at `file`, through `read` or `pread`, fails with the system's
 /// error `error`, as a disk that is going bad fails it.

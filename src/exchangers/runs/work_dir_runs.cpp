@@ -3,8 +3,22 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/scratch_directory.h"
+#include "shared/pipes/pipe_link.h"
 
 namespace korvex::exchangers {
+namespace {
+
+/// The fastener list, which later commands and other programs read where they find it, is replaced whole,
+/// so that a write that fails leaves the list that was there. The generators' inputs, which every run
+/// writes again, are written in place.
+void writeInWorkDir(const std::pair<Path, std::string>& file) {
+    if (Path{file.first.name()} == Path{std::string{fastenerListName}})
+        replaceFile(file.first, file.second);
+    else
+        writeBytes(file.first, file.second);
+}
+
+} // namespace
 
 void WorkDirRuns::writeInputs(const std::function<void(const Stage&)>& make) {
     const ScratchDirectory stage;
@@ -51,7 +65,7 @@ bool WorkDirRuns::otherRuns() const {
 }
 
 void WorkDirRuns::writeKept() const {
-    for (const auto& [name, file] : kept_) writeBytes(file.first, file.second);
+    for (const auto& [name, file] : kept_) writeInWorkDir(file);
 }
 
 void WorkDirRuns::handOver(const Path& stage) {
@@ -66,7 +80,7 @@ void WorkDirRuns::handOver(const Path& stage) {
         removeFile(stage / name);
     }
     RunLock::unlessOtherRun(workDir_, [&made] {
-        for (const auto* file : made) writeBytes(file->first, file->second);
+        for (const auto* file : made) writeInWorkDir(*file);
     });
 }
 

@@ -29,7 +29,9 @@ std::string boltList(PipeLinkRec& link, PipeSeries series) {
 
 void WriteBoltList(const Path& workDir, PipeLinkRec& link, PipeSeries series, std::string_view name) {
     const std::string bytes = boltList(link, series);
-    RunLock::unlessOtherRun(workDir, [&] { writeBytes(workDir / name, bytes); });
+    // Replaced whole, as later commands and other programs read it where they find it without writing it
+    // again: a write that fails leaves the list that was there.
+    RunLock::unlessOtherRun(workDir, [&] { replaceFile(workDir / name, bytes); });
 }
 
 void writeBoltListWithThickness(const Path& workDir, PipeLinkRec& link, PipeSeries series) {

@@ -20,12 +20,16 @@ struct PipeLinkRec {
 
 void walk(BinaryFields& io, PipeLinkRec& link);
 
+/// The name of the generators' fastener list in the working directory, which later commands and other
+/// programs read where they find it; in any letter case.
+inline constexpr std::string_view fastenerListName = "GPLink.Txt";
+
 /// The bytes of the generators' fastener list. A BoltKind below 1 becomes 1 in `link` too.
 std::string boltList(PipeLinkRec& link, PipeSeries series);
-/// Writes the generators' fastener list, unless another program's run holds the working directory. A
-/// BoltKind below 1 becomes 1 in `link` too.
+/// Writes the generators' fastener list, unless another program's run holds the working directory, whole or
+/// not at all (`replaceFile`). A BoltKind below 1 becomes 1 in `link` too.
 void WriteBoltList(const Path& workDir, PipeLinkRec& link, PipeSeries series,
-                   std::string_view name = "GPLink.Txt");
+                   std::string_view name = fastenerListName);
 /// The exchangers' form of it: an empty gasket thickness first becomes "0.0", in `link` too.
 void writeBoltListWithThickness(const Path& workDir, PipeLinkRec& link, PipeSeries series);
 

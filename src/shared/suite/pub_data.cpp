@@ -26,7 +26,9 @@ PubDataRecord readPubData(const Path& workDir) {
 }
 
 void writePubData(const Path& workDir, const PubDataRecord& record) {
-    writeBytesAt(pubDataFile(workDir), 0, encodeBlock(record));
+    // Replaced whole, as other programs read it where they find it: a write that fails leaves another
+    // program's record as it was, not half of it.
+    replaceFileStart(pubDataFile(workDir), encodeBlock(record));
 }
 
 } // namespace korvex

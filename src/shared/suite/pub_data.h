@@ -24,6 +24,7 @@ struct PubDataRecord {
 Path pubDataFile(const Path& workDir);
 /// Fails if the file is missing or short.
 PubDataRecord readPubData(const Path& workDir);
+/// Whole or not at all, and what the file holds beyond the record stays (`replaceFileStart`).
 void writePubData(const Path& workDir, const PubDataRecord& record);
 
 } // namespace korvex

@@ -2,6 +2,7 @@
 #include "platform/file_lock.h"
 #include "platform/letters.h"
 #include "program_test.h"
+#include "support/failing_calls.h"
 
 #include <fmt/core.h>
 
@@ -209,6 +210,26 @@ TEST_F(WorkingDirectory, TheFastenerListOfAnEditorWaitsForTheNextRunWhileAnother
     frame.choose("join");
     window("DPLink").type("Text(1)", "3").click("SSCommand1");
     EXPECT_TRUE(linesOf("GPLink.txt").back().ends_with(",3")); // with no other run, at once
+}
+
+TEST_F(WorkingDirectory, ThatADiskFillsWhileTheFastenerListIsWrittenLeavesTheListThatWasThere) {
+    launchPlainlev();
+    keepsWhatItReads("Baffle");
+    frame.choose("lbjsj");
+    takeRuns();
+    const std::string list = bytesOf("GPLink.txt");
+    ASSERT_GT(list.size(), 10U);
+    const auto onAFillingDisk = [this](const std::function<void()>& action) {
+        withDiskFillingAt(installation.WorkDir / "GPLink.txt", 10, action);
+        EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\GPLink.Txt：磁盘已满。");
+        EXPECT_EQ(takeRuns(), Texts{});
+    };
+    // For a run, as this copy keeps it, and outside one, from the connection parts' OK.
+    onAFillingDisk([this] { frame.choose("nam41"); });
+    EXPECT_EQ(bytesOf("GPLink.txt"), list);
+    frame.choose("join");
+    onAFillingDisk([this] { window("DPLink").type("Text(1)", "2.5").click("SSCommand1"); });
+    EXPECT_EQ(bytesOf("GPLink.txt"), list);
 }
 
 TEST_F(WorkingDirectory, TheFastenerListOfAnEditorAndTheRunsAfterItLeaveADesignersFileAtTheLocksName) {

@@ -1,4 +1,5 @@
 #include "shared/pipes/pipe_link.h"
+#include "support/failing_calls.h"
 #include "support/office.h"
 
 namespace korvex {
@@ -24,6 +25,15 @@ TEST_F(Pipes, TheFastenerListQuotesAllButTheThickness) {
     EXPECT_EQ(linesOf("GPLink.txt"), (Texts{"1", "'','六角螺栓','35'", "'GB6170','螺母','25'",
                                             "'HG20606','垫片','XB350','RF','01273000',3"}));
     EXPECT_EQ(link.BoltKind, 1);
+}
+
+TEST_F(Pipes, AFastenerListWhoseDiskFillsAsItIsWrittenLeavesTheOneThatWasThere) {
+    putLines("GPLink.txt", {"1", "'tower'"});
+    PipeLinkRec link{"GB5782"};
+    withDiskFillingAt(installation.WorkDir / "GPLink.txt", 10, [&] {
+        EXPECT_THROW(WriteBoltList(installation.WorkDir, link, PipeSeries::Metric), Failure);
+    });
+    EXPECT_EQ(linesOf("GPLink.txt"), (Texts{"1", "'tower'"}));
 }
 
 } // namespace
