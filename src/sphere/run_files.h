@@ -7,7 +7,8 @@ namespace korvex::sphere {
 /// What this copy hands its generators besides the work file, as it last wrote or restored it, or as its
 /// generators left it. Each run writes it again first, whatever another copy or program wrote since.
 struct RunFiles {
-    explicit RunFiles(const Path& workDir) : fastenerList(workDir / "GPLink.txt"), intermediates(workDir) {}
+    explicit RunFiles(const Path& workDir)
+        : fastenerList(workDir / "GPLink.txt", RunFile::Kind::HandedOn), intermediates(workDir) {}
 
     RunFile fastenerList;
     Intermediates intermediates;

@@ -37,7 +37,7 @@ RunLock RunMenu::holdForRun() const {
     (void)records_.holdForRun(); // writes the work file; the lock stays with the hold above
     if (!runFiles_.fastenerList.bytes())
         if (const std::string stored = storedFastenerList(records_); !stored.empty())
-            writeBytes(runFiles_.fastenerList.file(), stored);
+            replaceFile(runFiles_.fastenerList.file(), stored); // whole, as the list is handed on
     return held;
 }
 

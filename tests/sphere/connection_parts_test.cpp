@@ -1,4 +1,6 @@
+#include "sphere/record_map.h"
 #include "sphere_test.h"
+#include "support/failing_calls.h"
 
 namespace korvex::sphere {
 namespace {
@@ -74,6 +76,29 @@ TEST_F(SphereConnectionParts, KeepAStoredChoiceThatTheTablesDoNotOffer) {
         main.choose("mnuFileItem(2)");
         EXPECT_EQ(stored(68), choice);
     }
+}
+
+TEST_F(SphereConnectionParts, ThatADiskFillsWhileTheFastenerListIsWrittenLeaveTheListThatWasThereWhole) {
+    const Texts others{"1", "'another program''s connection parts'"};
+    const std::string refusal = "无法写入文件 C:\\ZqTemp\\GPLink.txt：磁盘已满。";
+    RecordFile records = complete();
+    records.set(at::hasConnectionParts, "1");
+    for (int field = 1; field <= 18; ++field) records.set({at::connectionParts, field}, "1");
+    putLines("GPLink.txt", others);
+    open(records);
+
+    // The general run writes the list that the project stores.
+    withDiskFillingAt(installation.WorkDir / "GPLink.txt", 10,
+                      [this] { edit("Assemble", "CheckForm").click("Command1"); });
+    EXPECT_EQ(answer().text, refusal);
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_EQ(linesOf("GPLink.txt"), others);
+
+    // The connection parts' OK writes it outside a run.
+    const Shown parts = edit("JoinPartItem", "DPlink");
+    withDiskFillingAt(installation.WorkDir / "GPLink.txt", 10, [&] { parts.click("SSCommand1"); });
+    EXPECT_EQ(answer().text, refusal);
+    EXPECT_EQ(linesOf("GPLink.txt"), others);
 }
 
 } // namespace
