@@ -72,7 +72,7 @@ public:
     void startRun(const std::function<void()>& clear = {});
     /// For a command that goes on from what this copy's last run left: false, holding nothing, if another
     /// program has run there since.
-    bool resumeRun() { return runs.resume(ProjectFileName.text()); }
+    bool resumeRun();
     /// `startRun` for a run of the assembly generator on the open project: from here on, what the last one
     /// left counts for no project until this one has succeeded.
     void startAssemblyRun(const std::function<void()>& clear);

@@ -634,6 +634,32 @@ TEST_F(FloatixTwoProjects, AHoldOfTheLockAfterAnotherProgramsRunLeavesNothingOfT
     }
 }
 
+TEST_F(FloatixTwoProjects, ACopysFirstHoldAfterAnotherProgramsRunJudgesTheNoteWhateverFailsAfterIt) {
+    FtHrqRecord data = sampleProject();
+    data.body.nozzles.entry[0].pairing = 2; // a flanged nozzle, which has connection parts
+    launchWith(data);
+    layOut();
+    expectAssemblyRuns();
+    anotherProgramHasRun();
+
+    launch();
+    open(project.text());
+    // A fastener list that this copy keeps, and writes again under its next run's lock, where it cannot.
+    frame.choose("joinPm");
+    window("DPLink").type("Text(1)", "2.5").click("SSCommand1");
+    remove("GPLink.txt");
+    makeDirectory(installation.WorkDir / "GPLink.txt");
+    frame.choose("createTubeMap");
+    EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\GPLink.txt：该名称是一个目录。");
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_TRUE(frame.enabled("Drawing"));
+    remove("GPLink.txt");
+
+    // That hold replaced the other program's note: the note that it left is this copy's, and no earlier one's
+    // layout to go on from.
+    expectAssemblyRefused();
+}
+
 TEST_F(FloatixWorkingDirectory, TheFastenerListOfAnEditorAndTheRunsAfterItLeaveADesignersFileAtTheLocksName) {
     FtHrqRecord data = sampleProject();
     data.body.nozzles.entry[0].pairing = 2; // a flanged nozzle, which has connection parts
