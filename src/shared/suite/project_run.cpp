@@ -14,7 +14,7 @@ void ProjectRun::begin(const Path& project) {
     begun_ = project;
     noteFault_.clear();
     unfinished_ = true;
-    RunLock::noteProject(workDir_, {});
+    note({});
 }
 
 void ProjectRun::succeed() {
@@ -64,7 +64,18 @@ void ProjectRun::madeAs(const Path& name) {
 
 void ProjectRun::held(const Path& project) {
     // A copy started again takes the project's files for a good run's, which a failed rerun may have left.
-    RunLock::noteProject(workDir_, !unfinished_ && isFor(project) ? project.text() : "");
+    note(!unfinished_ && isFor(project) ? project.text() : "");
+}
+
+void ProjectRun::note(std::string_view project) {
+    try {
+        RunLock::noteProject(workDir_, project);
+    } catch (const Failure& failure) {
+        // Told by the command. As after `succeed`, this copy's next hold takes what is left of the note for
+        // another program's run, and says why.
+        noteFault_ = failure.what();
+        throw;
+    }
 }
 
 bool ProjectRun::othersFoundSince() const {

@@ -51,7 +51,8 @@ public:
     void madeAs(const Path& name);
     /// Under a hold of the run lock for `project` that begins no run of this type, such as a tube layout's or
     /// a follow-on's: the note names the project where this copy holds a good run of it and the last run that
-    /// began has succeeded, and none otherwise.
+    /// began has succeeded, and none otherwise. Where it cannot be written, as at `begin`, this fails, and the
+    /// refusal that the lock then brings about names the fault (`overwritten`).
     void held(const Path& project);
 
     /// Whether the files of the last run are those of `project`.
@@ -66,13 +67,16 @@ public:
 
 private:
     bool othersFoundSince() const;
+    /// Names `project` in the note, or none; where that fails, keeps why and fails.
+    void note(std::string_view project);
 
     Path workDir_;
     Options options_;
     Path done_, begun_;
     /// `RunLock::otherRunsFound` as `done_` became known.
     unsigned found_ = 0;
-    /// Why the note could not name `done_`'s project.
+    /// Why this copy's last write of the note since the run began failed, as where it could not name
+    /// `done_`'s project.
     std::string noteFault_;
     /// A run has begun since the last that succeeded, and has not succeeded.
     bool unfinished_ = false;
