@@ -396,12 +396,22 @@ TEST_F(FloatixTwoProjects, ACopyStartedAgainAfterAFailedLayoutAsksForTheLayoutAg
         std::string told;
         /// A component drawing of the last assembly follows the layout, under a lock of its own.
         bool drawnAfter;
+        /// The layout is handed to AutoCAD, whose edit ends.
+        bool edited = false;
     } layouts[] = {
         {"refused", "LayoutReader", refused, "", true, "布管区太小", false},
         {"refused, then a drawing", "LayoutReader", refused, "", true, "布管区太小", true},
         {"a killed reader", "LayoutReader", {}, "kill -KILL $$", true, "", false},
         {"a killed converter, then a drawing", "LayoutConverter", {}, "kill -KILL $$", false, "", true},
         {"made", "", {}, "", true, "当前换热管数为188根，拉杆数为2根。", false},
+        {"made in AutoCAD, whose edit ends",
+         "",
+         {},
+         "",
+         true,
+         "当前换热管数为188根，拉杆数为2根。",
+         false,
+         true},
     };
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.kind);
@@ -413,7 +423,14 @@ TEST_F(FloatixTwoProjects, ACopyStartedAgainAfterAFailedLayoutAsksForTheLayoutAg
         if (*layout.key) standIn("Floatix", layout.key, layout.left, layout.script);
         frame.choose("createTubeMap");
         if (layout.asked) answer(Answer::Yes);
-        if (!*layout.key) window("BeforeSheet").click("Command2");
+        if (layout.edited) {
+            window("BeforeSheet").press("Return");
+            endEditInAcad();
+            frame.tick("Timer1");
+            EXPECT_EQ(answer().text, "布管图文件已经形成");
+        } else if (!*layout.key) {
+            window("BeforeSheet").click("Command2");
+        }
         if (!layout.told.empty()) {
             EXPECT_EQ(answer().text, layout.told);
         }
