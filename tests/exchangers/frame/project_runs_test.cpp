@@ -2,6 +2,7 @@
 #include "program_test.h"
 #include "shared/suite/generators.h"
 #include "shared/suite/pub_data.h"
+#include "support/failing_calls.h"
 #include "support/walk.h"
 
 #include <fmt/core.h>
@@ -413,6 +414,35 @@ TEST_F(ProjectRuns, ATubeLayoutAfterAFailedRerunLeavesTheNoteNamingNoProjectForA
             takeRuns();
             expectRefused("nam4201", notRunYet);
         }
+}
+
+TEST_F(ProjectRuns, ATubeLayoutWhoseEndCannotNoteItselfStillTakesTheEditIntoTheLayoutFile) {
+    const Path note = installation.WorkDir / "run.last";
+    // Where the note's write fails: as the hold at the edit's end takes the lock, which the look at the note
+    // while the edit is awaited has read; or as it names the project again, at the last look at the note.
+    const struct {
+        const char* where;
+        std::function<void(const std::function<void()>&)> failing;
+        const char* told;
+    } faults[] = {
+        {"at the lock's taking", [this](const auto& end) { withNoteUnwritableOnceRead(end); }, "没有写入权限"},
+        {"as the project is named again",
+         [&note](const auto& end) { EXPECT_TRUE(withFailingStatus(EIO, note, 10, end)); }, "磁盘读写错误"}};
+    for (const auto& [where, failing, told] : faults) {
+        SCOPED_TRACE(where);
+        assembleOnly(bundlookProfile, {"62 管束"});
+        const std::string layout = bytesOf("xupt$01.pat");
+        frame.choose("tube_pattern");
+        answer(Answer::No);
+        window("beforesheet").click("Command1");
+        takeRuns();
+        endEditInAcad();
+        failing([this] { frame.tick("MarkerTimer"); });
+        EXPECT_EQ(dismissMessages(Answer::Ok),
+                  Texts{fmt::format("无法写入文件 C:\\ZqTemp\\run.last：{}。", told)});
+        EXPECT_EQ(takeRuns(), Texts{}); // nor the processor
+        EXPECT_FALSE(bytesOf("xupt$01.pat") == layout);
+    }
 }
 
 TEST_F(ProjectRuns, AKilledComponentDrawingIsToldAndStartsNoAutoCad) {
