@@ -39,6 +39,9 @@ public:
     void madeAs(const Path& file);
     /// Once the open project `from` has been saved as `to`: its layout goes with it.
     void savedAs(const Path& from, const Path& to);
+    /// The run of this copy's layouts, which names the project in the note of the last run; nothing while the
+    /// note still tells.
+    const ProjectRun* layoutRun() const { return run_ ? &*run_ : nullptr; }
 
 private:
     ProjectRun& run();

@@ -92,12 +92,13 @@ void ProjectRun::require(const Path& project, std::string_view rerun) const {
     throw !begun_.empty() && begun_ == project ? lastRunFailed(rerun) : notRunYet(rerun);
 }
 
-Failure ProjectRun::overwritten(std::string_view rerun) const {
-    if (noteFault_.empty()) return rerunNeeded(rerun);
+Failure ProjectRun::overwritten(std::string_view rerun, const ProjectRun* alsoNoting) const {
+    const std::string& fault = noteFault_.empty() && alsoNoting ? alsoNoting->noteFault_ : noteFault_;
+    if (fault.empty()) return rerunNeeded(rerun);
     return Failure(
         fmt::format("{}\n上次运行{}后没有记下运行记录，无法确定工作目录中的中间文件没有被另一个程序改写，"
                     "请先重新运行{}。",
-                    noteFault_, rerun, rerun));
+                    fault, rerun, rerun));
 }
 
 Failure notRunYet(std::string_view rerun) {

@@ -62,8 +62,9 @@ public:
     void require(const Path& project, std::string_view rerun = "总图") const;
     /// Why a command that goes on from the last run cannot, as another program or copy has run since:
     /// `rerunNeeded`, or, where this copy's own note of its last good run could not be written, which the
-    /// lock then takes for another's, that fault.
-    Failure overwritten(std::string_view rerun = "总图") const;
+    /// lock then takes for another's, that fault; also where `alsoNoting`, another run of this copy that
+    /// writes the same note, could not write it.
+    Failure overwritten(std::string_view rerun = "总图", const ProjectRun* alsoNoting = nullptr) const;
 
 private:
     bool othersFoundSince() const;

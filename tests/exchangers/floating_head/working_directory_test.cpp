@@ -3,6 +3,7 @@
 #include "platform/letters.h"
 #include "program_fixture.h"
 #include "shared/suite/pub_data.h"
+#include "support/failing_calls.h"
 
 #include <fmt/core.h>
 
@@ -319,6 +320,28 @@ protected:
         EXPECT_FALSE(frame.enabled("Component"));
     }
 };
+
+TEST_F(FloatixWorkingDirectory, AComponentDrawingAfterOneWhoseNoteCouldNotBeWrittenNamesThatFault) {
+    launchWith();
+    frame.choose("Asemble");
+    takeRuns();
+    // The drawing takes the note, but the last look at it, once the project has been named there again,
+    // fails, and so it is emptied: a note that names no run. The drawing tells it, and runs nothing.
+    const std::string fault = "无法写入文件 C:\\ZqTemp\\run.last：磁盘读写错误。";
+    constexpr int lastLookOfTheHold = 8;
+    EXPECT_TRUE(withFailingStatus(EIO, installation.WorkDir / "run.last", lastLookOfTheHold,
+                                  [this] { frame.choose("Q91"); }));
+    EXPECT_EQ(answer().text, fault);
+    EXPECT_EQ(takeRuns(), Texts{});
+    ASSERT_EQ(bytesOf("run.last"), "");
+
+    // No other program has run, but nothing tells so.
+    frame.choose("Q91");
+    EXPECT_EQ(answer().text, fault + "\n上次运行总图后没有记下运行记录，"
+                                     "无法确定工作目录中的中间文件没有被另一个程序改写，请先重新运行总图。");
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_FALSE(frame.checked("Q91"));
+}
 
 TEST_F(FloatixTwoProjects, TheAssemblyOfAProjectOpenedAfterAnothersLayoutWaitsForItsOwn) {
     launchWith();
