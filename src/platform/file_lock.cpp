@@ -269,7 +269,7 @@ namespace {
 struct Hold {
     FileLock lock;
     int count = 0;
-    bool followsOurs = false;
+    run_files::RunBefore before;
 };
 
 /// By the directory on this machine. A lock belongs to the opening that this process holds, so its holds
@@ -315,6 +315,7 @@ RunLock& RunLock::operator=(RunLock&& other) noexcept {
         release();
         directory_ = std::exchange(other.directory_, {});
         followsOurs_ = other.followsOurs_;
+        followsThisProcess_ = other.followsThisProcess_;
     }
     return *this;
 }
@@ -382,20 +383,20 @@ std::optional<RunLock> RunLock::takeFor(const Path& directory, std::string_view 
     std::string host = hostDirectory(directory);
     if (const auto here = holds().find(host); here != holds().end()) {
         ++here->second.count;
-        return RunLock{std::move(host), here->second.followsOurs};
+        return RunLock{std::move(host), here->second.before.ours, here->second.before.thisProcess};
     }
 
     FileLock lock = takeLock(directory);
     // Before any file of the run, so that a run cut short is still known for another program's. Where no
     // lock can be made, as where the directory is missing, nobody can have run there.
-    const std::optional<bool> followsOurs = lock.held()
-                                                ? noteRun(lastRunFile(directory), project, onlyAfterOurs)
-                                                : lastRunIsOurs(directory, project);
-    if (!followsOurs) return std::nullopt; // the note stays, and tells the next hold the same
+    const std::optional<run_files::RunBefore> before =
+        lock.held() ? noteRun(lastRunFile(directory), project, onlyAfterOurs)
+                    : run_files::RunBefore{.ours = lastRunIsOurs(directory, project)};
+    if (!before) return std::nullopt; // the note stays, and tells the next hold the same
     // The note that told of it is gone.
-    if (!*followsOurs) ++othersFound()[host];
-    holds().emplace(host, Hold{std::move(lock), 1, *followsOurs});
-    return RunLock{std::move(host), *followsOurs};
+    if (!before->ours) ++othersFound()[host];
+    holds().emplace(host, Hold{std::move(lock), 1, *before});
+    return RunLock{std::move(host), before->ours, before->thisProcess};
 }
 
 void RunLock::release() {
@@ -408,8 +409,8 @@ void RunLock::aside(const Path& directory, const std::function<void()>& run) {
     if (heldHere(directory)) return run();
     // Held as a run's, so that what `run` starts holds it too.
     std::string host = hostDirectory(directory);
-    holds().emplace(host, Hold{takeLock(directory), 1, false});
-    const RunLock held{std::move(host), false};
+    holds().emplace(host, Hold{takeLock(directory), 1, {}});
+    const RunLock held{std::move(host), false, false};
     run();
 }
 

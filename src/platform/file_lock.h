@@ -57,7 +57,8 @@ public:
     /// Holds nothing.
     RunLock() = default;
     RunLock(RunLock&& other) noexcept
-        : directory_(std::exchange(other.directory_, {})), followsOurs_(other.followsOurs_) {}
+        : directory_(std::exchange(other.directory_, {})), followsOurs_(other.followsOurs_),
+          followsThisProcess_(other.followsThisProcess_) {}
     RunLock& operator=(RunLock&& other) noexcept;
     ~RunLock() { release(); }
 
@@ -125,6 +126,10 @@ public:
     /// Whether the run before this one, when the lock was taken, was this program's, as `lastRunIsOurs`
     /// tells: for a run that reads what its own last run left.
     bool followsOurs() const { return followsOurs_; }
+    /// Whether that run was this program's and not this process's: an earlier copy's on the project, or none
+    /// is noted, which a copy that has not judged the note yet takes over as its own last run. Never one that
+    /// this process noted itself, whatever failed after the hold that noted it.
+    bool followsEarlierCopy() const { return followsOurs_ && !followsThisProcess_; }
     /// Before the end of its scope: once the last generator has ended and before a question waits.
     void release();
 
@@ -140,13 +145,15 @@ public:
     static std::vector<Opening> openings();
 
 private:
-    RunLock(std::string directory, bool followsOurs)
-        : directory_(std::move(directory)), followsOurs_(followsOurs) {}
+    RunLock(std::string directory, bool followsOurs, bool followsThisProcess)
+        : directory_(std::move(directory)), followsOurs_(followsOurs), followsThisProcess_(followsThisProcess) {
+    }
     static std::optional<RunLock> takeFor(const Path& directory, std::string_view project, bool onlyAfterOurs);
 
     /// The directory on this machine; empty if nothing is held.
     std::string directory_;
     bool followsOurs_ = false;
+    bool followsThisProcess_ = false;
 };
 
 /// A file in the working directory that this program writes for its generators. It keeps the bytes it

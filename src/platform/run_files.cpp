@@ -386,26 +386,34 @@ bool isThisProgram(const RunNote& last) {
 #endif
 }
 
+/// Whether `last` notes a run of this process.
+bool isThisProcess(const RunNote& last) {
+    return isThisProgram(last) && last.process == thisRun({}).process;
+}
+
 /// Whether the run that `last` notes was this program's: of this process, or, for a named `project`, of an
 /// earlier one on the same project. A copy that has been started again finds its project's results as its
 /// last run left them.
 bool isOurs(const RunNote& last, std::string_view project) {
-    const RunNote ours = thisRun(project);
-    if (!isThisProgram(last)) return false;
-    return last.process == ours.process || (!project.empty() && equalIgnoringCase(last.project, ours.project));
+    if (isThisProcess(last)) return true;
+    return isThisProgram(last) && !project.empty() && equalIgnoringCase(last.project, thisRun(project).project);
 }
 
 } // namespace
 
-std::optional<bool> noteRun(const Path& file, std::string_view project, bool onlyAfterOurs) {
+std::optional<RunBefore> noteRun(const Path& file, std::string_view project, bool onlyAfterOurs) {
     for (int changes = 0; changes < 100; ++changes) {
         auto note = OpenNote::open(file, true);
-        const bool followsOurs = note->made() || isOurs(note->judge(), project);
-        if (onlyAfterOurs && !followsOurs) return std::nullopt;
+        RunBefore before{.ours = true};
+        if (!note->made()) {
+            const RunNote last = note->judge();
+            before = {isOurs(last, project), isThisProcess(last)};
+        }
+        if (onlyAfterOurs && !before.ours) return std::nullopt;
         // The project is named once its run is known to have gone well (`renoteRun`): until then a copy
         // started again would take what the run left for that project's good run, also where this run ends
         // before it can say otherwise.
-        if (note->replace(noteText(thisRun({})))) return followsOurs;
+        if (note->replace(noteText(thisRun({})))) return before;
     }
     // Another file keeps taking its name.
     throw Failure(inTheWay(hostPath(file)));

@@ -26,12 +26,19 @@ struct Naming {
 Naming namingOf(int file, const std::string& host);
 #endif
 
+/// Whose run the note of the last run told of, as a run replaced it.
+struct RunBefore {
+    /// This program's on the project, or of this process, as `lastRunWasOurs` tells; also where none was
+    /// noted.
+    bool ours = false;
+    /// Of this process: a note that it wrote itself.
+    bool thisProcess = false;
+};
 /// Notes this run, on no project yet, in the note of the last run at `file`, which replaces only a note of
-/// ours, whole or as a power loss may leave it, and tells whether the run before was this program's on
-/// `project`, as `lastRunWasOurs` does. Nothing, and the note stays as it is, where it was not and
-/// `onlyAfterOurs` says so. Fails, naming the file and why, where something else is at its name, a link among
-/// them, or where it cannot be read or written.
-std::optional<bool> noteRun(const Path& file, std::string_view project, bool onlyAfterOurs);
+/// ours, whole or as a power loss may leave it, and tells whose the run before was. Nothing, and the note
+/// stays as it is, where it was not ours and `onlyAfterOurs` says so. Fails, naming the file and why, where
+/// something else is at its name, a link among them, or where it cannot be read or written.
+std::optional<RunBefore> noteRun(const Path& file, std::string_view project, bool onlyAfterOurs);
 /// Where the note at `file` is of this process's run, names `project` in it, which may be empty: the project
 /// whose results a copy of this program started again goes on from. Anything else there stays as it is.
 /// Fails as `noteRun` does.

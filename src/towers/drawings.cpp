@@ -102,6 +102,7 @@ MenuRows ComponentDrawings::menuRows() {
                 lastRun_.require(files_.ProjectFileName());
                 const std::optional<RunLock> run = generators_.holdForResumedRun();
                 if (!run) throw lastRun_.overwritten();
+                lastRun_.held(files_.ProjectFileName());
                 const auto held = tower_.records.holdForRun(tower_.generatorsCopy);
                 writeFastenerListForRun(tower_);
                 DrawingStep step{tower_, generators_, menus_, status_, sequence, position, plates_[&sequence]};

@@ -432,8 +432,16 @@ TEST_F(RunLocks, TellWhetherTheLastRunWasThisPrograms) {
     // Where nobody is known to have run, what is there is taken as it is.
     EXPECT_TRUE(RunLock::lastRunIsOurs(workDir));
     EXPECT_TRUE(RunLock::lastRunIsOurs(workDir, "A"));
-    EXPECT_TRUE(RunLock::take(workDir, "A").followsOurs());
-    EXPECT_TRUE(RunLock::take(workDir, "B").followsOurs()); // whatever its project
+    {
+        const RunLock first = RunLock::take(workDir, "A");
+        EXPECT_TRUE(first.followsOurs() && first.followsEarlierCopy());
+    }
+    {
+        // Whatever its project; and this process's own run is no earlier copy's, whatever it did since.
+        const RunLock second = RunLock::take(workDir, "B");
+        EXPECT_TRUE(second.followsOurs());
+        EXPECT_FALSE(second.followsEarlierCopy());
+    }
     EXPECT_TRUE(RunLock::lastRunIsOurs(workDir));
     EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n"));
 
@@ -442,7 +450,7 @@ TEST_F(RunLocks, TellWhetherTheLastRunWasThisPrograms) {
     {
         const RunLock run = RunLock::take(workDir);
         const RunLock nested = RunLock::take(workDir);
-        EXPECT_FALSE(nested.followsOurs()); // as the outer run found it
+        EXPECT_FALSE(nested.followsOurs() || nested.followsEarlierCopy()); // as the outer run found it
     }
     EXPECT_TRUE(RunLock::lastRunIsOurs(workDir));
 }
@@ -460,7 +468,8 @@ TEST_F(RunLocks, AProgramStartedAgainFindsTheResultsOfItsProject) {
     EXPECT_TRUE(RunLock::lastRunIsOurs(workDir, "D:\\A.091"));
     EXPECT_FALSE(RunLock::lastRunIsOurs(workDir, "D:\\B.091"));
     EXPECT_FALSE(RunLock::lastRunIsOurs(workDir));
-    EXPECT_TRUE(RunLock::take(workDir, "D:\\A.091").followsOurs());
+    const RunLock again = RunLock::take(workDir, "D:\\A.091");
+    EXPECT_TRUE(again.followsOurs() && again.followsEarlierCopy());
 }
 
 TEST_F(RunLocks, NameTheProjectOnlyOnceTheRunHasEndedWellSoThatACopyStartedAgainTakesNoOtherRunForItsOwn) {

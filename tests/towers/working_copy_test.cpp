@@ -528,6 +528,7 @@ TEST_F(TowerWorkingCopy,
                 EXPECT_EQ(takeRuns(), succeeded);
                 main.choose("FWLDB_Ljt");
                 EXPECT_EQ(takeRuns(), (Texts{"VortexBreaker.exe", "Acad.exe"}));
+                EXPECT_EQ(noteNames(), project); // as the good run left it
             }
             for (const char* file : {"B", "T"}) remove(file + chosen.extension);
             for (const char* file : {"CLbjxx.Pub", "seen.pub", "run.last"}) remove(file);

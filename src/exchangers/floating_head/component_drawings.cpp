@@ -139,7 +139,8 @@ void draw(MainWindow& frame, const Drawing& drawing) {
     frame.enterWorkDir();
     // Only from the open project's own assembly in this copy, and only while no other program has run.
     frame.assembly.require(frame.ProjectFileName);
-    if (!frame.resumeRun()) throw frame.assembly.overwritten();
+    // The layout's run names the project again as the lock is taken: where it could not, that is why.
+    if (!frame.resumeRun()) throw frame.assembly.overwritten("总图", frame.tubeLayout.layoutRun());
     frame.menus[drawing.item].setChecked(true);
     if (particulars.errors != Errors::Ignored) frame.generators.removeErrorFile();
 

@@ -19,10 +19,10 @@ Failure TubeLayoutRun::notOurs(std::string_view rerun) const {
     return run_ ? run_->overwritten(rerun) : noteNotOurs(workDir_, rerun);
 }
 
-void TubeLayoutRun::taken(const Path& project, bool ours) {
+void TubeLayoutRun::taken(const Path& project, bool earlierCopys) {
     if (!run_) {
         run_.emplace(workDir_);
-        if (ours) run_->adopt(project);
+        if (earlierCopys) run_->adopt(project);
     }
     // A copy started again takes a project that the note names for that project's own good layout.
     run_->held(project);

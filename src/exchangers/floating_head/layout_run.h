@@ -23,10 +23,11 @@ public:
     /// note is not of this program's run on it.
     Failure notOurs(std::string_view rerun) const;
 
-    /// Under the run lock that a run of `project` has just taken, which has noted it: `ours` where the note
-    /// named this program's run on it before. The first run of this copy takes the note's place as the
-    /// judge, and from here on the note names the project only while the layout is its own.
-    void taken(const Path& project, bool ours);
+    /// Under the run lock that a run of `project` has just taken, which has noted it, before anything else
+    /// of the run can fail: `earlierCopys` where the note named an earlier copy's run of this program on it
+    /// before. The first run of this copy takes the note's place as the judge, and from here on the note
+    /// names the project only while the layout is its own.
+    void taken(const Path& project, bool earlierCopys);
     /// Under the run lock, before a layout generator runs for `project`.
     void begin(const Path& project) { run().begin(project); }
     /// Once the layout generators have made the layout that `begin` began.
@@ -38,6 +39,9 @@ public:
     void madeAs(const Path& file);
     /// Once the open project `from` has been saved as `to`: its layout goes with it.
     void savedAs(const Path& from, const Path& to);
+    /// The run of this copy's layouts, which names the project in the note of the last run; nothing while the
+    /// note still tells.
+    const ProjectRun* layoutRun() const { return run_ ? &*run_ : nullptr; }
 
 private:
     ProjectRun& run();

@@ -86,17 +86,14 @@ void MainWindow::enterWorkDir() const {
 }
 
 void MainWindow::startRun() {
-    // Judged before this run notes itself.
-    const bool ours = RunLock::lastRunIsOurs(installation.WorkDir, ProjectFileName.text());
-    runs.start(ProjectFileName.text());
-    tubeLayout.taken(ProjectFileName, ours);
+    runs.start(ProjectFileName.text(),
+               [this] { tubeLayout.taken(ProjectFileName, runs.followsEarlierCopy()); });
 }
 
 bool MainWindow::resumeRun() {
-    if (!runs.resume(ProjectFileName.text())) return false;
     // The lock goes on only after this program's run on the open project.
-    tubeLayout.taken(ProjectFileName, true);
-    return true;
+    return runs.resume(ProjectFileName.text(),
+                       [this] { tubeLayout.taken(ProjectFileName, runs.followsEarlierCopy()); });
 }
 
 void MainWindow::resumeRun(std::string_view rerun) {

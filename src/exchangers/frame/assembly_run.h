@@ -14,15 +14,16 @@ class AssemblyRun {
 public:
     explicit AssemblyRun(Path workDir) : workDir_(workDir), last_(std::move(workDir)) {}
 
-    /// This copy has taken the run lock for another run on `project`, such as the tube layout's: `followsOurs`
-    /// says whether the note named this program's run on that project before. The note then names the
-    /// project only where this copy holds a good run of it.
-    void noteReplaced(const Path& project, bool followsOurs);
+    /// This copy has taken the run lock on `project` for another run than the assembly's, such as the tube
+    /// layout's or a follow-on's, before anything else of the hold can fail: `earlierCopys` says whether the
+    /// note named an earlier copy's run of this program on that project before, which the first hold takes
+    /// over. The note then names the project only where this copy holds a good run of it.
+    void noteReplaced(const Path& project, bool earlierCopys);
     /// Under the run lock, before anything that the last run left is removed. From here on only this copy's
-    /// own runs count, whatever the note said.
+    /// own runs count, whatever the note said, also where the note cannot be written.
     void begin(const Path& project) {
-        last_.begin(project);
         noteJudged_ = underWay_ = true;
+        last_.begin(project);
     }
     /// The assembly generator has left no error file.
     void succeed() { last_.succeed(); }
@@ -38,9 +39,9 @@ public:
     void madeAs(const Path& name) { last_.madeAs(name); }
 
     /// For a command that goes on from what the assembly generator left for the open `project`: `resume`
-    /// takes the run lock, false where the note says that the last run was not this copy's own. Fails, saying
-    /// why, with nothing held, where the run to go on from is not the open project's; `rerun` is the command
-    /// to run again.
+    /// takes the run lock, and tells `noteReplaced` of it, false where the note says that the last run was
+    /// not this copy's own. Fails, saying why, where the run to go on from is not the open project's, with
+    /// nothing held unless this was the hold that judged the note; `rerun` is the command to run again.
     void resume(const Path& project, std::string_view rerun, const std::function<bool()>& resume);
 
 private:

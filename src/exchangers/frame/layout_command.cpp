@@ -31,9 +31,15 @@ void finishEdit(MainWindow& frame, Edit edit) {
     const LayoutOptions& options = frame.profile.layout;
     setPatFile(edit.project, patFile(frame.project)); // it follows a Save As
 
-    // The edit goes into the layout file in any case; the processing needs what the layout generators of
-    // this copy's own run have left.
-    const bool resumes = frame.resumeRun();
+    // The edit goes into the layout file in any case, also where the hold cannot note itself; the processing
+    // needs what the layout generators of this copy's own run have left.
+    bool resumes = false;
+    try {
+        resumes = frame.resumeRun();
+    } catch (const Failure&) {
+        readBackLayout(workDir, edit.project);
+        throw;
+    }
     readBackLayout(workDir, edit.project);
     if (!resumes) {
         removeMarker(workDir);

@@ -116,9 +116,14 @@ void MainWindow::writeInputs(Project& written) {
 void MainWindow::startRun(const std::function<void()>& clear) {
     runs.start(ProjectFileName.text(), [this, &clear] {
         // The note names this copy's run from now on, and no longer tells whose the assembly's files are.
-        lastRun.noteReplaced(ProjectFileName, runs.followsOurs());
+        lastRun.noteReplaced(ProjectFileName, runs.followsEarlierCopy());
         if (clear) clear();
     });
+}
+
+bool MainWindow::resumeRun() {
+    return runs.resume(ProjectFileName.text(),
+                       [this] { lastRun.noteReplaced(ProjectFileName, runs.followsEarlierCopy()); });
 }
 
 void MainWindow::startAssemblyRun(const std::function<void()>& clear) {

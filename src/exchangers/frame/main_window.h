@@ -71,8 +71,9 @@ public:
     /// Before the first file that the command writes for its generators. The run lies on the open project.
     void startRun(const std::function<void()>& clear = {});
     /// For a command that goes on from what this copy's last run left: false, holding nothing, if another
-    /// program has run there since.
-    bool resumeRun() { return runs.resume(ProjectFileName.text()); }
+    /// program has run there since. Like `startRun`, it tells `lastRun` of the hold before anything else of it
+    /// can fail, so that the note names the project again where this copy holds a good run of it.
+    bool resumeRun();
     /// `startRun` for a run of the assembly generator on the open project: from here on, what the last one
     /// left counts for no project until this one has succeeded.
     void startAssemblyRun(const std::function<void()>& clear);

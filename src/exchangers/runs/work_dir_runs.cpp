@@ -26,18 +26,19 @@ void WorkDirRuns::writeInputs(const std::function<void(const Stage&)>& make) {
     handOver(stage.path());
 }
 
-void WorkDirRuns::start(std::string_view project, const std::function<void()>& clear) {
+void WorkDirRuns::start(std::string_view project, const std::function<void()>& taken) {
     held_ = generators_.holdForRun(project);
-    if (clear) clear();
+    if (taken) taken();
     writeKept();
 }
 
-bool WorkDirRuns::resume(std::string_view project) {
+bool WorkDirRuns::resume(std::string_view project, const std::function<void()>& taken) {
     // The lock judges the note of the last run, so that a file in its way is named, not taken for another
     // program's run.
     std::optional<RunLock> held = generators_.holdForResumedRun(project);
     if (!held) return false;
     held_ = std::move(*held);
+    if (taken) taken();
     writeKept();
     return true;
 }

@@ -28,11 +28,12 @@ public:
     void writeInputs(const std::function<void(const Stage&)>& make);
 
     /// Takes the run lock for `project` and writes the files as this copy has kept them. Fails while
-    /// another program runs there. `clear` comes first, for what no generator of the run may read.
-    void start(std::string_view project, const std::function<void()>& clear = {});
+    /// another program runs there. `taken` comes first, before anything else of the run can fail: for what
+    /// judges the note of the last run, and for what no generator of the run may read.
+    void start(std::string_view project, const std::function<void()>& taken = {});
     /// `start` for a command that goes on from what the generators of this copy's last run left: false,
     /// and nothing held, if another program has run there since. Fails as `start` does.
-    bool resume(std::string_view project);
+    bool resume(std::string_view project, const std::function<void()>& taken = {});
     /// Once the last generator has ended, before AutoCAD or a question; a command's end does it too. The
     /// files are kept as the run leaves them, since its generators may have rewritten or removed some.
     void end();
@@ -42,9 +43,10 @@ public:
     /// naming a file in the lock's way.
     void runAside(const std::function<void()>& run) const;
 
-    /// During a run: whether the run before it, when the lock was taken, was this program's
-    /// (`RunLock::followsOurs`).
-    bool followsOurs() const { return held_.followsOurs(); }
+    /// During a run: whether the run before it, when the lock was taken, was an earlier copy's of this
+    /// program on the project, which a copy that has not judged the note yet takes over
+    /// (`RunLock::followsEarlierCopy`).
+    bool followsEarlierCopy() const { return held_.followsEarlierCopy(); }
     /// Whether another program's run holds the working directory now.
     bool otherRuns() const;
     /// Where no other program's run holds it, what still keeps a run from it, such as a file in the way of

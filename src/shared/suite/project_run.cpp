@@ -14,7 +14,7 @@ void ProjectRun::begin(const Path& project) {
     begun_ = project;
     noteFault_.clear();
     unfinished_ = true;
-    RunLock::noteProject(workDir_, {});
+    note({});
 }
 
 void ProjectRun::succeed() {
@@ -64,7 +64,18 @@ void ProjectRun::madeAs(const Path& name) {
 
 void ProjectRun::held(const Path& project) {
     // A copy started again takes the project's files for a good run's, which a failed rerun may have left.
-    RunLock::noteProject(workDir_, !unfinished_ && isFor(project) ? project.text() : "");
+    note(!unfinished_ && isFor(project) ? project.text() : "");
+}
+
+void ProjectRun::note(std::string_view project) {
+    try {
+        RunLock::noteProject(workDir_, project);
+    } catch (const Failure& failure) {
+        // Told by the command. As after `succeed`, this copy's next hold takes what is left of the note for
+        // another program's run, and says why.
+        noteFault_ = failure.what();
+        throw;
+    }
 }
 
 bool ProjectRun::othersFoundSince() const {
@@ -81,12 +92,13 @@ void ProjectRun::require(const Path& project, std::string_view rerun) const {
     throw !begun_.empty() && begun_ == project ? lastRunFailed(rerun) : notRunYet(rerun);
 }
 
-Failure ProjectRun::overwritten(std::string_view rerun) const {
-    if (noteFault_.empty()) return rerunNeeded(rerun);
+Failure ProjectRun::overwritten(std::string_view rerun, const ProjectRun* alsoNoting) const {
+    const std::string& fault = noteFault_.empty() && alsoNoting ? alsoNoting->noteFault_ : noteFault_;
+    if (fault.empty()) return rerunNeeded(rerun);
     return Failure(
         fmt::format("{}\n上次运行{}后没有记下运行记录，无法确定工作目录中的中间文件没有被另一个程序改写，"
                     "请先重新运行{}。",
-                    noteFault_, rerun, rerun));
+                    fault, rerun, rerun));
 }
 
 Failure notRunYet(std::string_view rerun) {

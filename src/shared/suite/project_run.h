@@ -51,7 +51,8 @@ public:
     void madeAs(const Path& name);
     /// Under a hold of the run lock for `project` that begins no run of this type, such as a tube layout's or
     /// a follow-on's: the note names the project where this copy holds a good run of it and the last run that
-    /// began has succeeded, and none otherwise.
+    /// began has succeeded, and none otherwise. Where it cannot be written, as at `begin`, this fails, and the
+    /// refusal that the lock then brings about names the fault (`overwritten`).
     void held(const Path& project);
 
     /// Whether the files of the last run are those of `project`.
@@ -61,18 +62,22 @@ public:
     void require(const Path& project, std::string_view rerun = "总图") const;
     /// Why a command that goes on from the last run cannot, as another program or copy has run since:
     /// `rerunNeeded`, or, where this copy's own note of its last good run could not be written, which the
-    /// lock then takes for another's, that fault.
-    Failure overwritten(std::string_view rerun = "总图") const;
+    /// lock then takes for another's, that fault; also where `alsoNoting`, another run of this copy that
+    /// writes the same note, could not write it.
+    Failure overwritten(std::string_view rerun = "总图", const ProjectRun* alsoNoting = nullptr) const;
 
 private:
     bool othersFoundSince() const;
+    /// Names `project` in the note, or none; where that fails, keeps why and fails.
+    void note(std::string_view project);
 
     Path workDir_;
     Options options_;
     Path done_, begun_;
     /// `RunLock::otherRunsFound` as `done_` became known.
     unsigned found_ = 0;
-    /// Why the note could not name `done_`'s project.
+    /// Why this copy's last write of the note since the run began failed, as where it could not name
+    /// `done_`'s project.
     std::string noteFault_;
     /// A run has begun since the last that succeeded, and has not succeeded.
     bool unfinished_ = false;

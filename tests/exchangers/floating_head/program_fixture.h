@@ -38,10 +38,16 @@ protected:
         launch();
         open(project.text());
     }
-    /// As a run of the program under test on this project would have noted it once it had gone well.
+    /// As a copy of the program under test, which has ended since, would have noted a run on this project
+    /// once it had gone well.
     void noteRunOf(const Path& file) const {
-        const RunLock run = RunLock::take(installation.WorkDir, file.text());
-        RunLock::noteProject(installation.WorkDir, file.text());
+        {
+            const RunLock run = RunLock::take(installation.WorkDir, file.text());
+            RunLock::noteProject(installation.WorkDir, file.text());
+        }
+        Texts note = linesOf("run.last");
+        note.at(1) = "1";
+        putLines("run.last", note);
     }
 
 private:

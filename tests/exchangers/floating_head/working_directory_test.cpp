@@ -3,6 +3,7 @@
 #include "platform/letters.h"
 #include "program_fixture.h"
 #include "shared/suite/pub_data.h"
+#include "support/failing_calls.h"
 
 #include <fmt/core.h>
 
@@ -320,6 +321,28 @@ protected:
     }
 };
 
+TEST_F(FloatixWorkingDirectory, AComponentDrawingAfterOneWhoseNoteCouldNotBeWrittenNamesThatFault) {
+    launchWith();
+    frame.choose("Asemble");
+    takeRuns();
+    // The drawing takes the note, but the last look at it, once the project has been named there again,
+    // fails, and so it is emptied: a note that names no run. The drawing tells it, and runs nothing.
+    const std::string fault = "无法写入文件 C:\\ZqTemp\\run.last：磁盘读写错误。";
+    constexpr int lastLookOfTheHold = 8;
+    EXPECT_TRUE(withFailingStatus(EIO, installation.WorkDir / "run.last", lastLookOfTheHold,
+                                  [this] { frame.choose("Q91"); }));
+    EXPECT_EQ(answer().text, fault);
+    EXPECT_EQ(takeRuns(), Texts{});
+    ASSERT_EQ(bytesOf("run.last"), "");
+
+    // No other program has run, but nothing tells so.
+    frame.choose("Q91");
+    EXPECT_EQ(answer().text, fault + "\n上次运行总图后没有记下运行记录，"
+                                     "无法确定工作目录中的中间文件没有被另一个程序改写，请先重新运行总图。");
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_FALSE(frame.checked("Q91"));
+}
+
 TEST_F(FloatixTwoProjects, TheAssemblyOfAProjectOpenedAfterAnothersLayoutWaitsForItsOwn) {
     launchWith();
     layOut();
@@ -396,12 +419,22 @@ TEST_F(FloatixTwoProjects, ACopyStartedAgainAfterAFailedLayoutAsksForTheLayoutAg
         std::string told;
         /// A component drawing of the last assembly follows the layout, under a lock of its own.
         bool drawnAfter;
+        /// The layout is handed to AutoCAD, whose edit ends.
+        bool edited = false;
     } layouts[] = {
         {"refused", "LayoutReader", refused, "", true, "布管区太小", false},
         {"refused, then a drawing", "LayoutReader", refused, "", true, "布管区太小", true},
         {"a killed reader", "LayoutReader", {}, "kill -KILL $$", true, "", false},
         {"a killed converter, then a drawing", "LayoutConverter", {}, "kill -KILL $$", false, "", true},
         {"made", "", {}, "", true, "当前换热管数为188根，拉杆数为2根。", false},
+        {"made in AutoCAD, whose edit ends",
+         "",
+         {},
+         "",
+         true,
+         "当前换热管数为188根，拉杆数为2根。",
+         false,
+         true},
     };
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.kind);
@@ -413,7 +446,14 @@ TEST_F(FloatixTwoProjects, ACopyStartedAgainAfterAFailedLayoutAsksForTheLayoutAg
         if (*layout.key) standIn("Floatix", layout.key, layout.left, layout.script);
         frame.choose("createTubeMap");
         if (layout.asked) answer(Answer::Yes);
-        if (!*layout.key) window("BeforeSheet").click("Command2");
+        if (layout.edited) {
+            window("BeforeSheet").press("Return");
+            endEditInAcad();
+            frame.tick("Timer1");
+            EXPECT_EQ(answer().text, "布管图文件已经形成");
+        } else if (!*layout.key) {
+            window("BeforeSheet").click("Command2");
+        }
         if (!layout.told.empty()) {
             EXPECT_EQ(answer().text, layout.told);
         }
@@ -632,6 +672,32 @@ TEST_F(FloatixTwoProjects, AHoldOfTheLockAfterAnotherProgramsRunLeavesNothingOfT
             EXPECT_TRUE(frame.enabled("Asemble"));
         }
     }
+}
+
+TEST_F(FloatixTwoProjects, ACopysFirstHoldAfterAnotherProgramsRunJudgesTheNoteWhateverFailsAfterIt) {
+    FtHrqRecord data = sampleProject();
+    data.body.nozzles.entry[0].pairing = 2; // a flanged nozzle, which has connection parts
+    launchWith(data);
+    layOut();
+    expectAssemblyRuns();
+    anotherProgramHasRun();
+
+    launch();
+    open(project.text());
+    // A fastener list that this copy keeps, and writes again under its next run's lock, where it cannot.
+    frame.choose("joinPm");
+    window("DPLink").type("Text(1)", "2.5").click("SSCommand1");
+    remove("GPLink.txt");
+    makeDirectory(installation.WorkDir / "GPLink.txt");
+    frame.choose("createTubeMap");
+    EXPECT_EQ(answer().text, "无法写入文件 C:\\ZqTemp\\GPLink.txt：该名称是一个目录。");
+    EXPECT_EQ(takeRuns(), Texts{});
+    EXPECT_TRUE(frame.enabled("Drawing"));
+    remove("GPLink.txt");
+
+    // That hold replaced the other program's note: the note that it left is this copy's, and no earlier one's
+    // layout to go on from.
+    expectAssemblyRefused();
 }
 
 TEST_F(FloatixWorkingDirectory, TheFastenerListOfAnEditorAndTheRunsAfterItLeaveADesignersFileAtTheLocksName) {

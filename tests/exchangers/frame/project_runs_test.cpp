@@ -2,6 +2,7 @@
 #include "program_test.h"
 #include "shared/suite/generators.h"
 #include "shared/suite/pub_data.h"
+#include "support/failing_calls.h"
 #include "support/walk.h"
 
 #include <fmt/core.h>
@@ -64,6 +65,16 @@ protected:
         frame.choose("tube_pattern");
         answer(modify);
         if (modify == Answer::Yes) window("beforesheetZY").click("Command2");
+    }
+
+    /// The tube layout's command, made anew and handed to AutoCAD, whose edit then ends: its results are
+    /// processed, and "布管图数据处理已完成" is told, unless the processor fails.
+    void layOutToItsEnd() const {
+        frame.choose("tube_pattern");
+        answer(Answer::No);
+        window("beforesheet").click("Command1");
+        endEditInAcad();
+        frame.tick("MarkerTimer");
     }
 
     /// Chooses a drawing that must be refused with `refusal`, runs nothing and changes no file.
@@ -225,6 +236,15 @@ TEST_F(ProjectRuns, BundlookStartedAgainGoesOnOnlyFromItsOwnLastRunThatSucceeded
     // The tube layout's run, whose note names the copy that has started again.
     const auto layout = [this] { layOut(); };
     const auto none = [] {};
+    const auto layoutToItsEnd = [this] {
+        layOutToItsEnd();
+        EXPECT_EQ(answer().text, "布管图数据处理已完成");
+    };
+    const auto failedProcessing = [this] {
+        standIn("Bundlook", "LayoutProcessor", {{"error", {"布管数据有错"}}});
+        layOutToItsEnd();
+        EXPECT_EQ(answer().text, "布管数据有错\n");
+    };
     // What happened after the first copy's assembly; how the note then reads once that copy has ended; and
     // what the copy that has started again does before it draws.
     const struct {
@@ -236,6 +256,8 @@ TEST_F(ProjectRuns, BundlookStartedAgainGoesOnOnlyFromItsOwnLastRunThatSucceeded
     } ways[] = {
         {"nothing", none, [](Texts&) {}, none, nullptr},
         {"nothing, then the tube layout", none, [](Texts&) {}, layout, nullptr},
+        {"the tube layout, carried to its end", layoutToItsEnd, [](Texts&) {}, none, nullptr},
+        {"the tube layout, whose processor fails", failedProcessing, [](Texts&) {}, none, nullptr},
         {"a rerun that left an error file", failedRerun, [](Texts&) {}, none, notRunYet},
         {"a rerun that a signal ended", killedRerun, [](Texts&) {}, none, notRunYet},
         {"a rerun that a signal ended, then the tube layout", killedRerun, [](Texts&) {}, layout, notRunYet},
@@ -257,6 +279,10 @@ TEST_F(ProjectRuns, BundlookStartedAgainGoesOnOnlyFromItsOwnLastRunThatSucceeded
         assembleOnly(bundlookProfile, {"62 管束"});
         before();
         dismissMessages(Answer::Ok);
+        // Where the copy still holds its good run, the note names its project.
+        if (refusal == nullptr) {
+            EXPECT_EQ(linesOf("run.last").at(2), "xupt$01.06");
+        }
 
         launch(bundlookProfile);
         // The first copy has ended: its process is no longer this one.
@@ -326,27 +352,35 @@ TEST_F(ProjectRuns, AnotherProgramsRunIsHeardByEveryCommandThatTakesTheLockSoTha
 
 TEST_F(ProjectRuns,
        AGeneralRunThatCannotNoteItselfAfterAnotherProgramsRunLeavesNothingToGoOnFromHereOrAfterARestart) {
-    for (Profile (*make)() : {plainlevProfile, bundlookProfile}) {
-        assembleOnly(make, {"4201 垫片", "6102 管箱"});
-        const std::string item = isBundlook() ? "nam4201" : "nam6102";
-        SCOPED_TRACE(profile.name);
-        putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"});
-        putLines("hh.dat", {"塔的"});
-        expectRefused(item, anotherProgram);
-        // It takes the note, and then cannot write it again as the run begins.
-        withNoteUnwritableOnceRead([this] { frame.choose("Asemble"); });
-        EXPECT_EQ(dismissMessages(Answer::Ok), Texts{"无法写入文件 C:\\ZqTemp\\run.last：没有写入权限。"});
-        takeRuns();
-        expectRefused(item, lastRunFailed);
+    // The general run or the component-data run; in the copy that ran before the other program, or in one
+    // started after it, whose first hold that is (Bundlook alone offers its drawings at start-up).
+    const std::pair<Profile (*)(), bool> copies[] = {
+        {plainlevProfile, false}, {bundlookProfile, false}, {bundlookProfile, true}};
+    for (const auto& [make, startedAfter] : copies)
+        for (const char* run : {"Asemble", "lbjsj"}) {
+            assembleOnly(make, {"4201 垫片", "6102 管箱"});
+            const std::string item = isBundlook() ? "nam4201" : "nam6102";
+            SCOPED_TRACE(
+                fmt::format("{}, {}{}", profile.name, run, startedAfter ? ", a copy started after" : ""));
+            putLines("run.last", {"Trayla", "1", "C:\\ZqTemp\\T1.091"});
+            putLines("hh.dat", {"塔的"});
+            if (startedAfter) launch(make);
+            expectRefused(item, anotherProgram);
+            // It takes the note, and then cannot write it again as the run begins.
+            withNoteUnwritableOnceRead([this, run] { frame.choose(run); });
+            EXPECT_EQ(dismissMessages(Answer::Ok), Texts{"无法写入文件 C:\\ZqTemp\\run.last：没有写入权限。"});
+            takeRuns();
+            expectRefused(item, lastRunFailed);
+            expectRefused(item, lastRunFailed); // the refusal has taken over nothing either
 
-        if (!isBundlook()) continue; // which alone offers its drawings at start-up
-        launch(make);
-        Texts note = linesOf("run.last"); // as the first copy, now ended, left it
-        note.resize(3);
-        note.at(1) = "1";
-        putLines("run.last", note);
-        expectRefused(item, notRunYet);
-    }
+            if (!isBundlook()) continue;
+            launch(make);
+            Texts note = linesOf("run.last"); // as the first copy, now ended, left it
+            note.resize(3);
+            note.at(1) = "1";
+            putLines("run.last", note);
+            expectRefused(item, notRunYet);
+        }
 }
 
 TEST_F(ProjectRuns, ATubeLayoutAfterAFailedRerunLeavesTheNoteNamingNoProjectForACopyStartedAgain) {
@@ -380,6 +414,35 @@ TEST_F(ProjectRuns, ATubeLayoutAfterAFailedRerunLeavesTheNoteNamingNoProjectForA
             takeRuns();
             expectRefused("nam4201", notRunYet);
         }
+}
+
+TEST_F(ProjectRuns, ATubeLayoutWhoseEndCannotNoteItselfStillTakesTheEditIntoTheLayoutFile) {
+    const Path note = installation.WorkDir / "run.last";
+    // Where the note's write fails: as the hold at the edit's end takes the lock, which the look at the note
+    // while the edit is awaited has read; or as it names the project again, at the last look at the note.
+    const struct {
+        const char* where;
+        std::function<void(const std::function<void()>&)> failing;
+        const char* told;
+    } faults[] = {
+        {"at the lock's taking", [this](const auto& end) { withNoteUnwritableOnceRead(end); }, "没有写入权限"},
+        {"as the project is named again",
+         [&note](const auto& end) { EXPECT_TRUE(withFailingStatus(EIO, note, 10, end)); }, "磁盘读写错误"}};
+    for (const auto& [where, failing, told] : faults) {
+        SCOPED_TRACE(where);
+        assembleOnly(bundlookProfile, {"62 管束"});
+        const std::string layout = bytesOf("xupt$01.pat");
+        frame.choose("tube_pattern");
+        answer(Answer::No);
+        window("beforesheet").click("Command1");
+        takeRuns();
+        endEditInAcad();
+        failing([this] { frame.tick("MarkerTimer"); });
+        EXPECT_EQ(dismissMessages(Answer::Ok),
+                  Texts{fmt::format("无法写入文件 C:\\ZqTemp\\run.last：{}。", told)});
+        EXPECT_EQ(takeRuns(), Texts{}); // nor the processor
+        EXPECT_FALSE(bytesOf("xupt$01.pat") == layout);
+    }
 }
 
 TEST_F(ProjectRuns, AKilledComponentDrawingIsToldAndStartsNoAutoCad) {

@@ -167,6 +167,19 @@ TEST_F(ProjectRuns, ForgetTheLastRunAtAnyHoldThatReplacesAnotherProgramsNoteAndL
     const std::string told = run.overwritten().what();
     EXPECT_TRUE(told.starts_with("无法写入文件 C:\\ZqTemp\\run.last：")) << told;
     EXPECT_TRUE(told.ends_with("无法确定工作目录中的中间文件没有被另一个程序改写，请先重新运行总图。")) << told;
+
+    // So does one at a later hold, or as a rerun begins, which fails there.
+    for (const auto& write :
+         std::initializer_list<std::function<void()>>{[&] { run.held(a); }, [&] { run.begin(a); }}) {
+        runA(true);
+        {
+            const RunLock held = RunLock::take(workDir, a.text());
+            withReadOnlyDisk(workDir, [&] { EXPECT_THROW(write(), Failure); });
+        }
+        putBytes("run.last", "");
+        EXPECT_FALSE(RunLock::resume(workDir, a.text()));
+        EXPECT_EQ(run.overwritten().what(), told);
+    }
 }
 
 } // namespace

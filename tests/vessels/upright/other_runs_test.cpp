@@ -154,25 +154,39 @@ TEST_F(VesselOtherRuns, DevarudesSteamInletAfterAnotherProgramsRunWaitsForAGener
         walk(devarudeProfile(), jacketedWithStirrer, steps, {"SteamInlet_Exe", "SteamInlet"});
 }
 
-TEST_F(VesselOtherRuns, AFollowOnAfterAGeneralDrawingWhoseNoteCouldNotBeWrittenNamesThatFault) {
-    drawnBy(erectaProfile(), {{{10, 7}, "2"}, {{11, 1}, "800"}, {{12, 4}, "1"}});
-    // The next one goes through, but the last look at the note, once its success has been written there,
-    // fails, and so it is emptied: a note that names no run.
-    constexpr int lastLookOfTheRun = 12;
-    EXPECT_TRUE(withFailingStatus(EIO, installation.WorkDir / "run.last", lastLookOfTheRun,
-                                  [this] { main.choose("Asemble"); }));
-    EXPECT_FALSE(hasMessage()) << answer().text;
-    EXPECT_EQ(takeRuns().back(), "Acad.exe");
-    ASSERT_EQ(bytesOf("run.last"), "");
+TEST_F(VesselOtherRuns, AFollowOnAfterACommandWhoseNoteCouldNotBeWrittenNamesThatFault) {
+    const std::string fault = "无法写入文件 C:\\ZqTemp\\run.last：磁盘读写错误。";
+    // The command goes through the lock, but the last look at the note, once its project has been written
+    // there, fails, and so it is emptied: a note that names no run. After the general drawing's success,
+    // that is told by nobody; as it begins, or after a follow-on's hold, by the command, which then runs
+    // nothing.
+    const struct {
+        const char* command;
+        std::string item;
+        int lastLook;
+        std::string told;
+    } commands[] = {{"the general drawing", "Asemble", 12, ""},
+                    {"the general drawing, as it begins", "Asemble", 8, fault},
+                    {"a follow-on", "InletNozl_Exe", 8, fault}};
+    for (const auto& [command, item, lastLook, told] : commands) {
+        SCOPED_TRACE(command);
+        drawnBy(erectaProfile(), {{{10, 7}, "2"}, {{11, 1}, "800"}, {{12, 4}, "1"}});
+        EXPECT_TRUE(withFailingStatus(EIO, installation.WorkDir / "run.last", lastLook,
+                                      [this, &item] { main.choose(item); }));
+        EXPECT_EQ(hasMessage() ? answer().text : "", told);
+        const Texts runs = takeRuns();
+        EXPECT_EQ(runs.empty() ? "" : runs.back(), told.empty() ? "Acad.exe" : "");
+        ASSERT_EQ(bytesOf("run.last"), "");
 
-    // No other program has run, but nothing tells so.
-    expectRefused("InletNozl_Exe", [](const std::string& told) {
-        return told == "无法写入文件 C:\\ZqTemp\\run.last：磁盘读写错误。\n上次运行总图后没有记下运行记录，"
-                       "无法确定工作目录中的中间文件没有被另一个程序改写，请先重新运行总图。";
-    });
-    main.choose("Asemble").choose("InletNozl_Exe");
-    EXPECT_EQ(takeRuns(), (Texts{"ErectaAssembly1.exe", "ErectaAssembly2.exe", "ErectaAssembly3.exe",
-                                 "Acad.exe", "ErectaFeedPipe.exe", "Acad.exe"}));
+        // No other program has run, but nothing tells so.
+        expectRefused("InletNozl_Exe", [&fault](const std::string& refusal) {
+            return refusal == fault + "\n上次运行总图后没有记下运行记录，"
+                                      "无法确定工作目录中的中间文件没有被另一个程序改写，请先重新运行总图。";
+        });
+        main.choose("Asemble").choose("InletNozl_Exe");
+        EXPECT_EQ(takeRuns(), (Texts{"ErectaAssembly1.exe", "ErectaAssembly2.exe", "ErectaAssembly3.exe",
+                                     "Acad.exe", "ErectaFeedPipe.exe", "Acad.exe"}));
+    }
 }
 
 } // namespace
