@@ -130,17 +130,22 @@ std::optional<Path> ProjectFiles::chooseAndConvert() {
         const std::optional<std::string> after = bytesAt();
         if (!after) throw Failure("转换失败，没有生成文件 " + converted.text() + "。");
         if (after == before) return converted;
-        // The progress kept beside the name was that of the data the conversion has replaced.
-        try {
-            removeFile(snapshotOf(converted));
-        } catch (const Failure& failure) {
-            warnProgressInTheWay(failure, converted);
-            return std::nullopt;
-        }
     }
-    // Where that was the open project's file, the project is what the file now holds, and nothing of its old
-    // data is kept or saved: a save of either would put it back over the conversion, or beside it.
-    if (project_.hasFile() && sameFile(converted, project_.ProjectFileName)) {
+    // Where that was the open project's file, the project is what the file now holds, and nothing of the old
+    // data's run is kept or saved for it. Only changes that are not saved are asked about, as the designer's
+    // only copy of them: kept, they go back over the conversion, which the older file can make again, and
+    // the progress beside the file stays theirs.
+    const bool overTheOpenProject = project_.hasFile() && sameFile(converted, project_.ProjectFileName);
+    const bool keepsChanges = overTheOpenProject && !project_.DataSaved && agrees("当前文件还没存盘,是否存盘?");
+    if (keepsChanges && save()) return converted;
+    // The progress kept beside the name was that of the data the conversion has replaced.
+    try {
+        removeFile(snapshotOf(converted));
+    } catch (const Failure& failure) {
+        warnProgressInTheWay(failure, converted);
+        return std::nullopt;
+    }
+    if (overTheOpenProject && !keepsChanges) {
         std::optional<RecordFile> records = recordsOf(converted);
         if (!records) return std::nullopt;
         replace(std::move(*records), converted);

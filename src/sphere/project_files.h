@@ -22,7 +22,8 @@ public:
     /// Asks for a project to open.
     std::optional<Path> choose() const;
     /// As `choose`, but a file of the older format may be picked, and is converted. A conversion that changes
-    /// the open project's own file has opened it as the project that it now holds.
+    /// the open project's own file has opened it as the project that it now holds, unless the designer has
+    /// kept changes of it that were not saved, which then go back over the conversion.
     std::optional<Path> chooseAndConvert();
 
     bool save();

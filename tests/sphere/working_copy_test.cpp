@@ -754,21 +754,27 @@ TEST_F(SphereProjects, AConversionOverTheOpenProjectsFileOpensWhatTheFileNowHold
         const char* what;
         std::function<void(const char*)> open;
         const char* openedAs;
-        bool changed; // the open project has changes that are not saved
+        /// Where the open project has changes that are not saved, the answer to whether to save them.
+        std::optional<Answer> savesChanges;
         const RecordFile& converted;
     } cases[] = {
-        {"to B's data", fromMenu, tank, false, projectB},
-        {"to B's data, over changes not saved", fromMenu, tank, true, projectB},
-        {"to B's data, the project opened under another spelling", fromToolbar, "C:\\ZqTemp\\.\\TANK.10", false,
+        {"to B's data", fromMenu, tank, {}, projectB},
+        {"to B's data, over changes not saved", fromMenu, tank, Answer::No, projectB},
+        // The designer's changes go back over the conversion, and the progress stays theirs.
+        {"to B's data, over changes saved", fromMenu, tank, Answer::Yes, projectB},
+        {"to B's data, the project opened under another spelling",
+         fromToolbar,
+         "C:\\ZqTemp\\.\\TANK.10",
+         {},
          projectB},
         // Nothing more happens: the open project is what the file holds.
-        {"to A's data again", fromMenu, tank, false, projectA},
+        {"to A's data again", fromMenu, tank, {}, projectA},
     };
 
     open(complete(), third);
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
-        const bool replaced = &row.converted != &projectA;
+        const bool replaced = &row.converted != &projectA && row.savesChanges != Answer::Yes;
         // A's progress, with a part drawing, kept beside it and in this copy.
         remove("tank.env");
         putBytes(tank, projectA.bytes());
@@ -780,14 +786,17 @@ TEST_F(SphereProjects, AConversionOverTheOpenProjectsFileOpensWhatTheFileNowHold
         EXPECT_EQ(answer(Answer::Yes).text, "是否保存当前进度?");
         row.open(row.openedAs);
         ASSERT_TRUE(main.visible("Component"));
-        if (row.changed) main.choose("VortexItem(0)");
+        if (row.savesChanges) main.choose("VortexItem(0)");
         const std::string window = bytesOf("desdata");
 
         putBytes("converted.10", row.converted.bytes());
         putBytes("tank.zmv", "");
         main.choose("mnuFileItem(1)");
         answerFileDialog("c:\\zqtemp\\tank.zmv");
-        // A Yes to either question would put the old data or its run back over the conversion.
+        if (row.savesChanges) {
+            EXPECT_EQ(answer(*row.savesChanges).text, "当前文件还没存盘,是否存盘?");
+        }
+        // Nothing else is asked: a Yes to saving the progress would put the old run beside the conversion.
         EXPECT_EQ(dismissMessages(Answer::Yes), Texts{});
         EXPECT_EQ(takeRuns(), Texts{"SphereConvert.exe|c:\\zqtemp\\tank.zmv|.10"});
         EXPECT_TRUE(bytesOf("desdata") == (replaced ? row.converted.bytes() : window));
