@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/gbk.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QMimeDatabase>
@@ -38,8 +39,11 @@ public:
 
     QString type(const QFileInfo& info) const override {
         if (!info.isFile()) return QFileIconProvider::type(info); // a folder, a drive, a FIFO: Qt reads none
+        // A name that tells no type is shown in the dialog's own words, as Qt's provider shows it.
         const QMimeType type = typeOf(info);
-        return type.comment().isEmpty() ? type.name() : type.comment();
+        if (!type.isDefault()) return type.comment().isEmpty() ? type.name() : type.comment();
+        if (info.suffix().isEmpty()) return QCoreApplication::translate("QFileDialog", "File");
+        return QCoreApplication::translate("QFileDialog", "%1 File").arg(info.suffix());
     }
 
 private:
