@@ -483,7 +483,9 @@ void replaceFile(const Path& file, std::string_view bytes) {
 
 void replaceFileStart(const Path& file, std::string_view bytes) {
     refuseNoOrdinaryFile(file, "写入");
-    if (QFileInfo{host(file)}.size() <= static_cast<qint64>(bytes.size())) return replaceFile(file, bytes);
+    // Only a file has bytes beyond the start to keep. Anything else at the name is refused as a write.
+    if (const QFileInfo old{host(file)}; !old.isFile() || old.size() <= static_cast<qint64>(bytes.size()))
+        return replaceFile(file, bytes);
     replaceFile(file, readBytes(file).replace(0, bytes.size(), bytes));
 }
 

@@ -207,8 +207,9 @@ TEST_F(Files, AFailureSaysWhyInTheDesignersWords) {
     EXPECT_EQ(failureOf([] { replaceFile(Path{"C:\\None\\Project"}, "new"); }),
               "无法写入文件 C:\\None\\Project：目录不存在。");
     makeDirectory(Path{"C:\\ZqTemp\\Old"});
-    EXPECT_EQ(failureOf([] { replaceFile(Path{"C:\\ZqTemp\\Old"}, "new"); }),
-              "无法写入文件 C:\\ZqTemp\\Old：该名称是一个目录。");
+    for (const auto replace : {replaceFile, replaceFileStart})
+        EXPECT_EQ(failureOf([replace] { replace(Path{"C:\\ZqTemp\\Old"}, "new"); }),
+                  "无法写入文件 C:\\ZqTemp\\Old：该名称是一个目录。");
 }
 
 TEST_F(Files, ANameThatIsNoOrdinaryFileIsNeitherReadNorWrittenNorWaitedOnAndStays) {
