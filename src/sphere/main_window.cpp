@@ -176,6 +176,7 @@ private:
         if (!project.DataSaved) {
             const Answer answer = asked("文件还没有保存,是否存盘?");
             if (answer == Answer::Cancel || (answer == Answer::Yes && !files.save())) return;
+            if (answer == Answer::No) files.giveUpChanges();
         }
         if (runs.RunCount > 0 && files.keepsProgress()) {
             const Answer answer = asked("是否保存当前进度?");

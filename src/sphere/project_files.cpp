@@ -29,6 +29,18 @@ void warnProgressInTheWay(const Failure& failure, const Path& project) {
          " 前请先删除它。");
 }
 
+/// Removes the progress kept beside `project`, which was that of data that it no longer holds or that is given
+/// up. False, having told why, where it could not.
+bool removeProgressBeside(const Path& project) {
+    try {
+        removeFile(snapshotOf(project));
+        return true;
+    } catch (const Failure& failure) {
+        warnProgressInTheWay(failure, project);
+        return false;
+    }
+}
+
 /// The records of a project file, or nothing, having told so.
 std::optional<RecordFile> recordsOf(const Path& file) {
     try {
@@ -75,12 +87,15 @@ ProjectFiles::ProjectFiles(Project& project, const Installation& installation, c
 
 bool ProjectFiles::create() {
     if (!project_.DataSaved && !offerToSave()) return false;
+    giveUpChanges();
     replace(RecordFile{at::recordCount}, Path{Project::untitled});
     return true;
 }
 
 bool ProjectFiles::OpenSphereFile(const Path& file) {
     if (file == project_.ProjectFileName) {
+        // Not the window's data: the file is opened as after its conversion.
+        if (fileHoldsConversion_) return openWhatTheFileNowHolds(file);
         project_.NewFileFlag = false;
         return true;
     }
@@ -90,6 +105,28 @@ bool ProjectFiles::OpenSphereFile(const Path& file) {
 
     std::optional<RecordFile> records = recordsOf(file);
     if (!records) return false;
+    giveUpChanges();
+    replace(std::move(*records), file);
+    return true;
+}
+
+void ProjectFiles::giveUpChanges() {
+    if (fileHoldsConversion_) removeProgressBeside(project_.ProjectFileName);
+}
+
+bool ProjectFiles::openWhatTheFileNowHolds(const Path& file) {
+    // Changes not saved are the designer's only copy of that work, while the older file can always be
+    // converted again. Kept, they go back over the conversion; where that fails, they stay changes to be
+    // saved, and the progress beside the file stays theirs until they are saved or given up.
+    const bool changed = !project_.DataSaved;
+    project_.DataSaved = false; // what the window holds is in no file now, whatever fails
+    if (changed && agrees("当前文件还没存盘,是否存盘?")) {
+        save();
+        return false;
+    }
+    // Its progress would come back with what the file now holds.
+    std::optional<RecordFile> records = recordsOf(file);
+    if (!records || !removeProgressBeside(file)) return false;
     replace(std::move(*records), file);
     return true;
 }
@@ -103,6 +140,7 @@ void ProjectFiles::replace(RecordFile records, const Path& name) {
                 .ImperialFlag = isImperial ? PipeSeries::Imperial : PipeSeries::Metric};
     project_.DataSaved = project_.hasFile();
     project_.NewFileFlag = !project_.hasFile();
+    fileHoldsConversion_ = false;
     onReplaced();
 }
 
@@ -132,25 +170,13 @@ std::optional<Path> ProjectFiles::chooseAndConvert() {
         if (after == before) return converted;
     }
     // Where that was the open project's file, the project is what the file now holds, and nothing of the old
-    // data's run is kept or saved for it. Only changes that are not saved are asked about, as the designer's
-    // only copy of them: kept, they go back over the conversion, which the older file can make again, and
-    // the progress beside the file stays theirs.
-    const bool overTheOpenProject = project_.hasFile() && sameFile(converted, project_.ProjectFileName);
-    const bool keepsChanges = overTheOpenProject && !project_.DataSaved && agrees("当前文件还没存盘,是否存盘?");
-    if (keepsChanges && save()) return converted;
+    // data's run is kept or saved for it, unless the designer keeps changes that were not saved.
+    if (project_.hasFile() && sameFile(converted, project_.ProjectFileName)) {
+        fileHoldsConversion_ = true;
+        return openWhatTheFileNowHolds(converted) ? std::optional{converted} : std::nullopt;
+    }
     // The progress kept beside the name was that of the data the conversion has replaced.
-    try {
-        removeFile(snapshotOf(converted));
-    } catch (const Failure& failure) {
-        warnProgressInTheWay(failure, converted);
-        return std::nullopt;
-    }
-    if (overTheOpenProject && !keepsChanges) {
-        std::optional<RecordFile> records = recordsOf(converted);
-        if (!records) return std::nullopt;
-        replace(std::move(*records), converted);
-    }
-    return converted;
+    return removeProgressBeside(converted) ? std::optional{converted} : std::nullopt;
 }
 
 bool ProjectFiles::offerToSave() {
@@ -170,6 +196,9 @@ bool ProjectFiles::saveUnderNewName(const Path& directory) {
     if (!file || (fileExists(*file) && !agrees("是否覆盖已有的文件?", Answer::No))) return false;
     if (!SaveSphereFile(*file)) return false;
     takeProgressTo(*file);
+    // The conversion stays in the file that the project leaves, without the progress of other data.
+    if (fileHoldsConversion_) removeProgressBeside(project_.ProjectFileName);
+    fileHoldsConversion_ = false;
     runFiles_.intermediates.savedAs(project_.ProjectFileName, *file);
     project_.ProjectFileName = *file;
     return true;
@@ -184,6 +213,7 @@ bool ProjectFiles::SaveSphereFile(const Path& file) {
         return false;
     }
     project_.DataSaved = true;
+    if (fileHoldsConversion_ && sameFile(file, project_.ProjectFileName)) fileHoldsConversion_ = false;
     return true;
 }
 
@@ -193,8 +223,9 @@ Path ProjectFiles::progressFile() const {
 }
 
 bool ProjectFiles::keepsProgress() const {
-    // What the working directory holds may be another project's, whoever ran last.
-    return !runFiles_.intermediates.empty();
+    // What the working directory holds may be another project's, whoever ran last. While the project's file
+    // holds a conversion, what this copy keeps is of data that is in no file.
+    return !fileHoldsConversion_ && !runFiles_.intermediates.empty();
 }
 
 void ProjectFiles::takeProgressTo(const Path& file) {

@@ -22,9 +22,13 @@ public:
     /// Asks for a project to open.
     std::optional<Path> choose() const;
     /// As `choose`, but a file of the older format may be picked, and is converted. A conversion that changes
-    /// the open project's own file has opened it as the project that it now holds, unless the designer has
-    /// kept changes of it that were not saved, which then go back over the conversion.
+    /// the open project's own file has opened it as the project that it now holds, unless the designer keeps
+    /// changes of it that were not saved: then nothing is handed back, and the window stays as it is.
     std::optional<Path> chooseAndConvert();
+    /// The designer leaves the changes that are not saved. Where the project's file holds a conversion
+    /// meanwhile, the progress beside it, kept for the data that the changes were made on, goes with them, or
+    /// the designer is told that it could not.
+    void giveUpChanges();
 
     bool save();
     bool saveAs() { return saveUnderNewName(ResultDir); }
@@ -38,6 +42,9 @@ public:
 
 private:
     bool offerToSave();
+    /// Opens the project's own file, which holds a conversion, as what it now holds, after asking about
+    /// changes that are not saved. False where the window stays as it was.
+    bool openWhatTheFileNowHolds(const Path& file);
     bool saveUnderNewName(const Path& directory);
     bool SaveSphereFile(const Path& file);
     /// The open project has been saved as `file`, in the place of whatever project was there.
@@ -50,6 +57,9 @@ private:
     const Generators& generators_;
     RunFiles& runFiles_;
     Path ResultDir;
+    /// Whether the project's file holds a conversion that the window's data has not been saved over. What the
+    /// window holds is then in no file, and what this copy keeps of its runs is nobody's progress.
+    bool fileHoldsConversion_ = false;
 };
 
 } // namespace korvex::sphere

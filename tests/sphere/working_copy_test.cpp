@@ -822,6 +822,171 @@ TEST_F(SphereProjects, AConversionOverTheOpenProjectsFileOpensWhatTheFileNowHold
     }
 }
 
+TEST_F(SphereProjects, ChangesKeptOverAConversionOfTheOpenProjectKeepTheirRunAndNoOtherDataTakesIt) {
+    standIn("ZUVUZ", "PetalDivisionGen", {}, "cp curno petal.seen");
+    standIn("ZUVUZ", "Converter", {}, "cp converted.10 tank.10");
+    RecordFile projectA = complete(), projectB = complete();
+    projectA.set({1, 1}, "A");
+    projectB.set({1, 1}, "B");
+    const Path tankFile{tank};
+    using Fault = std::function<void(const std::function<void()>&)>;
+    const struct {
+        const char* what;
+        Fault fault;
+    } saves[] = {
+        {"that succeeds", [](const std::function<void()>& save) { save(); }},
+        {"of a read-only file",
+         [&](const std::function<void()>& save) {
+             withPermissions(tankFile, std::filesystem::perms::owner_read, save);
+         }},
+        {"on a full disk", [&](const std::function<void()>& save) { withDiskFillingAt(tankFile, 100, save); }},
+    };
+    const auto leave = [this](Answer toEveryQuestion) {
+        main.choose("mnuFileItem(5)");
+        return dismissMessages(toEveryQuestion);
+    };
+    std::string window; // the data changed after the run kept as progress, and run again
+    // What the designer does next, to the end of the program; whether the window's data and its run are then
+    // tank.10's, saved.
+    const struct {
+        const char* what;
+        std::function<void(bool saved)> then;
+        bool keepsTheWindow;
+    } nexts[] = {
+        {"存盘, then 退出 saving the progress",
+         [&](bool) {
+             main.choose("mnuFileItem(2)");
+             EXPECT_EQ(dismissMessages(Answer::No), Texts{});
+             EXPECT_EQ(leave(Answer::Yes), Texts{"是否保存当前进度?"});
+         },
+         true},
+        {"存盘为 another name",
+         [&](bool) {
+             main.choose("mnuFileItem(3)");
+             answerFileDialog(other);
+             EXPECT_EQ(dismissMessages(Answer::No), Texts{});
+             EXPECT_EQ(leave(Answer::Yes), Texts{"是否保存当前进度?"});
+             EXPECT_TRUE(bytesOf(other) == window);
+             EXPECT_TRUE(holds("other.env", "TankB"));
+         },
+         false},
+        {"退出 saving neither",
+         [&](bool saved) {
+             // A run of data that is in no file is nobody's progress.
+             EXPECT_EQ(leave(Answer::No), Texts{saved ? "是否保存当前进度?" : "文件还没有保存,是否存盘?"});
+         },
+         false},
+        {"退出 saving both",
+         [&](bool saved) {
+             if (!saved) {
+                 // While the fault lasts, the window stays.
+                 withPermissions(tankFile, std::filesystem::perms::owner_read, [&] {
+                     main.choose("mnuFileItem(5)");
+                     EXPECT_EQ(answer(Answer::Yes).text, "文件还没有保存,是否存盘?");
+                     EXPECT_EQ(answer().text, "Error occurred while trying to close file, please retry.");
+                 });
+                 EXPECT_TRUE(isOpen("Sphere"));
+             }
+             EXPECT_EQ(leave(Answer::Yes), saved ? Texts{"是否保存当前进度?"}
+                                                 : (Texts{"文件还没有保存,是否存盘?", "是否保存当前进度?"}));
+         },
+         true},
+        {"打开 tank.10 again, giving the changes up",
+         [&](bool) {
+             reopen(tank);
+             EXPECT_TRUE(workFile().bytes() == bytesOf(tank));
+             leave(Answer::No);
+         },
+         false},
+    };
+
+    for (const auto& save : saves)
+        for (const auto& next : nexts) {
+            SCOPED_TRACE(std::string{"a save "} + save.what + ", " + next.what);
+            const bool saved = &save == &saves[0];
+            std::optional<Running<bool>> startedAgain;
+            if (program.ended()) startedAgain.emplace([this] { return runSphere(installation), true; });
+            for (const char* file : {"tank.env", "other.10", "other.env"}) remove(file);
+            // A's run 12, kept as its progress, is restored; then the data is changed and run 13 made on it.
+            keepProgressOfTank(projectA);
+            reopen(tank);
+            main.choose("VortexItem(0)");
+            generalRun("TankB");
+            window = bytesOf("desdata");
+            const std::string progress = bytesOf("tank.env");
+
+            putBytes("converted.10", projectB.bytes());
+            putBytes("tank.zmv", "");
+            main.choose("mnuFileItem(1)");
+            answerFileDialog("c:\\zqtemp\\tank.zmv");
+            save.fault([&] {
+                EXPECT_EQ(answer(Answer::Yes).text, "当前文件还没存盘,是否存盘?");
+                if (!saved) {
+                    EXPECT_EQ(answer().text, "Error occurred while trying to close file, please retry.");
+                }
+            });
+            // Nothing is restored over the window, its data or its run, and the progress stays.
+            EXPECT_EQ(dismissMessages(Answer::Yes), Texts{});
+            EXPECT_EQ(takeRuns(), Texts{"SphereConvert.exe|c:\\zqtemp\\tank.zmv|.10"});
+            EXPECT_TRUE(bytesOf("desdata") == window);
+            EXPECT_TRUE(bytesOf(tank) == (saved ? window : projectB.bytes()));
+            EXPECT_TRUE(bytesOf("tank.env") == progress);
+            petalDrawingSees("TankB");
+
+            next.then(saved);
+            ASSERT_FALSE(isOpen("Sphere"));
+            // tank.10 holds the window's data with its own run, or the conversion with no progress; otherwise
+            // the progress that the designer saved stays.
+            const bool windowsOwn = saved || next.keepsTheWindow;
+            EXPECT_TRUE(bytesOf(tank) == (windowsOwn ? window : projectB.bytes()));
+            if (next.keepsTheWindow)
+                EXPECT_TRUE(holds("tank.env", "TankB"));
+            else if (saved)
+                EXPECT_TRUE(bytesOf("tank.env") == progress);
+            else
+                EXPECT_FALSE(exists("tank.env"));
+
+            const auto restart = start([this] { runSphere(installation); });
+            reopen(tank);
+            EXPECT_TRUE(workFile().bytes() == bytesOf(tank));
+            if (next.keepsTheWindow) {
+                petalDrawingSees("TankB");
+            } else {
+                EXPECT_EQ(main.visible("Component"), saved); // its progress, or none
+            }
+            leave(Answer::No);
+        }
+}
+
+TEST_F(SphereProjects, AConversionOverTheOpenProjectWhoseProgressCannotGiveWayLeavesTheWindowsDataToBeSaved) {
+    standIn("ZUVUZ", "Converter", {}, "cp converted.10 tank.10");
+    RecordFile converted = complete();
+    converted.set({1, 1}, "B");
+    putBytes("converted.10", converted.bytes());
+    putBytes("tank.zmv", "");
+    makeDirectory(Path{"C:\\ZqTemp\\tank.env"});
+    open(complete());
+    generalRun("TankA");
+
+    main.choose("mnuFileItem(1)");
+    answerFileDialog("c:\\zqtemp\\tank.zmv");
+    const auto toldItCannotGo = [] {
+        const Message told = answer();
+        EXPECT_TRUE(told.text.starts_with("无法删除文件 c:\\zqtemp\\tank.env：")) << told.text;
+    };
+    toldItCannotGo();
+    EXPECT_FALSE(hasMessage());
+    EXPECT_TRUE(workFile().bytes() == complete().bytes());
+
+    // The old data is in the window alone now, and its run is nobody's progress.
+    main.choose("mnuFileItem(5)");
+    EXPECT_EQ(answer(Answer::No).text, "文件还没有保存,是否存盘?");
+    toldItCannotGo();
+    EXPECT_FALSE(hasMessage());
+    EXPECT_FALSE(isOpen("Sphere"));
+    EXPECT_TRUE(bytesOf(tank) == converted.bytes());
+}
+
 TEST_F(SphereProjects, AProgressFileThatCannotBeWrittenBesideTheNameTakenIsToldAndTheReplacedOneStillGoes) {
     const Path snapshot{"C:\\ZqTemp\\tank.env"};
     const struct {
