@@ -247,6 +247,27 @@ int statusErrorFor(int fd) {
     return failingStatus->error;
 }
 
+/// The name onto which no file can be renamed, where any is, and the error of that.
+struct FailingRename {
+    std::filesystem::path file;
+    int error = 0;
+};
+
+std::mutex renaming;
+std::optional<FailingRename> failingRename;
+std::atomic<bool> anyFailingRename{false};
+
+/// The error with which a rename onto `to` must fail, or 0.
+int renameErrorFor(const char* to) {
+    if (!anyFailingRename || !to) return 0;
+    const int saved = errno;
+    std::error_code ignored;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(to, ignored);
+    errno = saved;
+    const std::scoped_lock lock{renaming};
+    return failingRename && target == failingRename->file ? failingRename->error : 0;
+}
+
 /// A name at which a file comes after a program's look has found nothing there.
 struct Arrival {
     std::string host;
@@ -328,6 +349,11 @@ void withDiskFillingAt(const Path& file, std::size_t room, const std::function<v
               FillingDisk{std::filesystem::weakly_canonical(hostPath(file)), room}, action);
 }
 
+void withFailingRename(int error, const Path& file, const std::function<void()>& action) {
+    withArmed(renaming, failingRename, anyFailingRename,
+              FailingRename{std::filesystem::weakly_canonical(hostPath(file)), error}, action);
+}
+
 void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::function<void()>& action) {
     withArmed(armed, fault, anyFault, Fault{call, error, std::filesystem::weakly_canonical(hostPath(file))},
               action);
@@ -369,6 +395,12 @@ extern "C" ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset)
 extern "C" ssize_t pwrite64(int fd, const void* buffer, size_t size, off64_t offset) {
     static auto* const real = korvex::next<ssize_t(int, const void*, size_t, off64_t)>("pwrite64");
     return korvex::filledWrite(fd, size, [&](size_t fits) { return real(fd, buffer, fits, offset); });
+}
+
+extern "C" int rename(const char* from, const char* to) {
+    static auto* const real = korvex::next<int(const char*, const char*)>("rename");
+    if (const int error = korvex::renameErrorFor(to)) return korvex::failWith(error);
+    return real(from, to);
 }
 
 extern "C" int flock(int fd, int operation) {

@@ -21,6 +21,10 @@ void withFailingEnd(EndOfWrite call, int error, const Path& file, const std::fun
 /// with ENOSPC, as on a disk that fills while the file is written. Every other file is written as always.
 void withDiskFillingAt(const Path& file, std::size_t room, const std::function<void()>& action);
 
+/// Runs `action` while every `rename` onto the file at `file` fails with the system's error `error`, as where
+/// a file that takes the place of another cannot take its name: the file renamed stays where it was.
+void withFailingRename(int error, const Path& file, const std::function<void()>& action);
+
 /// Runs `action` while every read of the file at `file`, through `read` or `pread`, fails with the system's
 /// error `error`, as a disk that is going bad fails it.
 void withFailingReads(int error, const Path& file, const std::function<void()>& action);

@@ -19,12 +19,15 @@ void appendBlankLine(const Path& file) {
 
 /// After Cancel the record keeps the texts that it has.
 void askForConnectionParts(const Installation& installation, PubDataRecord& record) {
-    // The component's input files end its texts with "$".
-    const auto parts =
-        flanges::editConnectionParts(installation, {.series = pipeSeriesOf(record)}, {.refusedMarks = ",$"});
+    // The component's input files end its texts with "$". The list is written here, once the record holds
+    // the choice: a start that finds the list asks nothing, and so a record that could not be written must
+    // leave none, for the next start to ask again.
+    const auto parts = flanges::editConnectionParts(
+        installation, {.series = pipeSeriesOf(record)},
+        {.refusedMarks = ",$", .writeBoltList = [](const Path&, PipeLinkRec&, PipeSeries) {}});
     if (!parts) return;
 
-    const PipeLinkRec& link = parts->link;
+    PipeLinkRec link = parts->link;
     record.PubPipeSeries = static_cast<std::int16_t>(parts->series);
     record.PubBoltStd = trim(link.BoltStandard);
     record.PubNutStd = trim(link.NutStandard);
@@ -34,6 +37,7 @@ void askForConnectionParts(const Installation& installation, PubDataRecord& reco
     record.PubGasketMat = trim(link.GasketMaterial);
     record.PubGasketThickness = toInt16(link.GasketThickness);
     writePubData(installation.WorkDir, record);
+    WriteBoltList(installation.WorkDir, link, parts->series);
 }
 
 void writeViewNumbers(const Path& workDir, int ItemCount, View view) {

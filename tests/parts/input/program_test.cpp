@@ -226,6 +226,60 @@ TEST_F(Partek, AsksForTheConnectionPartsOfAFlangedComponentOnce) {
     window("AWgPlq").closeBox();
 }
 
+TEST_F(Partek, ConnectionPartsThatCannotBeHandedOnLeaveNoFastenerListAndTheNextStartAsksAgain) {
+    remove("GPLink.Txt");
+    const Path record = pubDataFile(installation.WorkDir), list = installation.WorkDir / "GPLink.Txt";
+    const auto choose = [&] {
+        window("DPLink").fill({{"LCmd(2)", "35"}}).click("MnORInOption(0)").click("SSCommand1");
+    };
+    using Fault = std::function<void(const std::function<void()>&)>;
+    const struct {
+        Path file;
+        std::string cause;
+        Fault fault;
+    } cases[] = {
+        {record, "磁盘已满", [&](const auto& action) { withDiskFillingAt(record, 10, action); }},
+        {record, "文件正被使用", [&](const auto& action) { withFailingRename(EBUSY, record, action); }},
+        // The list is written after the record: the record keeps the choice, and the next start asks again.
+        {list, "磁盘已满", [&](const auto& action) { withDiskFillingAt(list, 10, action); }}};
+    for (const auto& [file, cause, fault] : cases) {
+        SCOPED_TRACE(file.name() + cause);
+        putLines("Temp.Txt", {"13", "T1"});
+        writePubData(installation.WorkDir, shared); // another program's
+        fault([&] {
+            const auto running = start(showingFailure(runPartek));
+            choose();
+            EXPECT_EQ(answer().text, fmt::format("无法写入文件 {}：{}。", file.text(), cause));
+            EXPECT_TRUE(running.ended());
+        });
+        if (file == record) {
+            EXPECT_EQ(readPubData(installation.WorkDir), shared);
+        }
+        EXPECT_FALSE(exists("GPLink.Txt"));
+        EXPECT_FALSE(exists("CLbjxx.ok")); // nothing for Partova
+
+        // Started again, it asks again, and the record takes the choice.
+        {
+            const auto running = start(runPartek);
+            choose();
+            window("AWgPlq").closeBox();
+            EXPECT_TRUE(running.ended());
+        }
+        const PubDataRecord written = readPubData(installation.WorkDir);
+        EXPECT_EQ(written.PubBoltMat, "35");
+        EXPECT_EQ(written.PubPipeSeries, 0);
+        EXPECT_EQ(written.PubDN, shared.PubDN);
+        EXPECT_TRUE(contains(bytesOf("GPLink.Txt"), "'35'"));
+
+        // With its list there, the next start asks nothing.
+        const auto again = start(runPartek);
+        window("AWgPlq").closeBox();
+        EXPECT_TRUE(again.ended());
+        EXPECT_EQ(readPubData(installation.WorkDir), written);
+        remove("GPLink.Txt");
+    }
+}
+
 TEST_F(Partek, TheTeeChoiceDecidesTheType) {
     putLines("C:\\Korvex\\Bmp\\CLbj53.Bmp", {});
     const auto running = request(53, "\"A,1\"");
