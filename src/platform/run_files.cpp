@@ -12,6 +12,10 @@
 #include <QFileInfo>
 #include <fmt/core.h>
 
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <random>
 #include <utility>
 
 #ifdef Q_OS_WIN
@@ -369,9 +373,26 @@ RunNote OpenNote::judge() const {
 
 namespace {
 
+/// What this process puts in its notes to tell them from those of an earlier copy that had the same process
+/// number: made once, the same for the whole of its life, and never 0, which stands for none.
+std::uint64_t thisProcessToken() {
+    static const std::uint64_t token = [] {
+        auto made = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        try {
+            std::random_device device;
+            made ^= (std::uint64_t{device()} << 32) | device();
+        } catch (const std::exception&) {
+            // Where the system has no source of chance, the clock's tick alone tells it from an earlier copy.
+        }
+        return made != 0 ? made : 1;
+    }();
+    return token;
+}
+
 /// This run, as its note says it once it has been written and read.
 RunNote thisRun(std::string_view project) {
-    const RunNote run{ourProgram(), QCoreApplication::applicationPid(), std::string{project}};
+    const RunNote run{ourProgram(), QCoreApplication::applicationPid(), std::string{project},
+                      thisProcessToken()};
     const std::optional<RunNote> read = readNote(noteText(run), run.program);
     return read ? *read : run; // a program without a name notes nothing that it could read back
 }
@@ -386,9 +407,12 @@ bool isThisProgram(const RunNote& last) {
 #endif
 }
 
-/// Whether `last` notes a run of this process.
+/// Whether `last` notes a run of this process. A note of this program under this process's number is an
+/// earlier copy's where its token is another's, as once the system has handed the number out again; one
+/// without a token, which an earlier build wrote, cannot tell and is taken for this process's, as ever.
 bool isThisProcess(const RunNote& last) {
-    return isThisProgram(last) && last.process == thisRun({}).process;
+    const RunNote ours = thisRun({});
+    return isThisProgram(last) && last.process == ours.process && (last.token == 0 || last.token == ours.token);
 }
 
 /// Whether the run that `last` notes was this program's: of this process, or, for a named `project`, of an

@@ -31,7 +31,8 @@ struct RunBefore {
     /// This program's on the project, or of this process, as `lastRunWasOurs` tells; also where none was
     /// noted.
     bool ours = false;
-    /// Of this process: a note that it wrote itself.
+    /// Of this process: a note that it wrote itself, or one of this program under its process number that
+    /// tells no more, as an earlier build wrote it.
     bool thisProcess = false;
 };
 /// Notes this run, on no project yet, in the note of the last run at `file`, which replaces only a note of

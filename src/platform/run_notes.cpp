@@ -2,9 +2,12 @@
 
 #include "platform/letters.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 namespace korvex {
@@ -45,6 +48,22 @@ bool isDigits(std::string_view line) {
     return std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+/// The token that ends the project's line: a tab, which no name on Windows holds, then 16 hex digits.
+constexpr std::size_t tokenDigits = 16;
+
+/// The project's line, with the token of the process that wrote it split off where it ends in one.
+std::pair<std::string_view, std::uint64_t> projectAndToken(std::string_view line) {
+    if (line.size() <= tokenDigits || line[line.size() - tokenDigits - 1] != '\t') return {line, 0};
+    const std::string_view digits = line.substr(line.size() - tokenDigits);
+    std::uint64_t token = 0;
+    const bool hex = std::all_of(digits.begin(), digits.end(),
+                                 [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    if (!hex || std::from_chars(digits.data(), digits.data() + digits.size(), token, 16).ec != std::errc{} ||
+        token == 0)
+        return {line, 0};
+    return {line.substr(0, line.size() - tokenDigits - 1), token};
+}
+
 /// A number as `std::to_string` writes it for a process: decimal digits alone.
 std::optional<long long> numberIn(std::string_view line) {
     long long number = 0;
@@ -57,8 +76,9 @@ std::optional<long long> numberIn(std::string_view line) {
 } // namespace
 
 std::string noteText(const RunNote& note) {
-    return lineOf(note.program) + "\r\n" + std::to_string(note.process) + "\r\n" + lineOf(note.project) +
-           "\r\n";
+    std::string project = lineOf(note.project);
+    if (note.token != 0) project += fmt::format("\t{:016x}", note.token);
+    return lineOf(note.program) + "\r\n" + std::to_string(note.process) + "\r\n" + project + "\r\n";
 }
 
 std::optional<RunNote> readNote(std::string_view text, std::string_view ourProgram) {
@@ -77,8 +97,10 @@ std::optional<RunNote> readNote(std::string_view text, std::string_view ourProgr
     // NUL stands in no name.
     if (const auto lines = linesOf(text, false); lines && lines->size() == 3)
         if (const auto process = numberIn((*lines)[1]);
-            process && isProgram((*lines)[0], true) && text.find('\0') == std::string_view::npos)
-            return RunNote{std::string{(*lines)[0]}, *process, std::string{(*lines)[2]}};
+            process && isProgram((*lines)[0], true) && text.find('\0') == std::string_view::npos) {
+            const auto [project, token] = projectAndToken((*lines)[2]);
+            return RunNote{std::string{(*lines)[0]}, *process, std::string{project}, token};
+        }
 
     // What a power loss leaves of a note being written: its start, then perhaps NUL bytes as far as the file
     // had grown.

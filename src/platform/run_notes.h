@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,18 +17,24 @@ namespace korvex {
 inline constexpr std::size_t mostOfARunNote = 64 * 1024;
 
 /// What the note of the last run says: the program, its process and the project, each a line ended by
-/// CR LF.
+/// CR LF. The project's line ends in a tab and the token of the process that wrote the note, as 16 hex
+/// digits, where it has one.
 struct RunNote {
     std::string program;
     long long process = 0;
     std::string project;
+    /// What the process that wrote the note made once for the whole of its life, so that a note of its own
+    /// is told from an earlier copy's under the same process number, which a restart may hand out again; 0
+    /// where the note has none, as in one that an earlier build wrote. Such a build reads the tab and the
+    /// token as part of the project's name, and so takes the note for a run on another project.
+    std::uint64_t token = 0;
 };
 
 std::string noteText(const RunNote& note);
 /// What `noteText` wrote for one of the suite's programs, or for `ourProgram`, this program's own name. What
 /// a power loss may leave of such a note names nobody (`process` 0): nothing, the note cut short anywhere,
-/// also inside the program's name, or either followed by NUL bytes up to the length that the file had
-/// reached. Nothing where `text` is anything else, which may be a designer's.
+/// also inside the program's name or the token, or either followed by NUL bytes up to the length that the
+/// file had reached. Nothing where `text` is anything else, which may be a designer's.
 std::optional<RunNote> readNote(std::string_view text, std::string_view ourProgram = {});
 
 } // namespace korvex

@@ -364,7 +364,7 @@ TEST_F(RunLocks, TakeOverTheirNoteWholeOrAsAPowerLossLeftIt) {
                             fs::file_time_type::clock::now() - std::chrono::hours{24});
         EXPECT_EQ(RunLock::obstacle(workDir), "");
         EXPECT_EQ(tryToRun(), "taken");
-        EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n")) << "a project only once its run has gone well";
+        EXPECT_EQ(lastRunNote().project, "") << "a project only once its run has gone well";
     }
 }
 
@@ -443,7 +443,7 @@ TEST_F(RunLocks, TellWhetherTheLastRunWasThisPrograms) {
         EXPECT_FALSE(second.followsEarlierCopy());
     }
     EXPECT_TRUE(RunLock::lastRunIsOurs(workDir));
-    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n"));
+    EXPECT_EQ(lastRunNote().project, "");
 
     putBytes("run.last", "Erecta\r\n1\r\nA\r\n"); // another program's run since
     EXPECT_FALSE(RunLock::lastRunIsOurs(workDir));
@@ -472,6 +472,58 @@ TEST_F(RunLocks, AProgramStartedAgainFindsTheResultsOfItsProject) {
     EXPECT_TRUE(again.followsOurs() && again.followsEarlierCopy());
 }
 
+TEST_F(RunLocks, TellTheirOwnNoteFromThatOfAnEarlierCopyUnderTheSameProcessNumber) {
+    // Who wrote the note that names this process's number, as a restart may hand it out again.
+    enum class Writer { ThisProcess, EarlierCopy, EarlierBuild };
+    const struct {
+        const char* writer;
+        Writer by;
+        /// Whether it names the project, as a good run of it leaves it.
+        bool named;
+        /// `lastRunIsOurs` on the project, on another and on none; and, for a run on the project, `followsOurs`
+        /// and `followsEarlierCopy`.
+        bool onIt, onAnother, onNone, follows, followsEarlier;
+    } notes[] = {
+        {"this process, after a good run", Writer::ThisProcess, true, true, true, true, true, false},
+        {"this process, after a failed run", Writer::ThisProcess, false, true, true, true, true, false},
+        {"an earlier copy, after a good run", Writer::EarlierCopy, true, true, false, false, true, true},
+        {"an earlier copy, after a failed run", Writer::EarlierCopy, false, false, false, false, false, false},
+        // Without a token, as ever: this process's, whatever it names.
+        {"an earlier build, after a good run", Writer::EarlierBuild, true, true, true, true, true, false},
+        {"an earlier build, after a failed run", Writer::EarlierBuild, false, true, true, true, true, false},
+    };
+    const std::string project = "D:\\A.091";
+    for (const auto& note : notes) {
+        SCOPED_TRACE(note.writer);
+        {
+            const RunLock run = RunLock::take(workDir, project);
+            RunLock::noteProject(workDir, note.named ? project : "");
+        }
+        if (note.by != Writer::ThisProcess)
+            noteAsAnEarlierCopysUnderThisProcessNumber(note.by == Writer::EarlierBuild);
+        const std::string written = bytesOf("run.last");
+        EXPECT_EQ(RunLock::lastRunIsOurs(workDir, project), note.onIt);
+        EXPECT_EQ(RunLock::lastRunIsOurs(workDir, "D:\\B.091"), note.onAnother);
+        EXPECT_EQ(RunLock::lastRunIsOurs(workDir), note.onNone);
+        EXPECT_TRUE(RunLock::lastRunIsThisPrograms(workDir));
+        const unsigned othersBefore = RunLock::otherRunsFound(workDir);
+        // A run that goes on from its own last one leaves a note that is not its own as it is.
+        const std::optional<RunLock> resumed = RunLock::resume(workDir, project);
+        EXPECT_EQ(resumed.has_value(), note.follows);
+        if (!resumed) {
+            EXPECT_TRUE(bytesOf("run.last") == written);
+        }
+        const RunLock run = resumed ? RunLock{} : RunLock::take(workDir, project);
+        const RunLock& held = resumed ? *resumed : run;
+        EXPECT_EQ(held.followsOurs(), note.follows);
+        EXPECT_EQ(held.followsEarlierCopy(), note.followsEarlier);
+        EXPECT_EQ(RunLock::otherRunsFound(workDir), othersBefore + (note.follows ? 0 : 1));
+        // From here on the note is this process's own.
+        RunLock::noteProject(workDir, "D:\\C.091");
+        EXPECT_EQ(lastRunNote().project, "D:\\C.091");
+    }
+}
+
 TEST_F(RunLocks, NameTheProjectOnlyOnceTheRunHasEndedWellSoThatACopyStartedAgainTakesNoOtherRunForItsOwn) {
     // `run.last` as another process of this program would find it: the process that wrote it has ended.
     const auto endTheNotedProcess = [this] {
@@ -484,7 +536,7 @@ TEST_F(RunLocks, NameTheProjectOnlyOnceTheRunHasEndedWellSoThatACopyStartedAgain
         const RunLock run = RunLock::take(workDir, "D:\\A.091");
         RunLock::noteProject(workDir, {});                         // the run has begun
         EXPECT_TRUE(RunLock::lastRunIsOurs(workDir, "D:\\A.091")); // this copy knows its own run
-        EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n")) << bytesOf("run.last");
+        EXPECT_EQ(lastRunNote().project, "");
     }
     endTheNotedProcess();
     EXPECT_FALSE(RunLock::lastRunIsOurs(workDir, "D:\\A.091")); // a failed run, after a restart

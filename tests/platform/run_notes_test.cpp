@@ -21,14 +21,35 @@ TEST(RunNotes, ReadBackWhatTheyWriteForEveryProgramAndProject) {
         SCOPED_TRACE(program);
         for (const std::string& project : projects) {
             SCOPED_TRACE(project);
-            const RunNote note{program, 4194304, project};
-            // The last is a program of another name, which reads its own note.
-            const auto read = readNote(noteText(note), program == "塔 设计" ? program : "Other");
-            ASSERT_TRUE(read);
-            EXPECT_EQ(read->program, program);
-            EXPECT_EQ(read->process, 4194304);
-            EXPECT_EQ(read->project, project);
+            // With the token of the process that wrote it, and without, as an earlier build wrote it.
+            for (const std::uint64_t token :
+                 {std::uint64_t{0x0123456789abcdef}, std::uint64_t{1}, std::uint64_t{0}}) {
+                const RunNote note{program, 4194304, project, token};
+                // The last is a program of another name, which reads its own note.
+                const auto read = readNote(noteText(note), program == "塔 设计" ? program : "Other");
+                ASSERT_TRUE(read);
+                EXPECT_EQ(read->program, program);
+                EXPECT_EQ(read->process, 4194304);
+                EXPECT_EQ(read->project, project);
+                EXPECT_EQ(read->token, token);
+            }
         }
+    }
+}
+
+TEST(RunNotes, EndTheProjectsLineWithTheTokenSoThatAnEarlierBuildTakesItForARunOnAnotherProject) {
+    EXPECT_EQ(noteText({"Floatix", 12, "C:\\E1.w07", 0xfedcba9876543210}),
+              "Floatix\r\n12\r\nC:\\E1.w07\tfedcba9876543210\r\n");
+    EXPECT_EQ(noteText({"Floatix", 12, "", 0x2a}), "Floatix\r\n12\r\n\t000000000000002a\r\n");
+    EXPECT_EQ(noteText({"Floatix", 12, "C:\\E1.w07"}), "Floatix\r\n12\r\nC:\\E1.w07\r\n");
+    // A line that ends otherwise is the project's name alone, as an earlier build wrote it.
+    for (const std::string project :
+         {"C:\\E1.w07\t", "C:\\E1.w07\tFEDCBA9876543210", "C:\\E1.w07\tfedcba987654321",
+          "C:\\E1.w07\t0000000000000000", "C:\\E1.w07 fedcba9876543210", "\tfedcba987654321x"}) {
+        const auto read = readNote("Floatix\r\n12\r\n" + project + "\r\n");
+        ASSERT_TRUE(read) << project;
+        EXPECT_EQ(read->project, project);
+        EXPECT_EQ(read->token, 0U) << project;
     }
 }
 
@@ -40,18 +61,22 @@ TEST(RunNotes, WriteALineBreakInANameAsAQuestionMarkSoThatTheFormHolds) {
 }
 
 TEST(RunNotes, TakeWhatAPowerLossLeavesOfTheirsForANoteOfNobodysAndNothingElseForTheirs) {
-    const std::string whole = noteText({"Valvin1", 4194300, "C:\\ZqTemp\\VALVE.09"});
-    // The note cut at every length, then also filled with NUL bytes to the length it had.
-    for (std::size_t length = 0; length < whole.size(); ++length) {
-        const std::string cut = whole.substr(0, length);
-        for (const std::string& left : {cut, cut + std::string(whole.size() - length, '\0'), cut + '\0'}) {
-            const auto note = readNote(left);
-            ASSERT_TRUE(note) << length;
-            EXPECT_EQ(note->program, "");
-            EXPECT_EQ(note->process, 0);
+    // The note cut at every length, also inside its token, then also filled with NUL bytes to the length it
+    // had.
+    for (const std::uint64_t token : {std::uint64_t{0}, std::uint64_t{0x0123456789abcdef}}) {
+        const std::string whole = noteText({"Valvin1", 4194300, "C:\\ZqTemp\\VALVE.09", token});
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            const std::string cut = whole.substr(0, length);
+            for (const std::string& left : {cut, cut + std::string(whole.size() - length, '\0'), cut + '\0'}) {
+                const auto note = readNote(left);
+                ASSERT_TRUE(note) << length;
+                EXPECT_EQ(note->program, "");
+                EXPECT_EQ(note->process, 0);
+                EXPECT_EQ(note->token, 0U);
+            }
         }
+        EXPECT_EQ(readNote(whole + std::string(8, '\0'))->process, 0);
     }
-    EXPECT_EQ(readNote(whole + std::string(8, '\0'))->process, 0);
 
     const std::string nuls(20, '\0');
     for (const std::string& text :

@@ -9,8 +9,10 @@
 #include "support/failing_calls.h"
 #include "support/gui_thread.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <array>
@@ -126,6 +128,21 @@ std::string OfficeTest::inTheWay(std::string_view name) {
 std::string OfficeTest::linkInTheWay(std::string_view name) {
     return fmt::format(
         "文件 C:\\ZqTemp\\{} 是一个链接，\n本套程序不经链接写入运行记录，\n请将它移走或改名后再试。", name);
+}
+
+RunNote OfficeTest::lastRunNote() const {
+    // The programs under test run within this process, under its name.
+    const std::string program =
+        QFileInfo{QCoreApplication::applicationFilePath()}.completeBaseName().toStdString();
+    const std::optional<RunNote> note = readNote(bytesOf("run.last"), program);
+    EXPECT_TRUE(note) << bytesOf("run.last");
+    return note.value_or(RunNote{});
+}
+
+void OfficeTest::noteAsAnEarlierCopysUnderThisProcessNumber(bool earlierBuild) const {
+    RunNote note = lastRunNote();
+    note.token = earlierBuild ? 0 : note.token ^ 1;
+    putBytes("run.last", noteText(note));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_lock.h"
+#include "platform/run_notes.h"
 #include "shared/suite/installation.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,13 @@ protected:
     /// letters it has on disk), and of a link there.
     static std::string inTheWay(std::string_view name);
     static std::string linkInTheWay(std::string_view name);
+    /// What the note of the last run says, as this process reads it; fails the test where it is none of
+    /// ours.
+    RunNote lastRunNote() const;
+    /// Writes the note of the last run, one of this process's, again as an earlier copy of the program would
+    /// have left it under the same process number, as a restart may hand the number out again; as an
+    /// earlier build wrote it, without the token that tells the two apart, where `earlierBuild`.
+    void noteAsAnEarlierCopysUnderThisProcessNumber(bool earlierBuild = false) const;
 
     /// Makes a FIFO named `file`, which stays, and runs `action`. What waits there to open it, to read or
     /// to write, is let go after a few seconds, and fails the test, so that a program that waits on it does

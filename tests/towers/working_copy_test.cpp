@@ -425,10 +425,7 @@ TEST_F(TowerWorkingCopy, AFirstStageThatFailsIsNoRunOfTheOpenProjectAndOneThatLe
 
 TEST_F(TowerWorkingCopy,
        AFailedRerunOfTheOpenProjectLetsItsDrawingsGoOnFromItsLastGoodRunWhereAllItLeftIsThat) {
-    const auto noteNames = [this] {
-        const Texts note = linesOf("run.last");
-        return note.size() > 2 ? note[2] : "";
-    };
+    const auto noteNames = [this] { return lastRunNote().project; };
     const char* const failed = "当前项目上次运行总图没有成功，请先重新运行总图。";
     const Leaves errorFile{{"Error", {" 直径错误 ", ""}}, {"HH.Dat", {"4"}}};
     // How T's second run goes, after its first has succeeded, and what happens between the two.

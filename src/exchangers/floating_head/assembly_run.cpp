@@ -73,9 +73,9 @@ void assemble(MainWindow& frame) {
 void runAssembly(MainWindow& frame) {
     frame.enterWorkDir();
     // The assembly goes on from what the tube layout has left: in this copy only from the open project's
-    // own, whatever the note says, since the note is this copy's whichever project it ran for.
-    frame.tubeLayout.require(frame.ProjectFileName, layoutCommand);
-    frame.resumeRun(layoutCommand);
+    // own, whatever the note says, since the note is this copy's whichever project it ran for; at its first
+    // hold, only from an earlier copy's good layout of it that the note names.
+    frame.tubeLayout.resume(frame.ProjectFileName, layoutCommand, [&frame] { return frame.resumeRun(); });
     try {
         assemble(frame);
     } catch (const KilledGenerator& killed) {

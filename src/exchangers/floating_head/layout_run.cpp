@@ -13,6 +13,15 @@ void TubeLayoutRun::require(const Path& project, std::string_view rerun) const {
     if (run_) run_->require(project, rerun);
 }
 
+void TubeLayoutRun::resume(const Path& project, std::string_view rerun, const std::function<bool()>& resume) {
+    const bool judged = run_.has_value();
+    require(project, rerun);
+    if (!resume()) throw notOurs(rerun);
+    // The first hold made the run, and took over the note's layout only where it was an earlier copy's
+    // good one of this project.
+    if (!judged && run_) run_->require(project, rerun);
+}
+
 Failure TubeLayoutRun::notOurs(std::string_view rerun) const {
     // Once this copy has run, a note that is not its own is another program's or copy's run since; before
     // that, one of this program's is an earlier copy's on another project, or of a run that did not end well.

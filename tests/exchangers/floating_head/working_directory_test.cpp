@@ -306,16 +306,17 @@ protected:
         EXPECT_FALSE(hasMessage()) << answer().text;
         EXPECT_EQ(takeRuns().size(), 7U); // the whole chain
     }
-    /// Refused, saying `said`, before anything is written.
-    void expectAssemblyRefused(const std::string& said = notLaidOut) const {
+    /// Refused, saying `said`, before anything is written; but the note, where the refusal follows the hold
+    /// that judged it (`noteKept` false).
+    void expectAssemblyRefused(const std::string& said = notLaidOut, bool noteKept = true) const {
         const std::string project = bytesOf(frame.caption().substr(frame.caption().find("C:"))),
                           inputs = bytesOf("gs.in"), note = bytesOf("run.last");
         frame.choose("Asemble");
-        EXPECT_EQ(answer().text, said);
+        EXPECT_EQ(hasMessage() ? answer().text : "", said);
         EXPECT_EQ(takeRuns(), Texts{});
         EXPECT_TRUE(bytesOf(frame.caption().substr(frame.caption().find("C:"))) == project);
         EXPECT_TRUE(bytesOf("gs.in") == inputs);
-        EXPECT_TRUE(bytesOf("run.last") == note);
+        EXPECT_TRUE(!noteKept || bytesOf("run.last") == note);
         EXPECT_TRUE(frame.enabled("Asemble"));
         EXPECT_FALSE(frame.enabled("Component"));
     }
@@ -470,6 +471,44 @@ TEST_F(FloatixTwoProjects, ACopyStartedAgainAfterAFailedLayoutAsksForTheLayoutAg
         open(project.text());
         *layout.key ? expectAssemblyRefused() : expectAssemblyRuns();
     }
+}
+
+TEST_F(FloatixTwoProjects, ACopyStartedAgainUnderTheSameProcessNumberGoesOnOnlyFromAGoodLayoutOfTheProject) {
+    // The note of the copy that ended names this process's number. An earlier build's note is this process's
+    // own, as ever: it judges nothing, and the layout is asked for once.
+    for (const bool earlierBuild : {false, true})
+        for (const bool refused : {false, true})
+            for (const bool onOther : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}'s note, after a layout {}, {}",
+                                         earlierBuild ? "an earlier build" : "an earlier copy",
+                                         refused ? "refused" : "made",
+                                         onOther ? "then a project never laid out" : "then the same project"));
+                const bool judged = !earlierBuild;
+                launchWith();
+                layOut();
+                expectAssemblyRuns();
+                frame.choose("SaveFile");
+                if (refused) {
+                    standIn("Floatix", "LayoutReader", {{"information.txt", {"布管区太小,请修改"}}});
+                    frame.choose("createTubeMap");
+                    answer(Answer::Yes);
+                    EXPECT_EQ(answer().text, "布管区太小");
+                    takeRuns();
+                    standIn("Floatix", "LayoutReader");
+                }
+
+                launch();
+                noteAsAnEarlierCopysUnderThisProcessNumber(earlierBuild);
+                open(onOther ? other.text() : project.text());
+                if (judged && !refused && !onOther) {
+                    expectAssemblyRuns();
+                    continue;
+                }
+                expectAssemblyRefused(notLaidOut, judged);
+                if (onOther) continue;
+                layOut();
+                expectAssemblyRuns();
+            }
 }
 
 TEST_F(FloatixTwoProjects, ALayoutGivenUpBeforeItsGeneratorLeavesNothingForTheAssemblyAfterARestart) {

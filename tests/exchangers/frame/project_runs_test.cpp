@@ -77,15 +77,18 @@ protected:
         frame.tick("MarkerTimer");
     }
 
-    /// Chooses a drawing that must be refused with `refusal`, runs nothing and changes no file.
-    void expectRefused(const std::string& item, std::string_view refusal) const {
+    /// Chooses a drawing that must be refused with `refusal`, runs nothing and changes no file; but the note,
+    /// where the refusal follows the hold that judged it (`noteKept` false).
+    void expectRefused(const std::string& item, std::string_view refusal, bool noteKept = true) const {
         SCOPED_TRACE(item);
         ASSERT_TRUE(frame.enabled(item));
-        const auto files = workDirFiles();
+        auto files = workDirFiles();
         frame.choose(item);
         EXPECT_EQ(hasMessage() ? answer().text : "", refusal);
         EXPECT_EQ(takeRuns(), Texts{});
-        EXPECT_TRUE(workDirFiles() == files);
+        auto now = workDirFiles();
+        if (!noteKept) files.erase("run.last"), now.erase("run.last");
+        EXPECT_TRUE(now == files);
         EXPECT_TRUE(frame.enabled(item) && !frame.checked(item));
     }
 };
@@ -281,7 +284,7 @@ TEST_F(ProjectRuns, BundlookStartedAgainGoesOnOnlyFromItsOwnLastRunThatSucceeded
         dismissMessages(Answer::Ok);
         // Where the copy still holds its good run, the note names its project.
         if (refusal == nullptr) {
-            EXPECT_EQ(linesOf("run.last").at(2), "xupt$01.06");
+            EXPECT_EQ(lastRunNote().project, "xupt$01.06");
         }
 
         launch(bundlookProfile);
@@ -301,6 +304,38 @@ TEST_F(ProjectRuns, BundlookStartedAgainGoesOnOnlyFromItsOwnLastRunThatSucceeded
         EXPECT_FALSE(hasMessage()) << answer().text;
         EXPECT_EQ(takeRuns(), (Texts{"ExchangerGasket.exe|L", "Acad.exe"}));
     }
+}
+
+TEST_F(ProjectRuns, BundlookStartedAgainUnderTheSameProcessNumberGoesOnOnlyFromAnEarlierCopysGoodRun) {
+    // The note of the copy that ended names this process's number. An earlier build's note is this process's
+    // own, as ever: it judges nothing, and the general drawing is asked for once.
+    for (const bool earlierBuild : {false, true})
+        for (const bool failed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}'s note, after a general drawing that {}",
+                                     earlierBuild ? "an earlier build" : "an earlier copy",
+                                     failed ? "left an error file" : "succeeded"));
+            const bool judged = !earlierBuild;
+            assembleOnly(bundlookProfile, {"4201 垫片"});
+            if (failed) {
+                standIn("Bundlook", "Assembly", {{"error", {"数据有错"}}, {"jt.inf", {"4201 垫片"}}});
+                frame.choose("Asemble");
+                EXPECT_EQ(answer().text, "数据有错\n");
+            }
+            takeRuns();
+
+            launch(bundlookProfile); // which opens the project at start-up
+            noteAsAnEarlierCopysUnderThisProcessNumber(earlierBuild);
+            if (!judged || failed) {
+                expectRefused("nam4201", notRunYet, judged);
+                if (failed) continue;
+                frame.choose("Asemble");
+                takeRuns();
+            }
+            frame.choose("nam4201");
+            EXPECT_FALSE(hasMessage()) << answer().text;
+            EXPECT_EQ(takeRuns(), (Texts{"ExchangerGasket.exe|L", "Acad.exe"}));
+            EXPECT_TRUE(frame.checked("nam4201"));
+        }
 }
 
 TEST_F(ProjectRuns, AnotherProgramsRunIsHeardByEveryCommandThatTakesTheLockSoThatNoneLetsAFollowOnGoOnFromIt) {
@@ -404,7 +439,7 @@ TEST_F(ProjectRuns, ATubeLayoutAfterAFailedRerunLeavesTheNoteNamingNoProjectForA
             answer();
             layOut(modify);
             dismissMessages(Answer::Ok);
-            EXPECT_EQ(linesOf("run.last").at(2), "");
+            EXPECT_EQ(lastRunNote().project, "");
 
             launch(bundlookProfile);
             Texts note = linesOf("run.last"); // as the first copy, now ended, left it

@@ -90,14 +90,14 @@ TEST_F(ProjectRuns,
     const auto runA = [&](bool succeeds) {
         const RunLock held = RunLock::take(workDir, a.text());
         run.begin(a);
-        EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n")) << "names no project while it runs";
+        EXPECT_EQ(lastRunNote().project, "") << "names no project while it runs";
         if (succeeds) run.succeed();
     };
     runA(true);
-    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nC:\\P\\A.091\r\n"));
+    EXPECT_EQ(lastRunNote().project, "C:\\P\\A.091");
     runA(false);
     EXPECT_EQ(refusal(run, a), "");
-    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n"));
+    EXPECT_EQ(lastRunNote().project, "");
 
     runA(true);
     putBytes("run.last", "Erecta\r\n1\r\nV.02\r\n"); // another program's run since
@@ -125,7 +125,7 @@ TEST_F(ProjectRuns, ForgetTheLastRunAtAnyHoldThatReplacesAnotherProgramsNoteAndL
     {
         const RunLock held = RunLock::take(workDir, a.text());
         run.held(a);
-        EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n")) << "names no project";
+        EXPECT_EQ(lastRunNote().project, "") << "names no project";
     }
     EXPECT_EQ(refusal(run, a), overwritten);
     EXPECT_EQ(run.overwritten().what(), overwritten);
@@ -147,14 +147,14 @@ TEST_F(ProjectRuns, ForgetTheLastRunAtAnyHoldThatReplacesAnotherProgramsNoteAndL
         const RunLock held = RunLock::take(workDir, a.text());
         run.held(a);
     }
-    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\nC:\\P\\A.091\r\n"));
+    EXPECT_EQ(lastRunNote().project, "C:\\P\\A.091");
     runA(false);
     {
         const RunLock held = RunLock::take(workDir, a.text());
         run.held(a);
     }
     EXPECT_EQ(refusal(run, a), "") << "a rerun that failed in its own check";
-    EXPECT_TRUE(bytesOf("run.last").ends_with("\r\n\r\n"));
+    EXPECT_EQ(lastRunNote().project, "");
 
     // Where the note of a good run cannot be written, the refusal that follows says so.
     {
