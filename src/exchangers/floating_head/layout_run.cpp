@@ -13,10 +13,10 @@ void TubeLayoutRun::require(const Path& project, std::string_view rerun) const {
     if (run_) run_->require(project, rerun);
 }
 
-void TubeLayoutRun::resume(const Path& project, std::string_view rerun, const std::function<bool()>& resume) {
+void TubeLayoutRun::resume(const Path& project, std::string_view rerun, const std::function<bool()>& hold) {
     const bool judged = run_.has_value();
     require(project, rerun);
-    if (!resume()) throw notOurs(rerun);
+    if (!hold()) throw notOurs(rerun);
     // The first hold made the run, and took over the note's layout only where it was an earlier copy's
     // good one of this project.
     if (!judged && run_) run_->require(project, rerun);

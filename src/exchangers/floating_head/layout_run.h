@@ -20,11 +20,11 @@ public:
     /// Fails, saying why, where this copy's last layout was another project's or did not succeed: the
     /// command `rerun` is to be run first.
     void require(const Path& project, std::string_view rerun) const;
-    /// For a command that goes on from the open `project`'s layout: `resume` takes the run lock, and false
+    /// For a command that goes on from the open `project`'s layout: `hold` takes the run lock, and is false
     /// where the note says that the last run was not this copy's own. Fails as `require` does, or as
     /// `notOurs` says, with nothing held unless this was the hold that judged the note: a note that it took
     /// over no layout from leaves none to go on from.
-    void resume(const Path& project, std::string_view rerun, const std::function<bool()>& resume);
+    void resume(const Path& project, std::string_view rerun, const std::function<bool()>& hold);
     /// Why a command of `project` that goes on from the layout cannot, where the lock has found that the
     /// note is not of this program's run on it.
     Failure notOurs(std::string_view rerun) const;
